@@ -1046,6 +1046,29 @@ int ScriptedSettingAccess::getImportFileInfo(Storage storage, const std::string&
   info = maintenance->info;
   return 0;
 }
+int ScriptedSettingAccess::getImportDataInfo(Storage storage, const std::string& fileName,
+                                             BalanceBusiness::CFG_ImportExportDataSettingsType_ST& info) {
+  if (!maintenance) return IMP_SettingAccess_C::getImportDataInfo(storage, fileName, info);
+  Note("getImportDataInfo " + std::to_string(storage) + " " + fileName);
+  info = maintenance->dataInfo;
+  return 0;
+}
+int ScriptedSettingAccess::importSettingsFromFile(Storage storage, bool balance, bool users, bool applications,
+                                                  bool quality, const std::string& fileName) {
+  if (!maintenance)
+    return IMP_SettingAccess_C::importSettingsFromFile(storage, balance, users, applications, quality, fileName);
+  Note("importSettingsFromFile " + std::to_string(storage) + " " + std::to_string(balance) + std::to_string(users) +
+       std::to_string(applications) + std::to_string(quality) + " " + fileName);
+  return maintenance->importSettings
+             ? maintenance->importSettings(storage, balance, users, applications, quality, fileName)
+             : 0;
+}
+bool ScriptedSettingAccess::saveSupportFileToFile(Storage storage, const std::string& xmlFileName,
+                                                  const std::string& fileName) {
+  if (!maintenance) return IMP_SettingAccess_C::saveSupportFileToFile(storage, xmlFileName, fileName);
+  Note("saveSupportFileToFile " + std::to_string(storage) + " " + xmlFileName + " " + fileName);
+  return maintenance->saveSupport ? maintenance->saveSupport(storage, xmlFileName, fileName) : true;
+}
 bool ScriptedSettingAccess::UpdateTouchFirmware() {
   if (!maintenance) return IMP_SettingAccess_C::UpdateTouchFirmware();
   Note("UpdateTouchFirmware");

@@ -525,6 +525,12 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
     std::function<int(Storage, bool, bool, bool, bool, const std::string&)> exportSettings;
     // getImportFileName's names (0); unset: none and 1. getImportFileInfo answers info.
     std::optional<std::vector<std::string>> importFiles;
+    // getImportDataInfo's groups (0).
+    BalanceBusiness::CFG_ImportExportDataSettingsType_ST dataInfo{true, true, true, true};
+    // importSettingsFromFile (0), recorded "importSettingsFromFile <storage> <groups 0/1> <file>".
+    std::function<int(Storage, bool, bool, bool, bool, const std::string&)> importSettings;
+    // saveSupportFileToFile (true), recorded "saveSupportFileToFile <storage> <xml> <file>".
+    std::function<bool(Storage, const std::string&, const std::string&)> saveSupport;
   };
   std::optional<Maintenance> maintenance;
   int backupRepairDataToFile(Storage storage, const std::string& folderName, const std::string& fileName) override;
@@ -553,6 +559,11 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   int getImportFileName(Storage storage, std::vector<std::string>& names) override;
   int getImportFileInfo(Storage storage, const std::string& fileName,
                         BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST& info) override;
+  int getImportDataInfo(Storage storage, const std::string& fileName,
+                        BalanceBusiness::CFG_ImportExportDataSettingsType_ST& info) override;
+  int importSettingsFromFile(Storage storage, bool balance, bool users, bool applications, bool quality,
+                             const std::string& fileName) override;
+  bool saveSupportFileToFile(Storage storage, const std::string& xmlFileName, const std::string& fileName) override;
 };
 
 // What the scripted device access answers for the general settings top level.

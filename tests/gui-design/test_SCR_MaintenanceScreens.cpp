@@ -1,14 +1,17 @@
 // The maintenance screens through the screen manager and its QML root, against the
 // access doubles and the real user management on the sandbox's store: the menu (page
 // 362), the backup (365, 366), the restore (468, 503, 368, 369, 370), the approved mode
-// (371), the touch-screen update (388), the test screen (480) and the maintenance data handler's plain members;
-// the backup's free-space check against the real setting access on a scripted stick.
+// (371), the touch-screen update (388), the test screen (480), the settings export and
+// import (372 to 380, 502), the support file (363, 364, 546) and the maintenance data
+// handler's plain members; the backup's free-space check, the export, the import and the
+// support file also against the real setting access on a sandbox stick.
 
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QStringList>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -39,6 +42,7 @@
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
 #include "screens/settingscreens/maintenance/SCR_RestoreFolderList.h"
 #include "screens/settingscreens/maintenance/SCR_RestorePresenters.h"
+#include "screens/settingscreens/maintenance/SCR_SupportFilePresenters.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
@@ -2008,4 +2012,774 @@ TEST_F(ImportFiles, AFileGoneBeforeNextGivesTheGenericProblem) {
   EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
             Strings{"SCR_MessagePresenter_C::showImportGenericProblemMessageScreen"});
   EXPECT_TRUE(calls.Starting("getImportFileInfo").empty());
+}
+
+// ---------------------------------------------------------------- import groups, job, end
+
+using HMI::SCR_ImportDataSettingTypePresenter_C;
+using HMI::SCR_ImportingDataSettingPresenter_C;
+using DataInfo = BalanceBusiness::CFG_ImportExportDataSettingsType_ST;
+constexpr auto kMessageConfirm = HMI::GUI_QMLDefinitions_C::QML_MessageKey_E_Confirm;
+
+// The Next button sends its own key, which goes on as the confirm key does.
+TEST_F(ImportFiles, TheNextButtonsKeyGoesOnLikeConfirm) {
+  constexpr Key kNext = HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Green_Next;
+  ASSERT_NE(Open372(), nullptr);
+  Press(kNext);
+  ASSERT_EQ(manager->getCurrentScreenID(), 376);
+  doubles.settings.maintenance->importFiles = Strings{"a.vke"};
+  Press(kNext);
+  ASSERT_EQ(manager->getCurrentScreenID(), 377);
+  Press(kNext);
+  EXPECT_EQ(manager->getCurrentScreenID(), 378);
+  ASSERT_NE(Open373(), nullptr);
+  Press(kNext);
+  EXPECT_EQ(manager->getCurrentScreenID(), 374);
+}
+
+class ImportGroups : public ImportFiles {
+ protected:
+  SCR_ImportDataSettingTypePresenter_C* Open378(const DataInfo& held = {true, true, true, true}) {
+    doubles.settings.maintenance->dataInfo = held;
+    if (Open377({"a.vke"}) == nullptr) return nullptr;
+    Press(kConfirm);
+    Build();
+    return Current<SCR_ImportDataSettingTypePresenter_C>();
+  }
+  bool Shows(const std::string& text) const {
+    for (const auto& line : GuiTest::Rows(list))
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(ImportGroups, OnlyGroupsInTheFileAndWithTheRightAreOffered) {
+  struct Row {
+    const char* name;
+    bool userManagement;
+    GuiTest::RightBytes rights;
+    DataInfo held;
+    Strings rows;
+    bool active;
+  };
+  const Row rows[] = {
+      {"all held, no user management",
+       false,
+       {},
+       {true, true, true, true},
+       {"2 Balance settings on", "3 User management on", "4 Application settings on", "5 Quality settings on"},
+       true},
+      {"no right to configure applications",
+       true,
+       {{93, 0}},
+       {true, false, true, true},
+       {"2 Balance settings on", "5 Quality settings on"},
+       true},
+      {"only a group without the right", true, {{94, 0}}, {false, false, false, true}, {}, false},
+      {"nothing held", false, {}, {false, false, false, false}, {}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    users->InitCurrentUser();
+    LogIn(row.userManagement, row.rights);
+    ASSERT_NE(Open378(row.held), nullptr);
+    EXPECT_EQ(Rows(), row.rows);
+    EXPECT_EQ(Data()->saveButtonActive(), row.active);
+    EXPECT_EQ(Shows("No import selection available."), !row.active);
+    EXPECT_TRUE(Shows("a.vke"));
+    calls.Clear();
+    Press(kConfirm);  // refused without a group
+    if (!row.active) EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+TEST_F(ImportGroups, TicksFollowTheRowsAndImportAsksTheRightQuestion) {
+  ASSERT_NE(Open378(), nullptr);
+  for (int row : {2, 3, 4, 5}) Data()->contentItemClicked(row);
+  EXPECT_FALSE(Data()->saveButtonActive());
+  Data()->contentItemClicked(2);
+  EXPECT_TRUE(Data()->saveButtonActive());
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showNoUserManagementSelectedMessageScreen"});
+  Messages()->hideAll();
+  Data()->contentItemClicked(3);
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showUserManagementSelectedMessageScreen"});
+  Messages()->hideAll();
+  // The file gone from the storage since the list: the generic problem.
+  doubles.settings.maintenance->importFiles = Strings{"b.vke"};
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showImportGenericProblemMessageScreen"});
+  EXPECT_EQ(manager->getCurrentScreenID(), 378);
+}
+
+// An import can replace users and password hashes: a right withdrawn after the list was
+// made keeps its group out of the import.
+TEST_F(ImportGroups, ImportRechecksTheRightsAsTheyAreNow) {
+  users->InitCurrentUser();
+  LogIn(true, {});
+  ASSERT_NE(Open378(), nullptr);
+  ASSERT_EQ(Rows().size(), 4u);
+  LogIn(true, {{96, 0}});  // the user-management right taken away on the page
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showNoUserManagementSelectedMessageScreen"});
+  auto* page = Current<SCR_ImportDataSettingTypePresenter_C>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->selections(), (HMI::SCR_SettingGroups_T{true, false, true, true}));
+  auto* snapshot = dynamic_cast<HMI::SCR_MaintenanceSnapshot_C*>(page->currentSnapshot());
+  ASSERT_NE(snapshot, nullptr);
+  EXPECT_FALSE(snapshot->getImportExUsrDataSelected());
+}
+
+TEST_F(ImportGroups, BackGoesToTheFilesWhileAStorageIsThereElseToTheMenu) {
+  ASSERT_NE(Open378(), nullptr);
+  Press(kBackIcon);
+  EXPECT_EQ(manager->getCurrentScreenID(), 377);
+  ASSERT_NE(Open378(), nullptr);
+  doubles.settings.usbStorage = false;  // pulled, and the share is off
+  Press(kBackIcon);
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  GuiTest::Flush();
+  EXPECT_FALSE(HMI::SCR_InSoftwareAndBackup());
+}
+
+// Every way off the import path leaves the state exactly once.
+TEST_F(ImportGroups, EachWayOffTheImportPathLeavesTheStateOnce) {
+  struct Row {
+    const char* name;
+    int page;
+    Key key;
+  };
+  const Row rows[] = {
+      {"X on 376", 376, kCancel},
+      {"Home on 376", 376, kHome},
+      {"X on 377", 377, kCancel},
+      {"Home on 377", 377, kHome},
+      {"X on 378", 378, kCancel},
+      {"Home on 378", 378, kHome},
+      {"back on 378 without a storage", 378, kBackIcon},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doubles.settings.usbStorage = true;
+    calls.Clear();
+    if (row.page == 376) ASSERT_NE(Open376(), nullptr);
+    if (row.page == 377) ASSERT_NE(Open377({"a.vke"}), nullptr);
+    if (row.page == 378) ASSERT_NE(Open378(), nullptr);
+    if (row.key == kBackIcon) doubles.settings.usbStorage = false;
+    Press(row.key);
+    GuiTest::Flush();
+    EXPECT_NE(manager->getCurrentScreenID(), row.page);
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    EXPECT_EQ(States(), kEnteredAndLeft);
+  }
+}
+
+class ImportJob : public ImportGroups {
+ protected:
+  void SetUp() override {
+    ImportGroups::SetUp();
+    if (HasFatalFailure()) return;
+    Hold(gate);
+  }
+  void TearDown() override {
+    HMI::SCR_ImportingDataSettingPresenter_C::SetTimeoutMsForTest(0);
+    ImportGroups::TearDown();
+  }
+  void Hold(std::shared_ptr<Gate> held) {
+    doubles.settings.maintenance->importSettings = [held](Storage, bool, bool, bool, bool, const std::string&) {
+      held->Pass();
+      return 0;
+    };
+  }
+  // Page 379 through 378 and its question, its job held in the import call.
+  SCR_ImportingDataSettingPresenter_C* Open379(Gate& held) {
+    if (Open378() == nullptr) return nullptr;
+    Press(kConfirm);
+    manager->onMessageScreenKeyPress(kMessageConfirm);
+    GuiTest::Flush();
+    auto* busy = Current<SCR_ImportingDataSettingPresenter_C>();
+    EXPECT_TRUE(held.WaitReached());
+    return busy;
+  }
+  SCR_ImportingDataSettingPresenter_C* Open379() { return Open379(*gate); }
+};
+
+TEST_F(ImportJob, BusyPageFollowsTheJobsEvents) {
+  struct Row {
+    const char* name;
+    uint32_t event;
+    int page;
+    const char* message;
+    bool done;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"importing", 91, 379, "", false, "Importing data, please wait..."},
+      {"updating", 92, 379, "", false, "Updating data, please wait..."},
+      {"imported", 94, 380, "", true, ""},
+      {"failed", 102, 379, "showImportGenericProblemMessageScreen", true, ""},
+      {"unreadable", 103, 379, "showImportFileCannotReadMessageScreen", true, ""},
+      {"share lost", 106, 379, "showFileServerVerifyProblemMessageScreen 2", false, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* busy = Open379();
+    ASSERT_NE(busy, nullptr);
+    EXPECT_EQ(busy->indicateImportText(), "Preparing data, please wait...");
+    calls.Clear();
+    busy->handleBalanceEvent(row.event);
+    if (row.page != 379) gate->Open();  // the page goes and waits for its job
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    const Strings messages = calls.Starting("SCR_MessagePresenter_C::show");
+    if (std::string(row.message).empty())
+      EXPECT_TRUE(messages.empty());
+    else
+      EXPECT_EQ(messages, Strings{std::string("SCR_MessagePresenter_C::") + row.message});
+    if (row.page == 379) {
+      EXPECT_EQ(busy->indicateImportDone(), row.done);
+      if (*row.text != '\0') EXPECT_EQ(busy->indicateImportText(), row.text);
+      for (Key key : {kHome, kCancel}) Press(key);  // no way out
+      EXPECT_EQ(manager->getCurrentScreenID(), 379);
+    }
+    Messages()->hideAll();
+    gate->Open();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    gate = std::make_shared<Gate>();
+    Hold(gate);
+  }
+}
+
+TEST_F(ImportJob, TheJobImportsTheChosenGroupsOfTheChosenFile) {
+  struct Row {
+    const char* name;
+    Storage storage;
+    bool share;
+    const char* file;
+    Strings calls;
+  };
+  const Row rows[] = {
+      {"stick", BalanceBusiness::CFG_STORAGE_USB, true, "F.vke", {"importSettingsFromFile 0 1011 F.vke"}},
+      {"share",
+       BalanceBusiness::CFG_STORAGE_FILE_SHARE,
+       true,
+       "F.vke",
+       {"verifyFileServerIsAvailable 0 1 1", "importSettingsFromFile 1 1011 F.vke"}},
+      {"share not there",
+       BalanceBusiness::CFG_STORAGE_FILE_SHARE,
+       false,
+       "F.vke",
+       {"verifyFileServerIsAvailable 0 1 1"}},
+      {"network storage", static_cast<Storage>(2), true, "F.vke", {}},
+      {"no file chosen", BalanceBusiness::CFG_STORAGE_USB, true, "", {}},
+  };
+  doubles.settings.maintenance->importSettings = nullptr;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    calls.Clear();
+    doubles.settings.maintenance->verifyShare = [&row](bool, bool, bool) { return row.share; };
+    SCR_ImportingDataSettingPresenter_C::importSettings(doubles.settings,
+                                                        {row.storage, {true, false, true, true}, row.file});
+    EXPECT_EQ(calls.StartingWithAny({"verifyFile", "importSettings"}), row.calls);
+  }
+}
+
+// The page takes the groups ticked on 378 and the file chosen on 377 when it starts.
+TEST_F(ImportJob, ThePageHandsTheTickedGroupsAndTheFileToTheJob) {
+  ASSERT_NE(Open378(), nullptr);
+  Data()->contentItemClicked(5);  // quality unticked
+  Press(kConfirm);
+  manager->onMessageScreenKeyPress(kMessageConfirm);
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenID(), 379);
+  ASSERT_TRUE(gate->WaitReached());
+  EXPECT_EQ(calls.Starting("importSettingsFromFile"), Strings{"importSettingsFromFile 0 1110 a.vke"});
+}
+
+// No cancel: an import that never ends ends the page at its time-out with the problem.
+TEST_F(ImportJob, WithoutAFinalEventThePageEndsAtItsTimeOut) {
+  HMI::SCR_ImportingDataSettingPresenter_C::SetTimeoutMsForTest(300);
+  auto* busy = Open379();
+  ASSERT_NE(busy, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return busy->indicateImportDone(); }));
+  EXPECT_EQ(manager->getCurrentScreenID(), 379);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showImportGenericProblemMessageScreen").size(), 1u);
+}
+
+// A job that returns without a final event does not leave the page turning.
+TEST_F(ImportJob, AJobEndingWithoutItsFinalEventShowsTheProblem) {
+  doubles.settings.maintenance->importSettings = [](Storage, bool, bool, bool, bool, const std::string&) { return 1; };
+  ASSERT_NE(Open378(), nullptr);
+  Press(kConfirm);
+  manager->onMessageScreenKeyPress(kMessageConfirm);
+  GuiTest::Flush();
+  auto* busy = Current<SCR_ImportingDataSettingPresenter_C>();
+  ASSERT_NE(busy, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return busy->indicateImportDone(); }));
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showImportGenericProblemMessageScreen").size(), 1u);
+}
+
+// The page owns its worker: leaving it waits for the import under way, whose late final
+// event is not taken for the next import's.
+TEST_F(ImportJob, AnEarlierImportsLateEventDoesNotEndTheNextOne) {
+  std::atomic<bool> returned{false};
+  doubles.settings.maintenance->importSettings = [&](Storage, bool, bool, bool, bool, const std::string&) {
+    gate->Pass();
+    Raise(94);
+    returned = true;
+    return 0;
+  };
+  ASSERT_NE(Open379(), nullptr);
+  std::thread opener([held = gate] {
+    std::this_thread::sleep_for(200ms);
+    held->Open();
+  });
+  manager->showScreen(362, true);
+  GuiTest::Flush();  // the page goes: it waits for the call
+  EXPECT_TRUE(returned.load());
+  opener.join();
+
+  Gate second;
+  doubles.settings.maintenance->importSettings = [&](Storage, bool, bool, bool, bool, const std::string&) {
+    second.Pass();
+    return 0;
+  };
+  auto* busy = Open379(second);
+  ASSERT_NE(busy, nullptr);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 379);
+  EXPECT_FALSE(busy->indicateImportDone());
+  second.Open();
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+}
+
+TEST_F(ImportJob, ConfirmOnTheDonePageLeavesTheStateAndRestarts) {
+  auto* busy = Open379();
+  ASSERT_NE(busy, nullptr);
+  busy->handleBalanceEvent(94);
+  gate->Open();
+  GuiTest::Flush();
+  ASSERT_EQ(manager->getCurrentScreenID(), 380);
+  EXPECT_EQ(States(), Strings{"DisableEnterSoftwareAndBackUp"});
+  Press(kHome);
+  EXPECT_EQ(manager->getCurrentScreenID(), 380);
+  EXPECT_TRUE(calls.Starting("restartBalance").empty());
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("restartBalance"), Strings{"restartBalance 0"});
+  EXPECT_EQ(States(), kEnteredAndLeft);
+}
+
+// ---------------------------------------------------------------- support file
+
+using HMI::SCR_SaveSupportFilePresenter_C;
+using HMI::SCR_SavingSupportFilePresenter_C;
+
+class SupportFile : public ExportPages {
+ protected:
+  void SetUp() override {
+    ExportPages::SetUp();
+    if (HasFatalFailure()) return;
+    doubles.balance.script.pive3 = false;  // the menu offers the support file without the service tool
+    Maintenance()->set_isFromMessageScreenEnter(false);
+    Maintenance()->set_messageScreenSerialNumber(0);
+    Hold(gate);
+  }
+  void TearDown() override {
+    SCR_SavingSupportFilePresenter_C::SetTimeoutMsForTest(0);
+    Messages()->setSystemErrorVisible(false);  // hiding the message leaves it; it holds back the events
+    ExportPages::TearDown();
+    Maintenance()->set_isFromMessageScreenEnter(false);
+    Maintenance()->set_messageScreenSerialNumber(0);
+  }
+  void Hold(std::shared_ptr<Gate> held) {
+    doubles.settings.maintenance->saveSupport = [held](Storage, const std::string&, const std::string&) {
+      held->Pass();
+      return true;
+    };
+  }
+  SCR_SaveSupportFilePresenter_C* Open363() {
+    auto* menu = Open();
+    if (menu == nullptr) return nullptr;
+    menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kSupportFile);
+    GuiTest::Flush();
+    Build();
+    return Current<SCR_SaveSupportFilePresenter_C>();
+  }
+  // Page 546 from the system-error message's first row.
+  SCR_SaveSupportFilePresenter_C* Open546(unsigned source, unsigned event, unsigned code) {
+    Messages()->showSystemErrorInterruptScreen(source, event,
+                                               static_cast<BalanceBusiness::SYS_GeneralErrorCode_E>(code));
+    GuiTest::Flush();
+    Messages()->contentItemClicked(0);
+    GuiTest::Flush();
+    Build();
+    return Current<SCR_SaveSupportFilePresenter_C>();
+  }
+  SCR_SavingSupportFilePresenter_C* Open364(SCR_SaveSupportFilePresenter_C* page) {
+    if (page == nullptr) return nullptr;
+    Press(kConfirm);
+    auto* busy = Current<SCR_SavingSupportFilePresenter_C>();
+    EXPECT_TRUE(gate->WaitReached());
+    return busy;
+  }
+};
+
+TEST_F(SupportFile, StorageRowsFollowThePageTheStickAndTheShare) {
+  struct Row {
+    const char* name;
+    int page;
+    bool stick;
+    Strings radios;
+  };
+  const Row rows[] = {
+      {"363, stick and share", 363, true, {"0 selected", "1 -"}},
+      {"363, share only", 363, false, {"1 selected"}},
+      {"546, stick, the share being on", 546, true, {"0 selected"}},
+  };
+  FileShare(true);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    doubles.settings.usbStorage = row.stick;
+    auto* page = row.page == 363 ? Open363() : Open546(7, 9, 250);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    EXPECT_EQ(Radios(), row.radios);
+    EXPECT_EQ(Maintenance()->getStorageType(),
+              row.stick ? BalanceBusiness::CFG_STORAGE_USB : BalanceBusiness::CFG_STORAGE_FILE_SHARE);
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+// The X of page 546 opens the system-error message again; source and event go with code 250 only.
+TEST_F(SupportFile, TheXOf546ReopensTheSystemErrorMessage) {
+  struct Row {
+    unsigned code;
+    const char* shown;
+  };
+  const Row rows[] = {{250, "SCR_MessagePresenter_C::showSystemErrorInterruptScreen 7 9 250"},
+                      {12, "SCR_MessagePresenter_C::showSystemErrorInterruptScreen 0 0 12"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    ASSERT_NE(Open546(7, 9, row.code), nullptr);
+    calls.Clear();
+    Press(kCancel);
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showSystemErrorInterruptScreen"), Strings{row.shown});
+    EXPECT_EQ(States(), Strings{"EnableLeaveSoftwareAndBackUp"});
+    Messages()->hideAll();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+  }
+}
+
+// The names shown may be older: the save takes the moment of Confirm.
+TEST_F(SupportFile, TheNamesTakeTheConfirmsTime) {
+  Utilities::SYS_Clock_ST clock{};
+  clock.date = {5, 3, 2024};
+  clock.time.hour = 9;
+  clock.time.minute = 7;
+  clock.time.second = 2;
+  doubles.settings.clock = clock;
+  doubles.settings.serialNumber = "B 123-45";
+  auto* page = Open363();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->supportFileName(), "B12345_2024-03-05T090702.vks");
+  doubles.settings.clock->time.second = 3;
+  ASSERT_NE(Open364(page), nullptr);
+  EXPECT_EQ(Maintenance()->getSaveSupportXMLFileName(), "B12345_2024-03-05T090703.xml");
+  EXPECT_EQ(calls.Starting("saveSupportFileToFile"),
+            Strings{"saveSupportFileToFile 0 B12345_2024-03-05T090703.xml B12345_2024-03-05T090703.vks"});
+}
+
+TEST_F(SupportFile, AnEmptyNameIsRefused) {
+  NoTimeText noTime;
+  auto* menu = Open();
+  ASSERT_NE(menu, nullptr);
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&noTime);
+  menu->contentItemClicked(0, SCR_MaintenancePresenter_C::kSupportFile);
+  GuiTest::Flush();
+  Build();
+  auto* page = Current<SCR_SaveSupportFilePresenter_C>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->supportFileName().empty());
+  EXPECT_TRUE(page->xmlFileName().empty());
+  EXPECT_FALSE(Data()->saveButtonActive());
+  bool asked = false;
+  for (const auto& line : GuiTest::Rows(list))
+    asked = asked || line.find("Please clear the files in this path and try again!") != std::string::npos;
+  EXPECT_TRUE(asked);
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 363);
+  manager->showScreen(24, true);  // before noTime goes
+  GuiTest::Flush();
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&doubles.settings);
+}
+
+TEST_F(SupportFile, TheJobChecksTheStorageBeforeSaving) {
+  struct Row {
+    const char* name;
+    Storage storage;
+    bool writeProtected;
+    bool share;
+    Strings calls;
+  };
+  const Row rows[] = {
+      {"stick",
+       BalanceBusiness::CFG_STORAGE_USB,
+       false,
+       true,
+       {"USBStorageWriteProtected", "haveEnoughFreeMemory 400", "saveSupportFileToFile 0 a.xml a.vks"}},
+      {"write-protected stick", BalanceBusiness::CFG_STORAGE_USB, true, true, {"USBStorageWriteProtected"}},
+      {"share",
+       BalanceBusiness::CFG_STORAGE_FILE_SHARE,
+       false,
+       true,
+       {"verifyFileServerIsAvailable 1 1 1", "saveSupportFileToFile 1 a.xml a.vks"}},
+      {"share not there", BalanceBusiness::CFG_STORAGE_FILE_SHARE, false, false, {"verifyFileServerIsAvailable 1 1 1"}},
+  };
+  doubles.settings.maintenance->saveSupport = nullptr;
+  calls.Clear();
+  SCR_SavingSupportFilePresenter_C::saveSupportFile(doubles.settings, {BalanceBusiness::CFG_STORAGE_USB, "", ""}, {});
+  EXPECT_TRUE(calls.StartingWithAny({"USBStorage", "haveEnough", "verifyFile", "saveSupport"}).empty())
+      << "a page shown without names saves nothing";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    calls.Clear();
+    doubles.settings.maintenance->writeProtected = row.writeProtected;
+    doubles.settings.maintenance->verifyShare = [&row](bool, bool, bool) { return row.share; };
+    bool saving = false;
+    SCR_SavingSupportFilePresenter_C::saveSupportFile(doubles.settings, {row.storage, "a.xml", "a.vks"},
+                                                      [&] { saving = true; });
+    EXPECT_TRUE(saving);
+    EXPECT_EQ(calls.StartingWithAny({"USBStorage", "haveEnough", "verifyFile", "saveSupport"}), row.calls);
+  }
+}
+
+TEST_F(SupportFile, SavingPageFollowsTheJobsEvents) {
+  struct Row {
+    const char* name;
+    bool fromSystemError;
+    uint32_t event;
+    bool confirmedCancel;
+    int page;
+    const char* message;  // "" none
+  };
+  const Row rows[] = {
+      {"saved", false, 87, false, 362, ""},
+      {"copied", false, 97, false, 362, ""},
+      {"copy timed out", false, 98, false, 364, "showExportSaveGenericProblemMessageScreen 3 0"},
+      {"write-protected", false, 101, false, 364, "showStorageOrFolderWriteProtectedMessageScreen 2 0 363"},
+      {"failed", false, 102, false, 364, "showExportSaveGenericProblemMessageScreen 3 0"},
+      {"stick full", false, 104, false, 364, "showNotEnoughFreeMemoryMessageScreen 3"},
+      {"share lost", false, 106, false, 364, "showFileServerVerifyProblemMessageScreen 3"},
+      {"share lost after a confirmed cancel", false, 107, true, 362, ""},
+      {"stick pulled", false, 658, false, 362, ""},
+      {"saved, from the system error", true, 87, false, 364, "showSystemErrorInterruptScreen 7 9 250"},
+      {"stick pulled, from the system error", true, 658, false, 364, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* busy = Open364(row.fromSystemError ? Open546(7, 9, 250) : Open363());
+    ASSERT_NE(busy, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return busy->indicateSaveFileText() == "Saving file, please wait..."; }));
+    EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(),
+              row.fromSystemError ? 0 : HMI::GUI_QMLDefinitions_C::QML_ActionBarBottom_E_BlueCancel);
+    Maintenance()->setConfirmToDiscardChanges(row.confirmedCancel);
+    EXPECT_EQ(States(), Strings{"DisableEnterSoftwareAndBackUp"});
+    calls.Clear();
+    busy->handleBalanceEvent(row.event);
+    if (row.page != 364) gate->Open();  // the page goes and waits for its job
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    const Strings messages = calls.Starting("SCR_MessagePresenter_C::show");
+    if (std::string(row.message).empty())
+      EXPECT_TRUE(messages.empty()) << messages.front();
+    else
+      EXPECT_EQ(messages, Strings{std::string("SCR_MessagePresenter_C::") + row.message});
+    if (row.page == 364) EXPECT_EQ(busy->indicateSaveFileDone(), row.event != 658);
+    Messages()->hideAll();
+    gate->Open();
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    EXPECT_EQ(States(), Strings{"EnableLeaveSoftwareAndBackUp"});  // once, whichever way the page ended
+    calls.Clear();
+    gate = std::make_shared<Gate>();
+    Hold(gate);
+  }
+}
+
+// A save that never ends is no saved file: the time-out shows the save problem.
+TEST_F(SupportFile, TheTimeOutEndsWithTheSaveProblem) {
+  SCR_SavingSupportFilePresenter_C::SetTimeoutMsForTest(300);
+  auto* busy = Open364(Open363());
+  ASSERT_NE(busy, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return busy->indicateSaveFileDone(); }));
+  EXPECT_EQ(manager->getCurrentScreenID(), 364);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showExportSaveGenericProblemMessageScreen 3 0"});
+}
+
+TEST_F(SupportFile, CancelAsksFirstAndDeclinedKeepsTheSave) {
+  auto* busy = Open364(Open363());
+  ASSERT_NE(busy, nullptr);
+  Press(kHome);
+  EXPECT_EQ(manager->getCurrentScreenID(), 364);
+  Press(kCancel);
+  ASSERT_EQ(Messages()->getMsgScreenSerialNumber(), 166);
+  manager->onMessageScreenKeyPress(HMI::GUI_QMLDefinitions_C::QML_MessageKey_E_Cancel);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 364);
+  EXPECT_EQ(States(), Strings{"DisableEnterSoftwareAndBackUp"});
+  gate->Open();
+  busy->handleBalanceEvent(87);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  EXPECT_EQ(States(), kEnteredAndLeft);
+}
+
+// ---------------------------------------------------------------- on the real setting access
+
+// The restart's system actions: what the program's event loop would end with.
+class RecordingActions final : public BalanceInterface::IMP_BalanceAccess_C::SystemActions_I {
+ public:
+  void Wait(std::chrono::milliseconds) override {}
+  bool SwitchOffWeighingModule() override { return true; }
+  void ExitEventLoop(int code) override { exitCodes.push_back(code); }
+  bool SwitchRootfsPartition() override { return false; }
+  std::vector<int> exitCodes;
+};
+
+// The balance events raised, in order, from whichever thread.
+class EventLog final : public BalanceInterface::UI_BalanceEventObserver_I {
+ public:
+  EventLog() { (void)BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->SubscribeBalanceEventList(this); }
+  ~EventLog() override {
+    (void)BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->UnSubscribeBalanceEventList(this);
+  }
+  void On_BalanceEvent(BalanceInterface::BalanceEvent_E event) override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_events.push_back(static_cast<int>(event));
+  }
+  void On_SquishBalanceEvent(BalanceInterface::SquishAutoTest_E) override {}
+  std::vector<int> Events() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_events;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::vector<int> m_events;
+};
+
+// The real setting access and business import, export and support file on a sandbox
+// stick folder.
+class OnTheStick : public SupportFile {
+ protected:
+  void SetUp() override {
+    SupportFile::SetUp();
+    if (HasFatalFailure()) return;
+    std::filesystem::create_directories(Utilities::root_path("/stick"));
+    real.SetStorageDevices(&devices);
+    real.SetFileJobServices(&services);
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&real);
+  }
+  void TearDown() override {
+    manager->showScreen(24, true);
+    GuiTest::Flush();
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(&doubles.settings);
+    real.SetStorageDevices(nullptr);
+    real.SetFileJobServices(nullptr);
+    doubles.balance.SetSystemActions(nullptr);
+    SupportFile::TearDown();
+  }
+  MaintenanceTest::CallLog log;
+  MaintenanceTest::FakeDevices devices{log};
+  MaintenanceTest::FakeServices services{log};
+  MaintenanceTest::TestAccess real;
+};
+
+TEST_F(OnTheStick, AnExportedFileIsListedSuitedImportedAndTheRestartEndsWithCode1) {
+  namespace fs = std::filesystem;
+  // The file taken as made by this balance: without the weighing module the sandbox has
+  // no balance type and serial number for the business check to compare.
+  services.importInfo =
+      BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST{true, true, true, true, true, true, true, true};
+  ASSERT_NE(Open373(), nullptr);
+  Press(kConfirm);
+  auto* storage = Current<SCR_ExportDataSelectStoragePresenter_C>();
+  ASSERT_NE(storage, nullptr);
+  const std::string file = storage->fileName();
+  ASSERT_FALSE(file.empty());
+  Press(kConfirm);
+  ASSERT_TRUE(WaitForPage(362)) << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));
+  ASSERT_TRUE(fs::is_regular_file(Utilities::root_path("/stick/QUORBEL PRALDE/Export/" + file)));
+
+  auto* top = Open372();
+  ASSERT_NE(top, nullptr);
+  if (top->choice() != 0) Data()->contentItemClicked(0);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 376);
+  Maintenance()->setFileIndex(0);
+  Press(kConfirm);
+  auto* files = Current<HMI::SCR_ImportFileSelectionPresenter_C>();
+  ASSERT_NE(files, nullptr);
+  EXPECT_EQ(files->files(), Strings{file});
+  calls.Clear();
+  Press(kConfirm);
+  // Suited, from this balance with this software: no question.
+  ASSERT_EQ(manager->getCurrentScreenID(), 378)
+      << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));
+  Build();
+  EXPECT_EQ(Rows(), (Strings{"2 Balance settings on", "3 User management on", "4 Application settings on",
+                             "5 Quality settings on"}));
+  Press(kConfirm);
+  ASSERT_EQ(Messages()->getMsgScreenSerialNumber(), 99);  // all users may be replaced
+  calls.Clear();
+  EventLog events;
+  manager->onMessageScreenKeyPress(kMessageConfirm);
+  GuiTest::Flush();
+  ASSERT_NE(Current<SCR_ImportingDataSettingPresenter_C>(), nullptr);
+  ASSERT_TRUE(WaitForPage(380)) << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));
+  EXPECT_EQ(events.Events(), (std::vector<int>{91, 92, 94}));
+  EXPECT_EQ(log.Calls({"importSettings"}),
+            Strings{"importSettings 0 BUAQ " + Utilities::root_path("/stick/QUORBEL PRALDE/Export/" + file)});
+  EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
+
+  auto actions = std::make_shared<RecordingActions>();
+  doubles.balance.SetSystemActions(actions);
+  doubles.balance.script.recordAnswers = false;  // the real restart
+  Press(kConfirm);
+  EXPECT_EQ(actions->exitCodes, std::vector<int>{1});
+  EXPECT_FALSE(HMI::SCR_InSoftwareAndBackup());
+}
+
+TEST_F(OnTheStick, ASupportFileIsWrittenIntoTheExportFolder) {
+  namespace fs = std::filesystem;
+  doubles.settings.maintenance->saveSupport = nullptr;
+  fs::create_directories(Utilities::root_path("/mnt/data/app-data/logs"));  // the archive packs the log folder
+  auto* page = Open363();
+  ASSERT_NE(page, nullptr);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 364);
+  const std::string file = Maintenance()->getSaveSupportFileName();
+  ASSERT_TRUE(WaitForPage(362)) << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));  // 87
+  EXPECT_TRUE(fs::is_regular_file(Utilities::root_path("/stick/QUORBEL PRALDE/Export/" + file))) << file;
+  EXPECT_EQ(file.substr(file.size() - 4), ".vks");
+  EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
 }

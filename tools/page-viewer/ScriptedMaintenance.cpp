@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "balance/importexport/EXP_ImportExport.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 
 namespace Viewer {
@@ -56,6 +57,30 @@ int MaintenanceSettings::exportSettingsToFile(Storage, bool, bool, bool, bool, c
 int MaintenanceSettings::restoreRepairDataFromFile(Storage, const std::string&) {
   std::this_thread::sleep_for(std::chrono::seconds(2));
   return 0;
+}
+
+int MaintenanceSettings::getImportFileName(Storage /*storage*/, std::vector<std::string>& names) {
+  names.clear();
+  for (const std::string& name : m_folders) {
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vke") == 0) names.push_back(name);
+  }
+  return names.empty() ? 1 : 0;
+}
+
+int MaintenanceSettings::getImportDataInfo(Storage, const std::string&,
+                                           BalanceBusiness::CFG_ImportExportDataSettingsType_ST& info) {
+  info = {true, true, true, false};
+  return 0;
+}
+
+int MaintenanceSettings::importSettingsFromFile(Storage, bool, bool, bool, bool, const std::string&) {
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  return 0;
+}
+
+bool MaintenanceSettings::saveSupportFileToFile(Storage, const std::string&, const std::string&) {
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  return true;
 }
 
 bool MaintenanceSettings::verifyFileServerIsAvailable(bool, bool, bool) {

@@ -1,7 +1,7 @@
 #pragma once
 // The viewer's balance and setting access for the maintenance pages (--maintenance):
 // the operating mode, whether the service tool is connected, a USB stick present and
-// the file share on, communication active, two backup folders on the stick and a
+// the file share on, communication active, backup folders and settings files on the stick and a
 // balance that is not approved but has approval brackets. Nothing reaches a stick or a
 // share, and a job takes two seconds; everything else is the real implementation's. Installed for the whole run;
 // never destroyed.
@@ -59,13 +59,20 @@ class MaintenanceSettings final : public BalanceInterface::IMP_SettingAccess_C {
   bool GetSerialNumber(char* buffer, size_t size) override;
   bool GetBalanceType(char* buffer, size_t size) override;
   // The jobs stay busy for the picture: the checks pass and the backup, restore or export takes
-  // two seconds without an event.
+  // two seconds without an event; so do the import and the support file.
   bool USBStorageWriteProtected() override { return false; }
   bool haveEnoughFreeMemory(unsigned long long /*mebibytes*/) override { return true; }
   int backupRepairDataToFile(Storage storage, const std::string& folderName, const std::string& fileName) override;
   int restoreRepairDataFromFile(Storage storage, const std::string& folderName) override;
   int exportSettingsToFile(Storage storage, bool balance, bool users, bool applications, bool quality,
                            const std::string& fileName) override;
+  // The settings files: the folders ending in ".vke"; they hold all groups but quality.
+  int getImportFileName(Storage storage, std::vector<std::string>& names) override;
+  int getImportDataInfo(Storage storage, const std::string& fileName,
+                        BalanceBusiness::CFG_ImportExportDataSettingsType_ST& info) override;
+  int importSettingsFromFile(Storage storage, bool balance, bool users, bool applications, bool quality,
+                             const std::string& fileName) override;
+  bool saveSupportFileToFile(Storage storage, const std::string& xmlFileName, const std::string& fileName) override;
   // The share is being verified for two seconds and not found.
   bool verifyFileServerIsAvailable(bool writeTest, bool reconnect, bool shortWait) override;
 

@@ -712,6 +712,13 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setFont(
       QFont(QStringLiteral("Noto Sans, Noto Sans Display, Noto Sans SC, Noto Sans JP, Noto Sans KR")));
   HMI::GUI_RegisterTypes();
+  // The settings file the import's groups page (378) shows: the first one listed.
+  for (const std::string& file : maintenanceFolders) {
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".vke") == 0) {
+      HMI::SCR_MaintenanceDataHandler::Instance()->setImportExportFileName(file);
+      break;
+    }
+  }
   QQmlApplicationEngine engine;
   HMI::GUI_PrepareEngine(engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
   auto* manager = HMI::GUI_ScreenManager_C::Instance();

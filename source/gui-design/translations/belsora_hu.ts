@@ -6351,6 +6351,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ImportConfirmationPresenter_C</name>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ImportDataSelectStoragePresenter_C</name>
     <message>
         <source>Import data and settings</source>
@@ -6373,6 +6380,21 @@ ment</source>
     </message>
     <message>
         <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ImportDataSettingTypePresenter_C</name>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No import selection available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import selection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6407,6 +6429,25 @@ ment</source>
     </message>
     <message>
         <source>Available import files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ImportingDataSettingPresenter_C</name>
+    <message>
+        <source>Preparing data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import data and settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing data, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating data, please wait...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8522,6 +8563,44 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SaveSupportFilePresenter_C</name>
+    <message>
+        <source>Save support file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name and location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please clear the files in this path and try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_SavingSupportFilePresenter_C</name>
+    <message>
+        <source>Preparing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving file, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save support file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11899,6 +11978,17 @@ ment</source>
     <name>IDoverviewAreaSingleScreen</name>
     <message>
         <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportConfirmationScreen</name>
+    <message>
+        <source>Import of data and settings has been executed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance will restart.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -42,7 +42,7 @@ Rectangle {
         case QMLTypeDefinition.QML_ActionBarBottom_E_RedXButton:
             return ["\u2715", QMLTypeDefinition.QML_KeyEvent_E_Regular_Cancel, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenNext:
-            return [qsTr("Next"), QMLTypeDefinition.QML_KeyEvent_E_Green_Next, false]
+            return [qsTr("Next"), QMLTypeDefinition.QML_KeyEvent_E_Green_Next, true]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenService:
             return [qsTr("Service"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_BlueCancel:
@@ -54,9 +54,9 @@ Rectangle {
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenStart:
             return [qsTr("Start"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenExport:
-            return [qsTr("Export"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
+            return [qsTr("Export"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenImport:
-            return [qsTr("Import"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
+            return [qsTr("Import"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenUpdate:
             return [qsTr("Update"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenApply:

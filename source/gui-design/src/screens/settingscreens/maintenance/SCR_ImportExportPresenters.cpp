@@ -215,6 +215,7 @@ void SCR_ImportExportTopLevelPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
       SCR_LeaveSoftwareAndBackup(m_balanceAccess);
       Show(kMenuPage, true);
       return;
+    case QML_KeyEvent_E_Green_Next:  // what the Next button sends
     case QML_KeyEvent_E_Regular_Confirm:
       if (m_choice == 1) {
         Show(kGroupsPage, false);
@@ -315,6 +316,7 @@ void SCR_ExportDataSettingTypePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
       SCR_LeaveSoftwareAndBackup(m_balanceAccess);
       Show(kMenuPage, true);
       return;
+    case QML_KeyEvent_E_Green_Next:  // what the Next button sends
     case QML_KeyEvent_E_Regular_Confirm:
       if (!HasStorage(m_settingAccess)) {
         Messages()->showNoStorageSeviceFoundMessageScreen(2);

@@ -92,6 +92,11 @@ class SCR_MaintenanceDataHandler : public QObject {
   std::string getBackupRestoreFileName() const { return m_selectedFileName; }
   void setBackupRestoreFolderName(const std::string& name) { m_backupRestoreFolderName = name; }
   std::string getBackupRestoreFolderName() const { return m_backupRestoreFolderName; }
+  // The two names of the support file being saved: its XML document and the file itself.
+  void setSaveSupportXMLFileName(const std::string& name) { m_saveSupportXMLFileName = name; }
+  std::string getSaveSupportXMLFileName() const { return m_saveSupportXMLFileName; }
+  void setSaveSupportFileName(const std::string& name) { m_saveSupportFileName = name; }
+  std::string getSaveSupportFileName() const { return m_saveSupportFileName; }
   // The row chosen last on the import file list or the restore folder list.
   void setFileIndex(uint8_t index) { m_fileIndex = index; }
   uint8_t getFileIndex() const { return m_fileIndex; }
@@ -182,6 +187,8 @@ class SCR_MaintenanceDataHandler : public QObject {
   bool m_showServiceItems{false};
   std::string m_selectedFileName;
   std::string m_backupRestoreFolderName;
+  std::string m_saveSupportXMLFileName;
+  std::string m_saveSupportFileName;
   uint8_t m_fileIndex{0};
 
   int m_systemUpdateState{0};
