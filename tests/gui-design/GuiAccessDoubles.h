@@ -151,6 +151,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::optional<short> positionAndFeet;
     bool variantUnreadable{false};
     std::optional<short> boardAngle;
+    // The mode screens' production zero in grams; unset: the real implementation's.
+    std::optional<double> productionZero;
   };
   Script script;
 
@@ -257,6 +259,13 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool CancelLongtermPublishing() override;
   bool EnableLeaveSoftwareAndBackUp() override;
   bool DisableEnterSoftwareAndBackUp() override;
+  // The mode screens: recorded only ("EULAAccepted", "exitServiceMode") while the script says
+  // recordAnswers; else the real implementation's.
+  bool EULAAccepted() override;
+  double GetCurrentProductionZero() override {
+    return script.productionZero ? *script.productionZero : IMP_BalanceAccess_C::GetCurrentProductionZero();
+  }
+  bool exitServiceMode() override;
   bool setPive3Connection(bool connected) override;
   bool getUpdateFileNameList(std::vector<std::string>& names) override;
   // The history screens: recorded only ("PrintHistory <kind> <filter type> <names joined by |>").

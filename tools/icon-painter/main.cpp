@@ -1518,6 +1518,10 @@ const std::map<std::string, Painter>& MaintenanceIcons() {
     icons["upgrade_modifier_header_bright"] = [](QPainter& p) { UpDownArrow(p, kBlue, true); };
     icons["downgrade_modifier_header_bright"] = [](QPainter& p) { UpDownArrow(p, kBlue, false); };
     icons["service_header"] = [](QPainter& p) { Headset(p, kBlue); };
+    // The mode screens: the service tool's user-mode title and the service procedures.
+    icons["user_header"] = [](QPainter& p) { Person(p, kBlue); };
+    icons["weight_test_internal_header"] = [](QPainter& p) { Activity(p, kBlue, QStringLiteral("IS")); };
+    icons["weight_test_external_LI_header"] = [](QPainter& p) { Activity(p, kBlue, QStringLiteral("LI")); };
     icons["service_OFF_header"] = [](QPainter& p) {
       Headset(p, kGrey);
       p.setPen(Stroke(kGrey));

@@ -257,11 +257,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accept the end-user license agreement to use the balance.</source>
+        <source>The license agreement can be read at any time under Balance information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>A copy also comes with the documents delivered with the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the terms in the license agreement</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5752,6 +5756,45 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_PiveConnectedInUserPresenter_C</name>
+    <message>
+        <source>Adjustment ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 2/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 3/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 4/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 5/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init zero has failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect PIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sluvor test ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_PresetTarePresenter_C</name>
     <message>
         <source>Preset tare in %1</source>
@@ -7698,6 +7741,17 @@ please wait...</source>
     </message>
     <message>
         <source>2 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceWorkPresenter_C</name>
+    <message>
+        <source>Exit service mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect PIVE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -177,6 +177,10 @@ void SCR_NotificationDataHandler_C::handleLevelingHardwareOK(bool levelled) {
   BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleLevelingHardwareOK", levelled);
 }
 
+void SCR_NotificationDataHandler_C::handleWeighingProfileOK(int type) {
+  BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleWeighingProfileOK", type);
+}
+
 void SCR_NotificationDataHandler_C::handleLevelingHardwareStatusInfo() {
   BalanceBusiness::SYS_CallRecorder::Record("SCR_NotificationDataHandler_C::handleLevelingHardwareStatusInfo");
 }

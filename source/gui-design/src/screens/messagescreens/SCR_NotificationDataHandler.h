@@ -56,6 +56,8 @@ class SCR_NotificationDataHandler_C : public QObject {
   void handleLevelingHardwareWarning();
   void handleLevelingHardwareError();
   void handleGeneralError(bool shown);
+  // A weighing profile's calibration is in order again: its reminder icons (66, 67, 68) go.
+  void handleWeighingProfileOK(int type);
   void handlePostponedMessage();
   // The scheduler group's icons.
   void saveSchedulerIconType(int type, bool add);
