@@ -1673,8 +1673,10 @@ class ModeBalance : public WorkScreen {
     ASSERT_TRUE(SimProcess::Ok(sim.Call("set_opmode", "\"m\": " + std::to_string(mode))));
     ASSERT_TRUE(SimProcess::Ok(sim.Call("set_temperature", R"("c": 23.46)")));
   }
-  static QString Title(bool left) {
-    return OnGui([left] { return left ? Work()->workTitleLeftValue() : Work()->workTitleRightValue(); });
+  // On the GUI thread.
+  static QString Title(bool left) { return left ? Work()->workTitleLeftValue() : Work()->workTitleRightValue(); }
+  static std::string TitleText(bool left) {
+    return OnGui([left] { return Title(left); }).toStdString();
   }
 };
 
@@ -1686,8 +1688,8 @@ TEST_F(ModeBalance, ProductionModeShowsTheDeadLoadAndTheCellTemperature) {
   QFile::remove(shot);
   Run([&](QQmlApplicationEngine& engine) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 38; }, 120s)) << "page 38 never came";
-    EXPECT_TRUE(WaitUntil([] { return Title(false) == QStringLiteral("23.5 °C"); })) << Title(false).toStdString();
-    EXPECT_TRUE(WaitUntil([] { return Title(true).endsWith(QStringLiteral(" g")); })) << Title(true).toStdString();
+    EXPECT_TRUE(WaitUntil([] { return Title(false) == QStringLiteral("23.5 °C"); })) << TitleText(false);
+    EXPECT_TRUE(WaitUntil([] { return Title(true).endsWith(QStringLiteral(" g")); })) << TitleText(true);
     EXPECT_EQ(OnGui([] { return Work()->workTitleLeftLabel(); }), QStringLiteral("dead load"));
     EXPECT_TRUE(OnGui([&] { return HMI::GUI_ProgramWindow(engine)->grabWindow().save(shot); }));
   });
@@ -1705,7 +1707,7 @@ TEST_F(ModeBalance, ServiceModeOffersLeavingIt) {
       return Work()->weighingActionButtonC1Text() == QStringLiteral("Exit service mode") &&
              Work()->weighingActionButtonC1KeyId() == HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_ServiceModeExit;
     }));
-    EXPECT_TRUE(WaitUntil([] { return Title(false) == QStringLiteral("23.5 °C"); })) << Title(false).toStdString();
+    EXPECT_TRUE(WaitUntil([] { return Title(false) == QStringLiteral("23.5 °C"); })) << TitleText(false);
     EXPECT_TRUE(OnGui([&] { return HMI::GUI_ProgramWindow(engine)->grabWindow().save(shot); }));
   });
 }
