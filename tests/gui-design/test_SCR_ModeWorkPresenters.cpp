@@ -1,7 +1,8 @@
 // The work screens of production mode (page 38), service mode (45) and the service tool
 // connected in user mode (54) as the page table makes them, on the real screen manager
-// with its QML root, against the recording balance access; and the procedure displays
-// they share, each display over its steps and weight-request states.
+// with its QML root, against the recording balance access; the procedure displays they
+// share, each display over its steps and weight-request states; and the touch self-test's
+// introduction (page 50) that a requested service test opens from them.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/servicetestscreens/SCR_ServiceTestTouchStartPresenter.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
 #include "screens/workscreens/applications/production/SCR_ProductionWorkPresenter.h"
 #include "screens/workscreens/applications/service/SCR_PiveConnectedInUserPresenter.h"
@@ -730,6 +732,41 @@ TEST_F(Service, TheSluvorTestFreezesTheValueAndSaysSo) {
   EXPECT_EQ(work->coachingLayer(kLayer1), QString());
   EXPECT_EQ(Effects(), Strings{"SCR_MessagePresenter_C::showSluvorTestMessageScreen"});
   EXPECT_FALSE(HMI::SCR_MessagePresenter_C::Instance()->isVisible());
+}
+
+// The touch test's introduction, opened from service mode as a host command asks.
+TEST_F(Service, TheTouchTestsIntroductionStartsOrCancelsTheTestOfTheRunningApplication) {
+  auto* regular = HMI::SCR_RegularScreenDataHandler_C::Instance();
+  const struct {
+    K::QML_KeyEvent_E key;
+    Strings effects;
+    int page;
+  } cases[] = {
+      {K::QML_KeyEvent_E_Regular_Confirm, {"ExecuteProcessing 28 13"}, 51},
+      {K::QML_KeyEvent_E_Regular_Cancel, {"ExecuteProcessing 28 1"}, 45},
+      {K::QML_KeyEvent_E_Home, {}, 50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    ASSERT_TRUE(Open());
+    ServiceTest(presenter, "XU0015", 1);
+    ASSERT_EQ(manager->getCurrentScreenID(), 50);
+    auto* start = dynamic_cast<HMI::SCR_ServiceTestTouchStartPresenter_C*>(manager->getCurrentScreenPresenter());
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->ContentTitleMainText(), QStringLiteral("Touch test introduction"));
+    EXPECT_EQ(regular->titleBarTopIcon(), QStringLiteral("qrc:///icons/display_test_touch_header_dark"));
+    EXPECT_EQ(regular->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_BlueXButton);
+    EXPECT_EQ(regular->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_GreenStart);
+    EXPECT_TRUE(regular->saveButtonActive());
+    calls.Clear();
+    start->handleQMLKeyPress(c.key);
+    GuiTest::Flush();
+    EXPECT_EQ(Effects(), c.effects);
+    EXPECT_EQ(manager->getCurrentScreenID(), c.page);
+  }
+  ASSERT_TRUE(Open());
+  ServiceTest(presenter, "XU0015", 1);
+  Picture("service-test-touch-start-50");
 }
 
 // For review: service mode with the service tool connected.

@@ -1522,6 +1522,14 @@ const std::map<std::string, Painter>& MaintenanceIcons() {
     icons["user_header"] = [](QPainter& p) { Person(p, kBlue); };
     icons["weight_test_internal_header"] = [](QPainter& p) { Activity(p, kBlue, QStringLiteral("IS")); };
     icons["weight_test_external_LI_header"] = [](QPainter& p) { Activity(p, kBlue, QStringLiteral("LI")); };
+    // The touch self-test: a screen with the target to hit.
+    icons["display_test_touch_header_dark"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite));
+      p.drawRoundedRect(QRectF(6, 10, 36, 26), 3, 3);
+      p.drawEllipse(QPointF(24, 23), 6, 6);
+      p.drawEllipse(QPointF(24, 23), 1.5, 1.5);
+      p.drawLine(QPointF(18, 40), QPointF(30, 40));
+    };
     icons["service_OFF_header"] = [](QPainter& p) {
       Headset(p, kGrey);
       p.setPen(Stroke(kGrey));

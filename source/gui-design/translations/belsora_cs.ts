@@ -7754,6 +7754,21 @@ please wait...</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ServiceTestTouchStartPresenter_C</name>
+    <message>
+        <source>Touch test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subsequent test will display several buttons in a sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch the button to proceed to the next step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ServiceWorkPresenter_C</name>
     <message>
         <source>Exit service mode</source>
