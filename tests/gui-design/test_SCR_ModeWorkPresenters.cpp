@@ -2,7 +2,8 @@
 // connected in user mode (54) as the page table makes them, on the real screen manager
 // with its QML root, against the recording balance access; the procedure displays they
 // share, each display over its steps and weight-request states; and the touch self-test's
-// introduction (page 50) that a requested service test opens from them.
+// introduction (page 50) that a requested service test opens from them, with its result
+// pages (52 passed, 53 a touch outside the target).
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/servicetestscreens/SCR_ServiceTestTouchResultPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestTouchStartPresenter.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
 #include "screens/workscreens/applications/production/SCR_ProductionWorkPresenter.h"
@@ -767,6 +769,61 @@ TEST_F(Service, TheTouchTestsIntroductionStartsOrCancelsTheTestOfTheRunningAppli
   ASSERT_TRUE(Open());
   ServiceTest(presenter, "XU0015", 1);
   Picture("service-test-touch-start-50");
+}
+
+// The touch test's outcome as the operator reports it, on both result pages and from
+// service and production mode.
+TEST_F(Service, TheTouchTestsResultNeedsAChoiceAndReportsItToTheRunningApplication) {
+  auto* regular = HMI::SCR_RegularScreenDataHandler_C::Instance();
+  const struct {
+    const char* name;
+    int page;
+    BalanceBusiness::APP_ApplicationType_E application;
+    int choice;  // -1 none
+    Strings effects;
+    int next;
+  } cases[] = {
+      {"passed: the display test follows", 52, BalanceBusiness::APP_TYPE_SERVICE, 0, {}, 46},
+      {"failed", 52, BalanceBusiness::APP_TYPE_SERVICE, 1, {"ExecuteProcessing 28 5"}, 45},
+      {"retry", 52, BalanceBusiness::APP_TYPE_SERVICE, 2, {"ExecuteProcessing 28 25"}, 45},
+      {"nothing chosen", 52, BalanceBusiness::APP_TYPE_SERVICE, -1, {}, 52},
+      {"outside: no pass to report", 53, BalanceBusiness::APP_TYPE_SERVICE, 0, {}, 53},
+      {"outside, failed", 53, BalanceBusiness::APP_TYPE_SERVICE, 1, {"ExecuteProcessing 28 5"}, 45},
+      {"outside, retry in production", 53, BalanceBusiness::APP_TYPE_PRODUCTION, 2, {"ExecuteProcessing 27 25"}, 38},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(c.application);
+    DropPosted();
+    manager->showScreen(c.page, false);
+    GuiTest::Flush();
+    auto* result = dynamic_cast<HMI::SCR_ServiceTestTouchResultPresenter_C*>(manager->getCurrentScreenPresenter());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->ContentTitleMainText(), c.page == 52 ? QStringLiteral("Touch test - Result options")
+                                                           : QStringLiteral("Touch outside expected area"));
+    EXPECT_EQ(regular->GetActionBarBottomTypeChanged(),
+              c.page == 52 ? K::QML_ActionBarBottom_E_GreenNext : K::QML_ActionBarBottom_E_BlueConfirm);
+    EXPECT_FALSE(regular->saveButtonActive()) << "closed until a choice";
+    if (c.choice >= 0) result->contentItemClicked(0, c.choice);
+    EXPECT_EQ(regular->saveButtonActive(), c.choice >= 0 && !(c.page == 53 && c.choice == 0));
+    calls.Clear();
+    // The key each page's bottom button sends.
+    result->handleQMLKeyPress(c.page == 52 ? K::QML_KeyEvent_E_Green_Next : K::QML_KeyEvent_E_Regular_Confirm);
+    GuiTest::Flush();
+    EXPECT_EQ(Effects(), c.effects);
+    EXPECT_EQ(manager->getCurrentScreenID(), c.next);
+    manager->showScreen(20, false);
+    GuiTest::Flush();
+  }
+  HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_SERVICE);
+  DropPosted();
+  // Home stays on the page.
+  manager->showScreen(53, false);
+  GuiTest::Flush();
+  manager->getCurrentScreenPresenter()->handleQMLKeyPress(K::QML_KeyEvent_E_Home);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 53);
+  Picture("service-test-touch-failed-53");
 }
 
 // For review: service mode with the service tool connected.

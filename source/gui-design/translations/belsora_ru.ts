@@ -7754,6 +7754,29 @@ please wait...</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ServiceTestTouchResultPresenter_C</name>
+    <message>
+        <source>Touch test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch outside expected area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report as passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report as failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ServiceTestTouchStartPresenter_C</name>
     <message>
         <source>Touch test introduction</source>
