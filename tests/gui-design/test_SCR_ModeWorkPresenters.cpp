@@ -2,8 +2,8 @@
 // connected in user mode (54) as the page table makes them, on the real screen manager
 // with its QML root, against the recording balance access; the procedure displays they
 // share, each display over its steps and weight-request states; and the touch self-test's
-// introduction (page 50) that a requested service test opens from them, with its result
-// pages (52 passed, 53 a touch outside the target).
+// introduction (page 50) that a requested service test opens from them, the test page
+// (51) and its result pages (52 passed, 53 a touch outside the target).
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/servicetestscreens/SCR_ServiceTestTouchProcessPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestTouchResultPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestTouchStartPresenter.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
@@ -769,6 +770,34 @@ TEST_F(Service, TheTouchTestsIntroductionStartsOrCancelsTheTestOfTheRunningAppli
   ASSERT_TRUE(Open());
   ServiceTest(presenter, "XU0015", 1);
   Picture("service-test-touch-start-50");
+}
+
+// The test page ends the sequence at the running application and opens the outcome's page.
+TEST_F(Service, TheTouchTestPageEndsTheSequenceWithItsOutcome) {
+  const struct {
+    K::QML_KeyEvent_E key;
+    Strings effects;
+    int page;
+  } cases[] = {
+      {K::QML_KeyEvent_E_Confirm, {"ExecuteProcessing 28 7"}, 52},
+      {K::QML_KeyEvent_E_Fail, {"ExecuteProcessing 28 7"}, 53},
+      {K::QML_KeyEvent_E_Home, {}, 51},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    ASSERT_TRUE(Open());
+    ServiceTest(presenter, "XU0015", 1);
+    manager->getCurrentScreenPresenter()->handleQMLKeyPress(K::QML_KeyEvent_E_Regular_Confirm);  // Start
+    GuiTest::Flush();
+    auto* test = dynamic_cast<HMI::SCR_ServiceTestTouchProcessPresenter_C*>(manager->getCurrentScreenPresenter());
+    ASSERT_NE(test, nullptr);
+    EXPECT_EQ(HMI::SCR_RegularScreenDataHandler_C::Instance()->titleBarTopIcon(), QString());
+    calls.Clear();
+    test->handleQMLKeyPress(c.key);
+    GuiTest::Flush();
+    EXPECT_EQ(Effects(), c.effects);
+    EXPECT_EQ(manager->getCurrentScreenID(), c.page);
+  }
 }
 
 // The touch test's outcome as the operator reports it, on both result pages and from
