@@ -3,7 +3,8 @@
 // with its QML root, against the recording balance access; the procedure displays they
 // share, each display over its steps and weight-request states; and the touch self-test's
 // introduction (page 50) that a requested service test opens from them, the test page
-// (51) and its result pages (52 passed, 53 a touch outside the target).
+// (51) and its result pages (52 passed, 53 a touch outside the target), and the other
+// self-tests' introduction (46).
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/servicetestscreens/SCR_ServiceTestStartPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestTouchProcessPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestTouchResultPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestTouchStartPresenter.h"
@@ -853,6 +855,49 @@ TEST_F(Service, TheTouchTestsResultNeedsAChoiceAndReportsItToTheRunningApplicati
   GuiTest::Flush();
   EXPECT_EQ(manager->getCurrentScreenID(), 53);
   Picture("service-test-touch-failed-53");
+}
+
+// The other self-tests' introduction, by the requested test's code.
+TEST_F(Service, TheSelfTestIntroductionNamesItsTestAndStartsItOnItsPage) {
+  auto* regular = HMI::SCR_RegularScreenDataHandler_C::Instance();
+  const struct {
+    const char* code;
+    const char* title;
+    const char* icon;
+    int testPage;
+  } cases[] = {
+      {"XU0014", "Status light test introduction", "brightness_medium_header_dark", 47},
+      {"XU0016", "Backlight test introduction", "brightness_medium_header_dark", 47},
+      {"XU0017", "Sound test introduction", "sound_medium_header_dark", 47},
+      {"XU0020", "Weighing chamber light test introduction", "brightness_medium_header_dark", 47},
+      // The display test after a passed touch test: the name the host command stores.
+      {"XU0015", "Display test introduction", "display_test_color_header_dark", 49},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    for (const bool start : {true, false}) {
+      ASSERT_TRUE(Open());
+      ServiceTest(presenter, c.code, 1);
+      if (std::string(c.code) == "XU0015") manager->showScreen(46, false);  // from the touch test's pass
+      GuiTest::Flush();
+      auto* intro = dynamic_cast<HMI::SCR_ServiceTestStartPresenter_C*>(manager->getCurrentScreenPresenter());
+      ASSERT_NE(intro, nullptr);
+      EXPECT_EQ(intro->ContentTitleMainText(), QString::fromUtf8(c.title));
+      EXPECT_EQ(regular->titleBarTopIcon(), QStringLiteral("qrc:///icons/") + QString::fromUtf8(c.icon));
+      EXPECT_EQ(regular->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_GreenStart);
+      calls.Clear();
+      intro->handleQMLKeyPress(start ? K::QML_KeyEvent_E_Regular_Confirm : K::QML_KeyEvent_E_Regular_Cancel);
+      GuiTest::Flush();
+      EXPECT_EQ(Effects(), Strings{start ? "ExecuteProcessing 28 13" : "ExecuteProcessing 28 1"});
+      EXPECT_EQ(manager->getCurrentScreenID(), start ? c.testPage : 45);
+    }
+  }
+  ASSERT_TRUE(Open());
+  ServiceTest(presenter, "XU0017", 1);
+  manager->getCurrentScreenPresenter()->handleQMLKeyPress(K::QML_KeyEvent_E_Home);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 46);
+  Picture("service-test-start-46-sound");
 }
 
 // For review: service mode with the service tool connected.

@@ -845,6 +845,20 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
       }
     };
     icons["brightness_sound_header_dark"] = [brightness](QPainter& p) { brightness(p, kWhite); };
+    // The service self-tests' titles: brightness, sound and the display's colours.
+    icons["brightness_medium_header_dark"] = [brightness](QPainter& p) { brightness(p, kWhite); };
+    icons["sound_medium_header_dark"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite));
+      p.drawPolygon(QPolygonF(
+          {QPointF(8, 19), QPointF(15, 19), QPointF(24, 11), QPointF(24, 37), QPointF(15, 29), QPointF(8, 29)}));
+      p.drawArc(QRectF(20, 16, 12, 16), -60 * 16, 120 * 16);
+      p.drawArc(QRectF(20, 10, 20, 28), -60 * 16, 120 * 16);
+    };
+    icons["display_test_color_header_dark"] = [display](QPainter& p) {
+      display(p, kWhite);
+      const QColor colours[] = {QColor(0xe5, 0x39, 0x35), QColor(0x43, 0xa0, 0x47), QColor(0x1e, 0x88, 0xe5)};
+      for (int k = 0; k < 3; ++k) p.fillRect(QRectF(12 + k * 8.5, 16, 7, 12), colours[k]);
+    };
     const auto footswitch = [](QPainter& p, const QColor& color) {
       p.setPen(Stroke(color));
       p.drawRoundedRect(QRectF(8, 26, 32, 12), 3, 3);

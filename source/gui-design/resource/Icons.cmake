@@ -166,6 +166,8 @@ list(APPEND GUI_ICONS maintenance_header_dark import_export_header software_upda
 list(APPEND GUI_ICONS user_header weight_test_internal_header weight_test_external_LI_header)
 # The touch self-test's title.
 list(APPEND GUI_ICONS display_test_touch_header_dark)
+# The service self-tests' titles.
+list(APPEND GUI_ICONS brightness_medium_header_dark sound_medium_header_dark display_test_color_header_dark)
 # The software update wizard.
 list(APPEND GUI_ICONS software_update_header_dark upgrade_modifier_header_bright downgrade_modifier_header_bright)
 # The publishing settings.

@@ -7736,6 +7736,53 @@ please wait...</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ServiceTestStartPresenter_C</name>
+    <message>
+        <source>Backlight test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status light test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing chamber light test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subsequent test will display a white center area with different backlight brightness levels in a sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch the button to proceed to the next step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subsequent test will display several full screen frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap the screen to proceed to the next step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please test the different sound volumes and report the test result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please test the different status light colors and report the test result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ServiceTestTouchResultPresenter_C</name>
     <message>
         <source>Touch test - Result options</source>
