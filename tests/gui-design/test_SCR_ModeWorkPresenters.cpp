@@ -4,7 +4,7 @@
 // share, each display over its steps and weight-request states; and the touch self-test's
 // introduction (page 50) that a requested service test opens from them, the test page
 // (51) and its result pages (52 passed, 53 a touch outside the target), and the other
-// self-tests' introduction (46).
+// self-tests' introduction (46) and result page (48).
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/servicetestscreens/SCR_ServiceTestResultPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestStartPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestTouchProcessPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestTouchResultPresenter.h"
@@ -898,6 +899,83 @@ TEST_F(Service, TheSelfTestIntroductionNamesItsTestAndStartsItOnItsPage) {
   GuiTest::Flush();
   EXPECT_EQ(manager->getCurrentScreenID(), 46);
   Picture("service-test-start-46-sound");
+}
+
+// A self-test's outcome as the operator reports it, by code and running application.
+TEST_F(Service, TheSelfTestResultReportsTheChoiceOrStartsTheDisplayTestAgain) {
+  auto* regular = HMI::SCR_RegularScreenDataHandler_C::Instance();
+  const struct {
+    const char* code;
+    BalanceBusiness::APP_ApplicationType_E application;
+    int choice;  // -1 none
+    const char* title;
+    bool back;
+    Strings effects;
+    int next;
+  } cases[] = {
+      {"XU0017",
+       BalanceBusiness::APP_TYPE_SERVICE,
+       0,
+       "Sound test - Result options",
+       true,
+       {"ExecuteProcessing 28 14"},
+       45},
+      {"XU0014",
+       BalanceBusiness::APP_TYPE_SERVICE,
+       1,
+       "Status light test - Result options",
+       true,
+       {"ExecuteProcessing 28 5"},
+       45},
+      {"XU0016",
+       BalanceBusiness::APP_TYPE_SERVICE,
+       2,
+       "Backlight test - Result options",
+       false,
+       {"ExecuteProcessing 28 25"},
+       45},
+      {"XU0015", BalanceBusiness::APP_TYPE_SERVICE, 2, "Display test - Result options", false, {}, 46},
+      {"XU0020", BalanceBusiness::APP_TYPE_SERVICE, -1, "Weighing chamber light test - Result options", false, {}, 48},
+      {"XU0016",
+       BalanceBusiness::APP_TYPE_PRODUCTION,
+       0,
+       "Backlight test - Result options",
+       false,
+       {"ExecuteProcessing 27 14"},
+       38},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(c.application);
+    DropPosted();
+    ServiceTest(presenter, c.code, 3);  // running: the work page stays
+    manager->showScreen(48, false);
+    GuiTest::Flush();
+    auto* result = dynamic_cast<HMI::SCR_ServiceTestResultPresenter_C*>(manager->getCurrentScreenPresenter());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->ContentTitleMainText(), QString::fromUtf8(c.title));
+    EXPECT_EQ(regular->GetActionBarTopTypeChanged(),
+              c.back ? K::QML_ActionBarTop_E_BackButton : K::QML_ActionBarTop_E_NoneIconTop);
+    EXPECT_FALSE(regular->saveButtonActive()) << "closed until a choice";
+    if (c.choice >= 0) result->contentItemClicked(0, c.choice);
+    EXPECT_EQ(regular->saveButtonActive(), c.choice >= 0);
+    calls.Clear();
+    result->handleQMLKeyPress(K::QML_KeyEvent_E_GreenFinish);
+    GuiTest::Flush();
+    EXPECT_EQ(Effects(), c.effects);
+    EXPECT_EQ(manager->getCurrentScreenID(), c.next);
+    ASSERT_TRUE(Open());
+  }
+  HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_SERVICE);
+  DropPosted();
+  // Back runs the test again.
+  ServiceTest(presenter, "XU0017", 3);
+  manager->showScreen(48, false);
+  GuiTest::Flush();
+  Picture("service-test-result-48-sound");
+  manager->getCurrentScreenPresenter()->handleQMLKeyPress(K::QML_KeyEvent_E_Regular_Back);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 47);
 }
 
 // For review: service mode with the service tool connected.

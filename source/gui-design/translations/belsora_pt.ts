@@ -7745,6 +7745,41 @@ please wait...</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ServiceTestResultPresenter_C</name>
+    <message>
+        <source>Display test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status light test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing chamber light test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backlight test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report as passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report as failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ServiceTestStartPresenter_C</name>
     <message>
         <source>Backlight test introduction</source>
