@@ -694,6 +694,12 @@ bool RecordingBalanceAccess::EnableLeaveSoftwareAndBackUp() {
   return script.recordAnswers ? Note("EnableLeaveSoftwareAndBackUp")
                               : IMP_BalanceAccess_C::EnableLeaveSoftwareAndBackUp();
 }
+bool RecordingBalanceAccess::EULAAccepted() {
+  return script.recordAnswers ? Note("EULAAccepted") : IMP_BalanceAccess_C::EULAAccepted();
+}
+bool RecordingBalanceAccess::exitServiceMode() {
+  return script.recordAnswers ? Note("exitServiceMode") : IMP_BalanceAccess_C::exitServiceMode();
+}
 bool RecordingBalanceAccess::DisableEnterSoftwareAndBackUp() {
   return script.recordAnswers ? Note("DisableEnterSoftwareAndBackUp")
                               : IMP_BalanceAccess_C::DisableEnterSoftwareAndBackUp();

@@ -165,6 +165,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     // The next due time and the reminder hours of every routine test; unset: unreadable
     // with recordNotifications, else the real implementation's.
     std::optional<std::pair<Utilities::SYS_Clock_ST, unsigned short>> nextDue;
+    // The mode screens' production zero in grams; unset: the real implementation's.
+    std::optional<double> productionZero;
   };
   Script script;
 
@@ -282,6 +284,13 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool CancelLongtermPublishing() override;
   bool EnableLeaveSoftwareAndBackUp() override;
   bool DisableEnterSoftwareAndBackUp() override;
+  // The mode screens: recorded only ("EULAAccepted", "exitServiceMode") while the script says
+  // recordAnswers; else the real implementation's.
+  bool EULAAccepted() override;
+  double GetCurrentProductionZero() override {
+    return script.productionZero ? *script.productionZero : IMP_BalanceAccess_C::GetCurrentProductionZero();
+  }
+  bool exitServiceMode() override;
   bool setPive3Connection(bool connected) override;
   bool getUpdateFileNameList(std::vector<std::string>& names) override;
   // The history screens: recorded only ("PrintHistory <kind> <filter type> <names joined by |>").

@@ -502,11 +502,12 @@ TEST_F(Screens, TheSplashStaysUntilAPageOtherThanTheStartUpPageIsSetUp) {
 
 TEST_F(Screens, PagesLoadIntoTheRootWithTheirPresenterAsContext) {
   // A placeholder page (its QML not written yet), whose stand-in presenter names itself.
-  manager->showScreen(46, true);
+  manager->showScreen(49, true);
   QQuickItem* page = Part("pageLoader")->property("item").value<QQuickItem*>();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->property("context").value<QObject*>(), manager->getCurrentScreenPresenter());
-  EXPECT_EQ(page->property("presenterName").toString(), QStringLiteral("HMI::SCR_ServiceTestStartPresenter_C"));
+  EXPECT_EQ(page->property("presenterName").toString(),
+            QStringLiteral("HMI::SCR_ServiceTestProcessPresenter_C"));
 }
 
 }  // namespace

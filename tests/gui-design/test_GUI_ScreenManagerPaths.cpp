@@ -111,9 +111,10 @@ ScriptedSettings& Settings() {
 
 class ScreenPaths : public testing::Test {
  protected:
-  // The paths are watched on a recording work page, not the basic weighing presenter.
+  // The paths are watched on a recording work page, not the basic weighing presenter;
+  // the agreement and service-tool pages, where home leads, are recording pages too.
   // The unit pages stand in as plain pages of the settings.
-  const GuiTest::StubPage workPage{24, 25, 57, 58, 59, 60};
+  const GuiTest::StubPage workPage{4, 24, 25, 54, 57, 58, 59, 60};
   void SetUp() override {
     Balance().Reset();
     Settings().mode = 0;

@@ -321,6 +321,8 @@ TEST_F(PresenterRoot, AFinishedServiceTestShowsTheWorkPageOfTheMode) {
       {"user mode without it", 0, 7, false, {"ExecuteProcessing 28 26"}, 20},
       {"a test not finished", 2, 3, false, {"ExecuteProcessing 28 26"}, 20},
   };
+  // The mode pages as stand-ins, which tell that they were shown.
+  const GuiTest::StubPage modePages{24, 36, 38, 45, 54};
   manager->showScreen(24, true);  // after the splash
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

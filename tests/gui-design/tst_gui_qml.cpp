@@ -2,7 +2,8 @@
 // properties, the QML files at their resource paths. "MessageTest" raises messages
 // through the real message presenter and counts the refreshes of the page below;
 // "WorkTest" makes a stub presenter current that records the keys the screen manager
-// hands it, and writes what only C++ writes into WorkScreenData.
+// hands it, and writes what only C++ writes into WorkScreenData; it also makes the
+// agreement page's own presenter current.
 
 #include <QList>
 #include <QQmlContext>
@@ -18,6 +19,7 @@
 #include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryPresenterBase.h"
+#include "screens/workscreens/eula/SCR_EulaWorkPresenter.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
 
@@ -74,6 +76,14 @@ class WorkTest : public QObject {
     m_tabs.clear();
   }
   Q_INVOKABLE QList<int> tabs() const { return m_tabs; }
+  // The agreement page's own presenter with its bar, made the current one (the screen
+  // manager owns it).
+  Q_INVOKABLE QObject* useAgreementPage() {
+    auto* presenter = new HMI::SCR_EulaWorkPresenter_C(4);
+    HMI::GUI_ScreenManager_C::Instance()->setCurrentScreen(4, presenter);
+    presenter->InitWorkActionBar();
+    return presenter;
+  }
   Q_INVOKABLE QList<int> keys() const { return m_keys; }
   Q_INVOKABLE void clearKeys() { m_keys.clear(); }
   Q_INVOKABLE void showUserMessage(const QString& text) {

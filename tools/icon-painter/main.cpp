@@ -866,6 +866,20 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
       }
     };
     icons["brightness_sound_header_dark"] = [brightness](QPainter& p) { brightness(p, kWhite); };
+    // The service self-tests' titles: brightness, sound and the display's colours.
+    icons["brightness_medium_header_dark"] = [brightness](QPainter& p) { brightness(p, kWhite); };
+    icons["sound_medium_header_dark"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite));
+      p.drawPolygon(QPolygonF(
+          {QPointF(8, 19), QPointF(15, 19), QPointF(24, 11), QPointF(24, 37), QPointF(15, 29), QPointF(8, 29)}));
+      p.drawArc(QRectF(20, 16, 12, 16), -60 * 16, 120 * 16);
+      p.drawArc(QRectF(20, 10, 20, 28), -60 * 16, 120 * 16);
+    };
+    icons["display_test_color_header_dark"] = [display](QPainter& p) {
+      display(p, kWhite);
+      const QColor colours[] = {QColor(0xe5, 0x39, 0x35), QColor(0x43, 0xa0, 0x47), QColor(0x1e, 0x88, 0xe5)};
+      for (int k = 0; k < 3; ++k) p.fillRect(QRectF(12 + k * 8.5, 16, 7, 12), colours[k]);
+    };
     const auto footswitch = [](QPainter& p, const QColor& color) {
       p.setPen(Stroke(color));
       p.drawRoundedRect(QRectF(8, 26, 32, 12), 3, 3);
@@ -1542,6 +1556,18 @@ const std::map<std::string, Painter>& MaintenanceIcons() {
     icons["upgrade_modifier_header_bright"] = [](QPainter& p) { UpDownArrow(p, kBlue, true); };
     icons["downgrade_modifier_header_bright"] = [](QPainter& p) { UpDownArrow(p, kBlue, false); };
     icons["service_header"] = [](QPainter& p) { Headset(p, kBlue); };
+    // The mode screens: the service tool's user-mode title and the service procedures.
+    icons["user_header"] = [](QPainter& p) { Person(p, kBlue); };
+    icons["weight_test_internal_header"] = [](QPainter& p) { Activity(p, kBlue, QStringLiteral("IS")); };
+    icons["weight_test_external_LI_header"] = [](QPainter& p) { Activity(p, kBlue, QStringLiteral("LI")); };
+    // The touch self-test: a screen with the target to hit.
+    icons["display_test_touch_header_dark"] = [](QPainter& p) {
+      p.setPen(Stroke(kWhite));
+      p.drawRoundedRect(QRectF(6, 10, 36, 26), 3, 3);
+      p.drawEllipse(QPointF(24, 23), 6, 6);
+      p.drawEllipse(QPointF(24, 23), 1.5, 1.5);
+      p.drawLine(QPointF(18, 40), QPointF(30, 40));
+    };
     icons["service_OFF_header"] = [](QPainter& p) {
       Headset(p, kGrey);
       p.setPen(Stroke(kGrey));

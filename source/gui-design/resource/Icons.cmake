@@ -168,6 +168,12 @@ list(APPEND GUI_ICONS settings_weighing_general_header weights_generic_header se
 list(APPEND GUI_ICONS maintenance_header_dark import_export_header software_update_header service_header
   service_OFF_header backup_header backup_header_dark restore_header restore_header_dark approved_mode_header
   approved_mode_OFF_header approved_mode_header_dark file_header)
+# The mode screens: the service tool's user-mode title and the service procedures.
+list(APPEND GUI_ICONS user_header weight_test_internal_header weight_test_external_LI_header)
+# The touch self-test's title.
+list(APPEND GUI_ICONS display_test_touch_header_dark)
+# The service self-tests' titles.
+list(APPEND GUI_ICONS brightness_medium_header_dark sound_medium_header_dark display_test_color_header_dark)
 # The software update wizard.
 list(APPEND GUI_ICONS software_update_header_dark upgrade_modifier_header_bright downgrade_modifier_header_bright)
 # The publishing settings.

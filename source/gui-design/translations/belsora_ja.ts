@@ -290,11 +290,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accept the end-user license agreement to use the balance.</source>
+        <source>The license agreement can be read at any time under Balance information.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>A copy also comes with the documents delivered with the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept the terms in the license agreement</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7134,6 +7138,45 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_PiveConnectedInUserPresenter_C</name>
+    <message>
+        <source>Adjustment ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 1/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 2/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 3/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 4/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step 5/5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Init zero has failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect PIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sluvor test ongoing, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_PresetTarePresenter_C</name>
     <message>
         <source>Preset tare in %1</source>
@@ -9140,6 +9183,137 @@ please wait...</source>
     </message>
     <message>
         <source>2 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceTestResultPresenter_C</name>
+    <message>
+        <source>Display test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status light test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing chamber light test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backlight test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report as passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report as failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceTestStartPresenter_C</name>
+    <message>
+        <source>Backlight test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status light test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing chamber light test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subsequent test will display a white center area with different backlight brightness levels in a sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch the button to proceed to the next step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subsequent test will display several full screen frames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap the screen to proceed to the next step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please test the different sound volumes and report the test result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please test the different status light colors and report the test result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceTestTouchResultPresenter_C</name>
+    <message>
+        <source>Touch test - Result options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch outside expected area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report as passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report as failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceTestTouchStartPresenter_C</name>
+    <message>
+        <source>Touch test introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subsequent test will display several buttons in a sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch the button to proceed to the next step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_ServiceWorkPresenter_C</name>
+    <message>
+        <source>Exit service mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect PIVE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -112,10 +112,10 @@ TestCase {
 
     function test_aPlaceholderPageLoadsThroughTheRootWithItsPresenter() {
         const presenter = Qt.createQmlObject("import QtQuick; QtObject { objectName: \"presenter\" }", testCase)
-        ScreenManager.showCurrentPage("servicetestscreens/ProductionTestStartScreen.qml", presenter)
+        ScreenManager.showCurrentPage("servicetestscreens/DisplayTestScreen.qml", presenter)
         const loader = part("pageLoader")
         compare(loader.status, Loader.Ready)
-        compare(loader.source, "qrc:/servicetestscreens/ProductionTestStartScreen.qml")
+        compare(loader.source, "qrc:/servicetestscreens/DisplayTestScreen.qml")
         compare(loader.item.context, presenter)
         verify(loader.item.presenterName.length > 0)
         compare(loader.item.width, loader.width)

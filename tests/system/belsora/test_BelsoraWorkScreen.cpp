@@ -2123,23 +2123,100 @@ class NewBalance : public WorkScreen {
   }
 };
 
-TEST_F(NewBalance, TheAgreementPagesOkAcceptsItAndTheWorkScreenFollows) {
+// A tap at the middle of the named item of the window.
+void Tap(QQmlApplicationEngine& engine, const QString& name) {
+  OnGui([&] {
+    QQuickWindow* window = HMI::GUI_ProgramWindow(engine);
+    const QQuickItem* item = FindItem(window->contentItem(), name);
+    if (item != nullptr)
+      QTest::mouseClick(window, Qt::LeftButton, {},
+                        item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    return true;
+  });
+}
+
+bool Shown(QQmlApplicationEngine& engine, const QString& name) {
+  return WaitUntil([&] {
+    const QQuickItem* item = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), name);
+    return item != nullptr && item->isVisible();
+  });
+}
+
+// The first byte of a user data item, read on the GUI thread.
+int StoredByte(uint16_t id) {
+  return OnGui([id] {
+    auto value = std::make_unique<BalanceBusiness::BALTypes>();
+    uint32_t length = 0;
+    if (BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserData(id, *value, length) != 1) return -1;
+    return static_cast<int>(value->bytes[0]);
+  });
+}
+
+TEST_F(NewBalance, TheAgreementIsAcceptedWithTheItemAndOkAndTheWorkScreenFollows) {
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/eula-4-live.png");
+  QFile::remove(shot);
   Run([&](QQmlApplicationEngine& engine) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 4; }, 120s)) << "page 4 never came";
-    ASSERT_TRUE(WaitUntil([&] {
-      const QQuickItem* ok = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "eulaOk");
-      return ok != nullptr && ok->isVisible();
-    }));
-    OnGui([&] {
-      QQuickWindow* window = HMI::GUI_ProgramWindow(engine);
-      const QQuickItem* ok = FindItem(window->contentItem(), "eulaOk");
-      QTest::mouseClick(window, Qt::LeftButton, {},
-                        ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
-      return true;
-    });
+    ASSERT_TRUE(Shown(engine, "eulaAccept"));
+    EXPECT_EQ(StoredByte(60127), 0);
+    // OK stays closed until the item is selected.
+    EXPECT_FALSE(OnGui([] { return Work()->weighingActionButtonRMouseAreaEnable(); }));
+    Tap(engine, "eulaAccept");
+    ASSERT_TRUE(Shown(engine, "actionButtonR")) << "OK did not open";
+    EXPECT_TRUE(OnGui([&] { return HMI::GUI_ProgramWindow(engine)->grabWindow().save(shot); }));
+    Tap(engine, "actionButtonR");
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; })) << "no work screen after OK";
+    EXPECT_EQ(StoredByte(60127), 1);
   });
   EXPECT_TRUE(seen.pages.contains(4));
+}
+
+// The weighing module in production (1) or service mode (2) from its start.
+class ModeBalance : public WorkScreen {
+ protected:
+  void Mode(int mode) {
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_opmode", "\"m\": " + std::to_string(mode))));
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_temperature", R"("c": 23.46)")));
+  }
+  // On the GUI thread.
+  static QString Title(bool left) { return left ? Work()->workTitleLeftValue() : Work()->workTitleRightValue(); }
+  static std::string TitleText(bool left) {
+    return OnGui([left] { return Title(left); }).toStdString();
+  }
+};
+
+TEST_F(ModeBalance, ProductionModeShowsTheDeadLoadAndTheCellTemperature) {
+  Mode(1);
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/production-38-live.png");
+  QFile::remove(shot);
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 38; }, 120s)) << "page 38 never came";
+    EXPECT_TRUE(WaitUntil([] { return Title(false) == QStringLiteral("23.5 °C"); })) << TitleText(false);
+    EXPECT_TRUE(WaitUntil([] { return Title(true).endsWith(QStringLiteral(" g")); })) << TitleText(true);
+    EXPECT_EQ(OnGui([] { return Work()->workTitleLeftLabel(); }), QStringLiteral("dead load"));
+    EXPECT_TRUE(OnGui([&] { return HMI::GUI_ProgramWindow(engine)->grabWindow().save(shot); }));
+  });
+}
+
+TEST_F(ModeBalance, ServiceModeOffersLeavingIt) {
+  Mode(2);
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/service-45-live.png");
+  QFile::remove(shot);
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 45; }, 120s)) << "page 45 never came";
+    EXPECT_TRUE(WaitUntil([] {
+      return Work()->weighingActionButtonC1Text() == QStringLiteral("Exit service mode") &&
+             Work()->weighingActionButtonC1KeyId() == HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_ServiceModeExit;
+    }));
+    EXPECT_TRUE(WaitUntil([] { return Title(false) == QStringLiteral("23.5 °C"); })) << TitleText(false);
+    EXPECT_TRUE(OnGui([&] { return HMI::GUI_ProgramWindow(engine)->grabWindow().save(shot); }));
+  });
 }
 
 // A printer is configured.

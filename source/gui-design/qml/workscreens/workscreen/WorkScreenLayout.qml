@@ -13,6 +13,8 @@ Rectangle {
     property bool panelCenterTopOpen: true
     property bool panelCenterBottomOpen: true
     property bool panelRightOpen: true
+    // The title bar, for a page that fixes its buttons.
+    property alias titleBar: titleBar
 
     color: "white"
 

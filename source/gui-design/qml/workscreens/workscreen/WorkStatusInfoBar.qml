@@ -8,6 +8,8 @@ Rectangle {
 
     readonly property int infoType: WorkScreenData.statusInfoBarType
     readonly property bool procedureRunning: WorkScreenData.procedureStart
+    // The range texts; a page without a weight leaves them out.
+    property bool rangeTextsShown: true
         || WorkScreenData.dynamicWeighingWorkFlowIsInProdure
 
     color: "#14273d"
@@ -99,6 +101,7 @@ Rectangle {
     Row {
         anchors.centerIn: parent
         spacing: 24
+        visible: bar.rangeTextsShown
 
         Text {
             objectName: "dAndMax"

@@ -10,6 +10,13 @@ Rectangle {
     property bool leftButtonOpen: true
     property bool rightButtonOpen: true
     property bool centerOpen: true
+    // The buttons' looks; a page whose buttons are fixed sets its own.
+    property string leftIcon: WorkScreenData.workTitleLeftButtonIcon
+    property string leftBottomIcon: WorkScreenData.workTitleLeftButtonBottomIcon
+    property int leftState: WorkScreenData.workTitleLeftButtonState
+    property string rightIcon: WorkScreenData.workTitleRightButtonIcon
+    property string rightBottomIcon: WorkScreenData.workTitleRightButtonBottomIcon
+    property int rightState: WorkScreenData.workTitleRightButtonState
     readonly property int centerType: WorkScreenData.workTitleCenterType
     readonly property QtObject centerItem: centerLoader.item
     // While a fill-up weight stands in the title its colour tells how usable it is:
@@ -102,10 +109,10 @@ Rectangle {
         baseColor: "#2f5686"
         textColor: "white"
         key: QMLTypeDefinition.QML_KeyEvent_E_ContextualSetting
-        iconSource: WorkScreenData.workTitleLeftButtonIcon
-        bottomIconSource: WorkScreenData.workTitleLeftButtonBottomIcon
+        iconSource: bar.leftIcon
+        bottomIconSource: bar.leftBottomIcon
         fallbackText: "\u2261"
-        controlState: bar.leftButtonOpen ? WorkScreenData.workTitleLeftButtonState : QMLTypeDefinition.State_AN
+        controlState: bar.leftButtonOpen ? bar.leftState : QMLTypeDefinition.State_AN
     }
 
     Loader {
@@ -133,19 +140,19 @@ Rectangle {
         baseColor: "#2f5686"
         textColor: "white"
         key: QMLTypeDefinition.QML_KeyEvent_E_WorkTitleRightButton
-        iconSource: WorkScreenData.workTitleRightButtonIcon
-        bottomIconSource: WorkScreenData.workTitleRightButtonBottomIcon
+        iconSource: bar.rightIcon
+        bottomIconSource: bar.rightBottomIcon
         fallbackText: "i"
-        controlState: bar.rightButtonOpen ? WorkScreenData.workTitleRightButtonState : QMLTypeDefinition.State_AN
+        controlState: bar.rightButtonOpen ? bar.rightState : QMLTypeDefinition.State_AN
         onPressedDown: rightButton.controlState = QMLTypeDefinition.State_HI
         // Back to the data object's state whenever it leaves the highlight.
         onControlStateChanged: {
             if (rightButton.controlState !== QMLTypeDefinition.State_HI)
-                rightButton.controlState = Qt.binding(() => bar.rightButtonOpen ? WorkScreenData.workTitleRightButtonState
+                rightButton.controlState = Qt.binding(() => bar.rightButtonOpen ? bar.rightState
                                                                                  : QMLTypeDefinition.State_AN)
         }
         onReleasedUp: rightButton.controlState = Qt.binding(() => bar.rightButtonOpen
-                                                              ? WorkScreenData.workTitleRightButtonState
+                                                              ? bar.rightState
                                                               : QMLTypeDefinition.State_AN)
     }
 

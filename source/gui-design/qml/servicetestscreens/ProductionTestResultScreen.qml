@@ -1,0 +1,6 @@
+import QtQuick
+import "../regularscreen"
+
+// Page 48: the outcome of a service self-test, a list of the reports and Finish.
+RegularScreenSimple {
+}
