@@ -373,19 +373,19 @@ TEST(PageTable, FallbacksAndLogLines) {
 
 TEST(PageTable, StandInsKeepTheirClassAndArgumentsAndEveryCallMakesAnObject) {
   HMI::GUI_PageProvider_C provider;
-  // Classes not built yet (stand-ins): the service tool's connected-in-use page and the
-  // differential weighing's sample number search.
-  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(54));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(523));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(54));
+  // A class not built yet (a stand-in): the service self-test's running pages, 47 and 49.
+  std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(47));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(49));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(47));
   ASSERT_TRUE(a && b && c);
-  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_PiveConnectedInUserPresenter_C");
-  EXPECT_STREQ(b->metaObject()->className(), "HMI::SCR_DifferentialWeighingSearchSampleNumberPresenter_C");
+  EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_ServiceTestProcessPresenter_C");
+  EXPECT_STREQ(b->metaObject()->className(), "HMI::SCR_ServiceTestProcessPresenter_C");
   EXPECT_EQ(a->metaObject(), c->metaObject());
   EXPECT_NE(a.get(), c.get());
   EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*a).arguments(), std::vector<int>{});
   EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*b).arguments(), std::vector<int>{});
-  EXPECT_EQ(b->getScreenId(), 523);
+  EXPECT_EQ(a->getScreenId(), 47);
+  EXPECT_EQ(b->getScreenId(), 49);
 }
 
 TEST(PageTable, EveryPathIsAResourceOfTheProgram) {
