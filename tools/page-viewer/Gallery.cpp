@@ -251,6 +251,26 @@ class Runner {
   int m_running = 0;
 };
 
+// The placeholder page as the stand-in of `page` would show it, drawn into `png`.
+bool DrawPlaceholder(const Page& page, const QString& png) {
+  QTemporaryDir root;
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("BELSORA_ROOT"), root.path());
+  run.setProcessEnvironment(environment);
+  run.setStandardOutputFile(QProcess::nullDevice());
+  run.start(QCoreApplication::applicationFilePath(),
+            {QString::number(page.number), png, QStringLiteral("--placeholder"), page.path,
+             page.presenter.isEmpty() ? QString() : QStringLiteral("HMI::") + page.presenter});
+  if (run.waitForFinished(kPageTimeoutMs) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
+    return true;
+  run.kill();
+  run.waitForFinished();
+  std::fprintf(stderr, "belsora-page-viewer: the placeholder of page %d was not drawn: %s\n", page.number,
+               Reason(run).toLocal8Bit().constData());
+  return false;
+}
+
 }  // namespace
 
 int RunGallery(int argc, char* argv[]) {
@@ -295,32 +315,25 @@ int RunGallery(int argc, char* argv[]) {
     std::fprintf(stderr, "belsora-page-viewer: no such page in the table\n");
     return 1;
   }
-  // The placeholder picture first, on the first page's number.
+  // The placeholder picture first, as the first page's stand-in would show it.
   const QString placeholderPng = folder + QLatin1Char('/') + QLatin1String(kPlaceholderPng);
-  {
-    QTemporaryDir root;
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("BELSORA_ROOT"), root.path());
-    run.setProcessEnvironment(environment);
-    run.setStandardOutputFile(QProcess::nullDevice());
-    run.start(QCoreApplication::applicationFilePath(),
-              {QString::number(pages.first().number), placeholderPng, QStringLiteral("--placeholder")});
-    if (!run.waitForFinished(kPageTimeoutMs) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
-      run.kill();
-      run.waitForFinished();
-      std::fprintf(stderr, "belsora-page-viewer: the placeholder picture was not drawn: %s\n",
-                   Reason(run).toLocal8Bit().constData());
-      return 1;
-    }
-  }
+  if (!DrawPlaceholder(pages.first(), placeholderPng)) return 1;
   const QImage placeholder(placeholderPng);
   Runner runner(pages, folder, jobs);
   QTimer::singleShot(0, &application, [&runner] { runner.start(); });
   QCoreApplication::exec();
-  for (Page& page : pages)
-    if (page.failure.isEmpty())
-      page.placeholderLook = LooksLikePlaceholder(placeholder, QImage(folder + QLatin1Char('/') + page.picture));
+  for (Page& page : pages) {
+    if (!page.failure.isEmpty()) continue;
+    const QImage picture(folder + QLatin1Char('/') + page.picture);
+    page.placeholderLook = LooksLikePlaceholder(placeholder, picture);
+    // A built page that merely resembles it is compared with its own stand-in's picture.
+    if (page.placeholderLook && page.standIn.isEmpty()) {
+      const QString own = folder + QStringLiteral("/placeholder-%1.png").arg(page.number, 3, 10, QLatin1Char('0'));
+      if (!DrawPlaceholder(page, own)) return 1;
+      page.placeholderLook =
+          QImage(own).convertToFormat(QImage::Format_RGB32) == picture.convertToFormat(QImage::Format_RGB32);
+    }
+  }
   if (!WriteList(folder, pages) || !WriteIndex(folder, pages)) {
     std::fprintf(stderr, "belsora-page-viewer: cannot write the index\n");
     return 1;

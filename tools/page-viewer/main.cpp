@@ -1,6 +1,6 @@
 // belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>]: every page of
 // the page table with a path (or the pages listed), each drawn as below, and index.html.
-// belsora-page-viewer <page> <file.png> [--stub] [--placeholder] [--message] [--list <position>]
+// belsora-page-viewer <page> <file.png> [--stub] [--placeholder <path> <presenter>] [--message] [--list <position>]
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
 // [--item-hex <id>[/<index>] <offset> <hex>] [--store-hex <id> <offset> <hex>]
@@ -18,7 +18,7 @@
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
-// (--stub), or the placeholder page of a stand-in with a bare presenter (--placeholder),
+// (--stub), or the placeholder page of a stand-in naming a path and presenter (--placeholder),
 // or a list page with one row of every kind scrolled to the position 0.0 to 1.0 (--list)
 // or with panels (--panel), or the date picker in a date format (--date) or the 12-hour
 // time picker (--time12) on a page of the viewer's own, or a keyboard page with sample
@@ -76,6 +76,7 @@
 #include <QJsonDocument>
 #include <QList>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -322,7 +323,8 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>]\n"
-      "       belsora-page-viewer <page> <file.png> [--stub] [--placeholder] [--message] [--list <position>] [--panel]"
+      "       belsora-page-viewer <page> <file.png> [--stub] [--placeholder <path> <presenter>] [--message] [--list "
+      "<position>] [--panel]"
       " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
       " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
       " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
@@ -407,7 +409,10 @@ int main(int argc, char* argv[]) {
   }
   if (argc < 3) return Usage();
   bool stub = false;
-  bool placeholder = false;  // the placeholder page every stand-in shows, for the gallery's comparison
+  // The placeholder page a stand-in shows, naming this path and presenter, for the
+  // gallery's comparison.
+  const char* placeholderPath = nullptr;
+  const char* placeholderPresenter = nullptr;
   bool message = false;
   enum class Demo { None, List, Panel, Date, Time, Keyboard } demo = Demo::None;
   double position = 0.0;
@@ -475,8 +480,9 @@ int main(int argc, char* argv[]) {
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
-    } else if (std::strcmp(argv[i], "--placeholder") == 0) {
-      placeholder = true;
+    } else if (std::strcmp(argv[i], "--placeholder") == 0 && i + 2 < argc) {
+      placeholderPath = argv[++i];
+      placeholderPresenter = argv[++i];
     } else if (std::strcmp(argv[i], "--message") == 0) {
       message = true;
     } else if (std::strcmp(argv[i], "--list") == 0 && i + 1 < argc) {
@@ -694,6 +700,12 @@ int main(int argc, char* argv[]) {
       QFont(QStringLiteral("Noto Sans, Noto Sans Display, Noto Sans SC, Noto Sans JP, Noto Sans KR")));
   HMI::GUI_RegisterTypes();
   QQmlApplicationEngine engine;
+  if (placeholderPath != nullptr) {
+    engine.rootContext()->setContextProperty(QStringLiteral("viewerPlaceholderPath"),
+                                             QString::fromUtf8(placeholderPath));
+    engine.rootContext()->setContextProperty(QStringLiteral("viewerPlaceholderPresenter"),
+                                             QString::fromUtf8(placeholderPresenter));
+  }
   HMI::GUI_PrepareEngine(engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
   auto* manager = HMI::GUI_ScreenManager_C::Instance();
   manager->Initialize(&engine);
@@ -836,7 +848,7 @@ int main(int argc, char* argv[]) {
     auto* presenter = new Viewer::KeyboardDemoPresenter(static_cast<int>(page));
     manager->setCurrentScreen(static_cast<int>(page), presenter);
     manager->showScreenByPointer(static_cast<int>(page), presenter);
-  } else if (placeholder) {
+  } else if (placeholderPath != nullptr) {
     auto* presenter = new HMI::SCR_StubPresenter_C(static_cast<int>(page));
     manager->setCurrentScreen(static_cast<int>(page), presenter);
     emit manager->showCurrentPage(QStringLiteral("viewer/PlaceholderPage.qml"), presenter);
