@@ -1,4 +1,6 @@
-// belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>]
+// belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>]: every page of
+// the page table with a path (or the pages listed), each drawn as below, and index.html.
+// belsora-page-viewer <page> <file.png> [--stub] [--placeholder <path> <presenter>] [--message] [--list <position>]
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
 // [--item-hex <id>[/<index>] <offset> <hex>] [--store-hex <id> <offset> <hex>]
@@ -17,11 +19,12 @@
 // starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
-// (--stub), or a list page with one row of every kind scrolled to the position 0.0 to
-// 1.0 (--list) or with panels (--panel), or the date picker in a date format (--date)
-// or the 12-hour time picker (--time12) on a page of the viewer's own, or a keyboard
-// page with sample texts (--keyboard); optionally raises a sample middle-level message
-// over it (--message) or the message catalogue's message of an operation with its
+// (--stub), or the placeholder page of a stand-in naming a path and presenter (--placeholder),
+// or a list page with one row of every kind scrolled to the position 0.0 to 1.0 (--list)
+// or with panels (--panel), or the date picker in a date format (--date) or the 12-hour
+// time picker (--time12) on a page of the viewer's own, or a keyboard page with sample
+// texts (--keyboard); optionally raises a sample middle-level message over it
+// (--message) or the message catalogue's message of an operation with its
 // arguments as a JSON array (--raise showSystemErrorInterruptScreen '[7,9,250]'), sets
 // the balance menu's label-list type and bottom bar (--menu) in place of the logged-in
 // user's, seeds user data the screens read (--item: a UTF-8 text, --item-hex: bytes, at
@@ -76,6 +79,7 @@
 #include <QJsonDocument>
 #include <QList>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -88,6 +92,7 @@
 #include <string>
 #include <vector>
 
+#include "Gallery.h"
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
 #include "SampleAdjustment.h"
@@ -321,7 +326,9 @@ std::shared_ptr<const HMI::SCR_PinyinDictionary> SampleDictionary() {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: belsora-page-viewer <page> <file.png> [--stub] [--message] [--list <position>] [--panel]"
+      "usage: belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>]\n"
+      "       belsora-page-viewer <page> <file.png> [--stub] [--placeholder <path> <presenter>] [--message] [--list "
+      "<position>] [--panel]"
       " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
       " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
       " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
@@ -402,8 +409,16 @@ void SetUpdatePhase(const QList<int>& phase) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc >= 3 && std::strcmp(argv[1], "--gallery") == 0) {
+    const int result = Viewer::RunGallery(argc, argv);
+    return result == 2 ? Usage() : result;
+  }
   if (argc < 3) return Usage();
   bool stub = false;
+  // The placeholder page a stand-in shows, naming this path and presenter, for the
+  // gallery's comparison.
+  const char* placeholderPath = nullptr;
+  const char* placeholderPresenter = nullptr;
   bool message = false;
   enum class Demo { None, List, Panel, Date, Time, Keyboard } demo = Demo::None;
   double position = 0.0;
@@ -478,6 +493,9 @@ int main(int argc, char* argv[]) {
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
+    } else if (std::strcmp(argv[i], "--placeholder") == 0 && i + 2 < argc) {
+      placeholderPath = argv[++i];
+      placeholderPresenter = argv[++i];
     } else if (std::strcmp(argv[i], "--message") == 0) {
       message = true;
     } else if (std::strcmp(argv[i], "--list") == 0 && i + 1 < argc) {
@@ -720,6 +738,12 @@ int main(int argc, char* argv[]) {
     }
   }
   QQmlApplicationEngine engine;
+  if (placeholderPath != nullptr) {
+    engine.rootContext()->setContextProperty(QStringLiteral("viewerPlaceholderPath"),
+                                             QString::fromUtf8(placeholderPath));
+    engine.rootContext()->setContextProperty(QStringLiteral("viewerPlaceholderPresenter"),
+                                             QString::fromUtf8(placeholderPresenter));
+  }
   HMI::GUI_PrepareEngine(engine, {}, QUrl(QStringLiteral("qrc:/resource/definitions/globalDefinition.qml")));
   auto* manager = HMI::GUI_ScreenManager_C::Instance();
   manager->Initialize(&engine);
@@ -890,6 +914,10 @@ int main(int argc, char* argv[]) {
     auto* presenter = new Viewer::KeyboardDemoPresenter(static_cast<int>(page));
     manager->setCurrentScreen(static_cast<int>(page), presenter);
     manager->showScreenByPointer(static_cast<int>(page), presenter);
+  } else if (placeholderPath != nullptr) {
+    auto* presenter = new HMI::SCR_StubPresenter_C(static_cast<int>(page));
+    manager->setCurrentScreen(static_cast<int>(page), presenter);
+    emit manager->showCurrentPage(QStringLiteral("viewer/PlaceholderPage.qml"), presenter);
   } else if (stub) {
     auto* presenter = new HMI::SCR_StubPresenter_C(static_cast<int>(page));
     manager->setCurrentScreen(static_cast<int>(page), presenter);

@@ -4,7 +4,10 @@ factory, the stand-in presenter classes for classes not built yet, and a placeho
 QML page for every path that has no QML file of its own.
 
   generate_pages.py --list CSV QML_DIR        prints the placeholder paths, one a line
-  generate_pages.py CSV BUILT TEMPLATE QML_DIR OUT_DIR [CALLBACKS]
+  generate_pages.py [--require-built] CSV BUILT TEMPLATE QML_DIR OUT_DIR [CALLBACKS]
+
+With --require-built a class without a built presenter or a path without a QML file
+fails the run instead of getting a stand-in.
 """
 import csv
 import os
@@ -116,7 +119,20 @@ def write_if_changed(path, text):
         f.write(text)
 
 
+def require_built(rows, built, qml_dir):
+    missing = []
+    for page, path, cls, _ in rows:
+        if cls and cls not in built:
+            missing.append("page %d: presenter %s is not built" % (page, cls))
+        if path and not os.path.exists(os.path.join(qml_dir, path)):
+            missing.append("page %d: no QML file %s" % (page, path))
+    if missing:
+        fail("stand-ins left:\n  " + "\n  ".join(missing))
+
+
 def main(argv):
+    strict = "--require-built" in argv
+    argv = [a for a in argv if a != "--require-built"]
     if len(argv) == 4 and argv[1] == "--list":
         for p in placeholders(read_table(argv[2]), argv[3]):
             print(p)
@@ -126,6 +142,8 @@ def main(argv):
     csv_path, built_path, template_path, qml_dir, out_dir = argv[1:6]
     rows = read_table(csv_path)
     built = read_built(built_path)
+    if strict:
+        require_built(rows, built, qml_dir)
     callbacks = read_callbacks(argv[6] if len(argv) == 7 else None)
     classes = sorted({r[2] for r in rows if r[2]})
     stubs = [c for c in classes if c not in built]

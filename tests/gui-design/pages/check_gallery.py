@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Runs the page viewer's gallery over the whole page table and checks its pictures:
+every page with a path is drawn to a non-empty PNG, and every built page's picture is
+not the placeholder page. Pages still stand-ins are listed, not failed.
+
+  check_gallery.py VIEWER PAGE_TABLE FOLDER
+"""
+import csv
+import os
+import subprocess
+import sys
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def main(viewer, table, folder):
+    with open(table, newline="", encoding="utf-8") as f:
+        expected = {int(r["page"]): r["path"] for r in csv.DictReader(f) if r["path"]}
+    done = subprocess.run([viewer, "--gallery", folder, "--jobs", "4"], stderr=subprocess.PIPE, text=True)
+    print(done.stderr[-4000:], file=sys.stderr)
+    listing = os.path.join(folder, "pages.tsv")
+    if not os.path.exists(listing):
+        print("the gallery wrote no page list (exit %d)" % done.returncode)
+        return 1
+    with open(listing, newline="", encoding="utf-8") as f:
+        rows = list(csv.DictReader(f, delimiter="\t"))
+    faults, stand_ins = [], []
+    seen = {int(r["page"]): r["path"] for r in rows}
+    if seen != expected:
+        faults.append("the gallery's pages are not the table's: missing %s, extra %s"
+                      % (sorted(set(expected) - set(seen)), sorted(set(seen) - set(expected))))
+    for r in rows:
+        page = "page %s (%s, %s)" % (r["page"], r["path"], r["presenter"] or "no presenter")
+        if r["failure"]:
+            faults.append("%s not drawn: %s" % (page, r["failure"]))
+            continue
+        png = os.path.join(folder, r["picture"])
+        with open(png, "rb") as f:
+            head = f.read(len(PNG_SIGNATURE))
+        if head != PNG_SIGNATURE or os.path.getsize(png) <= len(PNG_SIGNATURE):
+            faults.append("%s: %s is not a PNG with content" % (page, r["picture"]))
+        if r["stand-in"]:
+            stand_ins.append("%s: %s" % (page, r["stand-in"]))
+            # The comparison must know the placeholder when it sees it, or the check of
+            # the built pages below proves nothing.
+            if "placeholder QML page" in r["stand-in"] and r["placeholder"] != "1":
+                faults.append("%s is the placeholder page, but its picture was not recognised" % page)
+        elif r["placeholder"] == "1":
+            faults.append("%s is built but its picture is the placeholder page" % page)
+    with open(os.path.join(folder, "index.html"), encoding="utf-8") as f:
+        index = f.read()
+    for r in rows:
+        if r["picture"] and 'src="%s"' % r["picture"] not in index:
+            faults.append("the index has no picture of page %s" % r["page"])
+    if stand_ins:
+        print("still stand-ins (not failed):\n  " + "\n  ".join(stand_ins))
+    if faults:
+        print("faults:\n  " + "\n  ".join(faults))
+        return 1
+    print("gallery: %s" % os.path.join(folder, "index.html"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
