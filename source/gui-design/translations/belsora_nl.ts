@@ -2847,6 +2847,21 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BluetoothDeviceSelectionListPresenter_C</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure that the device you want to add and connect to is discoverable and in range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BluetoothNamePresenter_C</name>
     <message>
         <source>Bluetooth identification</source>

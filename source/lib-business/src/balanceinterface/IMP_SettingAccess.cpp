@@ -746,6 +746,16 @@ bool IMP_SettingAccess_C::stopScanBluetoothDevices() {
   return BalanceBusiness::SYS_PeripheralMngr_C::Instance()->StopScanBluetoothDevices();
 }
 
+std::string IMP_SettingAccess_C::getDefaultBluetoothPairingCode() {
+  std::lock_guard<std::mutex> lock(m_pairingCodeMutex);
+  return m_defaultPairingCode;
+}
+
+void IMP_SettingAccess_C::setDefaultBluetoothPairingCode(const std::string& code) {
+  std::lock_guard<std::mutex> lock(m_pairingCodeMutex);
+  m_defaultPairingCode = code;
+}
+
 // Only the name is compared: a filter of what to offer, not an authentication.
 bool IMP_SettingAccess_C::pairingBluetoothDevices(std::string address, std::string name) {
   auto* peripherals = BalanceBusiness::SYS_PeripheralMngr_C::Instance();
