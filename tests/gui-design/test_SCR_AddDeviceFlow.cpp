@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/busy/SCR_BusyApplyJob.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDeviceOverviewPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDevicePresenters.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_BluetoothAuthenticationPresenter.h"
@@ -1110,8 +1114,33 @@ class FoundDevices final : public SYS_PeripheralDrivers_I {
     list = devices;
     return answer;
   }
+  // The pairing: recorded as "<address> <code>"; blocks until released or its deadline.
+  bool BluetoothOpenDevice(const std::string& address, const std::string& code) override {
+    std::unique_lock<std::mutex> lock(mutex);
+    opened.push_back(address + " " + code);
+    if (block.count() > 0) released.wait_for(lock, block, [this] { return release; });
+    return openAnswer;
+  }
+  bool BluetoothCloseDevice(const std::string&) override { return true; }
+  std::vector<std::string> Opened() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return opened;
+  }
+  void Release() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      release = true;
+    }
+    released.notify_all();
+  }
   Found devices;
   bool answer{true};
+  std::mutex mutex;
+  std::condition_variable released;
+  bool release{false};                 // guarded by mutex
+  std::vector<std::string> opened;     // guarded by mutex
+  bool openAnswer{true};               // set before the pairing starts
+  std::chrono::milliseconds block{0};  // set before the pairing starts
 };
 
 class DeviceList : public Searching {
@@ -1256,4 +1285,83 @@ TEST(BluetoothNameCut, KeepsWholeCharactersWithinTheEntrysBytes) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(HMI::DeviceFlow::CutBluetoothName(row.found), row.stored);
   }
+}
+
+// ---------------------------------------------------------------- page 195
+
+namespace {
+
+class Pairing : public DeviceList {
+ protected:
+  void TearDown() override {
+    drivers.Release();
+    HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
+    DeviceList::TearDown();
+  }
+  // Page 193 to 195 with the code typed on 197.
+  void PairWith(const QString& code) {
+    Open193({{"RX10 Printer", kAddress1}});
+    Tap(0);
+    Press(kConfirm);
+    ASSERT_EQ(manager->getCurrentScreenID(), 194);
+    Tap(1);
+    ASSERT_EQ(manager->getCurrentScreenID(), 197);
+    auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+    keys->onInputBarKeyPressed(GUI_QMLDefinitions_C::QML_InputBarKey_E_FastDel);
+    for (const QChar c : code) keys->onKeyBoardAlphaKeyPressed(c);
+    GuiTest::Flush();
+    Press(kConfirm);
+    ASSERT_EQ(manager->getCurrentScreenID(), 194);
+    calls.Clear();
+    Press(kConfirm);
+    ASSERT_EQ(manager->getCurrentScreenID(), 195);
+  }
+  bool WaitForCall(const char* call) {
+    QDeadlineTimer deadline(30000);
+    while (calls.Starting(call).empty() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return !calls.Starting(call).empty();
+  }
+};
+
+}  // namespace
+
+TEST_F(Pairing, TheTypedCodeIsThePinAndAPairingLeadsToTheOverview) {
+  const std::string log = BusinessTest::Captured([&] {
+    PairWith(QStringLiteral("4321"));
+    EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarTop_E_BlueXButtonInactive);
+    EXPECT_FALSE(Data()->saveButtonActive());
+    Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Home);
+    Press(kConfirm);
+    EXPECT_EQ(manager->getCurrentScreenID(), 195) << "nothing on the page is pressable";
+    EXPECT_TRUE(WaitForPage(181));
+  });
+  EXPECT_EQ(drivers.Opened(), Strings{std::string(kAddress1) + " 4321"});
+  EXPECT_EQ(log.find("4321"), std::string::npos) << "the code is never logged";
+  EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen").empty());
+}
+
+TEST_F(Pairing, ARefusedCodeEndsWithConnectionFailedAfterThreeTries) {
+  drivers.openAnswer = false;
+  PairWith(QStringLiteral("0000"));
+  ASSERT_TRUE(WaitForCall("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen"));
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen"),
+            Strings{"SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen 1"});
+  EXPECT_EQ(drivers.Opened().size(), 3u);
+  EXPECT_NE(manager->getCurrentScreenID(), 181);
+}
+
+// A pairing that hangs until its bounded deadline: the watchdog ends the page like a
+// failure, and the pairing's late answer is no longer the page's.
+TEST_F(Pairing, TheWatchdogEndsAHangingPairingAndItsLateAnswerIsIgnored) {
+  HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(1000);
+  drivers.block = std::chrono::milliseconds(20000);
+  PairWith(QStringLiteral("4321"));
+  ASSERT_TRUE(WaitForCall("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen"));
+  ASSERT_EQ(manager->getCurrentScreenID(), 195);
+  drivers.Release();  // the driver now answers: paired
+  QDeadlineTimer settle(1500);
+  while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(manager->getCurrentScreenID(), 195) << "the late event 76 shows no overview";
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen").size(), 1u);
 }

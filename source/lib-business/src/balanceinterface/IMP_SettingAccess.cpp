@@ -73,7 +73,6 @@ constexpr size_t kNoPcPublishing = 143;
 constexpr BalanceEvent_E kEventDateTimeChanged = 127;
 constexpr BalanceEvent_E kEventPairingFailed = 75;
 constexpr BalanceEvent_E kEventPairingDone = 76;
-constexpr const char* kPairableName = "Quorbel-Pralde";
 constexpr int kPairingAttempts = 3;
 constexpr uint32_t kBusinessNoUnit = 25;
 
@@ -756,16 +755,15 @@ void IMP_SettingAccess_C::setDefaultBluetoothPairingCode(const std::string& code
   m_defaultPairingCode = code;
 }
 
-// Only the name is compared: a filter of what to offer, not an authentication.
-bool IMP_SettingAccess_C::pairingBluetoothDevices(std::string address, std::string name) {
+// The code is the PIN the driver answers the device's request with; whether it is right
+// is the device's to say.
+bool IMP_SettingAccess_C::pairingBluetoothDevices(std::string address, std::string code) {
   auto* peripherals = BalanceBusiness::SYS_PeripheralMngr_C::Instance();
-  if (name == kPairableName) {
-    for (int attempt = 0; attempt < kPairingAttempts; ++attempt) {
-      if (!peripherals->OpenBluetoothDevice(address, name)) continue;
-      (void)peripherals->CloseBluetoothDevice(address);  // a failed close is logged by the manager
-      Raise(kEventPairingDone);
-      return true;
-    }
+  for (int attempt = 0; attempt < kPairingAttempts; ++attempt) {
+    if (!peripherals->OpenBluetoothDevice(address, code)) continue;
+    (void)peripherals->CloseBluetoothDevice(address);  // a failed close is logged by the manager
+    Raise(kEventPairingDone);
+    return true;
   }
   Raise(kEventPairingFailed);
   return false;

@@ -176,7 +176,7 @@ class IMP_SettingAccess_C : public UI_SettingAccess_I {
   bool GetReliablityPartitionVersion(std::string& version) override;
   bool startScanBluetoothDevices() override;
   bool stopScanBluetoothDevices() override;
-  bool pairingBluetoothDevices(std::string address, std::string name) override;
+  bool pairingBluetoothDevices(std::string address, std::string code) override;
   std::string getDefaultBluetoothPairingCode() override;
   void setDefaultBluetoothPairingCode(const std::string& code);
   bool IsTriplePrintingSelectable() override;
