@@ -251,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>BluetoothPairingConnectingDevicesScreenScreen</name>
+    <message>
+        <source>Connecting with the device, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BluetoothSearchingDevicesIndicatorScreen</name>
     <message>
         <source>Searching for devices...</source>
@@ -2865,6 +2872,13 @@ ment</source>
     <name>HMI::SCR_BluetoothNamePresenter_C</name>
     <message>
         <source>Bluetooth identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_BluetoothPairingConnectingDevicesPresenter_C</name>
+    <message>
+        <source>Bluetooth device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
