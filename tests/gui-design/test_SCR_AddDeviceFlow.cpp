@@ -101,6 +101,57 @@ CFG_DeviceSettings_All_ST Decode(const Bytes& bytes) {
   return record;
 }
 
+using Found = std::vector<BluetoothDevice_Infor_T>;
+
+// The Bluetooth driver's list of the last scan; every other driver call succeeds.
+class FoundDevices final : public SYS_PeripheralDrivers_I {
+ public:
+  bool BacklightSetBrightness(unsigned) override { return true; }
+  bool BuzzerInit(unsigned) override { return true; }
+  bool BeepOnKey() override { return true; }
+  bool BeepOnStability() override { return true; }
+  bool BeepOnFeedback() override { return true; }
+  bool LedOpen() override { return true; }
+  bool LedSetEnabled(bool) override { return true; }
+  bool LedSetGreenEnabled(bool) override { return true; }
+  bool LedSetBrightness(unsigned) override { return true; }
+  bool LedSetColor(unsigned, bool) override { return true; }
+  bool CoolingOpen() override { return true; }
+  bool CoolingSetPeltierKind(unsigned) override { return true; }
+  bool CoolingStart(unsigned, unsigned) override { return true; }
+  bool BluetoothAvailableDevices(Found& list) override {
+    list = devices;
+    return answer;
+  }
+  // The pairing: recorded as "<address> <code>"; blocks until released or its deadline.
+  bool BluetoothOpenDevice(const std::string& address, const std::string& code) override {
+    std::unique_lock<std::mutex> lock(mutex);
+    opened.push_back(address + " " + code);
+    if (block.count() > 0) released.wait_for(lock, block, [this] { return release; });
+    return openAnswer;
+  }
+  bool BluetoothCloseDevice(const std::string&) override { return true; }
+  std::vector<std::string> Opened() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return opened;
+  }
+  void Release() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      release = true;
+    }
+    released.notify_all();
+  }
+  Found devices;
+  bool answer{true};
+  std::mutex mutex;
+  std::condition_variable released;
+  bool release{false};                 // guarded by mutex
+  std::vector<std::string> opened;     // guarded by mutex
+  bool openAnswer{true};               // set before the pairing starts
+  std::chrono::milliseconds block{0};  // set before the pairing starts
+};
+
 class AddDeviceFlow : public GuiTest::UserScreens {
  protected:
   void SetUp() override {
@@ -112,6 +163,8 @@ class AddDeviceFlow : public GuiTest::UserScreens {
     links().networkAvailable = true;
     Manager()->dropParameterSnapshotArray();
     StoreTable(Table{});
+    // No page of the flow reaches a real Bluetooth adapter or bus.
+    SYS_PeripheralMngr_C::SetDrivers(&drivers);
   }
   void TearDown() override {
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
@@ -119,7 +172,9 @@ class AddDeviceFlow : public GuiTest::UserScreens {
     manager->showScreen(24, true);
     GuiTest::Flush();
     Manager()->dropParameterSnapshotArray();
+    drivers.Release();
     UserScreens::TearDown();
+    SYS_PeripheralMngr_C::SetDrivers(nullptr);
   }
 
   GuiTest::DeviceLinks& links() { return *doubles.devices.links; }
@@ -191,6 +246,7 @@ class AddDeviceFlow : public GuiTest::UserScreens {
   }
 
   RecordingContainer list;
+  FoundDevices drivers;
 };
 
 // ---------------------------------------------------------------- device data handler
@@ -1092,67 +1148,8 @@ TEST_F(Searching, LeavingBeforeTheTenSecondsStopsTheScan) {
 
 namespace {
 
-using Found = std::vector<BluetoothDevice_Infor_T>;
-
-// The Bluetooth driver's list of the last scan; every other driver call succeeds.
-class FoundDevices final : public SYS_PeripheralDrivers_I {
- public:
-  bool BacklightSetBrightness(unsigned) override { return true; }
-  bool BuzzerInit(unsigned) override { return true; }
-  bool BeepOnKey() override { return true; }
-  bool BeepOnStability() override { return true; }
-  bool BeepOnFeedback() override { return true; }
-  bool LedOpen() override { return true; }
-  bool LedSetEnabled(bool) override { return true; }
-  bool LedSetGreenEnabled(bool) override { return true; }
-  bool LedSetBrightness(unsigned) override { return true; }
-  bool LedSetColor(unsigned, bool) override { return true; }
-  bool CoolingOpen() override { return true; }
-  bool CoolingSetPeltierKind(unsigned) override { return true; }
-  bool CoolingStart(unsigned, unsigned) override { return true; }
-  bool BluetoothAvailableDevices(Found& list) override {
-    list = devices;
-    return answer;
-  }
-  // The pairing: recorded as "<address> <code>"; blocks until released or its deadline.
-  bool BluetoothOpenDevice(const std::string& address, const std::string& code) override {
-    std::unique_lock<std::mutex> lock(mutex);
-    opened.push_back(address + " " + code);
-    if (block.count() > 0) released.wait_for(lock, block, [this] { return release; });
-    return openAnswer;
-  }
-  bool BluetoothCloseDevice(const std::string&) override { return true; }
-  std::vector<std::string> Opened() {
-    std::lock_guard<std::mutex> lock(mutex);
-    return opened;
-  }
-  void Release() {
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      release = true;
-    }
-    released.notify_all();
-  }
-  Found devices;
-  bool answer{true};
-  std::mutex mutex;
-  std::condition_variable released;
-  bool release{false};                 // guarded by mutex
-  std::vector<std::string> opened;     // guarded by mutex
-  bool openAnswer{true};               // set before the pairing starts
-  std::chrono::milliseconds block{0};  // set before the pairing starts
-};
-
 class DeviceList : public Searching {
  protected:
-  void SetUp() override {
-    Searching::SetUp();
-    SYS_PeripheralMngr_C::SetDrivers(&drivers);
-  }
-  void TearDown() override {
-    Searching::TearDown();
-    SYS_PeripheralMngr_C::SetDrivers(nullptr);
-  }
   // Page 193 as the search ends on it, over the flow's new Bluetooth entry.
   void Open193(const Found& found) {
     drivers.devices = found;
@@ -1175,8 +1172,6 @@ class DeviceList : public Searching {
     }
     return entry;
   }
-
-  FoundDevices drivers;
 };
 
 constexpr const char* kAddress1 = "00:1A:7D:DA:71:13";
