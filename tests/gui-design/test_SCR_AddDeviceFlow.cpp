@@ -7,9 +7,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,15 +22,19 @@
 #include "MainSettingSnapshotFixture.h"
 #include "RecordingRows.h"
 #include "UserScreensFixture.h"
+#include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/busy/SCR_BusyApplyJob.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDeviceOverviewPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDevicePresenters.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_BluetoothAuthenticationPresenter.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_BluetoothDeviceSelectionListPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_BluetoothSearchingDevicesPresenter.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DeviceDataHandler.h"
+#include "screens/settingscreens/generalsettings/devices/SCR_DeviceFlowCommon.h"
 #include "screens/settingscreens/generalsettings/devices/SCR_DevicePairingCodePresenter.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
@@ -94,6 +101,57 @@ CFG_DeviceSettings_All_ST Decode(const Bytes& bytes) {
   return record;
 }
 
+using Found = std::vector<BluetoothDevice_Infor_T>;
+
+// The Bluetooth driver's list of the last scan; every other driver call succeeds.
+class FoundDevices final : public SYS_PeripheralDrivers_I {
+ public:
+  bool BacklightSetBrightness(unsigned) override { return true; }
+  bool BuzzerInit(unsigned) override { return true; }
+  bool BeepOnKey() override { return true; }
+  bool BeepOnStability() override { return true; }
+  bool BeepOnFeedback() override { return true; }
+  bool LedOpen() override { return true; }
+  bool LedSetEnabled(bool) override { return true; }
+  bool LedSetGreenEnabled(bool) override { return true; }
+  bool LedSetBrightness(unsigned) override { return true; }
+  bool LedSetColor(unsigned, bool) override { return true; }
+  bool CoolingOpen() override { return true; }
+  bool CoolingSetPeltierKind(unsigned) override { return true; }
+  bool CoolingStart(unsigned, unsigned) override { return true; }
+  bool BluetoothAvailableDevices(Found& list) override {
+    list = devices;
+    return answer;
+  }
+  // The pairing: recorded as "<address> <code>"; blocks until released or its deadline.
+  bool BluetoothOpenDevice(const std::string& address, const std::string& code) override {
+    std::unique_lock<std::mutex> lock(mutex);
+    opened.push_back(address + " " + code);
+    if (block.count() > 0) released.wait_for(lock, block, [this] { return release; });
+    return openAnswer;
+  }
+  bool BluetoothCloseDevice(const std::string&) override { return true; }
+  std::vector<std::string> Opened() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return opened;
+  }
+  void Release() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      release = true;
+    }
+    released.notify_all();
+  }
+  Found devices;
+  bool answer{true};
+  std::mutex mutex;
+  std::condition_variable released;
+  bool release{false};                 // guarded by mutex
+  std::vector<std::string> opened;     // guarded by mutex
+  bool openAnswer{true};               // set before the pairing starts
+  std::chrono::milliseconds block{0};  // set before the pairing starts
+};
+
 class AddDeviceFlow : public GuiTest::UserScreens {
  protected:
   void SetUp() override {
@@ -105,6 +163,8 @@ class AddDeviceFlow : public GuiTest::UserScreens {
     links().networkAvailable = true;
     Manager()->dropParameterSnapshotArray();
     StoreTable(Table{});
+    // No page of the flow reaches a real Bluetooth adapter or bus.
+    SYS_PeripheralMngr_C::SetDrivers(&drivers);
   }
   void TearDown() override {
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
@@ -112,7 +172,9 @@ class AddDeviceFlow : public GuiTest::UserScreens {
     manager->showScreen(24, true);
     GuiTest::Flush();
     Manager()->dropParameterSnapshotArray();
+    drivers.Release();
     UserScreens::TearDown();
+    SYS_PeripheralMngr_C::SetDrivers(nullptr);
   }
 
   GuiTest::DeviceLinks& links() { return *doubles.devices.links; }
@@ -184,6 +246,7 @@ class AddDeviceFlow : public GuiTest::UserScreens {
   }
 
   RecordingContainer list;
+  FoundDevices drivers;
 };
 
 // ---------------------------------------------------------------- device data handler
@@ -1079,4 +1142,221 @@ TEST_F(Searching, LeavingBeforeTheTenSecondsStopsTheScan) {
   GuiTest::Flush();
   EXPECT_EQ(Scans("stopScanBluetoothDevices"), 1u);
   EXPECT_EQ(Scans("startScanBluetoothDevices"), 1u);
+}
+
+// ---------------------------------------------------------------- page 193
+
+namespace {
+
+class DeviceList : public Searching {
+ protected:
+  // Page 193 as the search ends on it, over the flow's new Bluetooth entry.
+  void Open193(const Found& found) {
+    drivers.devices = found;
+    Open192();
+    manager->showScreen(193, false);
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), 193);
+    Build();
+  }
+  struct Entry {
+    std::string name, address, code;
+  };
+  static Entry Written() {
+    Entry entry;
+    if (auto* s = Snapshot()) {
+      const int i = s->getCurrentIndex();
+      s->getBluetoothDeviceIdentification(i, entry.name);
+      s->getBluetoothDeviceAddress(i, entry.address);
+      s->getBluetoothDevicePairingCode(i, entry.code);
+    }
+    return entry;
+  }
+};
+
+constexpr const char* kAddress1 = "00:1A:7D:DA:71:13";
+constexpr const char* kAddress2 = "00:1A:7D:DA:71:14";
+constexpr const char* kAddress3 = "00:1A:7D:DA:71:15";
+
+}  // namespace
+
+TEST_F(DeviceList, FoundDevicesShowByNameOrAddressLiterallyAndNextWaitsForAPick) {
+  Open193({{"RX10 Printer", kAddress1}, {"", kAddress2}, {"<b>x</b>", kAddress3}});
+  EXPECT_EQ(GuiTest::Rows(list),
+            (Strings{Radio(0, "RX10 Printer", false), Radio(1, kAddress2, false), Radio(2, "<b>x</b>", false)}));
+  EXPECT_EQ(Data()->ActionBarTwoCenter21IconState(), kAE);
+  EXPECT_EQ(Data()->ActionBarTwoCenter22IconState(), kAE);
+  EXPECT_FALSE(Data()->saveButtonActive());
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 193) << "Next before a pick";
+  Tap(7);  // beyond the list
+  EXPECT_FALSE(Data()->saveButtonActive());
+
+  doubles.settings.setDefaultBluetoothPairingCode("Dflt-Code-1234");
+  const std::string log = BusinessTest::Captured([&] { Tap(1); });
+  EXPECT_TRUE(Data()->saveButtonActive());
+  const Entry entry = Written();
+  EXPECT_EQ(entry.name, "");
+  EXPECT_EQ(entry.address, kAddress2);
+  EXPECT_EQ(entry.code, "Dflt-Code-1234");
+  EXPECT_EQ(log.find("Dflt-Code-1234"), std::string::npos) << "the default code is never logged";
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 194);
+  EXPECT_EQ(Build()[1],
+            std::string("createPanelItemLabelValueCenterHeight2|0|Device identification|") + kAddress2 + "|1|false");
+}
+
+TEST_F(DeviceList, NothingFoundShowsTheHint) {
+  for (const bool answer : {true, false}) {
+    SCOPED_TRACE(answer ? "empty list" : "driver failed");
+    Manager()->dropParameterSnapshotArray();
+    drivers.answer = answer;
+    Open193({});
+    EXPECT_EQ(GuiTest::Rows(list),
+              (Strings{"createPureHeadlineTextItem|No device found.<br></br><br></br>",
+                       "createMultiLinePureTextItem|Please make sure that the device you want to add and connect to is "
+                       "discoverable and in range.|1"}));
+    EXPECT_FALSE(Data()->saveButtonActive());
+  }
+}
+
+// The entry holds 31 bytes of name: a longer one is stored cut, never left as the
+// former device's name beside the new address.
+TEST_F(DeviceList, ALongNameIsStoredCutAtACharacterBoundary) {
+  const std::string longName = std::string(29, 'n') + "\xE2\x82\xAC";  // 32 bytes, the euro sign across byte 31
+  Open193({{"Old", kAddress1}, {longName, kAddress2}});
+  EXPECT_EQ(GuiTest::Rows(list)[1], Radio(1, std::string(29, 'n'), false)) << "the list shows what is stored";
+  Tap(0);
+  Tap(1);
+  const Entry entry = Written();
+  EXPECT_EQ(entry.name, std::string(29, 'n'));
+  EXPECT_EQ(entry.address, kAddress2);
+}
+
+TEST_F(DeviceList, TheUpdateIconSearchesAgainKeepingThePickAndTheBackIconLeaves) {
+  Open193({{"RX10 Printer", kAddress1}});
+  Tap(0);
+  calls.Clear();
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_ActionBarCenter21);
+  ASSERT_EQ(manager->getCurrentScreenID(), 192);
+  EXPECT_EQ(Scans("startScanBluetoothDevices"), 1u);
+  const Entry entry = Written();
+  EXPECT_EQ(entry.name, "RX10 Printer");
+  EXPECT_EQ(entry.address, kAddress1);
+  manager->showScreen(193, false);
+  GuiTest::Flush();
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_ActionBarCenter22);
+  EXPECT_EQ(manager->getCurrentScreenID(), 179);
+}
+
+TEST_F(DeviceList, APickMeetingAConfiguredPrinterAsksAndGoesOnToTheAuthentication) {
+  links().devices = {Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB)};
+  Open193({{"RX10 Printer", kAddress1}});
+  Tap(0);
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showAlreadyDeviceMessageScreen 3 1"});
+  ASSERT_EQ(manager->getCurrentScreenID(), 193);
+  ConfirmMessage();
+  EXPECT_EQ(manager->getCurrentScreenID(), 194);
+}
+
+TEST(BluetoothNameCut, KeepsWholeCharactersWithinTheEntrysBytes) {
+  const struct {
+    const char* name;
+    std::string found;
+    std::string stored;
+  } rows[] = {
+      {"empty", "", ""},
+      {"31 ASCII bytes fit", std::string(31, 'a'), std::string(31, 'a')},
+      {"a 32nd byte is cut", std::string(32, 'a'), std::string(31, 'a')},
+      {"a two-byte character across the end", std::string(30, 'a') + "\xC3\xA9", std::string(30, 'a')},
+      {"a two-byte character that ends on byte 31", std::string(29, 'a') + "\xC3\xA9",
+       std::string(29, 'a') + "\xC3\xA9"},
+      {"a broken byte becomes the replacement character", "a\xFF", "a\xEF\xBF\xBD"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(HMI::DeviceFlow::CutBluetoothName(row.found), row.stored);
+  }
+}
+
+// ---------------------------------------------------------------- page 195
+
+namespace {
+
+class Pairing : public DeviceList {
+ protected:
+  void TearDown() override {
+    drivers.Release();
+    HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
+    DeviceList::TearDown();
+  }
+  // Page 193 to 195 with the code typed on 197.
+  void PairWith(const QString& code) {
+    Open193({{"RX10 Printer", kAddress1}});
+    Tap(0);
+    Press(kConfirm);
+    ASSERT_EQ(manager->getCurrentScreenID(), 194);
+    Tap(1);
+    ASSERT_EQ(manager->getCurrentScreenID(), 197);
+    auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+    keys->onInputBarKeyPressed(GUI_QMLDefinitions_C::QML_InputBarKey_E_FastDel);
+    for (const QChar c : code) keys->onKeyBoardAlphaKeyPressed(c);
+    GuiTest::Flush();
+    Press(kConfirm);
+    ASSERT_EQ(manager->getCurrentScreenID(), 194);
+    calls.Clear();
+    Press(kConfirm);
+    ASSERT_EQ(manager->getCurrentScreenID(), 195);
+  }
+  bool WaitForCall(const char* call) {
+    QDeadlineTimer deadline(30000);
+    while (calls.Starting(call).empty() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return !calls.Starting(call).empty();
+  }
+};
+
+}  // namespace
+
+TEST_F(Pairing, TheTypedCodeIsThePinAndAPairingLeadsToTheOverview) {
+  const std::string log = BusinessTest::Captured([&] {
+    PairWith(QStringLiteral("4321"));
+    EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), GUI_QMLDefinitions_C::QML_ActionBarTop_E_BlueXButtonInactive);
+    EXPECT_FALSE(Data()->saveButtonActive());
+    Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Home);
+    Press(kConfirm);
+    EXPECT_EQ(manager->getCurrentScreenID(), 195) << "nothing on the page is pressable";
+    EXPECT_TRUE(WaitForPage(181));
+  });
+  EXPECT_EQ(drivers.Opened(), Strings{std::string(kAddress1) + " 4321"});
+  EXPECT_EQ(log.find("4321"), std::string::npos) << "the code is never logged";
+  EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen").empty());
+}
+
+TEST_F(Pairing, ARefusedCodeEndsWithConnectionFailedAfterThreeTries) {
+  drivers.openAnswer = false;
+  PairWith(QStringLiteral("0000"));
+  ASSERT_TRUE(WaitForCall("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen"));
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen"),
+            Strings{"SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen 1"});
+  EXPECT_EQ(drivers.Opened().size(), 3u);
+  EXPECT_NE(manager->getCurrentScreenID(), 181);
+}
+
+// A pairing that hangs until its bounded deadline: the watchdog ends the page like a
+// failure, and the pairing's late answer is no longer the page's.
+TEST_F(Pairing, TheWatchdogEndsAHangingPairingAndItsLateAnswerIsIgnored) {
+  HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(1000);
+  drivers.block = std::chrono::milliseconds(20000);
+  PairWith(QStringLiteral("4321"));
+  ASSERT_TRUE(WaitForCall("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen"));
+  ASSERT_EQ(manager->getCurrentScreenID(), 195);
+  drivers.Release();  // the driver now answers: paired
+  QDeadlineTimer settle(1500);
+  while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(manager->getCurrentScreenID(), 195) << "the late event 76 shows no overview";
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen").size(), 1u);
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "StateFixture.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
@@ -108,6 +110,35 @@ TEST_F(Peripherals, DriverFailuresAreLogged) {
   EXPECT_NE(log.find("Initialize beep volume error"), std::string::npos);
   EXPECT_NE(log.find("Initialize status light error"), std::string::npos);
   EXPECT_NE(log.find("Initialize weighing chamber error"), std::string::npos);
+}
+
+// The drivers of the fixture, with a Bluetooth scan list of its own.
+class ScanDrivers final : public FakeDrivers {
+ public:
+  using FakeDrivers::FakeDrivers;
+  bool BluetoothAvailableDevices(std::vector<BluetoothDevice_Infor_T>& devices) override {
+    devices.insert(devices.end(), found.begin(), found.end());
+    return answer.load();
+  }
+  std::vector<BluetoothDevice_Infor_T> found;
+};
+
+TEST_F(Peripherals, TheFoundBluetoothDevicesReplaceTheListInTheDriversOrderAndAFailureLeavesNone) {
+  ScanDrivers drivers{m_log};
+  drivers.found = {{"B", "00:00:00:00:00:02"}, {"", "00:00:00:00:00:01"}};
+  SYS_PeripheralMngr_C::SetDrivers(&drivers);
+  std::vector<BluetoothDevice_Infor_T> list{{"stale", "00:00:00:00:00:09"}};
+  ASSERT_TRUE(peripherals()->GetAvailableBluetoothDevices(list));
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].name, "B");
+  EXPECT_EQ(list[1].name, "");
+  EXPECT_EQ(list[1].address, "00:00:00:00:00:01");
+
+  drivers.answer.store(false);
+  const std::string log = Captured([&] { EXPECT_FALSE(peripherals()->GetAvailableBluetoothDevices(list)); });
+  EXPECT_TRUE(list.empty()) << "nothing half-read is listed";
+  EXPECT_NE(log.find("get available bluetooth devices error"), std::string::npos);
+  SYS_PeripheralMngr_C::SetDrivers(&m_drivers);
 }
 
 }  // namespace

@@ -54,7 +54,9 @@
 // records, opened from the top level and read into the history data handler, with a filter
 // by two user names, the details pages at entry n (--history), answers whether the
 // network and Bluetooth are there (--links 1 1) and plugs in a USB device of a type for
-// the add-device pages (--usb-device 5), fills the texts of the input-control page
+// the add-device pages (--usb-device 5), lists a device the Bluetooth search found
+// (--bluetooth-device <name> <address>, once per device, "-" for a nameless one), fills the texts of the input-control
+// page
 // (--input-control), names the identification the identification format pages edit
 // (--edit-index), types pinyin letters on the
 // language keyboard over a small sample dictionary (--pinyin),
@@ -108,6 +110,7 @@
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/UI_BalanceAccess.h"
@@ -139,6 +142,30 @@
 #include "weighing/WP_DataParameterMngr_C.h"
 
 namespace {
+
+// The devices of the last Bluetooth scan for page 193; the page viewer drives no other
+// peripheral.
+class FoundBluetoothDevices final : public BalanceBusiness::SYS_PeripheralDrivers_I {
+ public:
+  bool BacklightSetBrightness(unsigned) override { return true; }
+  bool BuzzerInit(unsigned) override { return true; }
+  bool BeepOnKey() override { return true; }
+  bool BeepOnStability() override { return true; }
+  bool BeepOnFeedback() override { return true; }
+  bool LedOpen() override { return true; }
+  bool LedSetEnabled(bool) override { return true; }
+  bool LedSetGreenEnabled(bool) override { return true; }
+  bool LedSetBrightness(unsigned) override { return true; }
+  bool LedSetColor(unsigned, bool) override { return true; }
+  bool CoolingOpen() override { return true; }
+  bool CoolingSetPeltierKind(unsigned) override { return true; }
+  bool CoolingStart(unsigned, unsigned) override { return true; }
+  bool BluetoothAvailableDevices(std::vector<BalanceBusiness::BluetoothDevice_Infor_T>& list) override {
+    list = devices;
+    return true;
+  }
+  std::vector<BalanceBusiness::BluetoothDevice_Infor_T> devices;
+};
 
 // The balance access with a service-support contact of the viewer's own, "|" between
 // its lines, in place of the stored one.
@@ -339,7 +366,8 @@ int Usage() {
       " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
       " [--test-result <kind> [<test weight>]]"
       " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
-      " [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]"
+      " [--links <network> <bluetooth>] [--usb-device <type>] [--bluetooth-device <name> <address>]"
+      " [--input-control <title> <text>]"
       " [--edit-index <n>] [--pinyin <letters>] [--test-weights]"
       " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
       " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]"
@@ -478,6 +506,9 @@ int main(int argc, char* argv[]) {
   // The device pages: network and Bluetooth answers and a plugged-in USB device type.
   int links[2] = {-1, 0};
   int usbDevice = 0;
+  // Static: the peripheral manager may reach it until the program ends.
+  static FoundBluetoothDevices bluetoothDevices;
+  bool bluetoothListed = false;
   bool levelingAid = false;
   int maintenanceMode = -1;
   QList<int> updatePhase;
@@ -624,6 +655,10 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--links") == 0 && i + 2 < argc) {
       links[0] = std::atoi(argv[++i]);
       links[1] = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--bluetooth-device") == 0 && i + 2 < argc) {
+      bluetoothListed = true;
+      const std::string name = argv[++i];
+      bluetoothDevices.devices.push_back({name == "-" ? std::string() : name, argv[++i]});
     } else if (std::strcmp(argv[i], "--usb-device") == 0 && i + 1 < argc) {
       usbDevice = std::atoi(argv[++i]);
       if (usbDevice < 1 || usbDevice > 5) return Usage();
@@ -712,6 +747,7 @@ int main(int argc, char* argv[]) {
     BalanceInterface::UI_InterfaceProvider_C::SetDeviceAccessForTest(
         new Viewer::ScriptedDevices(links[0] > 0, links[1] != 0, usbDevice));
   }
+  if (bluetoothListed) BalanceBusiness::SYS_PeripheralMngr_C::SetDrivers(&bluetoothDevices);
   if (usbDevice > 0) {
     HMI::SCR_DeviceDataHandler_C::Instance()->setIsUSBDevicePrompt(true);
     HMI::SCR_DeviceDataHandler_C::Instance()->setUSBInterfaceDeviceType(

@@ -251,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>BluetoothPairingConnectingDevicesScreenScreen</name>
+    <message>
+        <source>Connecting with the device, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BluetoothSearchingDevicesIndicatorScreen</name>
     <message>
         <source>Searching for devices...</source>
@@ -2849,9 +2856,31 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_BluetoothDeviceSelectionListPresenter_C</name>
+    <message>
+        <source>Bluetooth device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure that the device you want to add and connect to is discoverable and in range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_BluetoothNamePresenter_C</name>
     <message>
         <source>Bluetooth identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_BluetoothPairingConnectingDevicesPresenter_C</name>
+    <message>
+        <source>Bluetooth device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

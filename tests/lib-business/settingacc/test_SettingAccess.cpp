@@ -355,15 +355,19 @@ TEST_F(SettingAccess, TheServiceCounterWrapsAfter9999) {
   }
 }
 
-TEST_F(SettingAccess, OnlyTheOwnDeviceNameIsPairedWithThreeAttempts) {
+// The code is the PIN the driver answers with, whatever it is: a code the user typed
+// pairs as well as the default.
+TEST_F(SettingAccess, TheGivenCodeIsPairedWithThreeAttempts) {
   const struct {
     const char* name;
     int succeedAt;
     bool paired;
     std::vector<std::string> calls;
   } rows[] = {
-      {"Quorbel-Pralde-2", 1, false, {"OnBalanceEvent 75"}},
-      {"quorbel-pralde", 1, false, {"OnBalanceEvent 75"}},
+      {"4321",
+       1,
+       true,
+       {"BluetoothOpenDevice 00:11:22:33:44:55 4321", "BluetoothCloseDevice 00:11:22:33:44:55", "OnBalanceEvent 76"}},
       {"Quorbel-Pralde",
        3,
        true,

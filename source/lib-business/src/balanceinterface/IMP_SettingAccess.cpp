@@ -73,7 +73,6 @@ constexpr size_t kNoPcPublishing = 143;
 constexpr BalanceEvent_E kEventDateTimeChanged = 127;
 constexpr BalanceEvent_E kEventPairingFailed = 75;
 constexpr BalanceEvent_E kEventPairingDone = 76;
-constexpr const char* kPairableName = "Quorbel-Pralde";
 constexpr int kPairingAttempts = 3;
 constexpr uint32_t kBusinessNoUnit = 25;
 
@@ -746,16 +745,25 @@ bool IMP_SettingAccess_C::stopScanBluetoothDevices() {
   return BalanceBusiness::SYS_PeripheralMngr_C::Instance()->StopScanBluetoothDevices();
 }
 
-// Only the name is compared: a filter of what to offer, not an authentication.
-bool IMP_SettingAccess_C::pairingBluetoothDevices(std::string address, std::string name) {
+std::string IMP_SettingAccess_C::getDefaultBluetoothPairingCode() {
+  std::lock_guard<std::mutex> lock(m_pairingCodeMutex);
+  return m_defaultPairingCode;
+}
+
+void IMP_SettingAccess_C::setDefaultBluetoothPairingCode(const std::string& code) {
+  std::lock_guard<std::mutex> lock(m_pairingCodeMutex);
+  m_defaultPairingCode = code;
+}
+
+// The code is the PIN the driver answers the device's request with; whether it is right
+// is the device's to say.
+bool IMP_SettingAccess_C::pairingBluetoothDevices(std::string address, std::string code) {
   auto* peripherals = BalanceBusiness::SYS_PeripheralMngr_C::Instance();
-  if (name == kPairableName) {
-    for (int attempt = 0; attempt < kPairingAttempts; ++attempt) {
-      if (!peripherals->OpenBluetoothDevice(address, name)) continue;
-      (void)peripherals->CloseBluetoothDevice(address);  // a failed close is logged by the manager
-      Raise(kEventPairingDone);
-      return true;
-    }
+  for (int attempt = 0; attempt < kPairingAttempts; ++attempt) {
+    if (!peripherals->OpenBluetoothDevice(address, code)) continue;
+    (void)peripherals->CloseBluetoothDevice(address);  // a failed close is logged by the manager
+    Raise(kEventPairingDone);
+    return true;
   }
   Raise(kEventPairingFailed);
   return false;

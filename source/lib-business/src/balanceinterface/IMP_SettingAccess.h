@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "balance/system/device/SYS_DeviceSettings.h"
@@ -175,7 +176,9 @@ class IMP_SettingAccess_C : public UI_SettingAccess_I {
   bool GetReliablityPartitionVersion(std::string& version) override;
   bool startScanBluetoothDevices() override;
   bool stopScanBluetoothDevices() override;
-  bool pairingBluetoothDevices(std::string address, std::string name) override;
+  bool pairingBluetoothDevices(std::string address, std::string code) override;
+  std::string getDefaultBluetoothPairingCode() override;
+  void setDefaultBluetoothPairingCode(const std::string& code);
   bool IsTriplePrintingSelectable() override;
   void SetCurrentUserLanguage(int language) override;
   int GetCurrentUserLanguage() override;
@@ -256,6 +259,10 @@ class IMP_SettingAccess_C : public UI_SettingAccess_I {
 
   // One file job at a time: a job's writable window on the stick is its own.
   std::mutex m_fileJobMutex;
+
+  // Never logged: a device pairs with it until the user types another.
+  std::mutex m_pairingCodeMutex;
+  std::string m_defaultPairingCode{"Quorbel-Pralde"};
 };
 
 }  // namespace BalanceInterface

@@ -202,7 +202,9 @@ class UI_SettingAccess_I {
   virtual bool GetReliablityPartitionVersion(std::string& version) = 0;
   virtual bool startScanBluetoothDevices() = 0;
   virtual bool stopScanBluetoothDevices() = 0;
-  virtual bool pairingBluetoothDevices(std::string address, std::string name) = 0;
+  virtual bool pairingBluetoothDevices(std::string address, std::string code) = 0;
+  // The code written as the pairing code of every newly chosen Bluetooth device.
+  virtual std::string getDefaultBluetoothPairingCode() = 0;
   virtual bool IsTriplePrintingSelectable() = 0;
   virtual void SetCurrentUserLanguage(int language) = 0;
   virtual int GetCurrentUserLanguage() = 0;

@@ -14,12 +14,21 @@ constexpr const char* kSrc = "./source/gui-design/src/screens/settingscreens/bus
 using Utilities::SYS_DEBUG_FAIL;
 using Utilities::SYS_DEBUG_Message;
 
-std::atomic<int> g_watchdogMs{SCR_BusyApplyJob_C::kDefaultWatchdogMs};
+std::atomic<int> g_watchdogMs{0};  // 0: each job's own
 
 }  // namespace
 
 SCR_BusyApplyJob_C::SCR_BusyApplyJob_C(std::chrono::milliseconds pause, QObject* parent)
-    : QObject(parent), PlatformCore::runnable("EthernetApply"), m_pause(pause), m_thread(this) {
+    : SCR_BusyApplyJob_C(Shape{.pauseAfter = pause}, parent) {}
+
+SCR_BusyApplyJob_C::SCR_BusyApplyJob_C(const Shape& shape, QObject* parent)
+    : QObject(parent),
+      PlatformCore::runnable(shape.name),
+      m_pauseBefore(shape.pauseBefore),
+      m_pause(shape.pauseAfter),
+      m_watchdogMs(shape.watchdogMs),
+      m_doneEvent(shape.doneEvent),
+      m_thread(this) {
   m_watchdog.setSingleShot(true);
   connect(&m_watchdog, &QTimer::timeout, this, [this] {
     m_abandoned.store(true);
@@ -29,7 +38,7 @@ SCR_BusyApplyJob_C::SCR_BusyApplyJob_C(std::chrono::milliseconds pause, QObject*
 
 SCR_BusyApplyJob_C::~SCR_BusyApplyJob_C() { stop(); }
 
-void SCR_BusyApplyJob_C::SetWatchdogMsForTest(int ms) { g_watchdogMs.store(ms > 0 ? ms : kDefaultWatchdogMs); }
+void SCR_BusyApplyJob_C::SetWatchdogMsForTest(int ms) { g_watchdogMs.store(ms > 0 ? ms : 0); }
 
 bool SCR_BusyApplyJob_C::start(std::function<void()> work) {
   if (m_started) return false;
@@ -47,7 +56,8 @@ bool SCR_BusyApplyJob_C::start(std::function<void()> work) {
     return false;
   }
   m_started = true;
-  m_watchdog.start(g_watchdogMs.load());
+  const int forTest = g_watchdogMs.load();
+  m_watchdog.start(forTest > 0 ? forTest : m_watchdogMs);
   return true;
 }
 
@@ -64,7 +74,8 @@ void SCR_BusyApplyJob_C::stop() {
 int SCR_BusyApplyJob_C::run(void* /*argument*/) {
   std::function<void()> work;
   {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_pauseBefore.count() > 0 && m_wake.wait_for(lock, m_pauseBefore, [this] { return m_stopping; })) return 1;
     work = std::move(m_work);
   }
   try {
@@ -79,7 +90,8 @@ int SCR_BusyApplyJob_C::run(void* /*argument*/) {
     if (m_wake.wait_for(lock, m_pause, [this] { return m_stopping; })) return 1;
   }
   m_done.store(true);
-  if (!m_abandoned.load()) BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(kDoneEvent);
+  if (!m_abandoned.load() && m_doneEvent != 0)
+    BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(m_doneEvent);
   return 1;
 }
 

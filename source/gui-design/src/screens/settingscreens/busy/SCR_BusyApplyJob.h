@@ -29,6 +29,17 @@ class SCR_BusyApplyJob_C : public QObject, public PlatformCore::runnable {
   static constexpr int kDefaultWatchdogMs = 60000;
 
   explicit SCR_BusyApplyJob_C(std::chrono::milliseconds pause, QObject* parent = nullptr);
+  // A job of another shape: its thread's name, a pause before the work (a stop ends it
+  // and skips the work), its own watchdog, and the event raised at the end (0: none, the
+  // work raises its own).
+  struct Shape {
+    const char* name{"EthernetApply"};
+    std::chrono::milliseconds pauseBefore{0};
+    std::chrono::milliseconds pauseAfter{0};
+    int watchdogMs{kDefaultWatchdogMs};
+    uint32_t doneEvent{kDoneEvent};
+  };
+  explicit SCR_BusyApplyJob_C(const Shape& shape, QObject* parent = nullptr);
   ~SCR_BusyApplyJob_C() override;
 
   // Runs work once on the worker; false when started before or the thread is refused.
@@ -42,7 +53,7 @@ class SCR_BusyApplyJob_C : public QObject, public PlatformCore::runnable {
   // Stops the worker and waits for it.
   void stop();
 
-  // The watchdog of jobs started from now on; 0 puts back the default. For tests.
+  // The watchdog of every job started from now on; 0 puts back each job's own. For tests.
   static void SetWatchdogMsForTest(int ms);
 
   int run(void* argument) override;
@@ -52,7 +63,10 @@ class SCR_BusyApplyJob_C : public QObject, public PlatformCore::runnable {
   void watchdogExpired();
 
  private:
+  const std::chrono::milliseconds m_pauseBefore{0};
   const std::chrono::milliseconds m_pause;
+  const int m_watchdogMs{kDefaultWatchdogMs};
+  const uint32_t m_doneEvent{kDoneEvent};
   PlatformCore::COR_Thread_C m_thread;
   QTimer m_watchdog;
   bool m_started{false};

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/standby/SYS_BacklightTimeMngr.h"
@@ -45,6 +46,12 @@ class PlatformDrivers final : public SYS_PeripheralDrivers_I {
   bool BluetoothOpenAdapter() override { return Bluetooth()->openAdapter(); }
   bool BluetoothStartScan() override { return Bluetooth()->startScanDevices(); }
   bool BluetoothStopScan() override { return Bluetooth()->stopScanDevices(); }
+  bool BluetoothAvailableDevices(std::vector<BluetoothDevice_Infor_T>& devices) override {
+    std::vector<PlatformCore::device::BluetoothDevice_Infor_T> found;
+    const bool ok = Bluetooth()->GetAvailableDevices(found);
+    for (auto& device : found) devices.push_back({std::move(device.name), std::move(device.address)});
+    return ok;
+  }
   bool BluetoothOpenDevice(const std::string& address, const std::string& code) override {
     return Bluetooth()->openDevice(address, code);
   }
@@ -231,6 +238,14 @@ bool SYS_PeripheralMngr_C::StartScanBluetoothDevices() {
 bool SYS_PeripheralMngr_C::StopScanBluetoothDevices() {
   if (Drivers()->BluetoothStopScan()) return true;
   Fail(__LINE__, "Stop scan bluetooth devices error");
+  return false;
+}
+
+bool SYS_PeripheralMngr_C::GetAvailableBluetoothDevices(std::vector<BluetoothDevice_Infor_T>& list) {
+  list.clear();
+  if (Drivers()->BluetoothAvailableDevices(list)) return true;
+  list.clear();
+  Fail(__LINE__, "get available bluetooth devices error");
   return false;
 }
 

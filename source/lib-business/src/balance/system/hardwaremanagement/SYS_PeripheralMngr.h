@@ -8,10 +8,17 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "balance/system/core/SYS_UserDataTypes.h"
 
 namespace BalanceBusiness {
+
+// A device found by the last Bluetooth scan; the name may be empty.
+struct BluetoothDevice_Infor_T {
+  std::string name;
+  std::string address;
+};
 
 class SYS_PeripheralDrivers_I {
  public:
@@ -34,6 +41,7 @@ class SYS_PeripheralDrivers_I {
   virtual bool BluetoothOpenAdapter() { return false; }
   virtual bool BluetoothStartScan() { return false; }
   virtual bool BluetoothStopScan() { return false; }
+  virtual bool BluetoothAvailableDevices(std::vector<BluetoothDevice_Infor_T>& /*devices*/) { return false; }
   virtual bool BluetoothOpenDevice(const std::string& /*address*/, const std::string& /*code*/) { return false; }
   virtual bool BluetoothCloseDevice(const std::string& /*address*/) { return false; }
 };
@@ -68,6 +76,8 @@ class SYS_PeripheralMngr_C : public SYS_NVDataObserver_I {
   // Open the adapter and scan; the scan's devices come from the driver.
   bool StartScanBluetoothDevices();
   bool StopScanBluetoothDevices();
+  // Empties the list, then fills it with the devices of the last scan, in the driver's order.
+  [[nodiscard]] bool GetAvailableBluetoothDevices(std::vector<BluetoothDevice_Infor_T>& list);
   // Pairs with the device and opens its link; name is what the driver pairs with.
   bool OpenBluetoothDevice(const std::string& address, const std::string& name);
   bool CloseBluetoothDevice(const std::string& address);

@@ -4,6 +4,8 @@
 // access. GUI thread only.
 
 #include <QString>
+#include <cstddef>
+#include <string>
 
 #include "common/GUI_QMLDefinitions.h"
 
@@ -29,6 +31,11 @@ BalanceInterface::UI_DeviceAccess_I* Devices();
 void SetActionBar(GUI_QMLDefinitions_C::QML_ActionBarBottom_E bottom, const char* centerIcon,
                   GUI_QMLDefinitions_C::QML_ControlState_E centerState, bool saveOn);
 QString Icon(const char* name);
+// A found Bluetooth name as the entry stores it: valid UTF-8 (a broken sequence becomes
+// U+FFFD) of at most max bytes, cut before the first character that would not fit.
+std::string CutBluetoothName(const std::string& name, size_t max = 31);
+// What the pages show for a found device: its name, or its address when it has none.
+QString BluetoothDisplayName(const std::string& name, const std::string& address);
 
 }  // namespace DeviceFlow
 

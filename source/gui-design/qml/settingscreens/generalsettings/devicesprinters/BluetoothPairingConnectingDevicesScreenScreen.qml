@@ -1,0 +1,103 @@
+import QtQuick
+import "../../../regularscreen/components"
+
+// Page 195, pairing with the chosen Bluetooth device: the busy image turning while the
+// pairing runs, with its text; the X, the back icon and Next shown off, nothing pressable.
+Rectangle {
+    id: page
+
+    // The presenter; null for a preloaded page and once its presenter is gone.
+    property var context: null
+    // Whether the busy image turns.
+    readonly property bool turning: busyAnimation.running
+    readonly property string busyText: qsTr("Connecting with the device, please wait...")
+
+    color: "white"
+
+    TitleBar {
+        id: titleBar
+
+        objectName: "titleBar"
+        width: parent.width
+        tabCount: 0
+        topIcon: RegularScreenData.titleBarTopIcon
+        topBottomIcon: RegularScreenData.titleBarTopBottomIcon
+        topType: RegularScreenData.actionTopType
+        onTopKey: key => ScreenManager.onGlobalKeyPress(key)
+    }
+
+    ContentTitle {
+        id: contentTitle
+
+        objectName: "contentTitle"
+        y: titleBar.height
+        width: actionBar.x
+        mainText: RegularScreenData.contentTitleMainText
+    }
+
+    Item {
+        id: busyArea
+
+        y: contentTitle.y + contentTitle.height
+        width: actionBar.x
+        height: parent.height - y
+
+        Image {
+            id: busyImage
+
+            objectName: "busyImage"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.verticalCenter
+            width: 96
+            height: 96
+            sourceSize.width: 96
+            sourceSize.height: 96
+            source: "qrc:///icons/busy_indicator_large_01_header_bright"
+
+            RotationAnimator on rotation {
+                id: busyAnimation
+
+                from: 0
+                to: 360
+                duration: 2000
+                loops: Animation.Infinite
+                running: true
+            }
+        }
+
+        Text {
+            objectName: "busyText"
+            anchors.top: busyImage.bottom
+            anchors.topMargin: 24
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 48
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            font.pixelSize: 24
+            color: "#001366"
+            text: page.busyText
+        }
+    }
+
+    ActionBar {
+        id: actionBar
+
+        objectName: "actionBar"
+        x: parent.width - width
+        y: titleBar.height
+        height: parent.height - y
+        centerType: RegularScreenData.actionCenterType
+        oneIcon: RegularScreenData.ActionBarOneCenterIconSource
+        oneState: RegularScreenData.ActionBarOneCenterIconState
+        bottomType: RegularScreenData.actionBottomType
+        bottomColor: RegularScreenData.actionBottomColorType
+        saveActive: RegularScreenData.saveButtonActive
+        onKey: key => ScreenManager.onGlobalKeyPress(key)
+    }
+
+    Component.onCompleted: {
+        if (page.parent === null || page.parent.objectName !== "preloadScreen")
+            ScreenManager.onQmlCompleted()
+    }
+}
