@@ -251,6 +251,21 @@
     </message>
 </context>
 <context>
+    <name>DifferentialWeighingCompleteSeriesScreen</name>
+    <message>
+        <source> samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EulaWorkScreen</name>
     <message>
         <source>End-user license agreement</source>
@@ -3552,9 +3567,497 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DifferentialWeighingIntermediateResultPresenter_C</name>
+    <message>
+        <source>Excluded from statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingResultOverviewPresenter_C</name>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rel. standard deviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingResultOverviewSearchedPresenter_C</name>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Found in: %n sample number(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample ID(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No search results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingResultSampleDetailsPresenter_C</name>
+    <message>
+        <source>Excluded from statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingSampleNavigationBase_C</name>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingSampleNavigationPresenter_C</name>
+    <message>
+        <source>No entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples – Not completed (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue with measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proceed to measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingSampleNavigationSearchedPresenter_C</name>
+    <message>
+        <source>No search results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Found in: %n sample number(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample ID(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingSamplesPresenter_C</name>
     <message>
         <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingSearchSampleDetailsPresenter_C</name>
+    <message>
+        <source>Excluded from statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gross weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest net weight state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below smallest net weight</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3618,6 +4121,17 @@ ment</source>
     </message>
     <message>
         <source>Initial values for weighing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingShowCompleteSeriesPresenter_C</name>
+    <message>
+        <source>There is no publishing device/service configured or activated. Publishing differential weighing results is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete differential weighing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
