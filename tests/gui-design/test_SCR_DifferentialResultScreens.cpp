@@ -39,6 +39,7 @@
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingRows.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleNavigationPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleNavigationSearchedPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleResetAreaPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSearchSampleDetailsPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingShowCompleteSeriesPresenter.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
@@ -1136,7 +1137,7 @@ class DifferentialNavigation : public DifferentialHub {
   int Current() const { return Screens()->getCurrentScreenID(); }
 
   static constexpr int kWork = 511;
-  GuiTest::StubPage stubs{kWork, 521, 523, 525, 530, 532, 534, 535, 536, 537, 538, 539, 540, 541};
+  GuiTest::StubPage stubs{kWork, 521, 523, 525, 532, 534, 535, 536, 537, 538, 539, 540, 541};
   QQmlApplicationEngine engine;
 };
 
@@ -1476,6 +1477,161 @@ TEST_F(DifferentialNavigation, AFoundSampleTappedStartsItClearsTheSearchAndOpens
   ASSERT_EQ(hub.started.size(), 1u);
   EXPECT_EQ(hub.started[0].first, 4);
   EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
+}
+
+// ---------------------------------------------------------------- the sample reset
+
+using ResetArea = HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C;
+
+std::vector<QStringList> ResetRows(const RecordingContainer& list) {
+  return RowsOf(list, "createLeftIconTagMainSublineCheckboxControlItem");
+}
+
+TEST_F(DifferentialHub, TheMeasuredValuesFollowTheStepTheTareContainerAndTheFinalWeighingCount) {
+  struct Case {
+    int32_t progress;
+    uint8_t finals;
+    const char* off;
+    const char* on;
+  };
+  const Case cases[] = {
+      {0, 1, "Tare", "Tare"},
+      {1, 1, "Initial", "Tare, Initial"},
+      {2, 1, "Initial, Final", "Tare, Initial, Final"},
+      {2, 2, "Initial, Final 1", "Tare, Initial, Final 1"},
+      {3, 3, "Initial, Final 1/2", "Tare, Initial, Final 1/2"},
+      {4, 3, "Initial, Final 1/2/3", "Tare, Initial, Final 1/2/3"},
+      {7, 3, "", ""},
+  };
+  for (bool container : {false, true}) {
+    SCOPED_TRACE(container);
+    DifferentialTest::ConfigureDifferential({.container = container});
+    auto& hub = Scripted(0, 3, 1);
+    auto page = Open<ResetArea>(530, list);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.progress);
+      DSample s = MakeSample(4);
+      s.progress = c.progress;
+      s.finalCount = c.finals;
+      HMI::DifferentialWeighingSampleResetInfo_ST info;
+      page->fillSelectedSampleInfo(s, info);
+      EXPECT_EQ(info.sampleNumber, 4);
+      EXPECT_EQ(info.measuredValuesText, QString::fromUtf8(container ? c.on : c.off));
+      EXPECT_EQ(info.sampleIdText, QString());  // no identification of type sample
+    }
+    SetId(hub.ids.entries[3], "Sample ID", "", true);
+    page = Open<ResetArea>(530, list);
+    HMI::DifferentialWeighingSampleResetInfo_ST info;
+    page->fillSelectedSampleInfo(MakeSample(4), info);
+    EXPECT_EQ(info.sampleIdText, QStringLiteral("---"));
+    page->fillSelectedSampleInfo(MakeSample(4, "Lot 9"), info);
+    EXPECT_EQ(info.sampleIdText, QStringLiteral("Lot 9"));
+  }
+}
+
+TEST_F(DifferentialHub, OnlySamplesWithATareOrAnInitialWeightCanBeTicked) {
+  auto& hub = Scripted(3, 3, 1);
+  hub.samples[1].initial.done = 1;
+  hub.samples[2].containerTare = 1;
+  auto page = Open<ResetArea>(530, list);
+  const auto rows = ResetRows(list);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].back(), QStringLiteral("3"));
+  EXPECT_EQ(rows[1].back(), QStringLiteral("0"));
+  EXPECT_EQ(rows[2].back(), QStringLiteral("0"));
+  EXPECT_FALSE(Data()->saveButtonActive());
+  page->contentNestCheckBoxClicked(1, true);
+  EXPECT_TRUE(Data()->saveButtonActive());
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("1/3 samples selected"));
+  page->contentNestCheckBoxClicked(1, false);
+  EXPECT_FALSE(Data()->saveButtonActive());
+  EXPECT_TRUE(page->selectedSamples().empty());
+}
+
+TEST_F(DifferentialHub, NumbersHandedBackAreAddedOnceAndAStaleNumberIsSkipped) {
+  auto& hub = Scripted(5, 3, 1);
+  for (auto& s : hub.samples) s.initial.done = 1;
+  auto page = Open<ResetArea>(530, list);
+  page->contentNestCheckBoxClicked(2, true);  // sample 3
+  Context()->set_resultResetSearchScreenSelectedSample({3, 5, 5, 999});
+  Reopen(*page, list);
+  std::vector<int> numbers;
+  for (const auto& info : page->selectedSamples()) numbers.push_back(info.sampleNumber);
+  EXPECT_EQ(numbers, (std::vector<int>{3, 5}));
+  EXPECT_TRUE(Context()->resultResetSearchScreenSelectedSample().isEmpty());
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("2/5 samples selected"));
+  const auto rows = ResetRows(list);
+  ASSERT_EQ(rows.size(), 5u);
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(rows[i][8], (i == 2 || i == 4) ? QStringLiteral("true") : QStringLiteral("false")) << i;
+}
+
+TEST_F(DifferentialHub, TheResetListOpensOnThePageOfTheCurrentSampleUnlessTheSeriesIsPaused) {
+  struct Case {
+    uint32_t state;
+    uint16_t page;
+    double position;
+    const char* highlighted;  // the number of the highlighted row, "" for none
+  };
+  for (const Case c : {Case{3, 1, 23.0 / 52.0, "75"}, Case{2, 0, 0.0, ""}}) {
+    SCOPED_TRACE(c.state);
+    Scripted(120, c.state, 75);
+    list.calls.clear();
+    auto page = Open<ResetArea>(530, list);
+    EXPECT_EQ(page->pager().currentPage(), c.page);
+    ASSERT_FALSE(Positions(list).empty());
+    EXPECT_DOUBLE_EQ(Positions(list).back(), c.position);
+    QString highlighted;
+    for (const auto& row : ResetRows(list))
+      if (row[7] == QLatin1String("true")) highlighted = row[3];
+    EXPECT_EQ(highlighted, QLatin1String(c.highlighted));
+  }
+}
+
+TEST_F(DifferentialHub, AnEmptySeriesHasNoEntriesAndNothingToConfirm) {
+  Scripted(0, 3, 0);
+  auto page = Open<ResetArea>(530, list);
+  EXPECT_EQ(Rows(list), Strings{"createPureHeadlineTextItem|No entries."});
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("0/0 samples selected"));
+  EXPECT_FALSE(Data()->saveButtonActive());
+  page->ConfirmButtonHandler();
+  EXPECT_EQ(Raised("showDifferentialWeighingResetConfirm"), 0u);
+}
+
+TEST_F(DifferentialHub, TheConfirmationIsAskedOnlyWithTheResetRight) {
+  auto& hub = Scripted(3, 3, 1);
+  for (auto& s : hub.samples) s.initial.done = 1;
+  auto page = Open<ResetArea>(530, list);
+  page->contentNestCheckBoxClicked(0, true);
+  SetUserManagement(true);  // nobody with the right is logged in
+  page->ConfirmButtonHandler();
+  EXPECT_EQ(Raised("showDifferentialWeighingResetConfirm"), 0u);
+  SetUserManagement(false);
+  page->ConfirmButtonHandler();
+  EXPECT_EQ(Raised("showDifferentialWeighingResetConfirm"), 1u);
+}
+
+TEST_F(DifferentialNavigation, TheResetSearchKeyMarksTheResetAndCancelReturnsToTheOverviewAtTheCurrentSample) {
+  auto& hub = Scripted(5, 3, 1);
+  (void)Show<Overview>(520);
+  auto* page = Show<ResetArea>(530);
+  ASSERT_NE(page, nullptr);
+  page->handleKeyEvent(K::QML_KeyEvent_E_Search);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), 523);
+  EXPECT_EQ(Context()->searchFromWhichResultScreen(), 2);
+  SetId(hub.ids.entries[3], "Sample ID", "", true);
+  page = Show<ResetArea>(530);
+  ASSERT_NE(page, nullptr);
+  page->handleKeyEvent(K::QML_KeyEvent_E_Search);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), 525);
+  page = Show<ResetArea>(530);
+  ASSERT_NE(page, nullptr);
+  page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Cancel);
+  GuiTest::Flush();
+  EXPECT_NE(Current(), 530);
+  EXPECT_TRUE(Context()->resultScrollToCurrentSample() || Current() == 520);
 }
 
 }  // namespace

@@ -3964,6 +3964,73 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C</name>
+    <message>
+        <source>Tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare, Initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare, Initial, Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial, Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare, Initial, Final 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial, Final 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare, Initial, Final 1/2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial, Final 1/2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare, Initial, Final 1/2/3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial, Final 1/2/3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all measured weight values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2 samples selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingSamplesPresenter_C</name>
     <message>
         <source>Samples</source>
