@@ -40,6 +40,7 @@
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleNavigationPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleNavigationSearchedPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleResetAreaPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleResetSearchedPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSearchSampleDetailsPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingShowCompleteSeriesPresenter.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
@@ -1632,6 +1633,67 @@ TEST_F(DifferentialNavigation, TheResetSearchKeyMarksTheResetAndCancelReturnsToT
   GuiTest::Flush();
   EXPECT_NE(Current(), 530);
   EXPECT_TRUE(Context()->resultScrollToCurrentSample() || Current() == 520);
+}
+
+using ResetFound = HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C;
+
+TEST_F(DifferentialHub, ANumberTickedTwiceOnTheSearchIsChosenOnceOnTheResetList) {
+  auto& hub = Scripted(60, 3, 1);
+  for (auto& s : hub.samples) s.initial.done = 1;
+  auto reset = Open<ResetArea>(530, list);
+  Context()->set_resultResetSearchScreenSelectedSample({7});  // stale: the search clears it
+  Context()->set_resultSampleSearchValue(QStringLiteral("S"));
+  auto found = Open<ResetFound>(533, list);
+  EXPECT_TRUE(Context()->resultResetSearchScreenSelectedSample().isEmpty());
+  for (const auto& row : ResetRows(list)) EXPECT_EQ(row[8], QStringLiteral("false"));
+  found->contentNestCheckBoxClicked(51, true);  // next page
+  EXPECT_TRUE(found->tickedNumbers().isEmpty());
+  found->contentNestCheckBoxClicked(1, true);  // sample 2
+  found->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 50);
+  found->contentNestCheckBoxClicked(1, true);  // sample 51
+  found->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 0);
+  found->contentNestCheckBoxClicked(1, true);  // sample 2 again
+  EXPECT_EQ(found->tickedNumbers(), (QList<int>{2, 51, 2}));
+  found->ConfirmButtonHandler();
+  EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
+  Reopen(*reset, list);
+  std::vector<int> numbers;
+  for (const auto& info : reset->selectedSamples()) numbers.push_back(info.sampleNumber);
+  EXPECT_EQ(numbers, (std::vector<int>{2, 51}));
+}
+
+TEST_F(DifferentialHub, TheResetSearchTagsEveryStartedSampleByItsResult) {
+  auto& hub = Scripted(3, 3, 1);
+  hub.samples[0].progress = 0;
+  hub.samples[1].progress = 1;  // initial weight pending: no value yet
+  hub.samples[2].progress = 1;
+  hub.samples[2].excluded = 1;
+  Context()->set_resultSampleSearchValue(QStringLiteral("S"));
+  auto found = Open<ResetFound>(533, list);
+  const auto rows = ResetRows(list);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[0][2].contains(QStringLiteral("content_bar_tag_undefined"))) << rows[0][2].toStdString();
+  EXPECT_TRUE(rows[1][2].contains(QStringLiteral("content_bar_tag_ok"))) << rows[1][2].toStdString();
+  EXPECT_TRUE(rows[2][2].contains(QStringLiteral("content_bar_tag_ex"))) << rows[2][2].toStdString();
+  for (const auto& row : rows) EXPECT_EQ(row[7], QStringLiteral("false"));
+}
+
+TEST_F(DifferentialHub, AResetSearchThatFindsNothingStillHandsBackAnEmptyChoice) {
+  StartSeries(10);
+  English english;
+  ASSERT_TRUE(english.loaded);
+  Context()->set_resultSampleSearchValue(QStringLiteral("x"));
+  auto found = Open<ResetFound>(533, list);
+  EXPECT_EQ(Rows(list), Strings{"createPureHeadlineTextItem|No search results."});
+  EXPECT_EQ(found->ContentTitleType(), K::QML_ContentTitleType_E_Normal);
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("Found in: 0 sample numbers"));
+  Context()->set_resultSampleSearchValue(QStringLiteral("1"));
+  found = Open<ResetFound>(533, list);
+  QStringList numbers;
+  for (const auto& row : ResetRows(list)) numbers << row[3];
+  EXPECT_EQ(numbers.join(','), QStringLiteral("1,10"));  // the real series, every sample
+  found->ConfirmButtonHandler();
+  EXPECT_TRUE(Context()->resultResetSearchScreenSelectedSample().isEmpty());
 }
 
 }  // namespace

@@ -4031,6 +4031,37 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
+    <message>
+        <source>Search for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Found in: %n sample number(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample ID(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No search results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingSamplesPresenter_C</name>
     <message>
         <source>Samples</source>
