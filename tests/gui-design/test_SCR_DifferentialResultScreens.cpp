@@ -42,8 +42,10 @@
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleResetAreaPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleResetSearchedPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSearchSampleDetailsPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSearchSampleIDPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingShowCompleteSeriesPresenter.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
 
 namespace {
@@ -1138,7 +1140,7 @@ class DifferentialNavigation : public DifferentialHub {
   int Current() const { return Screens()->getCurrentScreenID(); }
 
   static constexpr int kWork = 511;
-  GuiTest::StubPage stubs{kWork, 521, 523, 525, 532, 534, 535, 536, 537, 538, 539, 540, 541};
+  GuiTest::StubPage stubs{kWork, 521, 523, 532, 534, 535, 536, 537, 538, 539, 540, 541};
   QQmlApplicationEngine engine;
 };
 
@@ -1694,6 +1696,66 @@ TEST_F(DifferentialHub, AResetSearchThatFindsNothingStillHandsBackAnEmptyChoice)
   EXPECT_EQ(numbers.join(','), QStringLiteral("1,10"));  // the real series, every sample
   found->ConfirmButtonHandler();
   EXPECT_TRUE(Context()->resultResetSearchScreenSelectedSample().isEmpty());
+}
+
+// ---------------------------------------------------------------- the search keyboards
+
+using SearchById = HMI::SCR_DifferentialWeighingSearchSampleIDPresenter_C;
+
+TEST_F(DifferentialNavigation, TheIdSearchTakesTwoHundredUnitsAndFollowsEveryKeyIntoTheSearchText) {
+  Scripted(5, 3, 1);
+  Context()->set_resultSampleSearchValue(QString(199, QLatin1Char('a')));
+  auto* page = Show<SearchById>(525);
+  ASSERT_NE(page, nullptr);
+  auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+  page->alphaKeyHandle(QChar(0x00e9));  // one unit, two bytes
+  EXPECT_EQ(page->text().size(), 200);
+  EXPECT_EQ(Context()->resultSampleSearchValue(), page->text());
+  EXPECT_TRUE(keys->alphaKeyBoardInputValidationStatus());
+  page->alphaKeyHandle(QLatin1Char('b'));
+  EXPECT_EQ(page->text().size(), 200);
+  EXPECT_FALSE(keys->alphaKeyBoardInputValidationStatus());
+  EXPECT_EQ(keys->alphaKeyBoardInputSubValue(), QStringLiteral("0...200 characters"));
+  page->inputBarKeyHandle(2);
+  EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
+  page->handleKeyEvent(K::QML_KeyEvent_E_Home);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), 525);
+}
+
+TEST_F(DifferentialNavigation, TheIdSearchOpensAndReturnsToThePagesOfTheScreenItCameFrom) {
+  struct Case {
+    int from;
+    int confirmShows;
+    int cancelShows;
+  };
+  Scripted(5, 3, 1);
+  for (const Case c : {Case{0, 524, 528}, Case{1, 526, 520}, Case{2, 533, 530}, Case{9, 525, 525}}) {
+    SCOPED_TRACE(c.from);
+    Context()->set_searchFromWhichResultScreen(c.from);
+    Context()->set_resultScrollToCurrentSample(false);
+    Context()->set_resultSampleSearchValue(QStringLiteral("S-"));
+    auto* page = Show<SearchById>(525);
+    ASSERT_NE(page, nullptr);
+    page->alphaKeyHandle(QLatin1Char('3'));
+    page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+    GuiTest::Flush();
+    EXPECT_EQ(Current(), c.confirmShows);
+    EXPECT_EQ(Context()->resultSampleSearchValue(), QStringLiteral("S-3"));
+    page = Show<SearchById>(525);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(), QStringLiteral("S-3"));  // a return shows what was searched
+    bool scrollAsked = false;  // the overview takes the flag as it builds
+    const auto watch = QObject::connect(
+        Context(), &HMI::SCR_ContextualSettingDataHandler_C::resultScrollToCurrentSampleChanged, Context(),
+        [&scrollAsked] { scrollAsked = scrollAsked || Context()->resultScrollToCurrentSample(); });
+    page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Cancel);
+    GuiTest::Flush();
+    QObject::disconnect(watch);
+    EXPECT_EQ(Current(), c.cancelShows);
+    EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
+    EXPECT_EQ(scrollAsked, c.from == 1);
+  }
 }
 
 }  // namespace

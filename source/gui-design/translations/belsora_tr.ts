@@ -4152,6 +4152,17 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DifferentialWeighingSearchSampleIDPresenter_C</name>
+    <message>
+        <source>Search in sample ID or number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0...200 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingSettingPresenter_C</name>
     <message>
         <source>Samples</source>
