@@ -43,6 +43,7 @@
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleResetSearchedPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSearchSampleDetailsPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSearchSampleIDPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSearchSampleNumberPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingShowCompleteSeriesPresenter.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
@@ -1140,7 +1141,7 @@ class DifferentialNavigation : public DifferentialHub {
   int Current() const { return Screens()->getCurrentScreenID(); }
 
   static constexpr int kWork = 511;
-  GuiTest::StubPage stubs{kWork, 521, 523, 532, 534, 535, 536, 537, 538, 539, 540, 541};
+  GuiTest::StubPage stubs{kWork, 521, 532, 534, 535, 536, 537, 538, 539, 540, 541};
   QQmlApplicationEngine engine;
 };
 
@@ -1745,7 +1746,7 @@ TEST_F(DifferentialNavigation, TheIdSearchOpensAndReturnsToThePagesOfTheScreenIt
     page = Show<SearchById>(525);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->text(), QStringLiteral("S-3"));  // a return shows what was searched
-    bool scrollAsked = false;  // the overview takes the flag as it builds
+    bool scrollAsked = false;                        // the overview takes the flag as it builds
     const auto watch = QObject::connect(
         Context(), &HMI::SCR_ContextualSettingDataHandler_C::resultScrollToCurrentSampleChanged, Context(),
         [&scrollAsked] { scrollAsked = scrollAsked || Context()->resultScrollToCurrentSample(); });
@@ -1755,6 +1756,79 @@ TEST_F(DifferentialNavigation, TheIdSearchOpensAndReturnsToThePagesOfTheScreenIt
     EXPECT_EQ(Current(), c.cancelShows);
     EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
     EXPECT_EQ(scrollAsked, c.from == 1);
+  }
+}
+
+using SearchByNumber = HMI::SCR_DifferentialWeighingSearchSampleNumberPresenter_C;
+
+TEST_F(DifferentialNavigation, TheNumberSearchTakesOnlyNumbersFromOneToTheSamplesSet) {
+  DifferentialTest::ConfigureDifferential({.samples = 20});
+  Scripted(5, 3, 1);
+  Context()->set_searchFromWhichResultScreen(0);
+  Context()->set_resultSampleSearchValue(QString());
+  auto* page = Show<SearchByNumber>(523, false);
+  ASSERT_NE(page, nullptr);
+  auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+  EXPECT_EQ(page->largestNumber(), 20);
+  EXPECT_FALSE(keys->numberKeyBoardInputValidationStatus());  // empty at opening
+  EXPECT_EQ(keys->numberKeyBoardInputSubValue(), QStringLiteral("1...20"));
+  EXPECT_FALSE(page->checkCurrentValueValid());
+  page->numberKeyHandle(QLatin1Char('2'));
+  ASSERT_EQ(page->text(), QStringLiteral("2"));
+  EXPECT_EQ(Context()->resultSampleSearchValue(), QStringLiteral("2"));
+  for (const QChar refused : {QLatin1Char('5'), QLatin1Char('.'), QLatin1Char('-')}) {
+    keys->set_numberKeyBoardInputSubValue(QString());
+    page->numberKeyHandle(refused);
+    EXPECT_EQ(page->text(), QStringLiteral("2")) << QString(refused).toStdString();
+    EXPECT_EQ(keys->numberKeyBoardInputSubValue(), QStringLiteral("1...20"));
+  }
+  page->numberKeyHandle(QLatin1Char('0'));
+  EXPECT_EQ(page->sampleNumber(), 20);
+  EXPECT_TRUE(page->checkCurrentValueValid());
+  page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), 524);
+}
+
+TEST_F(DifferentialNavigation, AStoredNumberBeyondTheSeriesOrNotANumberCannotBeSearched) {
+  DifferentialTest::ConfigureDifferential({.samples = 50});
+  Scripted(5, 3, 1);
+  Context()->set_searchFromWhichResultScreen(0);
+  for (const char* text : {"300", "+5", " 5", "-1", "0"}) {
+    SCOPED_TRACE(text);
+    (void)Show<Navigation>(528);  // the number page is made anew each time it opens
+    Context()->set_resultSampleSearchValue(QString::fromUtf8(text));
+    auto* page = Show<SearchByNumber>(523, false);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->checkCurrentValueValid());
+    page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+    GuiTest::Flush();
+    EXPECT_EQ(Current(), 523);
+  }
+  (void)Show<Navigation>(528);
+  Context()->set_resultSampleSearchValue(QStringLiteral("50"));
+  auto* page = Show<SearchByNumber>(523, false);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->checkCurrentValueValid());
+}
+
+TEST_F(DifferentialNavigation, TheNumberSearchCancelReturnsToTheScreenItCameFrom) {
+  struct Case {
+    int from;
+    int cancelShows;
+  };
+  DifferentialTest::ConfigureDifferential({.samples = 50});
+  Scripted(5, 3, 1);
+  for (const Case c : {Case{0, 528}, Case{1, 520}, Case{2, 530}, Case{9, 523}}) {
+    SCOPED_TRACE(c.from);
+    Context()->set_searchFromWhichResultScreen(c.from);
+    Context()->set_resultSampleSearchValue(QStringLiteral("7"));
+    auto* page = Show<SearchByNumber>(523, false);
+    ASSERT_NE(page, nullptr);
+    page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Cancel);
+    GuiTest::Flush();
+    EXPECT_EQ(Current(), c.cancelShows);
+    EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
   }
 }
 

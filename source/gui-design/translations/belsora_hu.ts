@@ -4163,6 +4163,13 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DifferentialWeighingSearchSampleNumberPresenter_C</name>
+    <message>
+        <source>Search in sample number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingSettingPresenter_C</name>
     <message>
         <source>Samples</source>
