@@ -374,18 +374,18 @@ TEST(PageTable, FallbacksAndLogLines) {
 TEST(PageTable, StandInsKeepTheirClassAndArgumentsAndEveryCallMakesAnObject) {
   HMI::GUI_PageProvider_C provider;
   // Classes not built yet (stand-ins): the service tool's connected-in-use page and the
-  // differential weighing's sample number search.
+  // touch test's result.
   std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(54));
-  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(523));
+  std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(52));
   std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(54));
   ASSERT_TRUE(a && b && c);
   EXPECT_STREQ(a->metaObject()->className(), "HMI::SCR_PiveConnectedInUserPresenter_C");
-  EXPECT_STREQ(b->metaObject()->className(), "HMI::SCR_DifferentialWeighingSearchSampleNumberPresenter_C");
+  EXPECT_STREQ(b->metaObject()->className(), "HMI::SCR_ServiceTestTouchResultPresenter_C");
   EXPECT_EQ(a->metaObject(), c->metaObject());
   EXPECT_NE(a.get(), c.get());
   EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*a).arguments(), std::vector<int>{});
-  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*b).arguments(), std::vector<int>{});
-  EXPECT_EQ(b->getScreenId(), 523);
+  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*b).arguments(), std::vector<int>{1});
+  EXPECT_EQ(b->getScreenId(), 52);
 }
 
 TEST(PageTable, EveryPathIsAResourceOfTheProgram) {
