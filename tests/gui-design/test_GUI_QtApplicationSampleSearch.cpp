@@ -76,16 +76,22 @@ TEST_F(SampleSearch, OneMatchStartsTheSampleAndAnyOtherCountShowsTheSearch) {
       {"no match",
        511,
        {},
-       {"GetUncompleteResult", "GetSearchResult 1 1 S-12", "set_resultSampleSearchValue S-12"},
+       {"GetUncompleteResult", "GetSearchResult 1 1 S-12", "set_resultSampleSearchValue S-12", "GetUncompleteResult",
+        "GetSearchResult 1 0 S-12"},
        542},
       {"two matches",
        511,
        {3, 9},
-       {"GetUncompleteResult", "GetSearchResult 1 1 S-12", "set_resultSampleSearchValue S-12"},
+       {"GetUncompleteResult", "GetSearchResult 1 1 S-12", "set_resultSampleSearchValue S-12", "GetUncompleteResult",
+        "GetSearchResult 1 0 S-12"},
        542},
       // The found samples search with the text.
       {"the result overview", 520, {7}, {"set_resultSampleSearchValue S-12", "GetSearchResult 0 0 S-12"}, 544},
-      {"the sample navigation", 528, {7}, {"set_resultSampleSearchValue S-12"}, 543},
+      {"the sample navigation",
+       528,
+       {7},
+       {"set_resultSampleSearchValue S-12", "GetUncompleteResult", "GetSearchResult 1 0 S-12"},
+       543},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

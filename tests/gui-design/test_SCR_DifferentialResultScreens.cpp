@@ -37,9 +37,16 @@
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingResultOverviewSearchedPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingResultSampleDetailsPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingRows.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleNavigationPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleNavigationSearchedPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleResetAreaPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleResetSearchedPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSearchSampleDetailsPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSearchSampleIDPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSearchSampleNumberPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingShowCompleteSeriesPresenter.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
 
 namespace {
@@ -437,16 +444,46 @@ class ScriptedHub final : public BalanceInterface::IMP_BalanceAccess_C {
         samples.begin(), samples.end(), [](const DSample& s) { return s.state == Rowing::kSampleCompleted; }));
     return true;
   }
-  bool GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E, bool, std::string text,
+  bool GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E page, bool, std::string text,
                        BALSearchResult& result) override {
     result = BALSearchResult{};
     searched.push_back(text);
+    if (static_cast<int>(page) == 1) {  // the not-completed list of the last read, whole
+      auto entries = std::make_shared<std::vector<APP_DifferentialUncompleted_ST>>(uncompleted);
+      result.total = result.byNumber = static_cast<uint16_t>(entries->size());
+      result.count = static_cast<uint32_t>(entries->size());
+      result.list = entries->empty() ? nullptr : entries->data();
+      result.held = entries;
+      result.applicationState = state;
+      return true;
+    }
     auto copy = std::make_shared<std::vector<DSample>>(found.empty() ? samples : found);
     result.total = result.byNumber = static_cast<uint16_t>(copy->size());
     result.count = static_cast<uint32_t>(copy->size());
     result.list = copy->empty() ? nullptr : copy->data();
     result.held = copy;
     result.applicationState = state;
+    return true;
+  }
+  // As the application does: the not-completed list is rebuilt on every read.
+  bool GetUncompleteResult(BALApplicationResult& result) override {
+    result = BALApplicationResult{};
+    uncompleted.clear();
+    uncompleted.shrink_to_fit();
+    for (const auto& s : samples) {
+      if (s.state == Rowing::kSampleCompleted) continue;
+      APP_DifferentialUncompleted_ST e{};
+      e.number = s.number;
+      std::memcpy(e.sampleId, s.sampleId, sizeof e.sampleId);
+      e.backWeighings = s.finalCount;
+      e.progress = static_cast<uint32_t>(s.progress);
+      uncompleted.push_back(e);
+    }
+    result.sampleCount = static_cast<uint16_t>(samples.size());
+    result.finishedCount = static_cast<uint16_t>(uncompleted.size());
+    result.sampleList = uncompleted.empty() ? nullptr : uncompleted.data();
+    result.applicationState = state;
+    result.currentSample = current;
     return true;
   }
   bool GetSingleSampleResult(BALSingleSampleResult& result) override {
@@ -482,6 +519,7 @@ class ScriptedHub final : public BalanceInterface::IMP_BalanceAccess_C {
   }
 
   std::vector<DSample> samples;
+  std::vector<APP_DifferentialUncompleted_ST> uncompleted;
   std::vector<DSample> found;  // empty: the search finds every sample
   DSample single{};
   uint32_t state{3};
@@ -1103,7 +1141,7 @@ class DifferentialNavigation : public DifferentialHub {
   int Current() const { return Screens()->getCurrentScreenID(); }
 
   static constexpr int kWork = 511;
-  GuiTest::StubPage stubs{kWork, 521, 523, 525, 530, 532, 534, 535, 536, 537, 538, 539, 540, 541};
+  GuiTest::StubPage stubs{kWork, 521, 532, 534, 535, 536, 537, 538, 539, 540, 541};
   QQmlApplicationEngine engine;
 };
 
@@ -1204,6 +1242,594 @@ TEST_F(DifferentialNavigation, FinishingTheFoundSamplesOpensTheOverviewAtTheCurr
   EXPECT_EQ(overview->pager().currentPage(), 1);
   EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
   EXPECT_FALSE(Context()->resultScrollToCurrentSample());  // taken by the overview's build
+}
+
+// ---------------------------------------------------------------- the sample navigation
+
+using Navigation = HMI::SCR_DifferentialWeighingSampleNavigationPresenter_C;
+using NavigationFound = HMI::SCR_DifferentialWeighingSampleNavigationSearchedPresenter_C;
+
+std::vector<QStringList> NavigationRows(const RecordingContainer& list) {
+  return RowsOf(list, "createTwoLabelsValueRightIconItem");
+}
+std::vector<double> Positions(const RecordingContainer& list) {
+  std::vector<double> positions;
+  for (const auto& call : list.calls)
+    if (call.function == QLatin1String("setScrollbarItemPosition")) positions.push_back(call.arguments[0].toDouble());
+  return positions;
+}
+
+TEST_F(DifferentialHub, FiftySamplesFillOnePageFiftyOneGiveASecondWithOneSample) {
+  struct Case {
+    int samples;
+    size_t firstPageRows;
+    bool next;
+  };
+  for (const Case c : {Case{50, 50, false}, Case{51, 50, true}}) {
+    SCOPED_TRACE(c.samples);
+    Scripted(c.samples, 3, 1);
+    list.calls.clear();
+    auto page = Open<Navigation>(528, list);
+    EXPECT_EQ(NavigationRows(list).size(), c.firstPageRows);
+    EXPECT_EQ(Has(list, "createLeftIconLabelNewItem|50|qrc:///icons/down_header|Show next items|0"), c.next)
+        << ::testing::PrintToString(Rows(list));
+    EXPECT_EQ(page->pager().pageCount(), c.next ? 2 : 1);
+  }
+  auto page = Open<Navigation>(528, list);
+  page->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 50);
+  const auto rows = Rows(list);
+  ASSERT_EQ(rows.size(), 2u) << ::testing::PrintToString(rows);
+  EXPECT_EQ(rows[0], "createLeftIconLabelNewItem|0|qrc:///icons/up_header|Show previous items|0");
+  EXPECT_EQ(NavigationRows(list).front()[1], QStringLiteral("1"));  // the item index
+  EXPECT_EQ(NavigationRows(list).front()[2], QStringLiteral("51"));
+}
+
+TEST_F(DifferentialHub, ForwardScrollsToTheTopBackAPageToItsEndAndTheFourthCurrentSampleIntoView) {
+  Scripted(120, 3, 4);
+  auto page = Open<Navigation>(528, list);
+  ASSERT_FALSE(Positions(list).empty());
+  EXPECT_DOUBLE_EQ(Positions(list).back(), (3.0 - 1.0) / (50 + 2));
+  page->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 50);
+  EXPECT_EQ(page->pager().currentPage(), 1);
+  EXPECT_DOUBLE_EQ(Positions(list).back(), 0.0);
+  page->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 51);
+  EXPECT_EQ(page->pager().currentPage(), 2);
+  EXPECT_EQ(NavigationRows(list).size(), 20u);
+  page->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 0);
+  EXPECT_EQ(page->pager().currentPage(), 1);
+  EXPECT_DOUBLE_EQ(Positions(list).back(), 0.891);
+}
+
+TEST_F(DifferentialHub, TheNavigationOpensOnThePageOfTheCurrentSampleOrTheFirstWhenItIsNotListed) {
+  struct Case {
+    uint16_t current;
+    uint16_t page;
+    const char* firstNumber;
+  };
+  for (const Case c : {Case{55, 1, "51"}, Case{100, 1, "51"}, Case{101, 0, "1"}, Case{0, 0, "1"}}) {
+    SCOPED_TRACE(c.current);
+    Scripted(100, 1, c.current);
+    list.calls.clear();
+    auto page = Open<Navigation>(528, list);
+    EXPECT_EQ(page->pager().currentPage(), c.page);
+    ASSERT_FALSE(NavigationRows(list).empty()) << ::testing::PrintToString(Rows(list));
+    EXPECT_EQ(NavigationRows(list).front()[2], QLatin1String(c.firstNumber));
+  }
+}
+
+TEST_F(DifferentialHub, TheRowsNameTheStepAndWithIdentificationsTheSampleOrDashes) {
+  struct Case {
+    int32_t progress;
+    uint8_t finals;
+    const char* step;
+  };
+  const Case cases[] = {{0, 1, "Tare weight"},
+                        {1, 1, "Initial weight"},
+                        {2, 1, "Final weight"},
+                        {2, 3, "Final weight 1"},
+                        {3, 3, "Final weight 2"},
+                        {4, 3, "Final weight 3"},
+                        {5, 3, ""}};
+  auto& hub = Scripted(0, 1, 99);
+  for (const auto& c : cases) {
+    DSample s = MakeSample(static_cast<uint16_t>(hub.samples.size() + 1), hub.samples.empty() ? "" : "Lot");
+    s.progress = c.progress;
+    s.finalCount = c.finals;
+    hub.samples.push_back(s);
+  }
+  for (bool ids : {false, true}) {
+    SCOPED_TRACE(ids);
+    hub.ids = APP_AppIdentificationsData_ST{};
+    if (ids) SetId(hub.ids.entries[3], "Sample ID", "", true);
+    list.calls.clear();
+    auto page = Open<Navigation>(528, list);
+    const auto rows = NavigationRows(list);
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(i);
+      // index, number, label 2, value, icon, current, state
+      EXPECT_EQ(rows[i][2], QString::number(i + 1));
+      const QString name = i == 0 ? QStringLiteral("---") : QStringLiteral("Lot");
+      EXPECT_EQ(rows[i][3], ids ? name : QString::fromUtf8(cases[i].step));
+      EXPECT_EQ(rows[i][4], ids ? QString::fromUtf8(cases[i].step) : QString());
+      EXPECT_TRUE(rows[i][5].endsWith(QStringLiteral("continue_header.svg")) ||
+                  rows[i][5].contains(QStringLiteral("continue_header")))
+          << rows[i][5].toStdString();
+      EXPECT_EQ(rows[i][6], QStringLiteral("false"));
+    }
+  }
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("Continue with measurement"));
+}
+
+TEST_F(DifferentialHub, TheNavigationTitleCountsTheSamplesNotCompletedAndMarksTheCurrentOne) {
+  auto& hub = Scripted(5, 3, 3);
+  hub.samples[0].state = Rowing::kSampleCompleted;
+  auto page = Open<Navigation>(528, list);
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Samples – Not completed (4/5)"));
+  EXPECT_EQ(page->ContentTitleType(), K::QML_ContentTitleType_E_WithSublineOneControl);
+  EXPECT_EQ(Data()->contentTitleControl1Type(), K::QML_ContentTitleControlType_E_Search);
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("Proceed to measurement"));
+  const auto rows = NavigationRows(list);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0][2], QStringLiteral("2"));
+  EXPECT_TRUE(rows[0][5].contains(QStringLiteral("weight_capture_header")));
+  EXPECT_EQ(rows[1][6], QStringLiteral("true"));  // sample 3
+  hub.samples.clear();
+  list.calls.clear();
+  (void)Open<Navigation>(528, list);
+  EXPECT_EQ(Rows(list), Strings{"createPureHeadlineTextItem|No entries."});
+}
+
+// The application rebuilds its not-completed list on every read: a tap after such a read
+// still starts the sample the row showed.
+TEST_F(DifferentialHub, ATapAfterTheApplicationRebuiltItsListStartsTheSampleShown) {
+  auto& hub = Scripted(3, 3, 1);
+  auto page = Open<Navigation>(528, list);
+  hub.samples.erase(hub.samples.begin());
+  BALApplicationResult later{};
+  ASSERT_TRUE(hub.GetUncompleteResult(later));
+  page->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 0);
+  ASSERT_EQ(hub.started.size(), 1u);
+  EXPECT_EQ(hub.started[0].first, 1);
+  EXPECT_TRUE(hub.started[0].second);
+}
+
+TEST_F(DifferentialHub, TheSearchedNavigationListsTheFoundNotCompletedSamplesOfTheRealSeries) {
+  StartSeries(12);
+  English english;
+  ASSERT_TRUE(english.loaded);
+  Context()->set_resultSampleSearchValue(QStringLiteral("1"));
+  auto page = Open<NavigationFound>(524, list);
+  QStringList numbers;
+  for (const auto& row : NavigationRows(list)) numbers << row[2];
+  EXPECT_EQ(numbers.join(','), QStringLiteral("1,10,11,12"));
+  for (const auto& row : NavigationRows(list)) EXPECT_EQ(row[6], QStringLiteral("false"));
+  EXPECT_EQ(page->ContentTitleMainText(), QStringLiteral("Search for: \"1\""));
+  EXPECT_EQ(page->ContentTitleType(), K::QML_ContentTitleType_E_WithSublineLeft);
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("Found in: 4 sample numbers"));
+  EXPECT_EQ(Data()->GetActionBarCenterTypeChanged(), K::QML_ActionBarCenter_E_OneIconCenter);
+  Context()->set_resultSampleSearchValue(QStringLiteral("x"));
+  list.calls.clear();
+  page = Open<NavigationFound>(542, list);
+  EXPECT_EQ(Rows(list), Strings{"createPureHeadlineTextItem|No search results."});
+  EXPECT_EQ(page->ContentTitleType(), K::QML_ContentTitleType_E_Normal);
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("Found in: 0 sample numbers"));
+  EXPECT_EQ(Data()->GetActionBarCenterTypeChanged(), K::QML_ActionBarCenter_E_NoneIconCenter);
+}
+
+TEST_F(DifferentialNavigation, TappingTheFiftyFirstSampleStartsItAndTheNextWeightGoesToIt) {
+  StartSeries(51);
+  Weigh(0);
+  auto* page = Show<Navigation>(528);
+  ASSERT_NE(page, nullptr);
+  page->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 50);
+  page->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 1);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), kWork);
+  EXPECT_EQ(CurrentNumber(), 51);
+  Feed(0);
+  CaptureManual(12);
+  EXPECT_NE(Sample(51).initial.done, 0);
+  EXPECT_EQ(Sample(1).initial.done, 0);
+}
+
+TEST_F(DifferentialNavigation, TheNavigationSearchKeyOpensTheKeyboardOfTheIdentifications) {
+  auto& hub = Scripted(5, 3, 1);
+  Context()->set_searchFromWhichResultScreen(2);
+  auto* page = Show<Navigation>(528);
+  ASSERT_NE(page, nullptr);
+  page->handleKeyEvent(K::QML_KeyEvent_E_Search);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), 523);
+  EXPECT_FALSE(Screens()->isCurrentStacked());
+  EXPECT_EQ(Context()->searchFromWhichResultScreen(), 0);
+  SetId(hub.ids.entries[1], "Operator", "", true);
+  page = Show<Navigation>(528);
+  ASSERT_NE(page, nullptr);
+  page->handleKeyEvent(K::QML_KeyEvent_E_Search);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), 525);
+  EXPECT_TRUE(Screens()->isCurrentStacked());
+}
+
+TEST_F(DifferentialNavigation, FinishingTheFoundSamplesClearsTheSearchAndReturnsWhereThePageCameFrom) {
+  struct Case {
+    int page;
+    int after;
+  };
+  Scripted(5, 3, 1);
+  for (const Case c : {Case{542, kWork}, Case{524, 528}, Case{543, 528}}) {
+    SCOPED_TRACE(c.page);
+    Context()->set_resultSampleSearchValue(QStringLiteral("S"));
+    auto* found = Show<NavigationFound>(c.page);
+    ASSERT_NE(found, nullptr);
+    found->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+    GuiTest::Flush();
+    EXPECT_EQ(Current(), c.after);
+    EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
+  }
+}
+
+TEST_F(DifferentialNavigation, AFoundSampleTappedStartsItClearsTheSearchAndOpensTheWorkScreen) {
+  auto& hub = Scripted(5, 1, 1);
+  Context()->set_resultSampleSearchValue(QStringLiteral("S"));
+  auto* found = Show<NavigationFound>(543);
+  ASSERT_NE(found, nullptr);
+  found->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 3);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), kWork);
+  ASSERT_EQ(hub.started.size(), 1u);
+  EXPECT_EQ(hub.started[0].first, 4);
+  EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
+}
+
+// ---------------------------------------------------------------- the sample reset
+
+using ResetArea = HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C;
+
+std::vector<QStringList> ResetRows(const RecordingContainer& list) {
+  return RowsOf(list, "createLeftIconTagMainSublineCheckboxControlItem");
+}
+
+TEST_F(DifferentialHub, TheMeasuredValuesFollowTheStepTheTareContainerAndTheFinalWeighingCount) {
+  struct Case {
+    int32_t progress;
+    uint8_t finals;
+    const char* off;
+    const char* on;
+  };
+  const Case cases[] = {
+      {0, 1, "Tare", "Tare"},
+      {1, 1, "Initial", "Tare, Initial"},
+      {2, 1, "Initial, Final", "Tare, Initial, Final"},
+      {2, 2, "Initial, Final 1", "Tare, Initial, Final 1"},
+      {3, 3, "Initial, Final 1/2", "Tare, Initial, Final 1/2"},
+      {4, 3, "Initial, Final 1/2/3", "Tare, Initial, Final 1/2/3"},
+      {7, 3, "", ""},
+  };
+  for (bool container : {false, true}) {
+    SCOPED_TRACE(container);
+    DifferentialTest::ConfigureDifferential({.container = container});
+    auto& hub = Scripted(0, 3, 1);
+    auto page = Open<ResetArea>(530, list);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.progress);
+      DSample s = MakeSample(4);
+      s.progress = c.progress;
+      s.finalCount = c.finals;
+      HMI::DifferentialWeighingSampleResetInfo_ST info;
+      page->fillSelectedSampleInfo(s, info);
+      EXPECT_EQ(info.sampleNumber, 4);
+      EXPECT_EQ(info.measuredValuesText, QString::fromUtf8(container ? c.on : c.off));
+      EXPECT_EQ(info.sampleIdText, QString());  // no identification of type sample
+    }
+    SetId(hub.ids.entries[3], "Sample ID", "", true);
+    page = Open<ResetArea>(530, list);
+    HMI::DifferentialWeighingSampleResetInfo_ST info;
+    page->fillSelectedSampleInfo(MakeSample(4), info);
+    EXPECT_EQ(info.sampleIdText, QStringLiteral("---"));
+    page->fillSelectedSampleInfo(MakeSample(4, "Lot 9"), info);
+    EXPECT_EQ(info.sampleIdText, QStringLiteral("Lot 9"));
+  }
+}
+
+TEST_F(DifferentialHub, OnlySamplesWithATareOrAnInitialWeightCanBeTicked) {
+  auto& hub = Scripted(3, 3, 1);
+  hub.samples[1].initial.done = 1;
+  hub.samples[2].containerTare = 1;
+  auto page = Open<ResetArea>(530, list);
+  const auto rows = ResetRows(list);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].back(), QStringLiteral("3"));
+  EXPECT_EQ(rows[1].back(), QStringLiteral("0"));
+  EXPECT_EQ(rows[2].back(), QStringLiteral("0"));
+  EXPECT_FALSE(Data()->saveButtonActive());
+  page->contentNestCheckBoxClicked(1, true);
+  EXPECT_TRUE(Data()->saveButtonActive());
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("1/3 samples selected"));
+  page->contentNestCheckBoxClicked(1, false);
+  EXPECT_FALSE(Data()->saveButtonActive());
+  EXPECT_TRUE(page->selectedSamples().empty());
+}
+
+TEST_F(DifferentialHub, NumbersHandedBackAreAddedOnceAndAStaleNumberIsSkipped) {
+  auto& hub = Scripted(5, 3, 1);
+  for (auto& s : hub.samples) s.initial.done = 1;
+  auto page = Open<ResetArea>(530, list);
+  page->contentNestCheckBoxClicked(2, true);  // sample 3
+  Context()->set_resultResetSearchScreenSelectedSample({3, 5, 5, 999});
+  Reopen(*page, list);
+  std::vector<int> numbers;
+  for (const auto& info : page->selectedSamples()) numbers.push_back(info.sampleNumber);
+  EXPECT_EQ(numbers, (std::vector<int>{3, 5}));
+  EXPECT_TRUE(Context()->resultResetSearchScreenSelectedSample().isEmpty());
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("2/5 samples selected"));
+  const auto rows = ResetRows(list);
+  ASSERT_EQ(rows.size(), 5u);
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(rows[i][8], (i == 2 || i == 4) ? QStringLiteral("true") : QStringLiteral("false")) << i;
+}
+
+TEST_F(DifferentialHub, TheResetListOpensOnThePageOfTheCurrentSampleUnlessTheSeriesIsPaused) {
+  struct Case {
+    uint32_t state;
+    uint16_t page;
+    double position;
+    const char* highlighted;  // the number of the highlighted row, "" for none
+  };
+  for (const Case c : {Case{3, 1, 23.0 / 52.0, "75"}, Case{2, 0, 0.0, ""}}) {
+    SCOPED_TRACE(c.state);
+    Scripted(120, c.state, 75);
+    list.calls.clear();
+    auto page = Open<ResetArea>(530, list);
+    EXPECT_EQ(page->pager().currentPage(), c.page);
+    ASSERT_FALSE(Positions(list).empty());
+    EXPECT_DOUBLE_EQ(Positions(list).back(), c.position);
+    QString highlighted;
+    for (const auto& row : ResetRows(list))
+      if (row[7] == QLatin1String("true")) highlighted = row[3];
+    EXPECT_EQ(highlighted, QLatin1String(c.highlighted));
+  }
+}
+
+TEST_F(DifferentialHub, AnEmptySeriesHasNoEntriesAndNothingToConfirm) {
+  Scripted(0, 3, 0);
+  auto page = Open<ResetArea>(530, list);
+  EXPECT_EQ(Rows(list), Strings{"createPureHeadlineTextItem|No entries."});
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("0/0 samples selected"));
+  EXPECT_FALSE(Data()->saveButtonActive());
+  page->ConfirmButtonHandler();
+  EXPECT_EQ(Raised("showDifferentialWeighingResetConfirm"), 0u);
+}
+
+TEST_F(DifferentialHub, TheConfirmationIsAskedOnlyWithTheResetRight) {
+  auto& hub = Scripted(3, 3, 1);
+  for (auto& s : hub.samples) s.initial.done = 1;
+  auto page = Open<ResetArea>(530, list);
+  page->contentNestCheckBoxClicked(0, true);
+  SetUserManagement(true);  // nobody with the right is logged in
+  page->ConfirmButtonHandler();
+  EXPECT_EQ(Raised("showDifferentialWeighingResetConfirm"), 0u);
+  SetUserManagement(false);
+  page->ConfirmButtonHandler();
+  EXPECT_EQ(Raised("showDifferentialWeighingResetConfirm"), 1u);
+}
+
+TEST_F(DifferentialNavigation, TheResetSearchKeyMarksTheResetAndCancelReturnsToTheOverviewAtTheCurrentSample) {
+  auto& hub = Scripted(5, 3, 1);
+  (void)Show<Overview>(520);
+  auto* page = Show<ResetArea>(530);
+  ASSERT_NE(page, nullptr);
+  page->handleKeyEvent(K::QML_KeyEvent_E_Search);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), 523);
+  EXPECT_EQ(Context()->searchFromWhichResultScreen(), 2);
+  SetId(hub.ids.entries[3], "Sample ID", "", true);
+  page = Show<ResetArea>(530);
+  ASSERT_NE(page, nullptr);
+  page->handleKeyEvent(K::QML_KeyEvent_E_Search);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), 525);
+  page = Show<ResetArea>(530);
+  ASSERT_NE(page, nullptr);
+  page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Cancel);
+  GuiTest::Flush();
+  EXPECT_NE(Current(), 530);
+  EXPECT_TRUE(Context()->resultScrollToCurrentSample() || Current() == 520);
+}
+
+using ResetFound = HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C;
+
+TEST_F(DifferentialHub, ANumberTickedTwiceOnTheSearchIsChosenOnceOnTheResetList) {
+  auto& hub = Scripted(60, 3, 1);
+  for (auto& s : hub.samples) s.initial.done = 1;
+  auto reset = Open<ResetArea>(530, list);
+  Context()->set_resultResetSearchScreenSelectedSample({7});  // stale: the search clears it
+  Context()->set_resultSampleSearchValue(QStringLiteral("S"));
+  auto found = Open<ResetFound>(533, list);
+  EXPECT_TRUE(Context()->resultResetSearchScreenSelectedSample().isEmpty());
+  for (const auto& row : ResetRows(list)) EXPECT_EQ(row[8], QStringLiteral("false"));
+  found->contentNestCheckBoxClicked(51, true);  // next page
+  EXPECT_TRUE(found->tickedNumbers().isEmpty());
+  found->contentNestCheckBoxClicked(1, true);  // sample 2
+  found->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 50);
+  found->contentNestCheckBoxClicked(1, true);  // sample 51
+  found->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 0);
+  found->contentNestCheckBoxClicked(1, true);  // sample 2 again
+  EXPECT_EQ(found->tickedNumbers(), (QList<int>{2, 51, 2}));
+  found->ConfirmButtonHandler();
+  EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
+  Reopen(*reset, list);
+  std::vector<int> numbers;
+  for (const auto& info : reset->selectedSamples()) numbers.push_back(info.sampleNumber);
+  EXPECT_EQ(numbers, (std::vector<int>{2, 51}));
+}
+
+TEST_F(DifferentialHub, TheResetSearchTagsEveryStartedSampleByItsResult) {
+  auto& hub = Scripted(3, 3, 1);
+  hub.samples[0].progress = 0;
+  hub.samples[1].progress = 1;  // initial weight pending: no value yet
+  hub.samples[2].progress = 1;
+  hub.samples[2].excluded = 1;
+  Context()->set_resultSampleSearchValue(QStringLiteral("S"));
+  auto found = Open<ResetFound>(533, list);
+  const auto rows = ResetRows(list);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[0][2].contains(QStringLiteral("content_bar_tag_undefined"))) << rows[0][2].toStdString();
+  EXPECT_TRUE(rows[1][2].contains(QStringLiteral("content_bar_tag_ok"))) << rows[1][2].toStdString();
+  EXPECT_TRUE(rows[2][2].contains(QStringLiteral("content_bar_tag_ex"))) << rows[2][2].toStdString();
+  for (const auto& row : rows) EXPECT_EQ(row[7], QStringLiteral("false"));
+}
+
+TEST_F(DifferentialHub, AResetSearchThatFindsNothingStillHandsBackAnEmptyChoice) {
+  StartSeries(10);
+  English english;
+  ASSERT_TRUE(english.loaded);
+  Context()->set_resultSampleSearchValue(QStringLiteral("x"));
+  auto found = Open<ResetFound>(533, list);
+  EXPECT_EQ(Rows(list), Strings{"createPureHeadlineTextItem|No search results."});
+  EXPECT_EQ(found->ContentTitleType(), K::QML_ContentTitleType_E_Normal);
+  EXPECT_EQ(Data()->contentTitleSubText(), QStringLiteral("Found in: 0 sample numbers"));
+  Context()->set_resultSampleSearchValue(QStringLiteral("1"));
+  found = Open<ResetFound>(533, list);
+  QStringList numbers;
+  for (const auto& row : ResetRows(list)) numbers << row[3];
+  EXPECT_EQ(numbers.join(','), QStringLiteral("1,10"));  // the real series, every sample
+  found->ConfirmButtonHandler();
+  EXPECT_TRUE(Context()->resultResetSearchScreenSelectedSample().isEmpty());
+}
+
+// ---------------------------------------------------------------- the search keyboards
+
+using SearchById = HMI::SCR_DifferentialWeighingSearchSampleIDPresenter_C;
+
+TEST_F(DifferentialNavigation, TheIdSearchTakesTwoHundredUnitsAndFollowsEveryKeyIntoTheSearchText) {
+  Scripted(5, 3, 1);
+  Context()->set_resultSampleSearchValue(QString(199, QLatin1Char('a')));
+  auto* page = Show<SearchById>(525);
+  ASSERT_NE(page, nullptr);
+  auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+  page->alphaKeyHandle(QChar(0x00e9));  // one unit, two bytes
+  EXPECT_EQ(page->text().size(), 200);
+  EXPECT_EQ(Context()->resultSampleSearchValue(), page->text());
+  EXPECT_TRUE(keys->alphaKeyBoardInputValidationStatus());
+  page->alphaKeyHandle(QLatin1Char('b'));
+  EXPECT_EQ(page->text().size(), 200);
+  EXPECT_FALSE(keys->alphaKeyBoardInputValidationStatus());
+  EXPECT_EQ(keys->alphaKeyBoardInputSubValue(), QStringLiteral("0...200 characters"));
+  page->inputBarKeyHandle(2);
+  EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
+  page->handleKeyEvent(K::QML_KeyEvent_E_Home);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), 525);
+}
+
+TEST_F(DifferentialNavigation, TheIdSearchOpensAndReturnsToThePagesOfTheScreenItCameFrom) {
+  struct Case {
+    int from;
+    int confirmShows;
+    int cancelShows;
+  };
+  Scripted(5, 3, 1);
+  for (const Case c : {Case{0, 524, 528}, Case{1, 526, 520}, Case{2, 533, 530}, Case{9, 525, 525}}) {
+    SCOPED_TRACE(c.from);
+    Context()->set_searchFromWhichResultScreen(c.from);
+    Context()->set_resultScrollToCurrentSample(false);
+    Context()->set_resultSampleSearchValue(QStringLiteral("S-"));
+    auto* page = Show<SearchById>(525);
+    ASSERT_NE(page, nullptr);
+    page->alphaKeyHandle(QLatin1Char('3'));
+    page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+    GuiTest::Flush();
+    EXPECT_EQ(Current(), c.confirmShows);
+    EXPECT_EQ(Context()->resultSampleSearchValue(), QStringLiteral("S-3"));
+    page = Show<SearchById>(525);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(), QStringLiteral("S-3"));  // a return shows what was searched
+    bool scrollAsked = false;                        // the overview takes the flag as it builds
+    const auto watch = QObject::connect(
+        Context(), &HMI::SCR_ContextualSettingDataHandler_C::resultScrollToCurrentSampleChanged, Context(),
+        [&scrollAsked] { scrollAsked = scrollAsked || Context()->resultScrollToCurrentSample(); });
+    page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Cancel);
+    GuiTest::Flush();
+    QObject::disconnect(watch);
+    EXPECT_EQ(Current(), c.cancelShows);
+    EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
+    EXPECT_EQ(scrollAsked, c.from == 1);
+  }
+}
+
+using SearchByNumber = HMI::SCR_DifferentialWeighingSearchSampleNumberPresenter_C;
+
+TEST_F(DifferentialNavigation, TheNumberSearchTakesOnlyNumbersFromOneToTheSamplesSet) {
+  DifferentialTest::ConfigureDifferential({.samples = 20});
+  Scripted(5, 3, 1);
+  Context()->set_searchFromWhichResultScreen(0);
+  Context()->set_resultSampleSearchValue(QString());
+  auto* page = Show<SearchByNumber>(523, false);
+  ASSERT_NE(page, nullptr);
+  auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+  EXPECT_EQ(page->largestNumber(), 20);
+  EXPECT_FALSE(keys->numberKeyBoardInputValidationStatus());  // empty at opening
+  EXPECT_EQ(keys->numberKeyBoardInputSubValue(), QStringLiteral("1...20"));
+  EXPECT_FALSE(page->checkCurrentValueValid());
+  page->numberKeyHandle(QLatin1Char('2'));
+  ASSERT_EQ(page->text(), QStringLiteral("2"));
+  EXPECT_EQ(Context()->resultSampleSearchValue(), QStringLiteral("2"));
+  for (const QChar refused : {QLatin1Char('5'), QLatin1Char('.'), QLatin1Char('-')}) {
+    keys->set_numberKeyBoardInputSubValue(QString());
+    page->numberKeyHandle(refused);
+    EXPECT_EQ(page->text(), QStringLiteral("2")) << QString(refused).toStdString();
+    EXPECT_EQ(keys->numberKeyBoardInputSubValue(), QStringLiteral("1...20"));
+  }
+  page->numberKeyHandle(QLatin1Char('0'));
+  EXPECT_EQ(page->sampleNumber(), 20);
+  EXPECT_TRUE(page->checkCurrentValueValid());
+  page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+  GuiTest::Flush();
+  EXPECT_EQ(Current(), 524);
+}
+
+TEST_F(DifferentialNavigation, AStoredNumberBeyondTheSeriesOrNotANumberCannotBeSearched) {
+  DifferentialTest::ConfigureDifferential({.samples = 50});
+  Scripted(5, 3, 1);
+  Context()->set_searchFromWhichResultScreen(0);
+  for (const char* text : {"300", "+5", " 5", "-1", "0"}) {
+    SCOPED_TRACE(text);
+    (void)Show<Navigation>(528);  // the number page is made anew each time it opens
+    Context()->set_resultSampleSearchValue(QString::fromUtf8(text));
+    auto* page = Show<SearchByNumber>(523, false);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->checkCurrentValueValid());
+    page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+    GuiTest::Flush();
+    EXPECT_EQ(Current(), 523);
+  }
+  (void)Show<Navigation>(528);
+  Context()->set_resultSampleSearchValue(QStringLiteral("50"));
+  auto* page = Show<SearchByNumber>(523, false);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->checkCurrentValueValid());
+}
+
+TEST_F(DifferentialNavigation, TheNumberSearchCancelReturnsToTheScreenItCameFrom) {
+  struct Case {
+    int from;
+    int cancelShows;
+  };
+  DifferentialTest::ConfigureDifferential({.samples = 50});
+  Scripted(5, 3, 1);
+  for (const Case c : {Case{0, 528}, Case{1, 520}, Case{2, 530}, Case{9, 523}}) {
+    SCOPED_TRACE(c.from);
+    Context()->set_searchFromWhichResultScreen(c.from);
+    Context()->set_resultSampleSearchValue(QStringLiteral("7"));
+    auto* page = Show<SearchByNumber>(523, false);
+    ASSERT_NE(page, nullptr);
+    page->handleKeyEvent(K::QML_KeyEvent_E_Regular_Cancel);
+    GuiTest::Flush();
+    EXPECT_EQ(Current(), c.cancelShows);
+    EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
+  }
 }
 
 }  // namespace

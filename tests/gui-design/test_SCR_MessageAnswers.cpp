@@ -30,6 +30,7 @@
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingResultOverviewPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingResultOverviewSearchedPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleResetAreaPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultIDoverviewAreaSinglePresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_SeriesTotalsOverviewPresenters.h"
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
@@ -64,7 +65,8 @@ constexpr size_t kRunApplications = 89;
 constexpr size_t kRunAdjustments = 90;
 constexpr size_t kRunTests = 91;
 constexpr size_t kBlockRight = 94;
-constexpr int kWorkPage = -2;  // any work page: the home screen
+constexpr size_t kCancelResultsRight = 98;  // also the reset of differential samples
+constexpr int kWorkPage = -2;               // any work page: the home screen
 constexpr int kWeighingPage = 24;
 
 SCR_MessagePresenter_C& Messages() { return *SCR_MessagePresenter_C::Instance(); }
@@ -455,8 +457,8 @@ TEST_F(MessageAnswers, KeysActOnTheHighestLevelByItsRecordAndSerial) {
        {Bottom(226)},
        0,
        kNone,
-       {"ResetSamples 2 5", "SCR_DifferentialWeighingSampleResetAreaPresenter_C::CancelButtonHandler 530"},
-       std::nullopt,
+       {"ResetSamples 2 5"},
+       Shown{kWorkPage, false},  // the page's cancel: back to the page below it
        530,
        Make<HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C>()},
       {"bottom 226 on another page logs and stays open",
@@ -952,6 +954,19 @@ TEST_F(MessageAnswers, StartRetryAndTheBlockKeysNeedTheRightAgain) {
   GuiTest::Flush();
   EXPECT_EQ(Seen(), Strings{"LogIn tester"});
   EXPECT_FALSE(Messages().isVisible());
+}
+
+TEST_F(MessageAnswers, TheSampleResetNeedsTheRightAgain) {
+  ASSERT_TRUE(GuiTest::LogInTester(true, {{kCancelResultsRight, 0}}));
+  HMI::SCR_UserManagerDataHandler_C::Instance()->set_userName(QStringLiteral("tester"));
+  Current(530, Make<HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C>(), 9);
+  Raise(Bottom(226));
+  calls.Clear();
+  manager->onMessageScreenKeyPress(0);
+  GuiTest::Flush();
+  EXPECT_EQ(Seen(), Strings{});
+  EXPECT_TRUE(Messages().isVisible());
+  EXPECT_EQ(manager->getCurrentScreenID(), 530);
 }
 
 // The identification overview's own answer: the counter's default becomes the value

@@ -1688,7 +1688,7 @@ const std::map<std::string, Painter>& PublishingIcons() {
 }
 
 // The differential weighing result screens: the sample rows' right icons, the found
-// samples' title, the reset key and the intermediate result's title.
+// samples' title, the reset key and the reset list's title.
 const std::map<std::string, Painter>& DifferentialResultIcons() {
   static const std::map<std::string, Painter> icons = {
       {"start_header", [](QPainter& p) { Play(p, kBlue); }},
@@ -1707,6 +1707,7 @@ const std::map<std::string, Painter>& DifferentialResultIcons() {
          p.drawLine(QPointF(27, 27), QPointF(40, 40));
        }},
       {"results_reset_action_center_22", [](QPainter& p) { Reset(p, kBlue); }},
+      {"results_reset_header_dark", [](QPainter& p) { Reset(p, kWhite); }},
   };
   return icons;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "balance/applications/APP_StateData.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingRecords.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 
 namespace Viewer {
@@ -141,9 +142,44 @@ bool ScriptedDifferential::GetApplicationResult(BALApplicationResult& result, Ap
   return true;
 }
 
-bool ScriptedDifferential::GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E, bool, std::string text,
-                                           BALSearchResult& result) {
+std::shared_ptr<std::vector<APP_DifferentialUncompleted_ST>> ScriptedDifferential::Uncompleted(
+    const std::string& text) const {
+  auto entries = std::make_shared<std::vector<APP_DifferentialUncompleted_ST>>();
+  for (const auto& s : *m_samples) {
+    if (s.state == 30 || std::to_string(s.number).find(text) == std::string::npos) continue;
+    APP_DifferentialUncompleted_ST e{};
+    e.number = s.number;
+    std::memcpy(e.sampleId, s.sampleId, sizeof e.sampleId);
+    e.backWeighings = s.finalCount;
+    e.progress = static_cast<uint32_t>(std::max(0, s.progress));
+    entries->push_back(e);
+  }
+  return entries;
+}
+
+bool ScriptedDifferential::GetUncompleteResult(BALApplicationResult& result) {
+  result = BALApplicationResult{};
+  m_uncompleted = Uncompleted("");
+  result.sampleCount = static_cast<uint16_t>(m_samples->size());
+  result.finishedCount = static_cast<uint16_t>(m_uncompleted->size());
+  result.sampleList = m_uncompleted->empty() ? nullptr : m_uncompleted->data();
+  result.applicationState = m_state;
+  result.currentSample = 2;
+  return true;
+}
+
+bool ScriptedDifferential::GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E page, bool,
+                                           std::string text, BALSearchResult& result) {
   result = BALSearchResult{};
+  if (static_cast<int>(page) == 1) {  // the samples not completed
+    auto entries = Uncompleted(text);
+    result.total = result.byNumber = result.byId = static_cast<uint16_t>(entries->size());
+    result.count = static_cast<uint32_t>(entries->size());
+    result.list = entries->empty() ? nullptr : entries->data();
+    result.held = std::move(entries);
+    result.applicationState = m_state;
+    return true;
+  }
   auto found = std::make_shared<std::vector<Sample>>();
   for (const auto& s : *m_samples)
     if (std::to_string(s.number).find(text) != std::string::npos) found->push_back(s);

@@ -9,9 +9,11 @@
 // real implementation's. Installed for the whole run; never destroyed.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "balance/applications/APP_ApplicationRecords.h"
+#include "balance/applications/differentialweighing/APP_DifferentialWeighingRecords.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 
 namespace Viewer {
@@ -21,6 +23,8 @@ class ScriptedDifferential final : public BalanceInterface::IMP_BalanceAccess_C 
   ScriptedDifferential(int samples, uint32_t state);
 
   bool GetApplicationResult(BalanceBusiness::BALApplicationResult& result, AppType type) override;
+  // The samples not completed (page 1 of the search: those whose number holds the text).
+  bool GetUncompleteResult(BalanceBusiness::BALApplicationResult& result) override;
   bool GetSearchResult(Utilities::ADP_DifferentialWeighing_SearchPage_E page, bool byId, std::string text,
                        BalanceBusiness::BALSearchResult& result) override;
   bool GetSingleSampleResult(BalanceBusiness::BALSingleSampleResult& result) override;
@@ -30,7 +34,11 @@ class ScriptedDifferential final : public BalanceInterface::IMP_BalanceAccess_C 
 
  private:
   uint32_t m_state;
+  std::shared_ptr<std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST>> Uncompleted(
+      const std::string& text) const;
+
   std::shared_ptr<const std::vector<BalanceBusiness::ADP_DifferentialWeighingSample_ST>> m_samples;
+  std::shared_ptr<std::vector<BalanceBusiness::APP_DifferentialUncompleted_ST>> m_uncompleted;
 };
 
 }  // namespace Viewer

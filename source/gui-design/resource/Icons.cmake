@@ -183,7 +183,7 @@ list(APPEND GUI_ICONS printout_header printout_OFF_header printout_header_dark s
 list(APPEND GUI_ICONS import_export_header_dark import_header import_header_dark export_header export_header_dark)
 # The differential weighing result screens.
 list(APPEND GUI_ICONS start_header continue_header weight_capture_header search_header search_header_dark
-  results_reset_action_center_22)
+  results_reset_action_center_22 results_reset_header_dark)
 foreach(icon IN LISTS GUI_ICONS)
   set(file ${CMAKE_CURRENT_SOURCE_DIR}/resource/icons/${icon}.png)
   set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${icon})

@@ -53,11 +53,6 @@ TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarn
   auto* b = m_balance;
   const std::vector<NotBuiltCase> cases = {
       // balance access: a spread of result types
-      {"SetIdsInfoByIndex",
-       [b] {
-         auto ids = std::make_unique<BalanceBusiness::APP_AppIdentificationsData_ST>();
-         return !b->SetIdsInfoByIndex(*ids, 1);
-       }},
       {"restartServiceTestIdleTimer",
        [b] {
          b->restartServiceTestIdleTimer();

@@ -479,9 +479,10 @@ bool IMP_BalanceAccess_C::GetSingleSampleResult(BalanceBusiness::BALSingleSample
   return application->getSingleSampleResult(result);
 }
 
-bool IMP_BalanceAccess_C::GetUncompleteResult(BalanceBusiness::BALApplicationResult& /*result*/) {
-  NotBuilt(__LINE__, "GetUncompleteResult");
-  return false;
+bool IMP_BalanceAccess_C::GetUncompleteResult(BalanceBusiness::BALApplicationResult& result) {
+  result = BalanceBusiness::BALApplicationResult{};
+  const auto application = std::dynamic_pointer_cast<BalanceBusiness::APP_DifferentialWeighingAppl_C>(Current());
+  return application && application->getUncompleteResult(result);
 }
 
 bool IMP_BalanceAccess_C::getStatisticMinMaxValue(char* min, char* max) {
@@ -776,10 +777,9 @@ bool IMP_BalanceAccess_C::AddBackWeighings(unsigned short count) {
   return application && application->addBackWeighings(count);
 }
 
-bool IMP_BalanceAccess_C::SetIdsInfoByIndex(BalanceBusiness::APP_AppIdentificationsData_ST& /*ids*/,
-                                            unsigned short /*index*/) {
-  NotBuilt(__LINE__, "SetIdsInfoByIndex");
-  return false;
+bool IMP_BalanceAccess_C::SetIdsInfoByIndex(BalanceBusiness::APP_AppIdentificationsData_ST& ids, unsigned short index) {
+  const auto application = std::dynamic_pointer_cast<BalanceBusiness::APP_DifferentialWeighingAppl_C>(Current());
+  return application && application->setIdsInfoByIndex(ids, index);
 }
 
 unsigned short IMP_BalanceAccess_C::GetAddBackWeighingsSampleCount() {

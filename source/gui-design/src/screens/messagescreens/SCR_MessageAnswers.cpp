@@ -26,6 +26,7 @@
 #include "screens/resultscreens/applicationsresultscreens/SCR_AppResultOverviewPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingResultOverviewPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingResultOverviewSearchedPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSampleResetAreaPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultIDoverviewAreaSinglePresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_SeriesTotalsOverviewPresenters.h"
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
@@ -450,6 +451,12 @@ const std::array<SerialAnswer, 20> kBottomConfirm{{
        // The question stays open when its page is not current.
        auto* presenter = Current<SCR_DifferentialWeighingSampleResetAreaPresenter_C>("HandleConfirmKey");
        if (presenter == nullptr) return;
+       // The right may have gone while the question was open: nothing is reset.
+       if (!GUI_UserManagement_C::Instance()->canExclueOverwriteResults()) {
+         SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "reset samples refused, no right, function: %s",
+                           "HandleConfirmKey");
+         return;
+       }
        const auto& numbers = Messages().getResetSampleNumbers();
        if (auto* balance = Balance()) balance->ResetSamples(std::list<unsigned short>(numbers.begin(), numbers.end()));
        presenter->CancelButtonHandler();
