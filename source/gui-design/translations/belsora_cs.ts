@@ -4054,6 +4054,181 @@ ment</source>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DifferentialWeighingSampleNavigationBase_C</name>
+    <message>
+        <source>Tare weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingSampleNavigationPresenter_C</name>
+    <message>
+        <source>No entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples – Not completed (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue with measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proceed to measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingSampleNavigationSearchedPresenter_C</name>
+    <message>
+        <source>No search results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Found in: %n sample number(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample ID(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C</name>
+    <message>
+        <source>Tare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare, Initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare, Initial, Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial, Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare, Initial, Final 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial, Final 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare, Initial, Final 1/2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial, Final 1/2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tare, Initial, Final 1/2/3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial, Final 1/2/3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all measured weight values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2 samples selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
+    <message>
+        <source>Search for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Found in: %n sample number(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sample ID(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No search results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show previous items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show next items</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingSamplesPresenter_C</name>
     <message>
         <source>Samples</source>
@@ -4140,6 +4315,24 @@ ment</source>
     </message>
     <message>
         <source>Below smallest net weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingSearchSampleIDPresenter_C</name>
+    <message>
+        <source>Search in sample ID or number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0...200 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HMI::SCR_DifferentialWeighingSearchSampleNumberPresenter_C</name>
+    <message>
+        <source>Search in sample number</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
