@@ -476,10 +476,10 @@ TEST_F(Screens, KeyboardPagesArePreloadedInListOrderAndQmlKeepsOneItemPerFile) {
   EXPECT_EQ(container.sources, expected);
 
   // A preloaded page is set up as soon as it is shown: its item exists (a stand-in page,
-  // which records its set-up).
+  // which records its set-up: a differential weighing ID editor, not built yet).
   calls.Clear();
-  manager->showScreen(525, true);
-  EXPECT_EQ(calls.Starting("setupScreen"), Strings{"setupScreen 525"});
+  manager->showScreen(538, true);
+  EXPECT_EQ(calls.Starting("setupScreen"), Strings{"setupScreen 538"});
   EXPECT_FALSE(manager->isScreenSwitching());
   EXPECT_TRUE(Part("preloadScreen")->isVisible());
 }
