@@ -1784,10 +1784,13 @@ TEST_F(ExportPages, AnExportOnTheStickWritesItsFileIntoTheExportFolder) {
   Press(kConfirm);
   auto* page = Current<SCR_ExportDataSelectStoragePresenter_C>();
   ASSERT_NE(page, nullptr);
-  const std::string file = page->fileName();
-  ASSERT_FALSE(file.empty());
+  ASSERT_FALSE(page->fileName().empty());
   Press(kConfirm);
   ASSERT_EQ(manager->getCurrentScreenID(), 375);
+  // The name as the page handed it to the job (a page set up again in a later second
+  // names its file anew).
+  const std::string file = HMI::SCR_MaintenanceDataHandler::Instance()->getImportExportFileName();
+  ASSERT_FALSE(file.empty());
   ASSERT_TRUE(WaitForPage(362)) << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));
   EXPECT_TRUE(fs::is_regular_file(Utilities::root_path("/stick/QUORBEL PRALDE/Export/" + file)));
   EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
