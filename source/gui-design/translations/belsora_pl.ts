@@ -2921,38 +2921,6 @@ ment</source>
         <source>No device/service available</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>USB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Barcode Reader</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Foot Switch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drop to cursor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>QZ-KVEL service</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trovanelle Balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vosh</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_CSVFieldPresenter_C</name>

@@ -176,47 +176,7 @@ void SCR_BluetoothTopLevelPresenter_C::contentItemClicked(int tab, int itemIndex
 }
 
 QStringList SCR_BluetoothTopLevelPresenter_C::bluetoothUsers() const {
-  QStringList names;
-  for (const auto kind : m_devices) {
-    switch (kind) {
-      case CFG_DEVICE_PRINTER:
-        names << tr("Printer");
-        break;
-      case CFG_DEVICE_USB_STORAGE:
-        names << tr("USB");
-        break;
-      case CFG_DEVICE_BARCODE_READER:
-        names << tr("Barcode Reader");
-        break;
-      case CFG_DEVICE_FOOT_SWITCH:
-        names << tr("Foot Switch");
-        break;
-      default:
-        break;
-    }
-  }
-  for (const auto service : m_services) {
-    switch (service) {
-      case CFG_SERVICE_DROP_TO_CURSOR:
-        names << tr("Drop to cursor");
-        break;
-      case CFG_SERVICE_KVEL:
-        names << tr("QZ-KVEL service");
-        break;
-      case CFG_SERVICE_FILE_SHARE:
-        names << tr("File server");
-        break;
-      case CFG_SERVICE_TROVANELLE:
-        names << tr("Trovanelle Balance");
-        break;
-      case CFG_SERVICE_VOSH:
-        names << tr("Vosh");
-        break;
-      default:
-        break;
-    }
-  }
-  return names;
+  return SCR_EthernetTopLevelPresenter_C::InterfaceUsers(m_devices, m_services);
 }
 
 void SCR_BluetoothTopLevelPresenter_C::setSwitch(bool on) {

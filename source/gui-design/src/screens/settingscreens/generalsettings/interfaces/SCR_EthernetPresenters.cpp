@@ -194,12 +194,17 @@ void SCR_EthernetTopLevelPresenter_C::contentItemClicked(int tab, int itemIndex)
 }
 
 QStringList SCR_EthernetTopLevelPresenter_C::NetworkUsers() {
-  QStringList names;
   auto* devices = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetDeviceAccessIface();
-  if (devices == nullptr) return names;
+  if (devices == nullptr) return {};
   std::vector<CFG_DeviceType_E> kinds;
   std::vector<CFG_ServiceType_E> services;
   devices->getDevicesServiceList(CFG_INTERFACE_NETWORK, kinds, services);
+  return InterfaceUsers(kinds, services);
+}
+
+QStringList SCR_EthernetTopLevelPresenter_C::InterfaceUsers(const std::vector<CFG_DeviceType_E>& kinds,
+                                                            const std::vector<CFG_ServiceType_E>& services) {
+  QStringList names;
   for (const auto kind : kinds) {
     switch (kind) {
       case CFG_DEVICE_PRINTER:

@@ -9,7 +9,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
+#include "balance/system/device/SYS_DeviceSettings.h"
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 
 namespace HMI {
@@ -46,6 +48,9 @@ class SCR_EthernetTopLevelPresenter_C : public SCR_SettingBasePresenter_C {
   bool switchOn() const { return m_contentOn; }
   // The names of what uses the network, as the message lists them.
   static QStringList NetworkUsers();
+  // The names of the devices and services an interface carries, for "Interface in use".
+  static QStringList InterfaceUsers(const std::vector<BalanceBusiness::CFG_DeviceType_E>& devices,
+                                    const std::vector<BalanceBusiness::CFG_ServiceType_E>& services);
 
  protected:
   void leaveAfterSave() override;
