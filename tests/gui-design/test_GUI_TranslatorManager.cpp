@@ -77,7 +77,8 @@ TEST_F(Translator, AMissingFileIsLoggedAndTheScreenStaysAsItIs) {
   EXPECT_NE(log.find("Load language file :/belsora_fr.qm error"), std::string::npos) << log;
   EXPECT_EQ(Shown(), "Gewicht");  // not retranslated
   EXPECT_EQ(Families(), "Marker");
-  EXPECT_EQ(TranslatedNow(), "Weight");  // the translator holds no file any more
+  // The file before stays loaded: a printout built meanwhile on another thread reads it.
+  EXPECT_EQ(TranslatedNow(), "Gewicht");
 }
 
 TEST_F(Translator, LanguagesWithoutAFileChangeNothing) {

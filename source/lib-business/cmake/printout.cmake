@@ -12,7 +12,15 @@ target_sources(business PRIVATE
 )
 target_link_libraries(business PRIVATE Qt6::Core Qt6::Gui)
 
-# The English catalogue of the business layer's printed texts, built to a .qm.
-qt6_add_translation(BUSINESS_QM_FILES ${CMAKE_CURRENT_SOURCE_DIR}/translations/belsora_en.ts)
-add_custom_target(business-translations ALL DEPENDS ${BUSINESS_QM_FILES})
+# The catalogues of the business layer's printed and exported texts, one per language of the
+# interface, built to .qm files that the program carries beside the interface's.
+set(BUSINESS_TS_FILES)
+foreach(language en de fr es it ru pl cs hu nl zh ja ko pt tr)
+  list(APPEND BUSINESS_TS_FILES ${CMAKE_CURRENT_SOURCE_DIR}/translations/belsora_${language}.ts)
+endforeach()
+set(business_qm_files)
+qt6_add_translation(business_qm_files ${BUSINESS_TS_FILES})
+add_custom_target(business-translations ALL DEPENDS ${business_qm_files})
 set(BUSINESS_EN_QM ${CMAKE_CURRENT_BINARY_DIR}/belsora_en.qm CACHE INTERNAL "English catalogue of the business layer")
+set(BUSINESS_QM_DIR ${CMAKE_CURRENT_BINARY_DIR} CACHE INTERNAL "Folder of the business layer's catalogues")
+set(BUSINESS_QM_FILES ${business_qm_files} CACHE INTERNAL "Catalogues of the business layer")

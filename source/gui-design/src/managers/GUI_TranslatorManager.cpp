@@ -36,6 +36,16 @@ const char* FontFamilies(int32_t language) {
   }
 }
 
+// Loads a catalogue into a new translator and puts it in the place of the old one.
+bool LoadInto(std::unique_ptr<QTranslator>& slot, const QString& file) {
+  auto fresh = std::make_unique<QTranslator>();
+  if (!fresh->load(file)) return false;
+  QCoreApplication::installTranslator(fresh.get());
+  if (slot) QCoreApplication::removeTranslator(slot.get());
+  slot = std::move(fresh);
+  return true;
+}
+
 }  // namespace
 
 GUI_TranslatorManager_C* GUI_TranslatorManager_C::m_pInstance = nullptr;
@@ -66,7 +76,6 @@ GUI_TranslatorManager_C::~GUI_TranslatorManager_C() = default;
 
 void GUI_TranslatorManager_C::Initialize(GUI_QtApplication_C& application, QQmlEngine* engine) {
   (void)application;  // the one application object; installTranslator is static
-  QCoreApplication::installTranslator(&m_translator);
   m_engine = engine;
   updateLanguage(GUI_UserManagement_C::Instance()->getLanguage());
 }
@@ -89,9 +98,16 @@ void GUI_TranslatorManager_C::setLanguage(SYS_MUTIL_LANGUAGE_TYPE_E language) {
     return;
   }
   const std::string file = std::string(":/belsora") + "_" + entry->second;
-  if (!m_translator.load(QString::fromStdString(file))) {
+  if (!LoadInto(m_translator, QString::fromStdString(file))) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Load language file %s error", file);
     return;
+  }
+  const std::string business = std::string(":/business/belsora") + "_" + entry->second;
+  if (!LoadInto(m_businessTranslator, QString::fromStdString(business))) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Load language file %s error", business);
+    // Printouts in the source texts rather than in the language before.
+    if (m_businessTranslator) QCoreApplication::removeTranslator(m_businessTranslator.get());
+    m_businessTranslator.reset();
   }
   QGuiApplication::setFont(QFont(QString::fromLatin1(FontFamilies(value)), -1, -1, false));
   retranslateUi();

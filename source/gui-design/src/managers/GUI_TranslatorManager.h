@@ -1,14 +1,16 @@
 #pragma once
 // The program's one translator ("TR" in QML, which uses no member of it): maps a
-// language to its translation file in the resources, loads it, sets the application
-// font for the language's script and has the QML engine re-evaluate every translated
-// binding. Unknown languages and files that fail to load are logged and change
-// nothing on screen. GUI thread only but for Instance(); a process-wide singleton,
-// never destroyed.
+// language to its translation file in the resources, loads it with the business layer's
+// catalogue of the same language (printouts, reports and exports are built in the language
+// in force), sets the application font for the language's script and has the QML engine
+// re-evaluate every translated binding. Unknown languages and files that fail to load are
+// logged and change nothing on screen. GUI thread only but for Instance(); a process-wide
+// singleton, never destroyed.
 
 #include <QObject>
 #include <QTranslator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -39,7 +41,10 @@ class GUI_TranslatorManager_C : public QObject {
   GUI_TranslatorManager_C();
 
   std::map<BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E, std::string> m_languageFiles;
-  QTranslator m_translator;
+  // Printouts translate on their own threads: a catalogue is loaded into a fresh translator
+  // and swapped in, never reloaded while installed.
+  std::unique_ptr<QTranslator> m_translator;
+  std::unique_ptr<QTranslator> m_businessTranslator;
   QQmlEngine* m_engine{nullptr};  // not owned
 
   static GUI_TranslatorManager_C* m_pInstance;
