@@ -119,6 +119,7 @@
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
+#include "managers/GUI_TranslatorManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
 #include "models/GUI_UserManagement.h"
@@ -354,7 +355,8 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>]\n"
-      "       belsora-page-viewer <page> <file.png> [--stub] [--placeholder <path> <presenter>] [--message] [--list "
+      "       belsora-page-viewer <page> <file.png> [--language <n>] [--stub] [--placeholder <path> <presenter>]"
+      " [--message] [--list "
       "<position>] [--panel]"
       " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
       " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
@@ -521,9 +523,12 @@ int main(int argc, char* argv[]) {
   // Dynamic weighing's state record as the application would announce it.
   bool dynamic = false;
   BalanceBusiness::APP_DynamicStateData_ST dynamicState{};
+  int language = -1;  // the program's language value; -1 the source texts
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
+    } else if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) {
+      language = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--placeholder") == 0 && i + 2 < argc) {
       placeholderPath = argv[++i];
       placeholderPresenter = argv[++i];
@@ -766,6 +771,17 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setFont(
       QFont(QStringLiteral("Noto Sans, Noto Sans Display, Noto Sans SC, Noto Sans JP, Noto Sans KR")));
   HMI::GUI_RegisterTypes();
+  if (language >= 0) {
+    // Before the root loads, so every binding is evaluated translated; the translator sets
+    // the language's font as the program does.
+    const QFont before = QGuiApplication::font();
+    HMI::GUI_TranslatorManager_C::Instance()->setLanguage(
+        static_cast<BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E>(language));
+    if (QGuiApplication::font() == before) {
+      std::fprintf(stderr, "belsora-page-viewer: no translation for language %d\n", language);
+      return 1;
+    }
+  }
   // The settings file the import's groups page (378) shows: the first one listed.
   for (const std::string& file : maintenanceFolders) {
     if (file.size() > 4 && file.compare(file.size() - 4, 4, ".vke") == 0) {
