@@ -5,430 +5,431 @@
     <name>ActionBar</name>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeben</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspielen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
     <name>ActiveAreaScreen</name>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen</translation>
     </message>
     <message>
         <source>Adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierungen</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
 </context>
 <context>
     <name>AdjustmentEvensScheduleSettingScreen</name>
     <message>
         <source>Start events</source>
-        <translation type="unfinished"></translation>
+        <translation>Startereignisse</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan</translation>
     </message>
 </context>
 <context>
     <name>BalanceInformationContent</name>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Balance information</source>
-        <translation type="unfinished"></translation>
+        <translation>Waageninformationen</translation>
     </message>
     <message>
         <source>Service and support information</source>
-        <translation type="unfinished"></translation>
+        <translation>Service- und Supportinformationen</translation>
     </message>
     <message>
         <source>Balance identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagenidentifikation</translation>
     </message>
     <message>
         <source>Logged in user</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldeter Benutzer</translation>
     </message>
     <message>
         <source>Software – OIML relevant</source>
-        <translation type="unfinished"></translation>
+        <translation>Software – OIML-relevant</translation>
     </message>
     <message>
         <source>Software - Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Software - Sonstige</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>End user license agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Endbenutzer-Lizenzvertrag</translation>
     </message>
     <message>
         <source>Licensing information</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzinformationen</translation>
     </message>
     <message>
         <source>Service information</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceinformationen</translation>
     </message>
     <message>
         <source>Service support contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Service-Supportkontakt</translation>
     </message>
     <message>
         <source>Service request</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceanfrage</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>BalanceMenuScreen</name>
     <message>
         <source>Leveling aid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierhilfe</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>User management</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartung</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Block balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage sperren</translation>
     </message>
 </context>
 <context>
     <name>BalanceMenuScreenInService</name>
     <message>
         <source>Leveling aid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierhilfe</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartung</translation>
     </message>
 </context>
 <context>
     <name>BeepsVolumeScreen</name>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Leise</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Laut</translation>
     </message>
 </context>
 <context>
     <name>BluetoothPairingConnectingDevicesScreenScreen</name>
     <message>
         <source>Connecting with the device, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Gerät wird hergestellt, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>BluetoothSearchingDevicesIndicatorScreen</name>
     <message>
         <source>Searching for devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte werden gesucht...</translation>
     </message>
 </context>
 <context>
     <name>DifferentialWeighingCompleteSeriesScreen</name>
     <message>
         <source> samples</source>
-        <translation type="unfinished"></translation>
+        <translation> Proben</translation>
     </message>
     <message>
         <source> sample</source>
-        <translation type="unfinished"></translation>
+        <translation> Probe</translation>
     </message>
     <message>
         <source> completed</source>
-        <translation type="unfinished"></translation>
+        <translation> abgeschlossen</translation>
     </message>
 </context>
 <context>
     <name>DynamicWeighing_ResultView</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>EulaWorkScreen</name>
     <message>
         <source>End-user license agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Endbenutzer-Lizenzvertrag</translation>
     </message>
     <message>
         <source>The license agreement can be read at any time under Balance information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lizenzvertrag kann jederzeit unter Waageninformationen gelesen werden.</translation>
     </message>
     <message>
         <source>A copy also comes with the documents delivered with the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie liegt auch den mit der Waage gelieferten Dokumenten bei.</translation>
     </message>
     <message>
         <source>I accept the terms in the license agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich akzeptiere die Bedingungen des Lizenzvertrags</translation>
     </message>
 </context>
 <context>
     <name>FormulationCompleteSeriesScreen</name>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben</translation>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
 </context>
 <context>
     <name>GeneralSettingTopScreen</name>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage</translation>
     </message>
     <message>
         <source>Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellen</translation>
     </message>
     <message>
         <source>Devices /
 Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte /
+Drucker</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienste</translation>
     </message>
     <message>
         <source>Weighing / Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägen / Qualität</translation>
     </message>
     <message>
         <source>Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Date / Time / Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum / Uhrzeit / Sprache</translation>
     </message>
     <message>
         <source>Screen / Glimbar / Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm / Glimbar / Ton</translation>
     </message>
     <message>
         <source>Screen / Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm / Ton</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
 </context>
 <context>
     <name>GroupTopLevelScreen</name>
     <message>
         <source>Run adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierungen ausführen</translation>
     </message>
     <message>
         <source>Run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests ausführen</translation>
     </message>
     <message>
         <source>Configure applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen konfigurieren</translation>
     </message>
     <message>
         <source>Cancel results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse verwerfen</translation>
     </message>
     <message>
         <source>Show history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie anzeigen</translation>
     </message>
     <message>
         <source>Quality management</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsmanagement</translation>
     </message>
     <message>
         <source>User management</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Active (All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv (alle)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenname</translation>
     </message>
     <message>
         <source>Assigned users</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesene Benutzer</translation>
     </message>
     <message>
         <source>Activity permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitätsberechtigungen</translation>
     </message>
     <message>
         <source>Run applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen ausführen</translation>
     </message>
     <message>
         <source>General configuration permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Konfigurationsberechtigungen</translation>
     </message>
 </context>
 <context>
@@ -514,7 +515,7 @@ Printers</source>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>An Cursor einfügen</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -522,11 +523,11 @@ Printers</source>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovanelle Waage</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>USB-RS232 converter</source>
@@ -538,47 +539,47 @@ Printers</source>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>USB-C</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-C</translation>
     </message>
     <message>
         <source>600 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>600 bps</translation>
     </message>
     <message>
         <source>1200 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>1200 bps</translation>
     </message>
     <message>
         <source>2400 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>2400 bps</translation>
     </message>
     <message>
         <source>4800 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>4800 bps</translation>
     </message>
     <message>
         <source>9600 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 bps</translation>
     </message>
     <message>
         <source>19200 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>19200 bps</translation>
     </message>
     <message>
         <source>38400 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>38400 bps</translation>
     </message>
     <message>
         <source>57600 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>57600 bps</translation>
     </message>
     <message>
         <source>115200 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>115200 bps</translation>
     </message>
     <message>
         <source>7/Even</source>
@@ -602,11 +603,11 @@ Printers</source>
     </message>
     <message>
         <source>Xon/Xoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff</translation>
     </message>
     <message>
         <source>RTS/CTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS/CTS</translation>
     </message>
     <message>
         <source>1 bit</source>
@@ -626,7 +627,7 @@ Printers</source>
     </message>
     <message>
         <source>TAB</source>
-        <translation type="unfinished"></translation>
+        <translation>TAB</translation>
     </message>
     <message>
         <source>SPACE</source>
@@ -634,15 +635,15 @@ Printers</source>
     </message>
     <message>
         <source>CRLF</source>
-        <translation type="unfinished"></translation>
+        <translation>CRLF</translation>
     </message>
     <message>
         <source>CR</source>
-        <translation type="unfinished"></translation>
+        <translation>CR</translation>
     </message>
     <message>
         <source>LF</source>
-        <translation type="unfinished"></translation>
+        <translation>LF</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -650,7 +651,7 @@ Printers</source>
     </message>
     <message>
         <source>QZ-KVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>QZ-KVEL</translation>
     </message>
     <message>
         <source>Classic balances</source>
@@ -666,7 +667,7 @@ Printers</source>
     </message>
     <message>
         <source>Application settings</source>
-        <translation>Applikationseinstellungen</translation>
+        <translation>Anwendungseinstellungen</translation>
     </message>
     <message>
         <source>Quality settings</source>
@@ -690,7 +691,7 @@ Printers</source>
     </message>
     <message>
         <source>Formulation</source>
-        <translation>Rezeptur</translation>
+        <translation>Rezeptieren</translation>
     </message>
     <message>
         <source>Dynamic weighing</source>
@@ -742,7 +743,7 @@ Printers</source>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Sensitivity test</source>
@@ -754,15 +755,15 @@ Printers</source>
     </message>
     <message>
         <source>Eccentricity test</source>
-        <translation>Eckenlasttest</translation>
+        <translation>Exzentrizitätstest</translation>
     </message>
     <message>
         <source>SanityCheck test</source>
-        <translation type="unfinished"></translation>
+        <translation>SanityCheck-Test</translation>
     </message>
     <message>
         <source>KORB</source>
-        <translation type="unfinished"></translation>
+        <translation>KORB</translation>
     </message>
     <message>
         <source>External adjustment</source>
@@ -774,27 +775,27 @@ Printers</source>
     </message>
     <message>
         <source>CFA</source>
-        <translation type="unfinished"></translation>
+        <translation>CFA</translation>
     </message>
     <message>
         <source>SrvExtCal</source>
-        <translation type="unfinished"></translation>
+        <translation>SrvExtCal</translation>
     </message>
     <message>
         <source>SrvIntCal</source>
-        <translation type="unfinished"></translation>
+        <translation>SrvIntCal</translation>
     </message>
     <message>
         <source>SrvLin3Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>SrvLin3Cal</translation>
     </message>
     <message>
         <source>SrvLin5Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>SrvLin5Cal</translation>
     </message>
     <message>
         <source>SrvStdCal</source>
-        <translation type="unfinished"></translation>
+        <translation>SrvStdCal</translation>
     </message>
     <message>
         <source>Brevolt test</source>
@@ -814,11 +815,11 @@ Printers</source>
     </message>
     <message>
         <source>WFS</source>
-        <translation type="unfinished"></translation>
+        <translation>WFS</translation>
     </message>
     <message>
         <source>Pive In User Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pive im Benutzermodus</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -826,2122 +827,2134 @@ Printers</source>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzeptanzbereich in ± %</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ActivityAreaDataHandler_C</name>
     <message>
         <source>Weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägen</translation>
     </message>
     <message>
         <source>Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen</translation>
     </message>
     <message>
         <source>Percent
 weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent-
+wägen</translation>
     </message>
     <message>
         <source>Formula-
 tion</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezep-
+tieren</translation>
     </message>
     <message>
         <source>Dynamic
 weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisches
+Wägen</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Differential
 weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz-
+wägen</translation>
     </message>
     <message>
         <source>Pipette
 check</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipetten-
+prüfung</translation>
     </message>
     <message>
         <source>Check
 weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll-
+wägen</translation>
     </message>
     <message>
         <source>Factor
 weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor-
+wägen</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Totaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Summieren</translation>
     </message>
     <message>
         <source>Back-
 weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rück-
+wägen</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit</translation>
     </message>
     <message>
         <source>Repeat-
 ability</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederhol-
+barkeit</translation>
     </message>
     <message>
         <source>Eccentricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Exzentrizität</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern</translation>
     </message>
     <message>
         <source>External
 (OFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern
+(AUS)</translation>
     </message>
     <message>
         <source>Internal
 (OFF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern
+(AUS)</translation>
     </message>
     <message>
         <source>All OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle AUS</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ActivityLogDetailsPresenter_C</name>
     <message>
         <source>Field name</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldname</translation>
     </message>
     <message>
         <source>Old value</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter Wert</translation>
     </message>
     <message>
         <source>New value</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Wert</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Level center adjustment done</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellenzentrierung durchgeführt</translation>
     </message>
     <message>
         <source>Level center adjustment undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellenzentrierung rückgängig gemacht</translation>
     </message>
     <message>
         <source>User password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerpasswort geändert</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Balance reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage zurückgesetzt</translation>
     </message>
     <message>
         <source>Date/Time changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit geändert</translation>
     </message>
     <message>
         <source>Date and time format changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums- und Uhrzeitformat geändert</translation>
     </message>
     <message>
         <source>Date/Time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums-/Uhrzeitformat</translation>
     </message>
     <message>
         <source>Power-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>User created</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer angelegt</translation>
     </message>
     <message>
         <source>User deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer gelöscht</translation>
     </message>
     <message>
         <source>User changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer geändert</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Assigned group</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesene Gruppe</translation>
     </message>
     <message>
         <source>User language</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzersprache</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>Run applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen ausführen</translation>
     </message>
     <message>
         <source>Run adjustments</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierungen ausführen</translation>
     </message>
     <message>
         <source>Run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests ausführen</translation>
     </message>
     <message>
         <source>Configure applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen konfigurieren</translation>
     </message>
     <message>
         <source>Show history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie anzeigen</translation>
     </message>
     <message>
         <source>Cancel results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse verwerfen</translation>
     </message>
     <message>
         <source>Quality management</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsmanagement</translation>
     </message>
     <message>
         <source>User management</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Back weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwägen</translation>
     </message>
     <message>
         <source>Check weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollwägen</translation>
     </message>
     <message>
         <source>Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Differential weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwägen</translation>
     </message>
     <message>
         <source>Dynamic weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisches Wägen</translation>
     </message>
     <message>
         <source>Factor weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorwägen</translation>
     </message>
     <message>
         <source>Formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptieren</translation>
     </message>
     <message>
         <source>Percent weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwägen</translation>
     </message>
     <message>
         <source>Pipette check</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipettenprüfung</translation>
     </message>
     <message>
         <source>Totaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Summieren</translation>
     </message>
     <message>
         <source>Weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägen</translation>
     </message>
     <message>
         <source>Group changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe geändert</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenname</translation>
     </message>
     <message>
         <source>Adjustment changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung geändert</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung</translation>
     </message>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil</translation>
     </message>
     <message>
         <source>Adjustment strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierstrategie</translation>
     </message>
     <message>
         <source>External adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Justierung</translation>
     </message>
     <message>
         <source>Internal adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Justierung</translation>
     </message>
     <message>
         <source>&apos;As found&apos; test</source>
-        <translation type="unfinished"></translation>
+        <translation>„As found“-Test</translation>
     </message>
     <message>
         <source>&apos;As left&apos; test</source>
-        <translation type="unfinished"></translation>
+        <translation>„As left“-Test</translation>
     </message>
     <message>
         <source>Control limit state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Eingriffsgrenze</translation>
     </message>
     <message>
         <source>Control limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingriffsgrenze</translation>
     </message>
     <message>
         <source>Warning limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Warngrenze</translation>
     </message>
     <message>
         <source>Warning limit state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Warngrenze</translation>
     </message>
     <message>
         <source>Error management</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermanagement</translation>
     </message>
     <message>
         <source>Planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planung</translation>
     </message>
     <message>
         <source>Start after temperature change</source>
-        <translation type="unfinished"></translation>
+        <translation>Start nach Temperaturänderung</translation>
     </message>
     <message>
         <source>Start after leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Start nach Nivellieren</translation>
     </message>
     <message>
         <source>Start after power-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Start nach Einschalten</translation>
     </message>
     <message>
         <source>Planning schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planungszeitplan</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Preferred days</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Tage</translation>
     </message>
     <message>
         <source>Nominal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsklasse</translation>
     </message>
     <message>
         <source>Error management state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Fehlermanagement</translation>
     </message>
     <message>
         <source>Planning state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Planung</translation>
     </message>
     <message>
         <source>Planning type</source>
-        <translation type="unfinished"></translation>
+        <translation>Planungsart</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung</translation>
     </message>
     <message>
         <source>Preferred day</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugter Tag</translation>
     </message>
     <message>
         <source>Occurrence of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftreten des Tages</translation>
     </message>
     <message>
         <source>Routine test changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Routinetest geändert</translation>
     </message>
     <message>
         <source>Routine test</source>
-        <translation type="unfinished"></translation>
+        <translation>Routinetest</translation>
     </message>
     <message>
         <source>Sensitivity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeitstest</translation>
     </message>
     <message>
         <source>Tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Behälter tarieren</translation>
     </message>
     <message>
         <source>Test point 1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt 1 - </translation>
     </message>
     <message>
         <source>Test point 2 state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Prüfpunkt 2</translation>
     </message>
     <message>
         <source>Test point 2 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt 2 - </translation>
     </message>
     <message>
         <source>Repeatability test</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholbarkeitstest</translation>
     </message>
     <message>
         <source>Number of repetitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wiederholungen</translation>
     </message>
     <message>
         <source>Eccentricity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exzentrizitätstest</translation>
     </message>
     <message>
         <source>Test weight created</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht angelegt</translation>
     </message>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht</translation>
     </message>
     <message>
         <source>Test weight deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht gelöscht</translation>
     </message>
     <message>
         <source>Test weight changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht geändert</translation>
     </message>
     <message>
         <source>Test weight name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Prüfgewichts</translation>
     </message>
     <message>
         <source>Test weight ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht-ID</translation>
     </message>
     <message>
         <source>Weight set ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtssatz-ID</translation>
     </message>
     <message>
         <source>Actual weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Istgewicht</translation>
     </message>
     <message>
         <source>Next calibration date state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>Minimum weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgewichtsklasse</translation>
     </message>
     <message>
         <source>Test weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte</translation>
     </message>
     <message>
         <source>Weighing profile changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil geändert</translation>
     </message>
     <message>
         <source>Weighing profile %1 state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Wägeprofil %1</translation>
     </message>
     <message>
         <source>Profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilname</translation>
     </message>
     <message>
         <source>Smallest net weight state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status kleinstes Nettogewicht</translation>
     </message>
     <message>
         <source>Smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinstes Nettogewicht</translation>
     </message>
     <message>
         <source>Weighing mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägemodus</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Zero drift compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullpunktdriftkompensation</translation>
     </message>
     <message>
         <source>Value release</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertfreigabe</translation>
     </message>
     <message>
         <source>Display readability</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigeauflösung</translation>
     </message>
     <message>
         <source>Indicator state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Anzeiger</translation>
     </message>
     <message>
         <source>Indicator text</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigertext</translation>
     </message>
     <message>
         <source>Indicator color</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigerfarbe</translation>
     </message>
     <message>
         <source>Calibration certificate state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Kalibrierschein</translation>
     </message>
     <message>
         <source>Calibration certificate ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierschein-ID</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum</translation>
     </message>
     <message>
         <source>Date and time changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit geändert</translation>
     </message>
     <message>
         <source>User management activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung aktiviert</translation>
     </message>
     <message>
         <source>User management deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung deaktiviert</translation>
     </message>
     <message>
         <source>Balance blocked by routine test</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage durch Routinetest gesperrt</translation>
     </message>
     <message>
         <source>Balance blocked by adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage durch Justierung gesperrt</translation>
     </message>
     <message>
         <source>Balance blocked by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage durch Benutzer gesperrt</translation>
     </message>
     <message>
         <source>Balance unblocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage entsperrt</translation>
     </message>
     <message>
         <source>Level center adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellenzentrierung</translation>
     </message>
     <message>
         <source>Balance power-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten der Waage</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>No preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Präferenz</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>14-täglich</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Bimonthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweimonatlich</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierteljährlich</translation>
     </message>
     <message>
         <source>Twice a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweimal jährlich</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>Very fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr schnell</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Fast and reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell und zuverlässig</translation>
     </message>
     <message>
         <source>Reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuverlässig</translation>
     </message>
     <message>
         <source>Very reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr zuverlässig</translation>
     </message>
     <message>
         <source>No adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Justierung</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal</translation>
     </message>
     <message>
         <source>Dosing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieren</translation>
     </message>
     <message>
         <source>Sensor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensormodus</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AddDeviceOverviewPresenter_C</name>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Physical connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Physische Verbindung</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Bits/Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits/Parität</translation>
     </message>
     <message>
         <source>Data flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfluss</translation>
     </message>
     <message>
         <source>Stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbit</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Product name</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktname</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Null</translation>
     </message>
     <message>
         <source>Tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Publish / Start / Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeben / Starten / Fortfahren</translation>
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AddDeviceTypesPresenter_C</name>
     <message>
         <source>USB Device</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Gerät</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AddMiniWeightClassPresenter_C</name>
     <message>
         <source>Minimum weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgewichtsklasse</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AddPhysicalConnectionPresenter_C</name>
     <message>
         <source>Physical connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Physische Verbindung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AdjustmentConfigurationPresenter_C</name>
     <message>
         <source>Adjustment strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierstrategie</translation>
     </message>
     <message>
         <source>No adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Justierung</translation>
     </message>
     <message>
         <source>External adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Justierung</translation>
     </message>
     <message>
         <source>Internal adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Justierung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AdjustmentControlWarningLimitsSettingPresenter_C</name>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>± Control</source>
-        <translation type="unfinished"></translation>
+        <translation>± Eingriff</translation>
     </message>
     <message>
         <source>± Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>± Warnung</translation>
     </message>
     <message>
         <source>± Control limit in %</source>
-        <translation type="unfinished"></translation>
+        <translation>± Eingriffsgrenze in %</translation>
     </message>
     <message>
         <source>± Warning limit in %</source>
-        <translation type="unfinished"></translation>
+        <translation>± Warngrenze in %</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AdjustmentErrorManagementSettingPresenter</name>
     <message>
         <source>Error management</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermanagement</translation>
     </message>
     <message>
         <source>The function blocks the balance automatically when the adjustment fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktion sperrt die Waage automatisch, wenn die Justierung fehlschlägt.</translation>
     </message>
     <message>
         <source>The function is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktion ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Please turn User management ON if you want to work with the function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schalten Sie die Benutzerverwaltung EIN, wenn Sie mit der Funktion arbeiten möchten.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AdjustmentResultPresenter_C</name>
     <message>
         <source>Temperature change</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturänderung</translation>
     </message>
     <message>
         <source>Time (scheduled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (geplant)</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellieren</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AdjustmentTestSettingTopLevelPresenter_C</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Specification</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifikation</translation>
     </message>
     <message>
         <source>Manage-
 ment</source>
-        <translation type="unfinished"></translation>
+        <translation>Manage-
+ment</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Adjustment external</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung extern</translation>
     </message>
     <message>
         <source>Adjustment internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung intern</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Management</translation>
     </message>
     <message>
         <source>Report configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtskonfiguration</translation>
     </message>
     <message>
         <source>Main configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptkonfiguration</translation>
     </message>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil</translation>
     </message>
     <message>
         <source>Smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinstes Nettogewicht</translation>
     </message>
     <message>
         <source>Header and Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf- und Fußzeile</translation>
     </message>
     <message>
         <source>Balance information</source>
-        <translation type="unfinished"></translation>
+        <translation>Waageninformationen</translation>
     </message>
     <message>
         <source>Quality information</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsinformationen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AdjustmentsHistoryDetailsPresenter_C</name>
     <message>
         <source>Balance adjusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage justiert</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellentemperatur</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Adjustment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierstart</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>Test weight ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht-ID</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsklasse</translation>
     </message>
     <message>
         <source>Nominal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht</translation>
     </message>
     <message>
         <source>Actual weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Istgewicht</translation>
     </message>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>Weight set ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtssatz-ID</translation>
     </message>
     <message>
         <source>Test weight type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichtstyp</translation>
     </message>
     <message>
         <source>Minimum weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgewichtsklasse</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser</translation>
     </message>
     <message>
         <source>Warning limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Warngrenze</translation>
     </message>
     <message>
         <source>Control limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingriffsgrenze</translation>
     </message>
     <message>
         <source>&apos;As found&apos; test deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung „As found“-Test</translation>
     </message>
     <message>
         <source>&apos;As found&apos; test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis „As found“-Test</translation>
     </message>
     <message>
         <source>&apos;As left&apos; test deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung „As left“-Test</translation>
     </message>
     <message>
         <source>&apos;As left&apos; test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis „As left“-Test</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>External adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Justierung</translation>
     </message>
     <message>
         <source>Internal adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Justierung</translation>
     </message>
     <message>
         <source>Service adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicejustierung</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Passed (Warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden (Warnung)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Canceled (By user)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen (durch Benutzer)</translation>
     </message>
     <message>
         <source>Canceled (Invalid preload)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen (ungültige Vorlast)</translation>
     </message>
     <message>
         <source>Canceled (Too large drift)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen (zu große Drift)</translation>
     </message>
     <message>
         <source>Canceled (Unstable weight)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen (instabiles Gewicht)</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Combined weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombiniertes Gewicht</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Not performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht durchgeführt</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Temperature change</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturänderung</translation>
     </message>
     <message>
         <source>Time (scheduled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (geplant)</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellieren</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>External service sensitivity adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Service-Empfindlichkeitsjustierung</translation>
     </message>
     <message>
         <source>3 point external service linearity adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe 3-Punkt-Service-Linearitätsjustierung</translation>
     </message>
     <message>
         <source>5 point external service linearity adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe 5-Punkt-Service-Linearitätsjustierung</translation>
     </message>
     <message>
         <source>Internal user sensitivity adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Benutzer-Empfindlichkeitsjustierung</translation>
     </message>
     <message>
         <source>3 point internal user adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne 3-Punkt-Benutzerjustierung</translation>
     </message>
     <message>
         <source>Internal service sensitivity adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Service-Empfindlichkeitsjustierung</translation>
     </message>
     <message>
         <source>3 point internal service linearity adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne 3-Punkt-Service-Linearitätsjustierung</translation>
     </message>
     <message>
         <source>Service standard adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Service-Standardjustierung</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Warngrenzen</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bestanden</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AppResultOverviewPresenter_C</name>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>IDs</translation>
     </message>
     <message>
         <source>Identifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikationen</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>No results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse.</translation>
     </message>
     <message>
         <source>Show previous items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Einträge anzeigen</translation>
     </message>
     <message>
         <source>Show next items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Einträge anzeigen</translation>
     </message>
     <message>
         <source> difference</source>
-        <translation type="unfinished"></translation>
+        <translation> Differenz</translation>
     </message>
     <message>
         <source> differences</source>
-        <translation type="unfinished"></translation>
+        <translation> Differenzen</translation>
     </message>
     <message>
         <source> sample</source>
-        <translation type="unfinished"></translation>
+        <translation> Probe</translation>
     </message>
     <message>
         <source> samples</source>
-        <translation type="unfinished"></translation>
+        <translation> Proben</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannweite</translation>
     </message>
     <message>
         <source>Average x</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert x</translation>
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>Rel. standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rel. Standardabweichung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ApplicationChoicePresenter_C</name>
     <message>
         <source>Difference unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzeinheit</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Percentage (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent (%)</translation>
     </message>
     <message>
         <source>Absolute percentage (% Abs.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluter Prozentwert (% Abs.)</translation>
     </message>
     <message>
         <source>ATRO moisture content (%AM)</source>
-        <translation type="unfinished"></translation>
+        <translation>ATRO-Feuchtegehalt (%AM)</translation>
     </message>
     <message>
         <source>ATRO dry content (%AD)</source>
-        <translation type="unfinished"></translation>
+        <translation>ATRO-Trockengehalt (%AD)</translation>
     </message>
     <message>
         <source>% decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>% Dezimalstellen</translation>
     </message>
     <message>
         <source>Difference value</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwert</translation>
     </message>
     <message>
         <source>Unsigned (absolute value)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Vorzeichen (Absolutwert)</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Vorzeichen</translation>
     </message>
     <message>
         <source>Back-weighings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwägungen</translation>
     </message>
     <message>
         <source>%1 per sample</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pro Probe</translation>
     </message>
     <message>
         <source>Weighing sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägereihenfolge</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst Einwaagen</translation>
     </message>
     <message>
         <source>Sample by sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe für Probe</translation>
     </message>
     <message>
         <source>Navigation to any sample is always possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Navigation zu jeder Probe ist jederzeit möglich.</translation>
     </message>
     <message>
         <source>Start mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Startmodus</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Automatic – After 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch – nach 3 Sekunden</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ApplicationSettingTopLevelPresenter_C</name>
     <message>
         <source>Weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägen</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt</translation>
     </message>
     <message>
         <source>ID format</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Format</translation>
     </message>
     <message>
         <source>Automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen</translation>
     </message>
     <message>
         <source>Formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptieren</translation>
     </message>
     <message>
         <source>Dynamic weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisches Wägen</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Differential weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwägen</translation>
     </message>
     <message>
         <source>Check weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollwägen</translation>
     </message>
     <message>
         <source>Totaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Summieren</translation>
     </message>
     <message>
         <source>Back weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwägen</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktion</translation>
     </message>
     <message>
         <source>Weighing configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägekonfiguration</translation>
     </message>
     <message>
         <source>Report configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtskonfiguration</translation>
     </message>
     <message>
         <source>Main configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptkonfiguration</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Target and tolerances</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert und Toleranzen</translation>
     </message>
     <message>
         <source>Target weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollgewicht</translation>
     </message>
     <message>
         <source>Tolerances</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranzen</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>[Timestamp]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Zeitstempel]</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID</translation>
     </message>
     <message>
         <source>Series / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie / Statistik</translation>
     </message>
     <message>
         <source>Info weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Infogewicht</translation>
     </message>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil</translation>
     </message>
     <message>
         <source>Smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinstes Nettogewicht</translation>
     </message>
     <message>
         <source>Weight capture mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsübernahmemodus</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe</translation>
     </message>
     <message>
         <source>Statistical calculations</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistische Berechnungen</translation>
     </message>
     <message>
         <source>Acceptance range</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzeptanzbereich</translation>
     </message>
     <message>
         <source>Automatic zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Nullstellung</translation>
     </message>
     <message>
         <source>Automatic tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Tarierung</translation>
     </message>
     <message>
         <source>Preset tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabetara</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Recall weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht abrufen</translation>
     </message>
     <message>
         <source>Header and Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf- und Fußzeile</translation>
     </message>
     <message>
         <source>Balance information</source>
-        <translation type="unfinished"></translation>
+        <translation>Waageninformationen</translation>
     </message>
     <message>
         <source>Quality information</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsinformationen</translation>
     </message>
     <message>
         <source>Task information</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsinformationen</translation>
     </message>
     <message>
         <source>Result detail information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdetails</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ApprovedModeSelectionPresenter_C</name>
     <message>
         <source>Approved mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eichmodus</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AsFoundTestFailedOptionsPresenter</name>
     <message>
         <source>Internal adjustment - Finish options</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Justierung - Abschlussoptionen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Force adjustment (no &apos;As found&apos; test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung erzwingen (ohne „As found“-Test)</translation>
     </message>
     <message>
         <source>Finish without adjusting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Justierung beenden</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AutomaticAdjustmentEventsScheduleSettingPresenter_C</name>
     <message>
         <source>Preferred days</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Tage</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Planning - Start events</source>
-        <translation type="unfinished"></translation>
+        <translation>Planung - Startereignisse</translation>
     </message>
     <message>
         <source>Planning - Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Planung - Zeitplan</translation>
     </message>
     <message>
         <source>Start after temperature change</source>
-        <translation type="unfinished"></translation>
+        <translation>Start nach Temperaturänderung</translation>
     </message>
     <message>
         <source>Start after leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Start nach Nivellieren</translation>
     </message>
     <message>
         <source>Start after power-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Start nach Einschalten</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AutomaticAdjustmentTimeSettingPresenter_C</name>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AutomaticZeroPresenter_C</name>
     <message>
         <source>Automatic zero - Threshold in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Nullstellung - Schwelle in %1</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_AutomaticZeroUnitPresenter_C</name>
     <message>
         <source>Automatic zero unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit Auto-Nullstellung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BackWeighingCurrentSampleBase_C</name>
     <message>
         <source>Intermediate result</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenergebnis</translation>
     </message>
     <message>
         <source>Back weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwägen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BackWeighingResultDetailsBase_C</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht OK</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Below smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter kleinstem Nettogewicht</translation>
     </message>
     <message>
         <source>Excluded from statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Statistik ausgeschlossen</translation>
     </message>
     <message>
         <source>Result state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisstatus</translation>
     </message>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Initial weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht</translation>
     </message>
     <message>
         <source>Final weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettogewicht</translation>
     </message>
     <message>
         <source>Gross weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruttogewicht</translation>
     </message>
     <message>
         <source>Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Smallest net weight state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status kleinstes Nettogewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BackWeighingSettingPresenter_C</name>
     <message>
         <source>Tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Behälter tarieren</translation>
     </message>
     <message>
         <source>Difference unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzeinheit</translation>
     </message>
     <message>
         <source>% decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>% Dezimalstellen</translation>
     </message>
     <message>
         <source>Unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Vorzeichen</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Vorzeichen</translation>
     </message>
     <message>
         <source>Difference value</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwert</translation>
     </message>
     <message>
         <source>Initial values for weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangswerte für Wägung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BackWeighingWorkPresenter_C</name>
     <message>
         <source>Start measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe starten</translation>
     </message>
     <message>
         <source>Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung starten</translation>
     </message>
     <message>
         <source>Place tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarabehälter auflegen</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Place sample to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen zum Übernehmen</translation>
     </message>
     <message>
         <source>Place sample and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und übernehmen</translation>
     </message>
     <message>
         <source>Capturing weight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht wird übernommen...</translation>
     </message>
     <message>
         <source>Place treated sample to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandelte Probe auflegen zum Übernehmen</translation>
     </message>
     <message>
         <source>Place treated sample and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandelte Probe auflegen und übernehmen</translation>
     </message>
     <message>
         <source>Check values and complete to show result</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte prüfen und abschließen, um das Ergebnis anzuzeigen</translation>
     </message>
     <message>
         <source>Continue measurement and series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung und Serie fortsetzen</translation>
     </message>
     <message>
         <source>Continue measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung fortsetzen</translation>
     </message>
     <message>
         <source>Continue measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe fortsetzen</translation>
     </message>
     <message>
         <source>Start next measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Messung starten</translation>
     </message>
     <message>
         <source>Storage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergrenze erreicht</translation>
     </message>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Initial weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht</translation>
     </message>
     <message>
         <source>Final weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
     <message>
         <source>Delete last value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Wert löschen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BackupOngoingPresenter_C</name>
     <message>
         <source>Preparing backup data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Daten werden vorbereitet, bitte warten...</translation>
     </message>
     <message>
         <source>Backup repair data</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparaturdaten sichern</translation>
     </message>
     <message>
         <source>Exporting backup data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Daten werden exportiert, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BackupRepairDataSelectStoragePresenter_C</name>
     <message>
         <source>Backup repair data</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparaturdaten sichern</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
     <message>
         <source>File name and location</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname und Speicherort</translation>
     </message>
     <message>
         <source>Clear the files in this path and try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen Sie die Dateien in diesem Pfad und versuchen Sie es erneut!</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BalanceMenuScreenPresenter_C</name>
     <message>
         <source>Balance menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagenmenü</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BarcodeReaderDetailsSettingPresenter_C</name>
     <message>
         <source>Barcode reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodeleser</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Physical connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Physische Verbindung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BluetoothAuthenticationPresenter_C</name>
     <message>
         <source>Bluetooth device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Gerät</translation>
     </message>
     <message>
         <source>Device identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteidentifikation</translation>
     </message>
     <message>
         <source>Pairing code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungscode</translation>
     </message>
     <message>
         <source>Please proceed to accept the pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte fahren Sie fort, um den Kopplungscode zu bestätigen.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BluetoothDeviceSelectionListPresenter_C</name>
     <message>
         <source>Bluetooth device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Gerät</translation>
     </message>
     <message>
         <source>No device found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät gefunden.</translation>
     </message>
     <message>
         <source>Please make sure that the device you want to add and connect to is discoverable and in range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stellen Sie sicher, dass das Gerät, das Sie hinzufügen und verbinden möchten, sichtbar und in Reichweite ist.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BluetoothNamePresenter_C</name>
     <message>
         <source>Bluetooth identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Identifikation</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BluetoothPairingConnectingDevicesPresenter_C</name>
     <message>
         <source>Bluetooth device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Gerät</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BluetoothSearchingDevicesPresenter_C</name>
     <message>
         <source>Bluetooth device</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Gerät</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_BluetoothTopLevelPresenter_C</name>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Identifikation</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>No device/service available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät/Dienst verfügbar</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_CSVFieldPresenter_C</name>
     <message>
         <source>Field delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldtrennzeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_CaptureModeSelectionPresenter_C</name>
     <message>
         <source>Weight capture mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsübernahmemodus</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontinuierlich</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
 </context>
@@ -2949,1140 +2962,1140 @@ ment</source>
     <name>HMI::SCR_CheckWeighingSettingPresenter_C</name>
     <message>
         <source>%1 % of target value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % des Sollwerts</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Check threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfschwelle</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_CheckWeighingTargetAndToleranceSettingPresenter_C</name>
     <message>
         <source>Target weight in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollgewicht in %1</translation>
     </message>
     <message>
         <source>± Tolerances in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>± Toleranzen in %1</translation>
     </message>
     <message>
         <source>+ Tolerance in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Toleranz in %1</translation>
     </message>
     <message>
         <source>- Tolerance in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Toleranz in %1</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>± Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>± Tol.</translation>
     </message>
     <message>
         <source>+ Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Tol.</translation>
     </message>
     <message>
         <source>- Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Tol.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_CheckWeighingThresholdSettingPresenter_C</name>
     <message>
         <source>Check threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfschwelle</translation>
     </message>
     <message>
         <source>In % of target value</source>
-        <translation type="unfinished"></translation>
+        <translation>In % des Sollwerts</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_CheckWeighingWorkPresenter_C</name>
     <message>
         <source>Value status undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertstatus undefiniert</translation>
     </message>
     <message>
         <source>Value below tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert unter Toleranz</translation>
     </message>
     <message>
         <source>Value in tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert in Toleranz</translation>
     </message>
     <message>
         <source>Value above tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert über Toleranz</translation>
     </message>
     <message>
         <source>Place tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarabehälter auflegen</translation>
     </message>
     <message>
         <source>Publishing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe läuft...</translation>
     </message>
     <message>
         <source>Place next sample to add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Probe auflegen, um Ergebnis hinzuzufügen</translation>
     </message>
     <message>
         <source>Place sample to add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen, um Ergebnis hinzuzufügen</translation>
     </message>
     <message>
         <source>Place next sample and add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Probe auflegen und Ergebnis hinzufügen</translation>
     </message>
     <message>
         <source>Place sample and add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und Ergebnis hinzufügen</translation>
     </message>
     <message>
         <source>Start measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe starten</translation>
     </message>
     <message>
         <source>Continue measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe fortsetzen</translation>
     </message>
     <message>
         <source>Remove sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe entfernen</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen...</translation>
     </message>
     <message>
         <source>Storage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergrenze erreicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_CombinedWeightBase_C</name>
     <message>
         <source>Test weight name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Prüfgewichts</translation>
     </message>
     <message>
         <source>Minimum weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgewichtsklasse</translation>
     </message>
     <message>
         <source>Nominal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht</translation>
     </message>
     <message>
         <source>No suitable test weight available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein geeignetes Prüfgewicht verfügbar.</translation>
     </message>
     <message>
         <source>Please define at least 2 weights of class %1 or better</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte definieren Sie mindestens 2 Gewichte der Klasse %1 oder besser</translation>
     </message>
     <message>
         <source>Test weights (%1 or better)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte (%1 oder besser)</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ContextualSettingDataHandler_C</name>
     <message>
         <source>Description 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung 1</translation>
     </message>
     <message>
         <source>Description 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung 2</translation>
     </message>
     <message>
         <source>Description 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung 3</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ContextualSettingReportDataHandler_C</name>
     <message>
         <source>Title information</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelinformationen</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Balance information</source>
-        <translation type="unfinished"></translation>
+        <translation>Waageninformationen</translation>
     </message>
     <message>
         <source>Task information</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsinformationen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ControlWarningLimitsSettingPresenter_C</name>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>± Control</source>
-        <translation type="unfinished"></translation>
+        <translation>± Eingriff</translation>
     </message>
     <message>
         <source>± Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>± Warnung</translation>
     </message>
     <message>
         <source>Control limit in </source>
-        <translation type="unfinished"></translation>
+        <translation>Eingriffsgrenze in </translation>
     </message>
     <message>
         <source>Warning limit in </source>
-        <translation type="unfinished"></translation>
+        <translation>Warngrenze in </translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ControlWarningLimitsUnitSettingPresenter_C</name>
     <message>
         <source>± Control / Warning limit unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit ± Eingriffs-/Warngrenze</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DelTestWeightTopLevelPresenter_C</name>
     <message>
         <source>Delete test weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte löschen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DensityAuxiliaryLiquidDensityPresenter_C</name>
     <message>
         <source>Auxiliary liquid density in g/cm3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte der Hilfsflüssigkeit in g/cm3</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DensityAuxiliaryLiquidNamePresenter_C</name>
     <message>
         <source>Auxiliary liquid name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Hilfsflüssigkeit</translation>
     </message>
     <message>
         <source>1...22 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...22 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DensityAuxiliaryLiquidPresenter_C</name>
     <message>
         <source>Distilled water</source>
-        <translation type="unfinished"></translation>
+        <translation>Destilliertes Wasser</translation>
     </message>
     <message>
         <source>Auxiliary liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfsflüssigkeit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DensityDetailedResultPresenter_C</name>
     <message>
         <source>Density liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte Flüssigkeit</translation>
     </message>
     <message>
         <source>Density solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte Feststoff</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultDetailsBase_C</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht OK</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Below smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter kleinstem Nettogewicht</translation>
     </message>
     <message>
         <source>Excluded from statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Statistik ausgeschlossen</translation>
     </message>
     <message>
         <source>Result state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisstatus</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Weight in air</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht in Luft</translation>
     </message>
     <message>
         <source>Weight in liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht in Flüssigkeit</translation>
     </message>
     <message>
         <source>Sample volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Probenvolumen</translation>
     </message>
     <message>
         <source>Auxiliary liquid name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Hilfsflüssigkeit</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Auxiliary liquid density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte der Hilfsflüssigkeit</translation>
     </message>
     <message>
         <source>Net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettogewicht</translation>
     </message>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Gross weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruttogewicht</translation>
     </message>
     <message>
         <source>Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Smallest net weight state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status kleinstes Nettogewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
     <message numerus="yes">
         <source>%n decimal place(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Dezimalstelle</numerusform>
+            <numerusform>%n Dezimalstellen</numerusform>
         </translation>
     </message>
     <message>
         <source>Density result</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichteergebnis</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DensityTemperaturePresenter_C</name>
     <message>
         <source>Temperature in °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur in °C</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DensityWeighingSettingPresenter_C</name>
     <message>
         <source>Solid</source>
-        <translation type="unfinished"></translation>
+        <translation>Feststoff</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssigkeit</translation>
     </message>
     <message>
         <source>Determination type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmungsart</translation>
     </message>
     <message>
         <source>0 decimal place</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Dezimalstellen</translation>
     </message>
     <message>
         <source>1 decimal place</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Dezimalstelle</translation>
     </message>
     <message>
         <source>2 decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Dezimalstellen</translation>
     </message>
     <message>
         <source>3 decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Dezimalstellen</translation>
     </message>
     <message>
         <source>4 decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Dezimalstellen</translation>
     </message>
     <message>
         <source>5 decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Dezimalstellen</translation>
     </message>
     <message>
         <source>Density result</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichteergebnis</translation>
     </message>
     <message>
         <source>Initial values for weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangswerte für Wägung</translation>
     </message>
     <message>
         <source>Distilled water</source>
-        <translation type="unfinished"></translation>
+        <translation>Destilliertes Wasser</translation>
     </message>
     <message>
         <source>Auxiliary liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfsflüssigkeit</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Auxiliary liquid density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte der Hilfsflüssigkeit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DensityWorkPresenter_C</name>
     <message>
         <source>Start measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe starten</translation>
     </message>
     <message>
         <source>Start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung starten</translation>
     </message>
     <message>
         <source>Prepare the balance and accept to tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage vorbereiten und zum Tarieren bestätigen</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Place sample on pan and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auf die Waagschale legen und bestätigen</translation>
     </message>
     <message>
         <source>Place sample in auxiliary liquid and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe in die Hilfsflüssigkeit geben und bestätigen</translation>
     </message>
     <message>
         <source>Start next measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Messung starten</translation>
     </message>
     <message>
         <source>Continue measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe fortsetzen</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen...</translation>
     </message>
     <message>
         <source>Storage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergrenze erreicht</translation>
     </message>
     <message>
         <source>Distilled water</source>
-        <translation type="unfinished"></translation>
+        <translation>Destilliertes Wasser</translation>
     </message>
     <message>
         <source>1/3 - Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>1/3 - Vorbereitung</translation>
     </message>
     <message>
         <source>2/3 - Weight in air</source>
-        <translation type="unfinished"></translation>
+        <translation>2/3 - Gewicht in Luft</translation>
     </message>
     <message>
         <source>3/3 - Weight in liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>3/3 - Gewicht in Flüssigkeit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DescriptionsLabelKeyboardPresenter_C</name>
     <message>
         <source>1...25 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...25 Zeichen</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DescriptionsSettingPresenter_C</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Default value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert</translation>
     </message>
     <message>
         <source>[Timestamp]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Zeitstempel]</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Automatic value</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Wert</translation>
     </message>
     <message>
         <source>Timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Input prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeaufforderung</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DeviceIpAddressBase_C</name>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DevicePairingCodePresenter_C</name>
     <message>
         <source>1...15 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...15 Zeichen</translation>
     </message>
     <message>
         <source>Pairing code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungscode</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DeviceParameterListPresenter_C</name>
     <message>
         <source>600 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>600 bps</translation>
     </message>
     <message>
         <source>1200 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>1200 bps</translation>
     </message>
     <message>
         <source>2400 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>2400 bps</translation>
     </message>
     <message>
         <source>4800 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>4800 bps</translation>
     </message>
     <message>
         <source>9600 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 bps</translation>
     </message>
     <message>
         <source>19200 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>19200 bps</translation>
     </message>
     <message>
         <source>38400 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>38400 bps</translation>
     </message>
     <message>
         <source>57600 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>57600 bps</translation>
     </message>
     <message>
         <source>115200 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>115200 bps</translation>
     </message>
     <message>
         <source>8/No</source>
-        <translation type="unfinished"></translation>
+        <translation>8/Keine</translation>
     </message>
     <message>
         <source>7/No</source>
-        <translation type="unfinished">8/Keine {7/?}</translation>
+        <translation>7/Keine</translation>
     </message>
     <message>
         <source>7/Even</source>
-        <translation type="unfinished"></translation>
+        <translation>7/Gerade</translation>
     </message>
     <message>
         <source>7/Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>7/Ungerade</translation>
     </message>
     <message>
         <source>Xon/Xoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff</translation>
     </message>
     <message>
         <source>RTS/CTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS/CTS</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>1 bit</source>
-        <translation type="unfinished">2 Bit {1 ?}</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <source>2 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Bit</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Null</translation>
     </message>
     <message>
         <source>Tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Publish / Start / Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeben / Starten / Fortfahren</translation>
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion</translation>
     </message>
     <message>
         <source>Line end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Bits and parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits und Parität</translation>
     </message>
     <message>
         <source>Data flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfluss</translation>
     </message>
     <message>
         <source>Stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DevicePortPresenter_C</name>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingAdditionalSamplesPresenter_C</name>
     <message>
         <source>Additional samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Proben</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingInitialWeightCompletePresenter_C</name>
     <message>
         <source>Initial weighings completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwägungen abgeschlossen</translation>
     </message>
     <message>
         <source>All initial weights values have been collected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einwaagewerte wurden erfasst.</translation>
     </message>
     <message>
         <source>Proceed with the final weighings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahren Sie mit den Endwägungen fort.</translation>
     </message>
     <message>
         <source>If needed, tap &quot; + &quot; to add additional samples.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie bei Bedarf auf „ + “, um zusätzliche Proben hinzuzufügen.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingIntermediateResultPresenter_C</name>
     <message>
         <source>Excluded from statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Statistik ausgeschlossen</translation>
     </message>
     <message>
         <source>Result state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisstatus</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht OK</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Difference %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz %1</translation>
     </message>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Initial weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh</translation>
     </message>
     <message>
         <source>Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert</translation>
     </message>
     <message>
         <source>Final weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht</translation>
     </message>
     <message>
         <source>Final weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht %1</translation>
     </message>
     <message>
         <source>Net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettogewicht</translation>
     </message>
     <message>
         <source>Gross weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruttogewicht</translation>
     </message>
     <message>
         <source>Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Smallest net weight state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status kleinstes Nettogewicht</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Below smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter kleinstem Nettogewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingResultOverviewPresenter_C</name>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Initial weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht</translation>
     </message>
     <message>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwaage</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh</translation>
     </message>
     <message>
         <source>Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert</translation>
     </message>
     <message>
         <source>Final weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht</translation>
     </message>
     <message>
         <source>Final weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht %1</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>IDs</translation>
     </message>
     <message>
         <source>Identifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikationen</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source> completed</source>
-        <translation type="unfinished"></translation>
+        <translation> abgeschlossen</translation>
     </message>
     <message>
         <source>No results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse.</translation>
     </message>
     <message>
         <source>Show previous items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Einträge anzeigen</translation>
     </message>
     <message>
         <source>Show next items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Einträge anzeigen</translation>
     </message>
     <message>
         <source> difference</source>
-        <translation type="unfinished"></translation>
+        <translation> Differenz</translation>
     </message>
     <message>
         <source> differences</source>
-        <translation type="unfinished"></translation>
+        <translation> Differenzen</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannweite</translation>
     </message>
     <message>
         <source>Average x</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert x</translation>
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>Rel. standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rel. Standardabweichung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingResultOverviewSearchedPresenter_C</name>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Initial weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht</translation>
     </message>
     <message>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwaage</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh</translation>
     </message>
     <message>
         <source>Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert</translation>
     </message>
     <message>
         <source>Final weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht</translation>
     </message>
     <message>
         <source>Final weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht %1</translation>
     </message>
     <message>
         <source>Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach:</translation>
     </message>
     <message numerus="yes">
         <source>Found in: %n sample number(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gefunden in: %n Probennummer</numerusform>
+            <numerusform>Gefunden in: %n Probennummern</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sample ID(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Proben-ID</numerusform>
+            <numerusform>%n Proben-IDs</numerusform>
         </translation>
     </message>
     <message>
         <source>No search results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Suchergebnisse.</translation>
     </message>
     <message>
         <source>Show previous items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Einträge anzeigen</translation>
     </message>
     <message>
         <source>Show next items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Einträge anzeigen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingResultSampleDetailsPresenter_C</name>
     <message>
         <source>Excluded from statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Statistik ausgeschlossen</translation>
     </message>
     <message>
         <source>Result state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisstatus</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht OK</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Difference %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz %1</translation>
     </message>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Initial weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh</translation>
     </message>
     <message>
         <source>Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert</translation>
     </message>
     <message>
         <source>Final weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht</translation>
     </message>
     <message>
         <source>Final weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht %1</translation>
     </message>
     <message>
         <source>Net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettogewicht</translation>
     </message>
     <message>
         <source>Gross weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruttogewicht</translation>
     </message>
     <message>
         <source>Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Smallest net weight state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status kleinstes Nettogewicht</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Below smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter kleinstem Nettogewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleNavigationBase_C</name>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Initial weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht</translation>
     </message>
     <message>
         <source>Final weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht</translation>
     </message>
     <message>
         <source>Final weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht %1</translation>
     </message>
     <message>
         <source>Show previous items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Einträge anzeigen</translation>
     </message>
     <message>
         <source>Show next items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Einträge anzeigen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleNavigationPresenter_C</name>
     <message>
         <source>No entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge.</translation>
     </message>
     <message>
         <source>Samples – Not completed (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben – Nicht abgeschlossen (%1/%2)</translation>
     </message>
     <message>
         <source>Continue with measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Messung fortfahren</translation>
     </message>
     <message>
         <source>Proceed to measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Messung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleNavigationSearchedPresenter_C</name>
     <message>
         <source>No search results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Suchergebnisse.</translation>
     </message>
     <message>
         <source>Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach:</translation>
     </message>
     <message numerus="yes">
         <source>Found in: %n sample number(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gefunden in: %n Probennummer</numerusform>
+            <numerusform>Gefunden in: %n Probennummern</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sample ID(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Proben-ID</numerusform>
+            <numerusform>%n Proben-IDs</numerusform>
         </translation>
     </message>
 </context>
@@ -4090,435 +4103,435 @@ ment</source>
     <name>HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C</name>
     <message>
         <source>Tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Tare, Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara, Einwaage</translation>
     </message>
     <message>
         <source>Initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwaage</translation>
     </message>
     <message>
         <source>Tare, Initial, Final</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara, Einwaage, Endwaage</translation>
     </message>
     <message>
         <source>Initial, Final</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwaage, Endwaage</translation>
     </message>
     <message>
         <source>Tare, Initial, Final 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara, Einwaage, Endwaage 1</translation>
     </message>
     <message>
         <source>Initial, Final 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwaage, Endwaage 1</translation>
     </message>
     <message>
         <source>Tare, Initial, Final 1/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara, Einwaage, Endwaage 1/2</translation>
     </message>
     <message>
         <source>Initial, Final 1/2</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwaage, Endwaage 1/2</translation>
     </message>
     <message>
         <source>Tare, Initial, Final 1/2/3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara, Einwaage, Endwaage 1/2/3</translation>
     </message>
     <message>
         <source>Initial, Final 1/2/3</source>
-        <translation type="unfinished"></translation>
+        <translation>Einwaage, Endwaage 1/2/3</translation>
     </message>
     <message>
         <source>Reset all measured weight values</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Messwerte zurücksetzen</translation>
     </message>
     <message>
         <source>%1/%2 samples selected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 Proben ausgewählt</translation>
     </message>
     <message>
         <source>No entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge.</translation>
     </message>
     <message>
         <source>Show previous items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Einträge anzeigen</translation>
     </message>
     <message>
         <source>Show next items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Einträge anzeigen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
     <message>
         <source>Search for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach:</translation>
     </message>
     <message numerus="yes">
         <source>Found in: %n sample number(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gefunden in: %n Probennummer</numerusform>
+            <numerusform>Gefunden in: %n Probennummern</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n sample ID(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Proben-ID</numerusform>
+            <numerusform>%n Proben-IDs</numerusform>
         </translation>
     </message>
     <message>
         <source>No search results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Suchergebnisse.</translation>
     </message>
     <message>
         <source>Show previous items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Einträge anzeigen</translation>
     </message>
     <message>
         <source>Show next items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Einträge anzeigen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSamplesPresenter_C</name>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSearchSampleDetailsPresenter_C</name>
     <message>
         <source>Excluded from statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Statistik ausgeschlossen</translation>
     </message>
     <message>
         <source>Result state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisstatus</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht OK</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Difference %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz %1</translation>
     </message>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Initial weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht</translation>
     </message>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Roh</translation>
     </message>
     <message>
         <source>Corrected</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert</translation>
     </message>
     <message>
         <source>Final weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht</translation>
     </message>
     <message>
         <source>Final weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht %1</translation>
     </message>
     <message>
         <source>Net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettogewicht</translation>
     </message>
     <message>
         <source>Gross weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruttogewicht</translation>
     </message>
     <message>
         <source>Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Smallest net weight state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status kleinstes Nettogewicht</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Below smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter kleinstem Nettogewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSearchSampleIDPresenter_C</name>
     <message>
         <source>Search in sample ID or number</source>
-        <translation type="unfinished"></translation>
+        <translation>In Proben-ID oder -nummer suchen</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSearchSampleNumberPresenter_C</name>
     <message>
         <source>Search in sample number</source>
-        <translation type="unfinished"></translation>
+        <translation>In Probennummer suchen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSettingPresenter_C</name>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben</translation>
     </message>
     <message>
         <source>%1 per sample</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pro Probe</translation>
     </message>
     <message>
         <source>Back-weighings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwägungen</translation>
     </message>
     <message>
         <source>%1 added</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzugefügt</translation>
     </message>
     <message>
         <source>Weighing sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägereihenfolge</translation>
     </message>
     <message>
         <source>Sample by sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe für Probe</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst Einwaagen</translation>
     </message>
     <message>
         <source>Spill correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschüttungskorrektur</translation>
     </message>
     <message>
         <source>Tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Behälter tarieren</translation>
     </message>
     <message>
         <source>Difference unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzeinheit</translation>
     </message>
     <message>
         <source>% decimal places</source>
-        <translation type="unfinished"></translation>
+        <translation>% Dezimalstellen</translation>
     </message>
     <message>
         <source>Difference value</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwert</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Vorzeichen</translation>
     </message>
     <message>
         <source>Unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Vorzeichen</translation>
     </message>
     <message>
         <source>Initial values for weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangswerte für Wägung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingShowCompleteSeriesPresenter_C</name>
     <message>
         <source>There is no publishing device/service configured or activated. Publishing differential weighing results is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Ausgabegerät/-dienst konfiguriert oder aktiviert. Die Ausgabe von Differenzwägeergebnissen ist nicht möglich.</translation>
     </message>
     <message>
         <source>Complete differential weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwägen abschließen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingWorkPresenter_C</name>
     <message>
         <source>Prepare samples and start differential weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben vorbereiten und Differenzwägen starten</translation>
     </message>
     <message>
         <source>Continue differential weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwägen fortsetzen</translation>
     </message>
     <message>
         <source>Check results and complete differential weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse prüfen und Differenzwägen abschließen</translation>
     </message>
     <message>
         <source>Place sample %1 and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe %1 auflegen und übernehmen</translation>
     </message>
     <message>
         <source>Place sample %1 to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe %1 auflegen zum Übernehmen</translation>
     </message>
     <message>
         <source>Place treated sample %1 (%2) and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandelte Probe %1 (%2) auflegen und übernehmen</translation>
     </message>
     <message>
         <source>Place treated sample %1 (%2) to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandelte Probe %1 (%2) auflegen zum Übernehmen</translation>
     </message>
     <message>
         <source>Place treated sample %1 and accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandelte Probe %1 auflegen und übernehmen</translation>
     </message>
     <message>
         <source>Place treated sample %1 to accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandelte Probe %1 auflegen zum Übernehmen</translation>
     </message>
     <message>
         <source>Remove sample and proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe entfernen und fortfahren</translation>
     </message>
     <message>
         <source>Remove sample to proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe entfernen zum Fortfahren</translation>
     </message>
     <message>
         <source>Place tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarabehälter auflegen</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen...</translation>
     </message>
     <message>
         <source>Capturing weight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht wird übernommen...</translation>
     </message>
     <message>
         <source>Remove sample to apply spill correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe entfernen, um Verschüttungskorrektur anzuwenden</translation>
     </message>
     <message>
         <source>Remove sample to apply spill correction and proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe entfernen, Verschüttungskorrektur anwenden und fortfahren</translation>
     </message>
     <message>
         <source>Applying spill correction...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschüttungskorrektur wird angewendet...</translation>
     </message>
     <message>
         <source>Spill correction applied – Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschüttungskorrektur angewendet – Fortfahren</translation>
     </message>
     <message>
         <source>Spill correction failed – Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschüttungskorrektur fehlgeschlagen – Fortfahren</translation>
     </message>
     <message>
         <source>Check result – Remove sample and proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis prüfen – Probe entfernen und fortfahren</translation>
     </message>
     <message>
         <source>Check result – Remove sample to proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis prüfen – Probe entfernen zum Fortfahren</translation>
     </message>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Initial weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht</translation>
     </message>
     <message>
         <source>Initial weight (Raw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht (roh)</translation>
     </message>
     <message>
         <source>Initial weight (Corrected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht (korrigiert)</translation>
     </message>
     <message>
         <source>Final weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht</translation>
     </message>
     <message>
         <source>Final weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht %1</translation>
     </message>
     <message>
         <source>Samples completed (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben abgeschlossen (%1/%2)</translation>
     </message>
     <message>
         <source>Sample by sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe für Probe</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst Einwaagen</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Add sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe hinzufügen</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
     <message>
         <source>Delete last value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Wert löschen</translation>
     </message>
     <message numerus="yes">
         <source>%n sample(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Probe</numerusform>
+            <numerusform>%n Proben</numerusform>
         </translation>
     </message>
 </context>
@@ -4526,266 +4539,266 @@ ment</source>
     <name>HMI::SCR_DropToCursorDecimalPresenter_C</name>
     <message>
         <source>Decimal delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DropToCursorEndPresenter_C</name>
     <message>
         <source>End of line character</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenendezeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DropToCursorFieldPresenter_C</name>
     <message>
         <source>Field delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldtrennzeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DropToCursorServiceSettingPresenter_C</name>
     <message>
         <source>Drop to cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>An Cursor einfügen</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DropToCursorSignPresenter_C</name>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>Only negative values</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur negative Werte</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DynamicMeasureDurationPresenter_C</name>
     <message>
         <source>Measuring duration in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdauer in Sekunden</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DynamicSampleTarePresenter_C</name>
     <message>
         <source>Sample tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Probentara</translation>
     </message>
     <message>
         <source>The balance is automatically tared after result when the sample is removed from the weighing pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Waage wird nach dem Ergebnis automatisch tariert, wenn die Probe von der Waagschale genommen wird.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DynamicWeighingSettingPresenter_C</name>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>After 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach 3 Sekunden</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Measurement duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdauer</translation>
     </message>
     <message>
         <source>Start mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Startmodus</translation>
     </message>
     <message>
         <source>Initial values for weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangswerte für Wägung</translation>
     </message>
     <message>
         <source>Series / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie / Statistik</translation>
     </message>
     <message>
         <source>Sample tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Probentara</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>When sample removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Probe entfernt</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>General weighing automation</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Wägeautomatisierung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DynamicWeighingWorkPresenter_C</name>
     <message>
         <source>Place tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarabehälter auflegen</translation>
     </message>
     <message>
         <source>Place sample to start measurement series</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen, um Messreihe zu starten</translation>
     </message>
     <message>
         <source>Place sample to start measurement</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen, um Messung zu starten</translation>
     </message>
     <message>
         <source>Place sample and start measurement series</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und Messreihe starten</translation>
     </message>
     <message>
         <source>Place sample and start measurement</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und Messung starten</translation>
     </message>
     <message>
         <source>Place sample to continue measurement series</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen, um Messreihe fortzusetzen</translation>
     </message>
     <message>
         <source>Place sample to continue measurement</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen, um Messung fortzusetzen</translation>
     </message>
     <message>
         <source>Place sample and continue measurement series</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und Messreihe fortsetzen</translation>
     </message>
     <message>
         <source>Place sample and continue measurement</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und Messung fortsetzen</translation>
     </message>
     <message>
         <source>Place sample to start next measurement</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen, um nächste Messung zu starten</translation>
     </message>
     <message>
         <source>Place sample and start next measurement</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und nächste Messung starten</translation>
     </message>
     <message>
         <source>Capturing dynamic weight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisches Gewicht wird erfasst...</translation>
     </message>
     <message>
         <source>Storage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergrenze erreicht</translation>
     </message>
     <message>
         <source>Place sample to start next measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen, um nächste Messung zu starten</translation>
     </message>
     <message>
         <source>Place sample and start next measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und nächste Messung starten</translation>
     </message>
     <message>
         <source>Place sample to start measurement  series</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen, um Messreihe zu starten</translation>
     </message>
     <message>
         <source>Place sample and start measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und Messreihe starten</translation>
     </message>
     <message>
         <source>Place sample to start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen, um Messung zu starten</translation>
     </message>
     <message>
         <source>Place sample and start measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und Messung starten</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>second</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_DynamicWeighingWorkPresenter_ResultView_C</name>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeben</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>End result</source>
-        <translation type="unfinished"></translation>
+        <translation>Endergebnis</translation>
     </message>
     <message>
         <source>Remove sample to finish and tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe entfernen, um abzuschließen und zu tarieren</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EccentricityTestResultPresenter_C</name>
     <message>
         <source>Eccentricity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exzentrizitätstest</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EccentricityTestSettingPresenter_C</name>
     <message>
         <source>Test Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt</translation>
     </message>
 </context>
 <context>
@@ -4793,400 +4806,400 @@ ment</source>
     <message>
         <source>Place test weight - Center of pan</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht auflegen - Mitte der Waagschale</translation>
     </message>
     <message>
         <source>Place test weights and confirm - Center of pan</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte auflegen und bestätigen - Mitte der Waagschale</translation>
     </message>
     <message>
         <source>Place test weight - Left top corner</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht auflegen - Ecke links oben</translation>
     </message>
     <message>
         <source>Place test weights and confirm - Left top corner</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte auflegen und bestätigen - Ecke links oben</translation>
     </message>
     <message>
         <source>Place test weight - Left bottom corner</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht auflegen - Ecke links unten</translation>
     </message>
     <message>
         <source>Place test weights and confirm - Left bottom corner</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte auflegen und bestätigen - Ecke links unten</translation>
     </message>
     <message>
         <source>Place test weight - Right top corner</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht auflegen - Ecke rechts oben</translation>
     </message>
     <message>
         <source>Place test weights and confirm - Right top corner</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte auflegen und bestätigen - Ecke rechts oben</translation>
     </message>
     <message>
         <source>Place test weight - Right bottom corner</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht auflegen - Ecke rechts unten</translation>
     </message>
     <message>
         <source>Place test weights and confirm - Right bottom corner</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte auflegen und bestätigen - Ecke rechts unten</translation>
     </message>
     <message>
         <source>Test position</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfposition</translation>
     </message>
     <message>
         <source>Please empty weighing pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Waagschale entleeren</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen...</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Test ongoing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Weight out of zero range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Nullstellbereichs</translation>
     </message>
     <message>
         <source>Weight out of tare range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Tarierbereichs</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Justieren</translation>
     </message>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No suitable test weight available</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kein geeignetes Prüfgewicht verfügbar</translation>
     </message>
     <message>
         <source>Prepare test weight and start</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht vorbereiten und starten</translation>
     </message>
     <message>
         <source>Prepare test weights and start</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte vorbereiten und starten</translation>
     </message>
     <message>
         <source>Empty weighing pan to show result</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waagschale entleeren, um Ergebnis anzuzeigen</translation>
     </message>
     <message>
         <source>Empty weighing pan and confirm to show result</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waagschale entleeren und bestätigen, um Ergebnis anzuzeigen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EditReportEmptyLinesPresenter_C</name>
     <message>
         <source>Empty lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeilen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EditReportHeaderTitlePresenter_C</name>
     <message>
         <source>1...24 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...24 Zeichen</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EditTestWeightCalibrationDatePresenter_C</name>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EditTestWeightClassPresenter_C</name>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsklasse</translation>
     </message>
     <message>
         <source>Minimum weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgewichtsklasse</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ErrorLogsHistoryDetailsPresenter_C</name>
     <message>
         <source>Please contact your service representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wenden Sie sich an Ihren Servicepartner.</translation>
     </message>
     <message>
         <source>If the problem persists, please contact your service representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn das Problem weiterhin besteht, wenden Sie sich bitte an Ihren Servicepartner.</translation>
     </message>
     <message>
         <source>Please check all connections and try to publish again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie alle Verbindungen und versuchen Sie erneut auszugeben.</translation>
     </message>
     <message>
         <source>There is not enough free memory space on the USB storage device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem USB-Speichergerät ist nicht genügend freier Speicherplatz vorhanden.</translation>
     </message>
     <message>
         <source>Export file is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiexport nicht möglich.</translation>
     </message>
     <message>
         <source>Please connect another USB storage and try to publish again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie einen anderen USB-Speicher an und versuchen Sie erneut auszugeben.</translation>
     </message>
     <message>
         <source>Storage device is possibly write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichergerät ist möglicherweise schreibgeschützt.</translation>
     </message>
     <message>
         <source>Export file to USB storage is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiexport auf USB-Speicher nicht möglich.</translation>
     </message>
     <message>
         <source>Please check storage and folder and try to publish again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Speicher und Ordner und versuchen Sie erneut auszugeben.</translation>
     </message>
     <message>
         <source>Storage device or export folder are possibly write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergerät oder Exportordner sind möglicherweise schreibgeschützt.</translation>
     </message>
     <message>
         <source>Export file to File server is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiexport auf Dateiserver nicht möglich.</translation>
     </message>
     <message>
         <source>A problem occurred while exporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Transfer data to Drop to cursor is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenübertragung an Drop to cursor nicht möglich.</translation>
     </message>
     <message>
         <source>Transfer data to QZ-KVEL is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenübertragung an QZ-KVEL nicht möglich.</translation>
     </message>
     <message>
         <source>Transfer data to Trovanelle Balance is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenübertragung an Trovanelle Waage nicht möglich.</translation>
     </message>
     <message>
         <source>A problem occurred while transferring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Datenübertragung ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Print is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken nicht möglich.</translation>
     </message>
     <message>
         <source>Print to USB printer is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken auf USB-Drucker nicht möglich.</translation>
     </message>
     <message>
         <source>Print to network printer is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken auf Netzwerkdrucker nicht möglich.</translation>
     </message>
     <message>
         <source>A problem occurred while printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Fehler</translation>
     </message>
     <message>
         <source>Non-critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unkritischer Fehler</translation>
     </message>
     <message>
         <source>Communication with weighing bridge not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation mit Wägebrücke nicht möglich</translation>
     </message>
     <message>
         <source>Communication with leveling sensor not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation mit Nivelliersensor nicht möglich</translation>
     </message>
     <message>
         <source>Unexpected software exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Softwareausnahme</translation>
     </message>
     <message>
         <source>Level sensor error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler Nivelliersensor</translation>
     </message>
     <message>
         <source>The level of the balance cannot be determined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nivellierung der Waage kann nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Data memory defect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenspeicher defekt.</translation>
     </message>
     <message>
         <source>Program memory defect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmspeicher defekt.</translation>
     </message>
     <message>
         <source>Wrong cell data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Zellendaten.</translation>
     </message>
     <message>
         <source>Clock related errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrbezogene Fehler</translation>
     </message>
     <message>
         <source>Shield not mounted correctly in relation to the connectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschirmung in Bezug auf die Anschlüsse nicht korrekt montiert</translation>
     </message>
     <message>
         <source>Wrong load cell brand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Wägezellenmarke.</translation>
     </message>
     <message>
         <source>Wrong type data set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Typdatensatz.</translation>
     </message>
     <message>
         <source>No standard calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Standardkalibrierung.</translation>
     </message>
     <message>
         <source>Temperature sensor defect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursensor defekt.</translation>
     </message>
     <message>
         <source>Wrong legally relevant authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche eichrechtlich relevante Authentifizierung.</translation>
     </message>
     <message>
         <source>Communication with weighing bridge is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation mit Wägebrücke ist nicht möglich.</translation>
     </message>
     <message>
         <source>Communication with draft shield is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation mit Windschutz ist nicht möglich.</translation>
     </message>
     <message>
         <source>Type data damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typdaten beschädigt.</translation>
     </message>
     <message>
         <source>Cell data damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellendaten beschädigt.</translation>
     </message>
     <message>
         <source>Source %1, Event %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle %1, Ereignis %2.</translation>
     </message>
     <message>
         <source>Power the balance off and on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie die Waage aus und wieder ein.</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>Transfer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Print failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken fehlgeschlagen</translation>
     </message>
     <message>
         <source>Unexpected failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler</translation>
     </message>
     <message>
         <source>Date and time lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit verloren</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Startproblem</translation>
     </message>
     <message>
         <source>Wrong user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Benutzerdaten</translation>
     </message>
     <message>
         <source>System error</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler</translation>
     </message>
     <message>
         <source>Battery backup lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pufferbatterie leer.</translation>
     </message>
     <message>
         <source>Proceed to set date and time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahren Sie fort, um Datum und Uhrzeit einzustellen.</translation>
     </message>
     <message>
         <source>A problem occurred while starting the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Starten der Waage ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Some data could not be read correctly from memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Daten konnten nicht korrekt aus dem Speicher gelesen werden.</translation>
     </message>
     <message>
         <source>The instrument will reset and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wird zurückgesetzt und neu gestartet.</translation>
     </message>
     <message>
         <source>User data damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdaten beschädigt.</translation>
     </message>
     <message>
         <source>Some user setting could not be read correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Benutzereinstellungen konnten nicht korrekt gelesen werden.</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Error type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlertyp</translation>
     </message>
 </context>
 <context>
@@ -5194,18 +5207,18 @@ ment</source>
     <message>
         <source>Applying settings, please wait...</source>
         <comment>belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden übernommen, bitte warten...</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EthernetDNSServerPresenter_C</name>
     <message>
         <source>DNS server</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-Server</translation>
     </message>
 </context>
 <context>
@@ -5213,348 +5226,348 @@ ment</source>
     <message>
         <source>Getting network configuration...</source>
         <comment>belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkkonfiguration wird abgerufen...</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EthernetHostNamePresenter_C</name>
     <message>
         <source>Host name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EthernetIPAdrPresenter_C</name>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EthernetNetworkConfigPresenter_C</name>
     <message>
         <source>Network configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkkonfiguration</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EthernetStandardGatewayPresenter_C</name>
     <message>
         <source>Standard gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardgateway</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EthernetSubnetmaskPresenter_C</name>
     <message>
         <source>Subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetzmaske</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_EthernetTopLevelPresenter_C</name>
     <message>
         <source>Not assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zugewiesen</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Host name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-Adresse</translation>
     </message>
     <message>
         <source>Network configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkkonfiguration</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>Subnet mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetzmaske</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>DNS server</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-Server</translation>
     </message>
     <message>
         <source>Standard gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardgateway</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Barcode Reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodeleser</translation>
     </message>
     <message>
         <source>Foot Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußschalter</translation>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>An Cursor einfügen</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
-        <translation type="unfinished"></translation>
+        <translation>QZ-KVEL-Dienst</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovanelle Waage</translation>
     </message>
     <message>
         <source>Vosh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vosh</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ExportDataSelectStoragePresenter_C</name>
     <message>
         <source>Export data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen exportieren</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
     <message>
         <source>File name and location</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname und Speicherort</translation>
     </message>
     <message>
         <source>Please clear the files in this path and try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte löschen Sie die Dateien in diesem Pfad und versuchen Sie es erneut!</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ExportDataSettingTypePresenter_C</name>
     <message>
         <source>Export data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen exportieren</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ExportFilePresenter_C</name>
     <message>
         <source>Export file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei exportieren</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren nach</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp</translation>
     </message>
     <message>
         <source>Field delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldtrennzeichen</translation>
     </message>
     <message>
         <source>File location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ExportToPresenter_C</name>
     <message>
         <source>Export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren nach</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ExportingDataSettingPresenter_C</name>
     <message>
         <source>Preparing data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden vorbereitet, bitte warten...</translation>
     </message>
     <message>
         <source>Export data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen exportieren</translation>
     </message>
     <message>
         <source>Exporting data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden exportiert, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ExternalAdjustmentNominalUnitSettingPresenter_C</name>
     <message>
         <source>Nominal weight unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit Nenngewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ExternalAdjustmentNominalWeightSettingPresenter_C</name>
     <message>
         <source>Nominal weight in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht in %1</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ExternalAdjustmentTestResultPresenter_C</name>
     <message>
         <source>External adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Justierung</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Canceled ([Unstable weight/By user])</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen ([Instabiles Gewicht/Durch Benutzer])</translation>
     </message>
     <message>
         <source>Balance adjusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage justiert</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellentemperatur</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Adjustment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierstart</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>Test weight ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht-ID</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsklasse</translation>
     </message>
     <message>
         <source>Nominal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht</translation>
     </message>
     <message>
         <source>Actual weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Istgewicht</translation>
     </message>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>Weight set ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtssatz-ID</translation>
     </message>
     <message>
         <source>Test weight type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichtstyp</translation>
     </message>
     <message>
         <source>Minimum weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgewichtsklasse</translation>
     </message>
     <message>
         <source>Combined weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombiniertes Gewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ExternalAdjustmentTestSettingPresenter_C</name>
     <message>
         <source>Specification</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifikation</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Nominal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht</translation>
     </message>
 </context>
 <context>
@@ -5562,2474 +5575,2474 @@ ment</source>
     <message>
         <source>Empty weighing pan to show result</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waagschale entleeren, um Ergebnis anzuzeigen</translation>
     </message>
     <message>
         <source>Adjustment ongoing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Waiting for stable weight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf stabiles Gewicht...</translation>
     </message>
     <message>
         <source>Place test weight</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht auflegen</translation>
     </message>
     <message>
         <source>Place test weights</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte auflegen</translation>
     </message>
     <message>
         <source>Adjustment weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Justiergewicht</translation>
     </message>
     <message>
         <source>No suitable test weight available</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kein geeignetes Prüfgewicht verfügbar</translation>
     </message>
     <message>
         <source>Prepare test weight and start</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht vorbereiten und starten</translation>
     </message>
     <message>
         <source>Prepare test weights and start</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte vorbereiten und starten</translation>
     </message>
     <message>
         <source>Please empty weighing pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Waagschale entleeren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht</translation>
     </message>
     <message>
         <source>waiting for stable weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf stabiles Gewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FailureHandlingSettingPresenter_C</name>
     <message>
         <source>Error management</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermanagement</translation>
     </message>
     <message>
         <source>Block balance after ... test failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage sperren nach ... fehlgeschlagenen Tests</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FileServiceInputBase_C</name>
     <message>
         <source>%1...%2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1...%2 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FileServiceSettingPresenter_C</name>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Servername</translation>
     </message>
     <message>
         <source>Share name</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabename</translation>
     </message>
     <message>
         <source>Credentials</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldedaten</translation>
     </message>
     <message>
         <source>Domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>Domänenname</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FileService_DomainName_Presenter_C</name>
     <message>
         <source>Domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>Domänenname</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FileService_Password_Presenter_C</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FileService_SaveBusy_Presenter_C</name>
     <message>
         <source>Verifying settings, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden geprüft, bitte warten...</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FileService_ServerName_Presenter_C</name>
     <message>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Servername</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FileService_ShareName_Presenter_C</name>
     <message>
         <source>Share name</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabename</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FileService_UserName_Presenter_C</name>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FileTypePresenter_C</name>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FootSwitchDetailsSettingPresenter_C</name>
     <message>
         <source>Footswitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußschalter</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Null</translation>
     </message>
     <message>
         <source>Tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Publish / Start / Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeben / Starten / Fortfahren</translation>
     </message>
     <message>
         <source>Physical connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Physische Verbindung</translation>
     </message>
     <message>
         <source>Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FormulationResultOverviewPresenter_C</name>
     <message>
         <source>Show previous items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Einträge anzeigen</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Show next items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Einträge anzeigen</translation>
     </message>
     <message>
         <source> sample</source>
-        <translation type="unfinished"></translation>
+        <translation> Probe</translation>
     </message>
     <message>
         <source> samples</source>
-        <translation type="unfinished"></translation>
+        <translation> Proben</translation>
     </message>
     <message>
         <source>Net total</source>
-        <translation type="unfinished"></translation>
+        <translation>Netto gesamt</translation>
     </message>
     <message>
         <source>Tare total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara gesamt</translation>
     </message>
     <message>
         <source>Gross total</source>
-        <translation type="unfinished"></translation>
+        <translation>Brutto gesamt</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FormulationResultSampleDetailsPresenter_C</name>
     <message>
         <source>Result state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisstatus</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht OK</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettogewicht</translation>
     </message>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Gross weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruttogewicht</translation>
     </message>
     <message>
         <source>Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Smallest net weight state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status kleinstes Nettogewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FormulationShowCompleteSeriesPresenter_C</name>
     <message>
         <source>There is no publishing device/service configured or activated. Publishing formulation results is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Ausgabegerät/-dienst konfiguriert oder aktiviert. Die Ausgabe von Rezepturergebnissen ist nicht möglich.</translation>
     </message>
     <message>
         <source>Complete formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptieren abschließen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_FormulationWorkPresenter_C</name>
     <message>
         <source>Start formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptieren starten</translation>
     </message>
     <message>
         <source>Place sample %1 and add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe %1 auflegen und Ergebnis hinzufügen</translation>
     </message>
     <message>
         <source>Fill up to total weight and confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum Gesamtgewicht auffüllen und bestätigen</translation>
     </message>
     <message>
         <source>Continue formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptieren fortsetzen</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen...</translation>
     </message>
     <message>
         <source>Storage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergrenze erreicht</translation>
     </message>
     <message>
         <source>Capturing weight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht wird übernommen...</translation>
     </message>
     <message>
         <source>Fill up weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffüllgewicht</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
     <message>
         <source>Fill up</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffüllen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_GeneralBalanceIdPresenter_C</name>
     <message>
         <source>1...24 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...24 Zeichen</translation>
     </message>
     <message>
         <source>Balance ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagen-ID</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_GeneralCommunicationPresenter_C</name>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_GeneralPowerSaveModePresenter_C</name>
     <message>
         <source>Power-saving mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparmodus</translation>
     </message>
     <message>
         <source>Working days</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitstage</translation>
     </message>
     <message>
         <source>Start work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbeginn</translation>
     </message>
     <message>
         <source>End work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsende</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_GeneralPowerSaveTimePresenter_C</name>
     <message>
         <source>Start work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbeginn</translation>
     </message>
     <message>
         <source>End work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsende</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_GeneralSettingsTopLevelPresenter_C</name>
     <message>
         <source>Settings - Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen - Waage</translation>
     </message>
     <message>
         <source>Settings - Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen - Schnittstellen</translation>
     </message>
     <message>
         <source>Settings - Devices / Printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen - Geräte / Drucker</translation>
     </message>
     <message>
         <source>Settings - Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen - Dienste</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Cable disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel getrennt</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>No devices / printers available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Geräte / Drucker verfügbar.</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie auf „+“, um Peripheriegeräte und Zubehör hinzuzufügen und zu konfigurieren.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
-        <translation type="unfinished"></translation>
+        <translation>QZ-KVEL-Dienst</translation>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovanelle Waage</translation>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>An Cursor einfügen</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>Barcode reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodeleser</translation>
     </message>
     <message>
         <source>Second display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitanzeige</translation>
     </message>
     <message>
         <source>Footswitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußschalter</translation>
     </message>
     <message>
         <source>Unknown Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Gerät</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_GeneralSleepModePresenter_C</name>
     <message>
         <source>Standby - Wait time in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby - Wartezeit in Minuten</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_GeneralTopLevelPresenter_C</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Balance ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagen-ID</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby</translation>
     </message>
     <message>
         <source>Power-saving mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparmodus</translation>
     </message>
     <message>
         <source>Start work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbeginn</translation>
     </message>
     <message>
         <source>End work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsende</translation>
     </message>
     <message>
         <source>Working days</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitstage</translation>
     </message>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <source>User management</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_GeneralUserManagementPresenter_C</name>
     <message>
         <source>User management</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_GenericTestWeightSelelection_C</name>
     <message>
         <source>Test weight selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichtsauswahl</translation>
     </message>
     <message>
         <source>Test weights with actual weight (CMV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte mit Istgewicht (CMV)</translation>
     </message>
     <message>
         <source>Test weight selection (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichtsauswahl (%1)</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_HistoryFilterChoicePresenter_C</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>By date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Datum</translation>
     </message>
     <message>
         <source>By service technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Servicetechniker</translation>
     </message>
     <message>
         <source>By user</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Benutzer</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_HistoryFilterSettingsDatePresenter_C</name>
     <message>
         <source>To Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Datum</translation>
     </message>
     <message>
         <source>From Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Datum</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_HistoryFilterTimePresenter_C</name>
     <message>
         <source>Filter by date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Datum filtern</translation>
     </message>
     <message>
         <source>From date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Datum</translation>
     </message>
     <message>
         <source>To date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Datum</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_HistoryFilterUserPresenter_C</name>
     <message>
         <source>Filter by service technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Servicetechniker filtern</translation>
     </message>
     <message>
         <source>Filter by user</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Benutzer filtern</translation>
     </message>
     <message>
         <source> (me)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ich)</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_HistoryListPresenter_C</name>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil</translation>
     </message>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Level center adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellenzentrierung</translation>
     </message>
     <message>
         <source>Balance power-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten der Waage</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>User mgmt. active</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverw. aktiv</translation>
     </message>
     <message>
         <source>User mgmt. inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverw. inaktiv</translation>
     </message>
     <message>
         <source>Balance unblocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage entsperrt</translation>
     </message>
     <message>
         <source>Balance blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage gesperrt</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>Transfer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Print failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken fehlgeschlagen</translation>
     </message>
     <message>
         <source>Unexpected failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler</translation>
     </message>
     <message>
         <source>Date and time lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit verloren</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Startproblem</translation>
     </message>
     <message>
         <source>Wrong user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Benutzerdaten</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit</translation>
     </message>
     <message>
         <source>Eccentricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Exzentrizität</translation>
     </message>
     <message>
         <source>Repeatability</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholbarkeit</translation>
     </message>
     <message>
         <source>Adjustments history</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierhistorie</translation>
     </message>
     <message>
         <source> User: </source>
-        <translation type="unfinished"></translation>
+        <translation> Benutzer: </translation>
     </message>
     <message>
         <source>Tests history</source>
-        <translation type="unfinished"></translation>
+        <translation>Testhistorie</translation>
     </message>
     <message>
         <source>Service history</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicehistorie</translation>
     </message>
     <message>
         <source> Service technician: </source>
-        <translation type="unfinished"></translation>
+        <translation> Servicetechniker: </translation>
     </message>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitätsprotokoll</translation>
     </message>
     <message>
         <source>Software update history</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update-Historie</translation>
     </message>
     <message>
         <source>Error log</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerprotokoll</translation>
     </message>
     <message>
         <source>Date range</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsbereich</translation>
     </message>
     <message>
         <source>No entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge.</translation>
     </message>
     <message>
         <source>Show next items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Einträge anzeigen</translation>
     </message>
     <message>
         <source>Show previous items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Einträge anzeigen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_HistoryPublishPreInfoPresenter_C</name>
     <message>
         <source>Tests history</source>
-        <translation type="unfinished"></translation>
+        <translation>Testhistorie</translation>
     </message>
     <message>
         <source>Adjustments history</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierhistorie</translation>
     </message>
     <message>
         <source>Service history</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicehistorie</translation>
     </message>
     <message>
         <source>Software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update</translation>
     </message>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitätsprotokoll</translation>
     </message>
     <message>
         <source>Error log</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerprotokoll</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeben</translation>
     </message>
     <message>
         <source>items</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>From date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab Datum</translation>
     </message>
     <message>
         <source>To date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Datum</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_HistoryTopLevelPresenter_C</name>
     <message>
         <source>Adjustments history</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierhistorie</translation>
     </message>
     <message>
         <source>Tests history</source>
-        <translation type="unfinished"></translation>
+        <translation>Testhistorie</translation>
     </message>
     <message>
         <source>Service history</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicehistorie</translation>
     </message>
     <message>
         <source>Activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitätsprotokoll</translation>
     </message>
     <message>
         <source>Software update history</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update-Historie</translation>
     </message>
     <message>
         <source>Error log</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerprotokoll</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_HostServiceApplyBase_C</name>
     <message>
         <source>Applying settings, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden übernommen, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_IDFullTextAreaPresenter_C</name>
     <message>
         <source>Identifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikationen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_IDTypeSettingPresenter_C</name>
     <message>
         <source>ID type</source>
-        <translation type="unfinished"></translation>
+        <translation>ID-Typ</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_IDdefaultValueSettingPresenter_C</name>
     <message>
         <source>0...%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...%1 Zeichen</translation>
     </message>
     <message>
         <source>Default value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ImportConfirmationPresenter_C</name>
     <message>
         <source>Import data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen importieren</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ImportDataSelectStoragePresenter_C</name>
     <message>
         <source>Import data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen importieren</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ImportDataSelectStorage_NextBusy_Presenter_C</name>
     <message>
         <source>Verifying connection, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird geprüft, bitte warten...</translation>
     </message>
     <message>
         <source>Import data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen importieren</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ImportDataSettingTypePresenter_C</name>
     <message>
         <source>Import data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen importieren</translation>
     </message>
     <message>
         <source>No import selection available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Importauswahl verfügbar.</translation>
     </message>
     <message>
         <source>Import selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Importauswahl</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ImportExportTopLevelPresenter_C</name>
     <message>
         <source>Import / Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Import / Export</translation>
     </message>
     <message>
         <source>Import data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen importieren</translation>
     </message>
     <message>
         <source>Export data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen exportieren</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ImportFileSelectionPresenter_C</name>
     <message>
         <source>Import data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen importieren</translation>
     </message>
     <message>
         <source>No import files available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Importdateien verfügbar.</translation>
     </message>
     <message>
         <source>Please check storage and file location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Speicher und Dateispeicherort.</translation>
     </message>
     <message>
         <source>Available import files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Importdateien</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ImportingDataSettingPresenter_C</name>
     <message>
         <source>Preparing data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden vorbereitet, bitte warten...</translation>
     </message>
     <message>
         <source>Import data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen importieren</translation>
     </message>
     <message>
         <source>Importing data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden importiert, bitte warten...</translation>
     </message>
     <message>
         <source>Updating data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden aktualisiert, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_InterfaceNameBase_C</name>
     <message>
         <source>1…24 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1…24 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_InternalAdjustmentAsFoundFailTestResultPresenter_C</name>
     <message>
         <source>Internal adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Justierung</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Passed (Warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden (Warnung)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Leveling Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
     <message>
         <source>procedure fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablauf fehlgeschlagen</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bestanden</translation>
     </message>
     <message>
         <source>Balance adjusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage justiert</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellentemperatur</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Adjustment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierstart</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>System internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemintern</translation>
     </message>
     <message>
         <source>Warning limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Warngrenze</translation>
     </message>
     <message>
         <source>Control limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingriffsgrenze</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>&apos;As found&apos; test deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung „As found“-Test</translation>
     </message>
     <message>
         <source>&apos;As found&apos; test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis „As found“-Test</translation>
     </message>
     <message>
         <source>&apos;As left&apos; test deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung „As left“-Test</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>&apos;As left&apos; test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis „As left“-Test</translation>
     </message>
     <message>
         <source>Not performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht durchgeführt</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_InternalAdjustmentTestFailBlockPresenter_C</name>
     <message>
         <source>Adjustment failed - Balance will be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung fehlgeschlagen - Waage wird gesperrt</translation>
     </message>
     <message>
         <source>The internal adjustment has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die interne Justierung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>You will be logged out and the balance will be blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden abgemeldet und die Waage wird gesperrt.</translation>
     </message>
     <message>
         <source>User with access right &quot;Quality management&quot; can log in and unblock the balance. All other user cannot access the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer mit dem Zugriffsrecht „Qualitätsmanagement“ können sich anmelden und die Waage entsperren. Alle anderen Benutzer haben keinen Zugriff auf die Waage.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_InternalAdjustmentTestResultPresenter_C</name>
     <message>
         <source>Internal adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Justierung</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Passed (Warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden (Warnung)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Canceled ([Unstable weight/Too large drift/Invalid preload/By user])</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen ([Instabiles Gewicht/Zu große Drift/Ungültige Vorlast/Durch Benutzer])</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Warngrenzen</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bestanden</translation>
     </message>
     <message>
         <source>Balance adjusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage justiert</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellentemperatur</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Adjustment start</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierstart</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Warning limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Warngrenze</translation>
     </message>
     <message>
         <source>Control limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingriffsgrenze</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>&apos;As found&apos; test deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung „As found“-Test</translation>
     </message>
     <message>
         <source>&apos;As found&apos; test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis „As found“-Test</translation>
     </message>
     <message>
         <source>&apos;As left&apos; test deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung „As left“-Test</translation>
     </message>
     <message>
         <source>&apos;As left&apos; test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis „As left“-Test</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Not performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht durchgeführt</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>System internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemintern</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_InternalAdjustmentTestSettingPresenter_C</name>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>&apos;As found&apos; test</source>
-        <translation type="unfinished"></translation>
+        <translation>„As found“-Test</translation>
     </message>
     <message>
         <source>&apos;As left&apos; test</source>
-        <translation type="unfinished"></translation>
+        <translation>„As left“-Test</translation>
     </message>
     <message>
         <source>Control limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingriffsgrenze</translation>
     </message>
     <message>
         <source>Warning limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Warngrenze</translation>
     </message>
     <message>
         <source>Error management</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermanagement</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Block balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage sperren</translation>
     </message>
     <message>
         <source>Planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planung</translation>
     </message>
     <message>
         <source>Start events</source>
-        <translation type="unfinished"></translation>
+        <translation>Startereignisse</translation>
     </message>
     <message>
         <source>Temperature change</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturänderung</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellieren</translation>
     </message>
     <message>
         <source>Power-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>Preferred days</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Tage</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_InternalAdjustmentTestWorkPresenter_C</name>
     <message>
         <source>Adjustment ongoing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Test ongoing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test läuft, bitte warten...</translation>
     </message>
     <message>
         <source>&apos;As found&apos; test</source>
-        <translation type="unfinished"></translation>
+        <translation>„As found“-Test</translation>
     </message>
     <message>
         <source>&apos;As left&apos; test</source>
-        <translation type="unfinished"></translation>
+        <translation>„As left“-Test</translation>
     </message>
     <message>
         <source>Step </source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt </translation>
     </message>
     <message>
         <source>Please start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten</translation>
     </message>
     <message>
         <source>Please empty weighing pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Waagschale entleeren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Unstable weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Instabiles Gewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_InternalAdjustmentTestWorkPresenter_C_AutoTrigger</name>
     <message>
         <source>&apos;As found&apos; test</source>
-        <translation type="unfinished"></translation>
+        <translation>„As found“-Test</translation>
     </message>
     <message>
         <source>&apos;As left&apos; test</source>
-        <translation type="unfinished"></translation>
+        <translation>„As left“-Test</translation>
     </message>
     <message>
         <source>Adjustment ongoing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Test ongoing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Step 1/3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1/3</translation>
     </message>
     <message>
         <source>Step 1/3 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1/3 - </translation>
     </message>
     <message>
         <source>Please empty weighing pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Waagschale entleeren</translation>
     </message>
     <message>
         <source>Step </source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt </translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_LevelingAdjustmentProlnfoPresenter_C</name>
     <message>
         <source>Level center adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellenzentrierung</translation>
     </message>
     <message>
         <source>The level indicator center adjustment sets the exact center position of the level bubble and corrects any possible shifts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Libellenzentrierung stellt die exakte Mittelposition der Libellenblase ein und korrigiert mögliche Verschiebungen.</translation>
     </message>
     <message>
         <source>Follow the instructions carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Befolgen Sie die Anweisungen sorgfältig.</translation>
     </message>
     <message>
         <source>Note: Run the adjustment only when the leveling aid does not function correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Führen Sie die Justierung nur aus, wenn die Nivellierhilfe nicht korrekt funktioniert.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_LevelingAdjustmentResultPresenter_C</name>
     <message>
         <source>Level center adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellenzentrierung</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Level center adjustment done</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellenzentrierung durchgeführt</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_MainUnitSettingPresenter_C</name>
     <message>
         <source>Main unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupteinheit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_MaintenancePresenter_C</name>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartung</translation>
     </message>
     <message>
         <source>Approved mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eichmodus</translation>
     </message>
     <message>
         <source>Import / Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Import / Export</translation>
     </message>
     <message>
         <source>Software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Save support file</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportdatei speichern</translation>
     </message>
     <message>
         <source>Level center adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellenzentrierung</translation>
     </message>
     <message>
         <source>Backup repair data</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparaturdaten sichern</translation>
     </message>
     <message>
         <source>Restore repair data</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparaturdaten wiederherstellen</translation>
     </message>
     <message>
         <source>Service tool connection (Active)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung Servicetool (aktiv)</translation>
     </message>
     <message>
         <source>Service tool connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung Servicetool</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_NominalUnitSettingPresenter_C</name>
     <message>
         <source>Nominal weight unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit Nenngewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_NominalWeightSettingPresenter_C</name>
     <message>
         <source>Nominal weight in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht in %1</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PieceCountingReferenceWorkPresenter_C</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Capturing weight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht wird übernommen...</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Place reference sample or enter average weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzprobe auflegen oder mittleres Gewicht eingeben</translation>
     </message>
     <message>
         <source>Weight out of range (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Bereichs (%1)</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PieceCountingSettingPresenter_C</name>
     <message>
         <source>Reference (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz (Standard)</translation>
     </message>
     <message>
         <source>Reference (Manual)</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz (manuell)</translation>
     </message>
     <message>
         <source>Reference (Measured)</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz (gemessen)</translation>
     </message>
     <message>
         <source>Reference PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz Stk</translation>
     </message>
     <message>
         <source>Reference average weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Referenzgewicht</translation>
     </message>
     <message>
         <source>Target and tolerances</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert und Toleranzen</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Target weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollgewicht</translation>
     </message>
     <message>
         <source>Tolerances</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranzen</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PieceCountingTargetAndToleranceSettingPresenter_C</name>
     <message>
         <source>Target weight in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollgewicht in %1</translation>
     </message>
     <message>
         <source>± Tolerances in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>± Toleranzen in %1</translation>
     </message>
     <message>
         <source>+ Tolerance in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Toleranz in %1</translation>
     </message>
     <message>
         <source>- Tolerance in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Toleranz in %1</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>± Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>± Tol.</translation>
     </message>
     <message>
         <source>+ Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Tol.</translation>
     </message>
     <message>
         <source>- Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Tol.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PieceCountingTargetCaptureWorkPresenter_C</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Capturing weight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht wird übernommen...</translation>
     </message>
     <message>
         <source>Target weight in PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollgewicht in Stk</translation>
     </message>
     <message>
         <source>Place reference sample and accept weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzprobe auflegen und Gewicht übernehmen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PieceCountingWorkPresenter_C</name>
     <message>
         <source>Place tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarabehälter auflegen</translation>
     </message>
     <message>
         <source>Publishing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe läuft...</translation>
     </message>
     <message>
         <source>Start measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe starten</translation>
     </message>
     <message>
         <source>Place next sample to add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Probe auflegen, um Ergebnis hinzuzufügen</translation>
     </message>
     <message>
         <source>Place sample to add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen, um Ergebnis hinzuzufügen</translation>
     </message>
     <message>
         <source>Place next sample and add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Probe auflegen und Ergebnis hinzufügen</translation>
     </message>
     <message>
         <source>Place sample and add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und Ergebnis hinzufügen</translation>
     </message>
     <message>
         <source>Continue measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe fortsetzen</translation>
     </message>
     <message>
         <source>Remove sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe entfernen</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen...</translation>
     </message>
     <message>
         <source>Storage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergrenze erreicht</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PiveConnectedInUserPresenter_C</name>
     <message>
         <source>Adjustment ongoing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Step 1/5</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1/5</translation>
     </message>
     <message>
         <source>Step 2/5</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2/5</translation>
     </message>
     <message>
         <source>Step 3/5</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 3/5</translation>
     </message>
     <message>
         <source>Step 4/5</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 4/5</translation>
     </message>
     <message>
         <source>Step 5/5</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 5/5</translation>
     </message>
     <message>
         <source>Init zero has failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Init-Nullstellung fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Disconnect PIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>PIVE trennen</translation>
     </message>
     <message>
         <source>Sluvor test ongoing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluvor-Test läuft, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PresetTarePresenter_C</name>
     <message>
         <source>Preset tare in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabetara in %1</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PresetTareUnitPresenter_C</name>
     <message>
         <source>Preset tare unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit Vorgabetara</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PrintersDetailsSettingPresenter_C</name>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Physical connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Physische Verbindung</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Bits/Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits/Parität</translation>
     </message>
     <message>
         <source>Data flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfluss</translation>
     </message>
     <message>
         <source>Stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PrintoutPresenter_C</name>
     <message>
         <source>Printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck</translation>
     </message>
     <message>
         <source>USB printer</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Drucker</translation>
     </message>
     <message>
         <source>USB-RS232 converter printer</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-RS232-Wandler-Drucker</translation>
     </message>
     <message>
         <source>Network printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkdrucker</translation>
     </message>
     <message>
         <source>Bluetooth printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Drucker</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>No printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker</translation>
     </message>
     <message>
         <source>Print to</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken auf</translation>
     </message>
     <message>
         <source>Printout type</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruckart</translation>
     </message>
     <message>
         <source>Strip printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifenausdruck</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PublishBusyIndicatorPresenter_C</name>
     <message>
         <source>Publish results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse ausgeben</translation>
     </message>
     <message>
         <source>Publish settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen ausgeben</translation>
     </message>
     <message>
         <source>Publish history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie ausgeben</translation>
     </message>
     <message>
         <source>Publish result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis ausgeben</translation>
     </message>
     <message>
         <source>Publishing general settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der allgemeinen Einstellungen werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>general settings</source>
-        <translation type="unfinished"></translation>
+        <translation>allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>Publishing weighing settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Wägeeinstellungen werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>weighing settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeeinstellungen</translation>
     </message>
     <message>
         <source>Publishing check weighing settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Kontrollwägeeinstellungen werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>check weighing settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollwägeeinstellungen</translation>
     </message>
     <message>
         <source>Publishing totaling settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Summiereinstellungen werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>totaling settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Summiereinstellungen</translation>
     </message>
     <message>
         <source>Publishing counting settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Zähleinstellungen werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>counting settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähleinstellungen</translation>
     </message>
     <message>
         <source>Publishing dynamic weighing settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Einstellungen für dynamisches Wägen werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>dynamic weighing settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für dynamisches Wägen</translation>
     </message>
     <message>
         <source>Publishing back weighing settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Rückwägeeinstellungen werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>back weighing settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwägeeinstellungen</translation>
     </message>
     <message>
         <source>Publishing differential weighing settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Differenzwägeeinstellungen werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>differential weighing settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwägeeinstellungen</translation>
     </message>
     <message>
         <source>Publishing density settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Dichteeinstellungen werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>density settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichteeinstellungen</translation>
     </message>
     <message>
         <source>Publishing sensitivity test settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Einstellungen des Empfindlichkeitstests werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>sensitivity test settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Empfindlichkeitstests</translation>
     </message>
     <message>
         <source>Publishing repeatability test settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Einstellungen des Wiederholbarkeitstests werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>repeatability test settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Wiederholbarkeitstests</translation>
     </message>
     <message>
         <source>Publishing eccentricity test settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Einstellungen des Exzentrizitätstests werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>eccentricity test settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Exzentrizitätstests</translation>
     </message>
     <message>
         <source>Publishing formulation settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Rezeptiereinstellungen werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>formulation settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptiereinstellungen</translation>
     </message>
     <message>
         <source>Publishing external adjustment settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Einstellungen der externen Justierung werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>external adjustment settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der externen Justierung</translation>
     </message>
     <message>
         <source>Publishing internal adjustment settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Einstellungen der internen Justierung werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>internal adjustment settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der internen Justierung</translation>
     </message>
     <message>
         <source>Publishing density result, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichteergebnis wird ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>density result</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichteergebnis</translation>
     </message>
     <message>
         <source>Publishing back weighing result, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwägeergebnis wird ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>back weighing result</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwägeergebnis</translation>
     </message>
     <message>
         <source>Publishing eccentricity test result, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis des Exzentrizitätstests wird ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>eccentricity test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis des Exzentrizitätstests</translation>
     </message>
     <message>
         <source>Publishing repeatability test result, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis des Wiederholbarkeitstests wird ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>repeatability test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis des Wiederholbarkeitstests</translation>
     </message>
     <message>
         <source>Publishing sensitivity test result, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis des Empfindlichkeitstests wird ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>sensitivity test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis des Empfindlichkeitstests</translation>
     </message>
     <message>
         <source>Publishing internal adjustment result, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der internen Justierung wird ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>internal adjustment result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der internen Justierung</translation>
     </message>
     <message>
         <source>Publishing external adjustment result, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der externen Justierung wird ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>external adjustment result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der externen Justierung</translation>
     </message>
     <message numerus="yes">
         <source>Publishing series results (%n sample(s)), please wait...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serienergebnisse werden ausgegeben (%n Probe), bitte warten...</numerusform>
+            <numerusform>Serienergebnisse werden ausgegeben (%n Proben), bitte warten...</numerusform>
         </translation>
     </message>
     <message>
         <source>series results</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienergebnisse</translation>
     </message>
     <message numerus="yes">
         <source>Publishing formulation results (%n sample(s)), please wait...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rezepturergebnisse werden ausgegeben (%n Probe), bitte warten...</numerusform>
+            <numerusform>Rezepturergebnisse werden ausgegeben (%n Proben), bitte warten...</numerusform>
         </translation>
     </message>
     <message>
         <source>formulation results</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezepturergebnisse</translation>
     </message>
     <message numerus="yes">
         <source>Publishing totaling results (%n sample(s)), please wait...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Summierergebnisse werden ausgegeben (%n Probe), bitte warten...</numerusform>
+            <numerusform>Summierergebnisse werden ausgegeben (%n Proben), bitte warten...</numerusform>
         </translation>
     </message>
     <message>
         <source>totaling results</source>
-        <translation type="unfinished"></translation>
+        <translation>Summierergebnisse</translation>
     </message>
     <message numerus="yes">
         <source>Publishing differential weighing results (%n sample(s)), please wait...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Differenzwägeergebnisse werden ausgegeben (%n Probe), bitte warten...</numerusform>
+            <numerusform>Differenzwägeergebnisse werden ausgegeben (%n Proben), bitte warten...</numerusform>
         </translation>
     </message>
     <message>
         <source>differential weighing results</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwägeergebnisse</translation>
     </message>
     <message>
         <source>Publishing tests history data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Testhistorie werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>tests history</source>
-        <translation type="unfinished"></translation>
+        <translation>Testhistorie</translation>
     </message>
     <message>
         <source>Publishing adjustments history data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Justierhistorie werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>adjustments history</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierhistorie</translation>
     </message>
     <message>
         <source>Publishing activity log data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten des Aktivitätsprotokolls werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>activity log</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivitätsprotokoll</translation>
     </message>
     <message>
         <source>Publishing service history data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Servicehistorie werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>service history</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicehistorie</translation>
     </message>
     <message>
         <source>Publishing software update data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update-Daten werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update</translation>
     </message>
     <message>
         <source>Publishing user management settings data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten der Benutzerverwaltungseinstellungen werden ausgegeben, bitte warten...</translation>
     </message>
     <message>
         <source>user management settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltungseinstellungen</translation>
     </message>
     <message>
         <source>Publishing unknown result, something is wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Ergebnis wird ausgegeben, etwas ist falsch!</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PublishIntervalPresenter_C</name>
     <message>
         <source>Capture interval in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassungsintervall in Sekunden</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_PublishingPresenter_C</name>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Strip printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifendrucker</translation>
     </message>
     <message>
         <source>No printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck</translation>
     </message>
     <message>
         <source>Export file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei exportieren</translation>
     </message>
     <message>
         <source>Transfer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten übertragen</translation>
     </message>
     <message>
         <source>Publishing options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeoptionen</translation>
     </message>
     <message>
         <source>Single results</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelergebnisse</translation>
     </message>
     <message>
         <source>Application specific</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsspezifisch</translation>
     </message>
     <message>
         <source>Workflow results</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow-Ergebnisse</translation>
     </message>
     <message>
         <source>Adjustment results</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierergebnisse</translation>
     </message>
     <message>
         <source>Test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse</translation>
     </message>
     <message>
         <source>Approval brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Eichklammern</translation>
     </message>
     <message>
         <source>Show in printout/file</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ausdruck/in Datei anzeigen</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>No service</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dienst</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_QZKVELServiceSettingApplyPresenter_C</name>
     <message>
         <source>QZ-KVEL service</source>
-        <translation type="unfinished"></translation>
+        <translation>QZ-KVEL-Dienst</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_QZKVELServiceSettingPresenter_C</name>
     <message>
         <source>QZ-KVEL service</source>
-        <translation type="unfinished"></translation>
+        <translation>QZ-KVEL-Dienst</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Command set</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlssatz</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Bits/Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits/Parität</translation>
     </message>
     <message>
         <source>Data flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfluss</translation>
     </message>
     <message>
         <source>Stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbit</translation>
     </message>
     <message>
         <source>Line end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_QuickSettingsBeepsVolumePresenter_C</name>
     <message>
         <source>Sound volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_QuickSettingsBrightnessPresenter_C</name>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmhelligkeit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_QuickSettingsGlimbarBrightnessPresenter_C</name>
     <message>
         <source>Glimbar brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimbar-Helligkeit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_QuickSettingsGlimbarPresenter_C</name>
     <message>
         <source>Glimbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimbar</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Active (without green light)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv (ohne grünes Licht)</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_QuickSettingsIndirectLightBrightnessPresenter_C</name>
     <message>
         <source>Draft shield backlight brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Windschutzbeleuchtung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_QuickSettingsTopLevelPresenter_C</name>
     <message>
         <source>Screen / Glimbar / Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm / Glimbar / Ton</translation>
     </message>
     <message>
         <source>Screen / Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm / Ton</translation>
     </message>
     <message>
         <source>Screen brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmhelligkeit</translation>
     </message>
     <message>
         <source>Draft shield backlight brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Windschutzbeleuchtung</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Leise</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Laut</translation>
     </message>
     <message>
         <source>Sound volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Sound on key press</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton bei Tastendruck</translation>
     </message>
     <message>
         <source>Sound on feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton bei Rückmeldung</translation>
     </message>
     <message>
         <source>Sound on stability</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton bei Stabilität</translation>
     </message>
     <message>
         <source>Glimbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimbar</translation>
     </message>
     <message>
         <source>Without green light</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne grünes Licht</translation>
     </message>
     <message>
         <source>Glimbar brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Glimbar-Helligkeit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RecallTopLevelPresenter_C</name>
     <message>
         <source>Recall weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht abrufen</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RecallWeightPresenter_C</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -8037,7 +8050,7 @@ ment</source>
     <message>
         <source>Reference average weight in %1</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mittleres Referenzgewicht in %1</translation>
     </message>
 </context>
 <context>
@@ -8045,1149 +8058,1151 @@ ment</source>
     <message>
         <source>Reference average weight unit</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einheit mittleres Referenzgewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ReferencePCSSettingPresenter_C</name>
     <message>
         <source>Reference PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz Stk</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RegularScreenDataHandler_C</name>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-Adresse</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RepeatabilityTestResultPresenter_C</name>
     <message>
         <source>Repeatability test</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholbarkeitstest</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RepeatabilityTestSettingPresenter_C</name>
     <message>
         <source>Number of repetitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wiederholungen</translation>
     </message>
     <message>
         <source>Test Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RepeatabilityTestWorkPresenter_C</name>
     <message>
         <source>Test </source>
-        <translation type="unfinished"></translation>
+        <translation>Test </translation>
     </message>
     <message>
         <source>Remove test weights and confirm to proceed</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte entfernen und zum Fortfahren bestätigen</translation>
     </message>
     <message>
         <source>Tare point</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarapunkt</translation>
     </message>
     <message>
         <source>Place tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarabehälter auflegen</translation>
     </message>
     <message>
         <source>Please empty weighing pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Waagschale entleeren</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen...</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Test ongoing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Weight out of zero range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Nullstellbereichs</translation>
     </message>
     <message>
         <source>Weight out of tare range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Tarierbereichs</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Justieren</translation>
     </message>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No suitable test weight available</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kein geeignetes Prüfgewicht verfügbar</translation>
     </message>
     <message>
         <source>Prepare test weight and start</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht vorbereiten und starten</translation>
     </message>
     <message>
         <source>Prepare test weights and start</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte vorbereiten und starten</translation>
     </message>
     <message>
         <source>Place test weight</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht auflegen</translation>
     </message>
     <message>
         <source>Place test weights and confirm</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte auflegen und bestätigen</translation>
     </message>
     <message>
         <source>Remove test weight to proceed</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht entfernen zum Fortfahren</translation>
     </message>
     <message>
         <source>Empty weighing pan to show result</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waagschale entleeren, um Ergebnis anzuzeigen</translation>
     </message>
     <message>
         <source>Empty weighing pan and confirm to show result</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waagschale entleeren und bestätigen, um Ergebnis anzuzeigen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RepetitionsSettingPresenter_C</name>
     <message>
         <source>Number of repetitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wiederholungen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ReportBalanceInformationPresenter_C</name>
     <message>
         <source>Balance type</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagentyp</translation>
     </message>
     <message>
         <source>Balance ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagen-ID</translation>
     </message>
     <message>
         <source>Balance serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer der Waage</translation>
     </message>
     <message>
         <source>Software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>Balance information</source>
-        <translation type="unfinished"></translation>
+        <translation>Waageninformationen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ReportHeaderFooterTopLevelPresenter_C</name>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußzeile</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschrift</translation>
     </message>
     <message>
         <source>Empty lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeilen</translation>
     </message>
     <message>
         <source>Header and Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf- und Fußzeile</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ReportQualityInformationPresenter_C</name>
     <message>
         <source>Balance quality states</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsstatus der Waage</translation>
     </message>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil</translation>
     </message>
     <message>
         <source>Adjustment date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit der Justierung</translation>
     </message>
     <message>
         <source>Routine test information</source>
-        <translation type="unfinished"></translation>
+        <translation>Routinetestinformationen</translation>
     </message>
     <message>
         <source>Sample quality states</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsstatus der Probe</translation>
     </message>
     <message>
         <source>Result state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisstatus</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Brevolt state</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt-Status</translation>
     </message>
     <message>
         <source>Tolerance state</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranzstatus</translation>
     </message>
     <message>
         <source>Quality information</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsinformationen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ReportResultInformationPresenter_C</name>
     <message>
         <source>Tare / Gross weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara- / Bruttogewicht</translation>
     </message>
     <message>
         <source>Info weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Infogewicht</translation>
     </message>
     <message>
         <source>Date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Result detail information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdetails</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ReportTaskInformationPresenter_C</name>
     <message>
         <source>Application settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungseinstellungen</translation>
     </message>
     <message>
         <source>Measurement details</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdetails</translation>
     </message>
     <message>
         <source>Task information</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsinformationen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RestoreDoneConfirmationPresenter_C</name>
     <message>
         <source>Restore repair data</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparaturdaten wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RestoreFileSelectStoragePresenter_C</name>
     <message>
         <source>Restore repair data</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparaturdaten wiederherstellen</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RestoreFileSelectStorage_NextBusy_Presenter_C</name>
     <message>
         <source>Verifying connection, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird geprüft, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RestoreFileSelectionPresenter_C</name>
     <message>
         <source>Restore repair data</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparaturdaten wiederherstellen</translation>
     </message>
     <message>
         <source>No restore folders available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wiederherstellungsordner verfügbar.</translation>
     </message>
     <message>
         <source>Check storage and folder location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie Speicher und Ordnerpfad.</translation>
     </message>
     <message>
         <source>Available restore folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Wiederherstellungsordner</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RestoreOngoingPresenter_C</name>
     <message>
         <source>Restore repair data</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparaturdaten wiederherstellen</translation>
     </message>
     <message>
         <source>Preparing repair data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparaturdaten werden vorbereitet, bitte warten...</translation>
     </message>
     <message>
         <source>Restoring repair data, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparaturdaten werden wiederhergestellt, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ResultIDinputPromptPresenter_C</name>
     <message>
         <source>0...200 characters - Unique value</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 Zeichen - Eindeutiger Wert</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ResultIDoverviewAreaSinglePresenter_C</name>
     <message>
         <source>[Timestamp]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Zeitstempel]</translation>
     </message>
     <message>
         <source>Identifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikationen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ResultIDshowCompleteSeriesPresenter_C</name>
     <message>
         <source>At completion, the results are deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Abschließen werden die Ergebnisse gelöscht.</translation>
     </message>
     <message>
         <source>You can publish the results manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Ergebnisse manuell ausgeben.</translation>
     </message>
     <message>
         <source>There is no publishing device/service configured or activated. Publishing series results is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Ausgabegerät/-dienst konfiguriert oder aktiviert. Die Ausgabe von Serienergebnissen ist nicht möglich.</translation>
     </message>
     <message>
         <source>Complete series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie abschließen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ResultIdEditorPresenter_C</name>
     <message>
         <source>0...200 characters - Unique value</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 Zeichen - Eindeutiger Wert</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ResultSampleDetailsPresenter_C</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht OK</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Below smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter kleinstem Nettogewicht</translation>
     </message>
     <message>
         <source>Outside tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Toleranz</translation>
     </message>
     <message>
         <source>Excluded from statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Statistik ausgeschlossen</translation>
     </message>
     <message>
         <source>Result state</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisstatus</translation>
     </message>
     <message>
         <source>Net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettogewicht</translation>
     </message>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Gross weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruttogewicht</translation>
     </message>
     <message>
         <source>Info weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Infogewicht</translation>
     </message>
     <message>
         <source>Time stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Smallest net weight state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status kleinstes Nettogewicht</translation>
     </message>
     <message>
         <source>Undefined tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz undefiniert</translation>
     </message>
     <message>
         <source>In tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>In Toleranz</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Sollwert</translation>
     </message>
     <message>
         <source>Above tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Toleranz</translation>
     </message>
     <message>
         <source>Below tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Toleranz</translation>
     </message>
     <message>
         <source>Reference PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz Stk</translation>
     </message>
     <message>
         <source>Ref. average weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. Referenzgewicht</translation>
     </message>
     <message>
         <source>Tolerance state</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranzstatus</translation>
     </message>
     <message>
         <source>Target weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollgewicht</translation>
     </message>
     <message>
         <source>± Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>± Toleranz</translation>
     </message>
     <message>
         <source>+ Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Toleranz</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>- Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>- Toleranz</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RoutineTestFailRetryPresenter_C</name>
     <message>
         <source>The &quot;Sensitivity test&quot; has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der „Empfindlichkeitstest“ ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The &quot;Repeatability test&quot; has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der „Wiederholbarkeitstest“ ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The &quot;Eccentricity test&quot; has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der „Exzentrizitätstest“ ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Test failed - Possible retries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen - Mögliche Wiederholungen: %1</translation>
     </message>
     <message>
         <source>Test failed - Balance will be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen - Waage wird gesperrt</translation>
     </message>
     <message>
         <source>When all retries have failed you will be logged out
 
 and the balance will be blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn alle Wiederholungen fehlschlagen, werden Sie abgemeldet
+
+und die Waage wird gesperrt.</translation>
     </message>
     <message>
         <source>You will be logged out and the balance will be blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden abgemeldet und die Waage wird gesperrt.</translation>
     </message>
     <message>
         <source>User with access right &quot;Quality management&quot; can log in and unblock the balance. All other user cannot access the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer mit dem Zugriffsrecht „Qualitätsmanagement“ können sich anmelden und die Waage entsperren. Alle anderen Benutzer haben keinen Zugriff auf die Waage.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RoutineTestResultPresenter_C</name>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bestanden</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Passed (Warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden (Warnung)</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Warngrenzen</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Level state at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus bei Start</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellentemperatur</translation>
     </message>
     <message>
         <source>Test start</source>
-        <translation type="unfinished"></translation>
+        <translation>Teststart</translation>
     </message>
     <message>
         <source>Test end</source>
-        <translation type="unfinished"></translation>
+        <translation>Testende</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Warning limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Warngrenze</translation>
     </message>
     <message>
         <source>Control limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingriffsgrenze</translation>
     </message>
     <message>
         <source>Tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Null</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Weight deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsabweichung</translation>
     </message>
     <message>
         <source>Test point state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Prüfpunkt</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Test weight ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht-ID</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsklasse</translation>
     </message>
     <message>
         <source>Nominal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht</translation>
     </message>
     <message>
         <source>Actual weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Istgewicht</translation>
     </message>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>Weight set ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtssatz-ID</translation>
     </message>
     <message>
         <source>Test weight type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichtstyp</translation>
     </message>
     <message>
         <source>Combined weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombiniertes Gewicht</translation>
     </message>
     <message>
         <source>Minimum weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgewichtsklasse</translation>
     </message>
     <message>
         <source>Test point 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt 1</translation>
     </message>
     <message>
         <source>Test point</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt</translation>
     </message>
     <message>
         <source>Test point 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt 2</translation>
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Center deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittenabweichung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_RoutineTestWeightInfoPresenter_C</name>
     <message>
         <source>Actual weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Istgewicht</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsklasse</translation>
     </message>
     <message>
         <source>Test weight ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht-ID</translation>
     </message>
     <message>
         <source>Weight set ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtssatz-ID</translation>
     </message>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>Nominal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht</translation>
     </message>
     <message>
         <source>Minimum weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgewichtsklasse</translation>
     </message>
     <message>
         <source>or better</source>
-        <translation type="unfinished"></translation>
+        <translation>oder besser</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SampleIDSettingPresenter_C</name>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezeichnung</translation>
     </message>
     <message>
         <source>Default value</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwert</translation>
     </message>
     <message>
         <source>Automatic value</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Wert</translation>
     </message>
     <message>
         <source>Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message>
         <source>Input prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeaufforderung</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SaveSupportFilePresenter_C</name>
     <message>
         <source>Save support file</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportdatei speichern</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
     <message>
         <source>File name and location</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname und Speicherort</translation>
     </message>
     <message>
         <source>Please clear the files in this path and try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte löschen Sie die Dateien in diesem Pfad und versuchen Sie es erneut!</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SavingSupportFilePresenter_C</name>
     <message>
         <source>Preparing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung, bitte warten...</translation>
     </message>
     <message>
         <source>Saving file, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird gespeichert, bitte warten...</translation>
     </message>
     <message>
         <source>Save support file</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportdatei speichern</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SecondDisplayDetailsSettingPresenter_C</name>
     <message>
         <source>Second display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitanzeige</translation>
     </message>
     <message>
         <source>Physical connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Physische Verbindung</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Bits/Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits/Parität</translation>
     </message>
     <message>
         <source>Data flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfluss</translation>
     </message>
     <message>
         <source>Stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SecondaryUnitSettingPresenter_C</name>
     <message>
         <source>Info weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Infogewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SensitivityTestResultPresenter_C</name>
     <message>
         <source>Sensitivity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeitstest</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SensitivityTestSettingPresenter_C</name>
     <message>
         <source>Test Point 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt 1</translation>
     </message>
     <message>
         <source>Test Point 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt 2</translation>
     </message>
     <message>
         <source>Not Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SensitivityTestWorkPresenter_C</name>
     <message>
         <source>Test point</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt</translation>
     </message>
     <message>
         <source>Test point 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt 1</translation>
     </message>
     <message>
         <source>Test point 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt 2</translation>
     </message>
     <message>
         <source>Nominal 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nennwert 1</translation>
     </message>
     <message>
         <source>Nominal 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nennwert 2</translation>
     </message>
     <message>
         <source>Tare point</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarapunkt</translation>
     </message>
     <message>
         <source>Place test weight</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht auflegen</translation>
     </message>
     <message>
         <source>Place test weights and confirm</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte auflegen und bestätigen</translation>
     </message>
     <message>
         <source>Empty weighing pan to show result</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waagschale entleeren, um Ergebnis anzuzeigen</translation>
     </message>
     <message>
         <source>Empty weighing pan and confirm to show result</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Waagschale entleeren und bestätigen, um Ergebnis anzuzeigen</translation>
     </message>
     <message>
         <source>Weight out of zero range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Nullstellbereichs</translation>
     </message>
     <message>
         <source>Weight out of tare range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Tarierbereichs</translation>
     </message>
     <message>
         <source>No suitable test weight available</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kein geeignetes Prüfgewicht verfügbar</translation>
     </message>
     <message>
         <source>Prepare test weight and start</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht vorbereiten und starten</translation>
     </message>
     <message>
         <source>Prepare test weights and start</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte vorbereiten und starten</translation>
     </message>
     <message>
         <source>Please empty weighing pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Waagschale entleeren</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen...</translation>
     </message>
     <message>
         <source>Place tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarabehälter auflegen</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Test ongoing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Remove test weight to proceed</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht entfernen zum Fortfahren</translation>
     </message>
     <message>
         <source>Remove test weights to proceed and confirm</source>
         <comment>Belsora</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte entfernen, um fortzufahren, und bestätigen</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Justieren</translation>
     </message>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SeriesTotalsOverviewBase_C</name>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>IDs</source>
-        <translation type="unfinished"></translation>
+        <translation>IDs</translation>
     </message>
     <message>
         <source>Identifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikationen</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>No results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceBaudratePresenter_C</name>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>600 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>600 bps</translation>
     </message>
     <message>
         <source>1200 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>1200 bps</translation>
     </message>
     <message>
         <source>2400 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>2400 bps</translation>
     </message>
     <message>
         <source>4800 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>4800 bps</translation>
     </message>
     <message>
         <source>9600 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>9600 bps</translation>
     </message>
     <message>
         <source>19200 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>19200 bps</translation>
     </message>
     <message>
         <source>38400 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>38400 bps</translation>
     </message>
     <message>
         <source>57600 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>57600 bps</translation>
     </message>
     <message>
         <source>115200 bps</source>
-        <translation type="unfinished"></translation>
+        <translation>115200 bps</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceBitParityPresenter_C</name>
     <message>
         <source>Bits and parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits und Parität</translation>
     </message>
     <message>
         <source>8/No</source>
-        <translation type="unfinished"></translation>
+        <translation>8/Keine</translation>
     </message>
     <message>
         <source>7/No</source>
-        <translation type="unfinished">8/Keine {7/?}</translation>
+        <translation>7/Keine</translation>
     </message>
     <message>
         <source>7/Even</source>
-        <translation type="unfinished"></translation>
+        <translation>7/Gerade</translation>
     </message>
     <message>
         <source>7/Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>7/Ungerade</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceBluetoothAuthenticationPresenter_C</name>
     <message>
         <source>Bluetooth connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Verbindung</translation>
     </message>
     <message>
         <source>Device identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteidentifikation</translation>
     </message>
     <message>
         <source>Quorbel-Pralde</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorbel-Pralde</translation>
     </message>
     <message>
         <source>Pairing code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungscode</translation>
     </message>
     <message>
         <source>Please proceed to accept the pairing code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte fahren Sie fort, um den Kopplungscode zu bestätigen.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceBluetoothBusyBase_C</name>
     <message>
         <source>Bluetooth connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Verbindung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceBluetoothDeviceSelectionListPresenter_C</name>
     <message>
         <source>Bluetooth connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Verbindung</translation>
     </message>
     <message>
         <source>No device found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät gefunden.</translation>
     </message>
     <message>
         <source>Please make sure that the device you want to add and connect to is discoverable and in range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stellen Sie sicher, dass das Gerät, das Sie hinzufügen und verbinden möchten, sichtbar und in Reichweite ist.</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>Barcode reader</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodeleser</translation>
     </message>
     <message>
         <source>Second display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitanzeige</translation>
     </message>
     <message>
         <source>Footswitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußschalter</translation>
     </message>
     <message>
         <source>Unknown Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Gerät</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>USB-RS232 converter</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-RS232-Wandler</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>
@@ -9195,3345 +9210,3347 @@ and the balance will be blocked.</source>
     <message>
         <source>Connecting with the device,
 please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Gerät wird hergestellt,
+bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceBluetoothSearchingDevicesPresenter_C</name>
     <message>
         <source>Searching for devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte werden gesucht...</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceCharacterSetPresenter_C</name>
     <message>
         <source>Character set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichensatz</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceCommandSetPresenter_C</name>
     <message>
         <source>Command set</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlssatz</translation>
     </message>
     <message>
         <source>Dazudorez commands 22</source>
-        <translation type="unfinished">Dazudorez-Befehle 22</translation>
+        <translation>Dazudorez-Befehle 22</translation>
     </message>
     <message>
         <source>Dazudorez commands 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Dazudorez-Befehle 16</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceDataflowPresenter_C</name>
     <message>
         <source>Data flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfluss</translation>
     </message>
     <message>
         <source>Xon/Xoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Xon/Xoff</translation>
     </message>
     <message>
         <source>RTS/CTS</source>
-        <translation type="unfinished"></translation>
+        <translation>RTS/CTS</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceInformationPresenter_C</name>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message>
         <source>Balance type</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagentyp</translation>
     </message>
     <message>
         <source>Balance ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagen-ID</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuverlässigkeit</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Wägezelle</translation>
     </message>
     <message>
         <source>Leveling module</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelliermodul</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Cooling Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlmodul</translation>
     </message>
     <message>
         <source>Cooling module</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlmodul</translation>
     </message>
     <message>
         <source>Touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Touch</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>TDNR</source>
-        <translation type="unfinished"></translation>
+        <translation>TDNR</translation>
     </message>
     <message>
         <source>Cell ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen-ID</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-Adresse</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Next service due</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Service fällig</translation>
     </message>
     <message>
         <source>Last service done</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Service durchgeführt</translation>
     </message>
     <message>
         <source>Service request</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceanfrage</translation>
     </message>
     <message>
         <source>Scan the QR code with your mobile device. An e-mail to your QZ-Support representative with all relevant balance information will be generated automatically or a link to the service request form will be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen Sie den QR-Code mit Ihrem Mobilgerät. Es wird automatisch eine E-Mail mit allen relevanten Waageninformationen an Ihren QZ-Support-Ansprechpartner erstellt oder ein Link zum Serviceanfrageformular geöffnet.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceInterfacePresenter_C</name>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceLineEndPresenter_C</name>
     <message>
         <source>Line end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServicePortPresenter_C</name>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceStopbitPresenter_C</name>
     <message>
         <source>Stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbit</translation>
     </message>
     <message>
         <source>1 bit</source>
-        <translation type="unfinished">2 Bit {1 ?}</translation>
+        <translation>1 Bit</translation>
     </message>
     <message>
         <source>2 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Bit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceTestResultPresenter_C</name>
     <message>
         <source>Display test - Result options</source>
-        <translation type="unfinished"></translation>
+        <translation>Displaytest - Ergebnisoptionen</translation>
     </message>
     <message>
         <source>Sound test - Result options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tontest - Ergebnisoptionen</translation>
     </message>
     <message>
         <source>Status light test - Result options</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleuchtentest - Ergebnisoptionen</translation>
     </message>
     <message>
         <source>Weighing chamber light test - Result options</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeraumbeleuchtungstest - Ergebnisoptionen</translation>
     </message>
     <message>
         <source>Backlight test - Result options</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbeleuchtungstest - Ergebnisoptionen</translation>
     </message>
     <message>
         <source>Report as passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Als bestanden melden</translation>
     </message>
     <message>
         <source>Report as failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Als nicht bestanden melden</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceTestStartPresenter_C</name>
     <message>
         <source>Backlight test introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung Hintergrundbeleuchtungstest</translation>
     </message>
     <message>
         <source>Display test introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung Displaytest</translation>
     </message>
     <message>
         <source>Sound test introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung Tontest</translation>
     </message>
     <message>
         <source>Status light test introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung Statusleuchtentest</translation>
     </message>
     <message>
         <source>Weighing chamber light test introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung Wägeraumbeleuchtungstest</translation>
     </message>
     <message>
         <source>The subsequent test will display a white center area with different backlight brightness levels in a sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der folgende Test zeigt nacheinander einen weißen Mittelbereich mit verschiedenen Helligkeitsstufen der Hintergrundbeleuchtung.</translation>
     </message>
     <message>
         <source>Touch the button to proceed to the next step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berühren Sie die Schaltfläche, um zum nächsten Schritt zu gelangen.</translation>
     </message>
     <message>
         <source>The subsequent test will display several full screen frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der folgende Test zeigt mehrere Vollbilder.</translation>
     </message>
     <message>
         <source>Tap the screen to proceed to the next step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie auf den Bildschirm, um zum nächsten Schritt zu gelangen.</translation>
     </message>
     <message>
         <source>Please test the different sound volumes and report the test result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte testen Sie die verschiedenen Lautstärken und melden Sie das Testergebnis.</translation>
     </message>
     <message>
         <source>Please test the different status light colors and report the test result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte testen Sie die verschiedenen Farben der Statusleuchte und melden Sie das Testergebnis.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceTestTouchResultPresenter_C</name>
     <message>
         <source>Touch test - Result options</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchtest - Ergebnisoptionen</translation>
     </message>
     <message>
         <source>Touch outside expected area</source>
-        <translation type="unfinished"></translation>
+        <translation>Berührung außerhalb des erwarteten Bereichs</translation>
     </message>
     <message>
         <source>Report as passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Als bestanden melden</translation>
     </message>
     <message>
         <source>Report as failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Als nicht bestanden melden</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceTestTouchStartPresenter_C</name>
     <message>
         <source>Touch test introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung Touchtest</translation>
     </message>
     <message>
         <source>The subsequent test will display several buttons in a sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der folgende Test zeigt nacheinander mehrere Schaltflächen.</translation>
     </message>
     <message>
         <source>Touch the button to proceed to the next step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berühren Sie die Schaltfläche, um zum nächsten Schritt zu gelangen.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServiceWorkPresenter_C</name>
     <message>
         <source>Exit service mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicemodus beenden</translation>
     </message>
     <message>
         <source>Disconnect PIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>PIVE trennen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_ServicesHistoryDetailsPresenter_C</name>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Service done on</source>
-        <translation type="unfinished"></translation>
+        <translation>Service durchgeführt am</translation>
     </message>
     <message>
         <source>Next service</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Service</translation>
     </message>
     <message>
         <source>Service technician name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Servicetechnikers</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SettingsDateFormatPresenter_C</name>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsformat</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SettingsDatePresenter_C</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SettingsDateTimeLangApplyPresenter_C</name>
     <message>
         <source>Applying settings, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden übernommen, bitte warten...</translation>
     </message>
     <message>
         <source>Date/Time/Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit/Sprache</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SettingsDateTimeLangTopLevelPresenter_C</name>
     <message>
         <source>Date / Time / Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum / Uhrzeit / Sprache</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>Show date / time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum / Uhrzeit anzeigen</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Time synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitsynchronisation</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsformat</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeitformat</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SettingsDateTimeWidgetPresenter_C</name>
     <message>
         <source>Show date / time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum / Uhrzeit anzeigen</translation>
     </message>
     <message>
         <source>Show current date and time in defined formats in any work area (above the main value).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Datum und aktuelle Uhrzeit in den festgelegten Formaten in jedem Arbeitsbereich anzeigen (über dem Hauptwert).</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SettingsLanguagePresenter_C</name>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SettingsTimeFormatPresenter_C</name>
     <message>
         <source>Time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeitformat</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SettingsTimePresenter_C</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SettingsTimeServerNamePresenter_C</name>
     <message>
         <source>1...32 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...32 Zeichen</translation>
     </message>
     <message>
         <source>Time server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Zeitservers</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SettingsTimeSynchronisationPresenter_C</name>
     <message>
         <source>Time synchronisation - Time Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitsynchronisation - Zeitserver</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SettingsTimeZonePresenter_C</name>
     <message>
         <source>No entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge.</translation>
     </message>
     <message>
         <source>Time zone - Region</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone - Region</translation>
     </message>
     <message>
         <source>Time zone - City</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone - Stadt</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SingleResultsPresenter_C</name>
     <message>
         <source>Single results</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelergebnisse</translation>
     </message>
     <message>
         <source>The behavior is application-specific. It corresponds to the currently defined &quot;Weight capture mode&quot; in the application settings area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verhalten ist anwendungsspezifisch. Es entspricht dem aktuell festgelegten „Gewichtsübernahmemodus“ in den Anwendungseinstellungen.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SingleWeightSummaryBase_C</name>
     <message>
         <source>Test weight name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Prüfgewichts</translation>
     </message>
     <message>
         <source>Test weight ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht-ID</translation>
     </message>
     <message>
         <source>Nominal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsklasse</translation>
     </message>
     <message>
         <source>Actual weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Istgewicht</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>Weight set ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtssatz-ID</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SleepModePresenter_C</name>
     <message>
         <source>Learn more about your Zelvo balance!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfahren Sie mehr über Ihre Zelvo Waage!</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SoftwareUpdateCheckPresenter_C</name>
     <message>
         <source>Software update – Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update – Prüfung</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Wägezelle</translation>
     </message>
     <message>
         <source>Leveling module</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelliermodul</translation>
     </message>
     <message>
         <source>Cooling Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlmodul</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SoftwareUpdateCheckingPresenter_C</name>
     <message>
         <source>Software update – Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update – Prüfung</translation>
     </message>
     <message>
         <source>Checking software package, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwarepaket wird geprüft, bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SoftwareUpdateFinishPresenter_C</name>
     <message>
         <source>Software update – Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update – Abschluss</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Wägezelle</translation>
     </message>
     <message>
         <source>Leveling module</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelliermodul</translation>
     </message>
     <message>
         <source>Cooling module</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlmodul</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SoftwareUpdateHistoryDetailsPresenter_C</name>
     <message>
         <source>Software update</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update</translation>
     </message>
     <message>
         <source>SW update on</source>
-        <translation type="unfinished"></translation>
+        <translation>SW-Update am</translation>
     </message>
     <message>
         <source>SW update type</source>
-        <translation type="unfinished"></translation>
+        <translation>SW-Update-Typ</translation>
     </message>
     <message>
         <source>Downgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Downgrade</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade</translation>
     </message>
     <message>
         <source>Installed software</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Software</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Wägezelle</translation>
     </message>
     <message>
         <source>Levelling module</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelliermodul</translation>
     </message>
     <message>
         <source>Cooling module</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlmodul</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SoftwareUpdateInfoPresenter_C</name>
     <message>
         <source>Software update – Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update – Information</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Wägezelle</translation>
     </message>
     <message>
         <source>Leveling module</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelliermodul</translation>
     </message>
     <message>
         <source>Cooling module</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlmodul</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SoftwareUpdateInstallationPresenter_C</name>
     <message>
         <source>Do not remove the USB storage device...</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speichergerät nicht entfernen...</translation>
     </message>
     <message>
         <source>Software update – Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update – Installation</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SoftwareUpdateSelectSWPresenter_C</name>
     <message>
         <source>Software update – Select software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update – Software auswählen</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>No software update files available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Software-Update-Dateien verfügbar.</translation>
     </message>
     <message>
         <source>Check the storage device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie das Speichergerät.</translation>
     </message>
     <message>
         <source>Available software packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Softwarepakete</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_StatusNotificationsDetailsPresenter_C</name>
     <message>
         <source>Weight out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>Weight out of initial zero range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Einschalt-Nullbereichs</translation>
     </message>
     <message>
         <source>Weight out of zero range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Nullstellbereichs</translation>
     </message>
     <message>
         <source>Weight out of tare range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Tarierbereichs</translation>
     </message>
     <message>
         <source>Value in tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert in Toleranz</translation>
     </message>
     <message>
         <source>Value status undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertstatus undefiniert</translation>
     </message>
     <message>
         <source>Smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinstes Nettogewicht</translation>
     </message>
     <message>
         <source>Weight below smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht unter kleinstem Nettogewicht</translation>
     </message>
     <message>
         <source>Unstable weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Instabiles Gewicht</translation>
     </message>
     <message>
         <source>Net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettogewicht</translation>
     </message>
     <message>
         <source>Calculated value</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechneter Wert</translation>
     </message>
     <message>
         <source>Total value</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtwert</translation>
     </message>
     <message>
         <source>Weighing value status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Wägewert</translation>
     </message>
     <message>
         <source>Value below tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert unter Toleranz</translation>
     </message>
     <message>
         <source>Value above tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert über Toleranz</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Sollwert</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_SystemNotificationsListPresenter_C</name>
     <message>
         <source>Test failed - Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen - Empfindlichkeit</translation>
     </message>
     <message>
         <source>Test failed - Repeatability</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen - Wiederholbarkeit</translation>
     </message>
     <message>
         <source>Test failed - Eccentricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen - Exzentrizität</translation>
     </message>
     <message>
         <source>Test failed - Balance blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen - Waage gesperrt</translation>
     </message>
     <message>
         <source>Leveling status unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus unbekannt</translation>
     </message>
     <message>
         <source>Balance out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage nicht nivelliert</translation>
     </message>
     <message>
         <source>User blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer gesperrt</translation>
     </message>
     <message>
         <source>Calibration due - Balance blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung fällig - Waage gesperrt</translation>
     </message>
     <message>
         <source>Adjustment failed - Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung fehlgeschlagen - Intern</translation>
     </message>
     <message>
         <source>Adjustment failed - External</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung fehlgeschlagen - Extern</translation>
     </message>
     <message>
         <source>Adjustment failed - Balance blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung fehlgeschlagen - Waage gesperrt</translation>
     </message>
     <message>
         <source>Balance blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage gesperrt</translation>
     </message>
     <message>
         <source>Error 4 - EEPROM error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 4 - EEPROM-Fehler</translation>
     </message>
     <message>
         <source>Error 5 - Wrong cell data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 5 - Falsche Zellendaten</translation>
     </message>
     <message>
         <source>Error 6 - No standard calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 6 - Keine Standardkalibrierung</translation>
     </message>
     <message>
         <source>Error 7 - Program memory defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 7 - Programmspeicher defekt</translation>
     </message>
     <message>
         <source>Error 9 - Temperature sensor defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 9 - Temperatursensor defekt</translation>
     </message>
     <message>
         <source>Error - Load cell brand defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - Wägezellenmarke defekt</translation>
     </message>
     <message>
         <source>Error - Wrong type data set</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - Falscher Typdatensatz</translation>
     </message>
     <message>
         <source>Error - Auth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - Auth</translation>
     </message>
     <message>
         <source>Error - RPC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - RPC</translation>
     </message>
     <message>
         <source>Error - Wrong user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - Falsche Benutzerdaten</translation>
     </message>
     <message>
         <source>Test due - Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fällig - Empfindlichkeit</translation>
     </message>
     <message>
         <source>Test due - Repeatability</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fällig - Wiederholbarkeit</translation>
     </message>
     <message>
         <source>Test due - Eccentricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fällig - Exzentrizität</translation>
     </message>
     <message>
         <source>Balance calibration due</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung der Waage fällig</translation>
     </message>
     <message>
         <source>Adjustment due - Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung fällig - Intern</translation>
     </message>
     <message>
         <source>Time synchronization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitsynchronisation fehlgeschlagen</translation>
     </message>
     <message>
         <source>Error - Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - Speicher voll</translation>
     </message>
     <message>
         <source>Error - NVMEM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - NVMEM</translation>
     </message>
     <message>
         <source>Error - NVRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - NVRAM</translation>
     </message>
     <message>
         <source>Error - Date and time lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - Datum und Uhrzeit verloren</translation>
     </message>
     <message>
         <source>Error - Draft shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - Windschutz</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Startproblem</translation>
     </message>
     <message>
         <source>Service due</source>
-        <translation type="unfinished"></translation>
+        <translation>Service fällig</translation>
     </message>
     <message>
         <source>Test due soon - Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bald fällig - Empfindlichkeit</translation>
     </message>
     <message>
         <source>Test due soon - Repeatability</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bald fällig - Wiederholbarkeit</translation>
     </message>
     <message>
         <source>Test due soon - Eccentricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bald fällig - Exzentrizität</translation>
     </message>
     <message>
         <source>Balance calibration due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung der Waage bald fällig</translation>
     </message>
     <message>
         <source>Test weight need to be calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht muss kalibriert werden</translation>
     </message>
     <message>
         <source>License agreement (EULA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvertrag (EULA)</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Notifications (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen (%1)</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TargetAndToleranceSettingPresenter_C</name>
     <message>
         <source>Target weight in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollgewicht in %1</translation>
     </message>
     <message>
         <source>± Tolerances in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>± Toleranzen in %1</translation>
     </message>
     <message>
         <source>+ Tolerance in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Toleranz in %1</translation>
     </message>
     <message>
         <source>- Tolerance in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>- Toleranz in %1</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>± Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>± Tol.</translation>
     </message>
     <message>
         <source>+ Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Tol.</translation>
     </message>
     <message>
         <source>- Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>- Tol.</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TargetCaptureWorkPresenter_C</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Capturing weight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht wird übernommen...</translation>
     </message>
     <message>
         <source>Preset tare in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabetara in %1</translation>
     </message>
     <message>
         <source>Target weight in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollgewicht in %1</translation>
     </message>
     <message>
         <source>Weight out of range (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Bereichs (%1)</translation>
     </message>
     <message>
         <source>Place tare container and accept weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarabehälter auflegen und Gewicht übernehmen</translation>
     </message>
     <message>
         <source>Place reference sample and accept weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzprobe auflegen und Gewicht übernehmen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestScheduleDayOccurrenceSelectionPresenter_C</name>
     <message>
         <source>Occurrence of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftreten des Tages</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestScheduleFrequencySelectionPresenter_C</name>
     <message>
         <source>Planning type</source>
-        <translation type="unfinished"></translation>
+        <translation>Planungsart</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>14-täglich</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Bimonthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweimonatlich</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierteljährlich</translation>
     </message>
     <message>
         <source>Twice a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweimal jährlich</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestSchedulePreferredDaySelectionPresenter_C</name>
     <message>
         <source>Preferred day</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugter Tag</translation>
     </message>
     <message>
         <source>No preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Präferenz</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestScheduleReminderSettingPresenter_C</name>
     <message>
         <source>Notification - Hours before test</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung - Stunden vor dem Test</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestScheduleSettingPresenter_C</name>
     <message>
         <source>Preferred days</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugte Tage</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>14-täglich</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Bimonthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweimonatlich</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierteljährlich</translation>
     </message>
     <message>
         <source>Twice a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweimal jährlich</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>Biyearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbjährlich</translation>
     </message>
     <message>
         <source>No preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Präferenz</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter</translation>
     </message>
     <message>
         <source>Planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planung</translation>
     </message>
     <message>
         <source>Planning type</source>
-        <translation type="unfinished"></translation>
+        <translation>Planungsart</translation>
     </message>
     <message>
         <source>Preferred day</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugter Tag</translation>
     </message>
     <message>
         <source>Occurrence of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftreten des Tages</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestScheduleTimeSettingPresenter_C</name>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestScreenPresenter_C</name>
     <message>
         <source>Touch screen updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen wird aktualisiert</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeben</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Justieren</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestSettingTopLevelPresenter_C</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Specification</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifikation</translation>
     </message>
     <message>
         <source>Manage-
 ment</source>
-        <translation type="unfinished"></translation>
+        <translation>Manage-
+ment</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Sensitivity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeitstest</translation>
     </message>
     <message>
         <source>Repeatability test</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholbarkeitstest</translation>
     </message>
     <message>
         <source>Eccentricity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exzentrizitätstest</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Management</translation>
     </message>
     <message>
         <source>Report configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtskonfiguration</translation>
     </message>
     <message>
         <source>Main configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptkonfiguration</translation>
     </message>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil</translation>
     </message>
     <message>
         <source>Smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinstes Nettogewicht</translation>
     </message>
     <message>
         <source>Tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Behälter tarieren</translation>
     </message>
     <message>
         <source>Nominal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsklasse</translation>
     </message>
     <message>
         <source>Control limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingriffsgrenze</translation>
     </message>
     <message>
         <source>Warning limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Warngrenze</translation>
     </message>
     <message>
         <source>Error management</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermanagement</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Block balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage sperren</translation>
     </message>
     <message numerus="yes">
         <source>After %n test failure(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nach %n fehlgeschlagenen Test</numerusform>
+            <numerusform>Nach %n fehlgeschlagenen Tests</numerusform>
         </translation>
     </message>
     <message>
         <source>Planning</source>
-        <translation type="unfinished"></translation>
+        <translation>Planung</translation>
     </message>
     <message>
         <source>Preferred day</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevorzugter Tag</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>14-täglich</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Bimonthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweimonatlich</translation>
     </message>
     <message>
         <source>Occurrence of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftreten des Tages</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierteljährlich</translation>
     </message>
     <message>
         <source>Twice a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweimal jährlich</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung</translation>
     </message>
     <message>
         <source>Header and Footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf- und Fußzeile</translation>
     </message>
     <message>
         <source>Balance information</source>
-        <translation type="unfinished"></translation>
+        <translation>Waageninformationen</translation>
     </message>
     <message>
         <source>Quality information</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsinformationen</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>No preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Präferenz</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierter</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsklasse</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightNameBase_C</name>
     <message>
         <source>Test weight name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Prüfgewichts</translation>
     </message>
     <message>
         <source>Combined weight name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des kombinierten Gewichts</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightTextBase_C</name>
     <message>
         <source>Test weight ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht-ID</translation>
     </message>
     <message>
         <source>Weight set ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtssatz-ID</translation>
     </message>
     <message>
         <source>0...22 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...22 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightTypeSelectionPresenter_C</name>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht</translation>
     </message>
     <message>
         <source>Combined weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombiniertes Gewicht</translation>
     </message>
     <message>
         <source>Test weight type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichtstyp</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightUnitBase_C</name>
     <message>
         <source>Nominal weight unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit Nenngewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightValueBase_C</name>
     <message>
         <source>Actual weight in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Istgewicht in %1</translation>
     </message>
     <message>
         <source>Nominal weight in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht in %1</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightsTopLevelPresenter_C</name>
     <message>
         <source>No test weight available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Prüfgewicht verfügbar.</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to define up to %1 test weights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie auf „+“, um bis zu %1 Prüfgewichte zu definieren.</translation>
     </message>
     <message>
         <source>Test weights (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte (%1)</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TestsHistoryDetailsPresenter_C</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>Level state at start</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus bei Start</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellentemperatur</translation>
     </message>
     <message>
         <source>Test start</source>
-        <translation type="unfinished"></translation>
+        <translation>Teststart</translation>
     </message>
     <message>
         <source>Test end</source>
-        <translation type="unfinished"></translation>
+        <translation>Testende</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Test weight ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht-ID</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsklasse</translation>
     </message>
     <message>
         <source>Nominal weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht</translation>
     </message>
     <message>
         <source>Actual weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Istgewicht</translation>
     </message>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>Weight set ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtssatz-ID</translation>
     </message>
     <message>
         <source>Test weight type</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichtstyp</translation>
     </message>
     <message>
         <source>Combined weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombiniertes Gewicht</translation>
     </message>
     <message>
         <source>Minimum weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgewichtsklasse</translation>
     </message>
     <message>
         <source>Warning limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Warngrenze</translation>
     </message>
     <message>
         <source>Control limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingriffsgrenze</translation>
     </message>
     <message>
         <source>Tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Null</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Weight deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsabweichung</translation>
     </message>
     <message>
         <source>Test point state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status Prüfpunkt</translation>
     </message>
     <message>
         <source>Level state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus</translation>
     </message>
     <message>
         <source>Test point 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt 1</translation>
     </message>
     <message>
         <source>Test point 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt 2</translation>
     </message>
     <message>
         <source>Test point</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpunkt</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Center deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittenabweichung</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Sensitivity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeitstest</translation>
     </message>
     <message>
         <source>Eccentricity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exzentrizitätstest</translation>
     </message>
     <message>
         <source>Repeatability test</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholbarkeitstest</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Passed (Warning)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden (Warnung)</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bestanden</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb der Warngrenzen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TotalingResultOverviewPresenter_C</name>
     <message>
         <source>Show previous items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Einträge anzeigen</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Show next items</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Einträge anzeigen</translation>
     </message>
     <message>
         <source> sample</source>
-        <translation type="unfinished"></translation>
+        <translation> Probe</translation>
     </message>
     <message>
         <source> samples</source>
-        <translation type="unfinished"></translation>
+        <translation> Proben</translation>
     </message>
     <message>
         <source>Net total</source>
-        <translation type="unfinished"></translation>
+        <translation>Netto gesamt</translation>
     </message>
     <message>
         <source>Gross total</source>
-        <translation type="unfinished"></translation>
+        <translation>Brutto gesamt</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TotalingShowCompleteSeriesPresenter_C</name>
     <message>
         <source>There is no publishing device/service configured or activated. Publishing totaling results is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Ausgabegerät/-dienst konfiguriert oder aktiviert. Die Ausgabe von Summierergebnissen ist nicht möglich.</translation>
     </message>
     <message>
         <source>Complete totaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Summieren abschließen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TotalingWorkPresenter_C</name>
     <message>
         <source>Start totaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Summieren starten</translation>
     </message>
     <message>
         <source>Place tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarabehälter auflegen</translation>
     </message>
     <message>
         <source>Place sample %1 to add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe %1 auflegen, um Ergebnis hinzuzufügen</translation>
     </message>
     <message>
         <source>Place sample %1 and add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe %1 auflegen und Ergebnis hinzufügen</translation>
     </message>
     <message>
         <source>Continue totaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Summieren fortsetzen</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen...</translation>
     </message>
     <message>
         <source>Storage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergrenze erreicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TouchscreenUpdateBusyPagePresenter_C</name>
     <message>
         <source>Touch screen updating, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen wird aktualisiert, bitte warten...</translation>
     </message>
     <message>
         <source>Touch screen updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen wird aktualisiert</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TransferDataPresenter_C</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID</translation>
     </message>
     <message>
         <source>Description ID 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung ID 1</translation>
     </message>
     <message>
         <source>Description ID 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung ID 2</translation>
     </message>
     <message>
         <source>Description ID 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung ID 3</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Weight status</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsstatus</translation>
     </message>
     <message>
         <source>Net indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Netto-Anzeiger</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Transfer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten übertragen</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragen an</translation>
     </message>
     <message>
         <source>Type of data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenart</translation>
     </message>
     <message>
         <source>Field configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldkonfiguration</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen</translation>
     </message>
     <message>
         <source>Always</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer</translation>
     </message>
     <message>
         <source>Only negative values</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur negative Werte</translation>
     </message>
     <message>
         <source>Decimal delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>Field delimiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldtrennzeichen</translation>
     </message>
     <message>
         <source>End of line character</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenendezeichen</translation>
     </message>
     <message>
         <source>Output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabemodus</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontinuierlich</translation>
     </message>
     <message>
         <source>Updates/sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen/s</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Single weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelgewichte</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TransferOutputFormatPresenter_C</name>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TransferOutputModePresenter_C</name>
     <message>
         <source>Output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabemodus</translation>
     </message>
     <message>
         <source>Single weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelgewichte</translation>
     </message>
     <message>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontinuierlich</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TransferServiceTypePresenter_C</name>
     <message>
         <source>Transfer to</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragen an</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TransferUpdateSecPresenter_C</name>
     <message>
         <source>Updates/sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen/s</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TrovanelleServiceSettingApplyPresenter_C</name>
     <message>
         <source>Trovanelle Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovanelle Waage</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TrovanelleServiceSettingPresenter_C</name>
     <message>
         <source>Trovanelle Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovanelle Waage</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Bits/Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits/Parität</translation>
     </message>
     <message>
         <source>Data flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfluss</translation>
     </message>
     <message>
         <source>Stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbit</translation>
     </message>
     <message>
         <source>Line end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenende</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_USBDevicePromptPresenter_C</name>
     <message>
         <source>USB Device</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Gerät</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_USBStorageDetailsSettingPresenter_C</name>
     <message>
         <source>USB Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>Physical connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Physische Verbindung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserAddAssignedGroupPresenter_C</name>
     <message>
         <source>Assigned group</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesene Gruppe</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserConfirmPasswordPresenter_C</name>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserEditAssignedGroupPresenter_C</name>
     <message>
         <source>Assigned group</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesene Gruppe</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserEditGroupNamePresenter_C</name>
     <message>
         <source>1...22 characters - Unique name</source>
-        <translation type="unfinished"></translation>
+        <translation>1...22 Zeichen - Eindeutiger Name</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenname</translation>
     </message>
     <message>
         <source>1...22 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...22 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserEditLanguagePresenter_C</name>
     <message>
         <source>User language</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzersprache</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserEditNamePartBase_C</name>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>0...22 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...22 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserEditPasswordPresenter_C</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserEditRunApplicationsPresenter_C</name>
     <message>
         <source>Weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägen</translation>
     </message>
     <message>
         <source>Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen</translation>
     </message>
     <message>
         <source>Check weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollwägen</translation>
     </message>
     <message>
         <source>Dynamic weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisches Wägen</translation>
     </message>
     <message>
         <source>Percent weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwägen</translation>
     </message>
     <message>
         <source>Formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptieren</translation>
     </message>
     <message>
         <source>Totaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Summieren</translation>
     </message>
     <message>
         <source>Back weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwägen</translation>
     </message>
     <message>
         <source>Differential weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwägen</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Pipette check</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipettenprüfung</translation>
     </message>
     <message>
         <source>Factor weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktorwägen</translation>
     </message>
     <message>
         <source>Run applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen ausführen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserLoginMorePresenter_C</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Request reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen des Passworts anfordern</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserLoginMoreRequestResetInputPresenter_C</name>
     <message>
         <source>Request reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen des Passworts anfordern</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserLoginPasswordPresenter_C</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>0...22 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...22 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserLoginUsernamePresenter_C</name>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>1...22 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...22 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserManagementAutoLogoutPresenter_C</name>
     <message>
         <source>Automatic logout - Wait time in minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abmeldung - Wartezeit (min)</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserManagementGroupTopLevelPresenter_C</name>
     <message>
         <source>(All)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Alle)</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserManagerPresenter_C</name>
     <message numerus="yes">
         <source>Wait %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute warten</numerusform>
+            <numerusform>%n Minuten warten</numerusform>
         </translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>User management</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserNameEntryBase_C</name>
     <message>
         <source>1...22 characters - Unique name</source>
-        <translation type="unfinished"></translation>
+        <translation>1...22 Zeichen - Eindeutiger Name</translation>
     </message>
     <message>
         <source>1...22 characters - Invalid name</source>
-        <translation type="unfinished"></translation>
+        <translation>1...22 Zeichen - Ungültiger Name</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>1...22 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...22 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserOldPasswordPresenter_C</name>
     <message>
         <source>Old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Altes Passwort</translation>
     </message>
     <message>
         <source>1...22 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...22 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserPasswordPageBase_C</name>
     <message>
         <source>1...22 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...22 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserResetPasswordBase_C</name>
     <message>
         <source>1...22 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...22 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserResetPasswordConfirmPresenter_C</name>
     <message>
         <source>Confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserResetPasswordPresenter_C</name>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_UserRowsPresenter_C</name>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname</translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Assigned group</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesene Gruppe</translation>
     </message>
     <message>
         <source>User language</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzersprache</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_VoshServiceSettingPresenter_C</name>
     <message>
         <source>Vosh service</source>
-        <translation type="unfinished"></translation>
+        <translation>Vosh-Dienst</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <source>Command set</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehlssatz</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingOptionsOutLevelRestriPresenter_C</name>
     <message>
         <source>Leveling warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierwarnung</translation>
     </message>
     <message>
         <source>Optional leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionales Nivellieren</translation>
     </message>
     <message>
         <source>Forced leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungenes Nivellieren</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingOptionsTopLevelPresenter_C</name>
     <message>
         <source>Weighing / Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägen / Qualität</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Optional leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionales Nivellieren</translation>
     </message>
     <message>
         <source>Forced leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungenes Nivellieren</translation>
     </message>
     <message>
         <source>Leveling warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierwarnung</translation>
     </message>
     <message>
         <source>Weighing profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofile</translation>
     </message>
     <message>
         <source>Test weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte</translation>
     </message>
     <message>
         <source>Calibration reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriererinnerung</translation>
     </message>
     <message>
         <source>Balance/Test weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage/Prüfgewichte</translation>
     </message>
     <message>
         <source>Block balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage sperren</translation>
     </message>
     <message>
         <source>No action</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aktion</translation>
     </message>
     <message>
         <source>Calibration expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung abgelaufen</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Service reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviceerinnerung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileCalibrationDatePresenter_C</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Next date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Datum</translation>
     </message>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileCalibrationIDPresenter_C</name>
     <message>
         <source>Calibration certificate identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierschein-Identifikation</translation>
     </message>
     <message>
         <source>1...32 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...32 Zeichen</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Next date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Datum</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileDetailsPresenter_C</name>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal</translation>
     </message>
     <message>
         <source>Dosing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieren</translation>
     </message>
     <message>
         <source>Sensor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensormodus</translation>
     </message>
     <message>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr stabil</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabil</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Instabil</translation>
     </message>
     <message>
         <source>Very unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr instabil</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Very fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr schnell</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Fast and reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell und zuverlässig</translation>
     </message>
     <message>
         <source>Reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuverlässig</translation>
     </message>
     <message>
         <source>Very reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr zuverlässig</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeiger</translation>
     </message>
     <message>
         <source>Calibration certificate ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierschein-ID</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum</translation>
     </message>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>Calibration certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierschein</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Weighing mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägemodus</translation>
     </message>
     <message>
         <source>Value release</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertfreigabe</translation>
     </message>
     <message>
         <source>Readability</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablesbarkeit</translation>
     </message>
     <message>
         <source>Zero drift compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullpunktdriftkompensation</translation>
     </message>
     <message>
         <source>Smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinstes Nettogewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileEnvironmentPresenter_C</name>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileNamePresenter_C</name>
     <message>
         <source>1...22 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...22 Zeichen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileReadabilityPresenter_C</name>
     <message>
         <source>Display readability</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigeauflösung</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileSelectionPresenter_C</name>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileSmallestNetUnitPresenter_C</name>
     <message>
         <source>Smallest net weight unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit kleinstes Nettogewicht</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileSmallestNetWeightPresenter_C</name>
     <message>
         <source>Smallest net weight in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinstes Nettogewicht in %1</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileTagColorPresenter_C</name>
     <message>
         <source>Indicator color</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigerfarbe</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileTagNamePresenter_C</name>
     <message>
         <source>1...3 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>1...3 Zeichen</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Indicator text</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigertext</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileTopLevelPresenter_C</name>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal</translation>
     </message>
     <message>
         <source>Dosing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieren</translation>
     </message>
     <message>
         <source>Sensor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensormodus</translation>
     </message>
     <message>
         <source>Very fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr schnell</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Fast and reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell und zuverlässig</translation>
     </message>
     <message>
         <source>Reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuverlässig</translation>
     </message>
     <message>
         <source>Very reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr zuverlässig</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeiger</translation>
     </message>
     <message>
         <source>Calibration certificate ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierschein-ID</translation>
     </message>
     <message>
         <source>Calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum</translation>
     </message>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>Calibration certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierschein</translation>
     </message>
     <message>
         <source>Environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Weighing mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägemodus</translation>
     </message>
     <message>
         <source>Value release</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertfreigabe</translation>
     </message>
     <message>
         <source>Display readability</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigeauflösung</translation>
     </message>
     <message>
         <source>Zero drift compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullpunktdriftkompensation</translation>
     </message>
     <message>
         <source>Smallest net weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinstes Nettogewicht</translation>
     </message>
     <message>
         <source>Weighing profile 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil 1</translation>
     </message>
     <message>
         <source>Weighing profile 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil 2</translation>
     </message>
     <message>
         <source>Weighing profile 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil 3</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileValueReleaseModePresenter_C</name>
     <message>
         <source>Value release</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertfreigabe</translation>
     </message>
     <message>
         <source>Very fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr schnell</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Fast and reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell und zuverlässig</translation>
     </message>
     <message>
         <source>Reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuverlässig</translation>
     </message>
     <message>
         <source>Very reliable</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr zuverlässig</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingProfileWeighingModePresenter_C</name>
     <message>
         <source>Weighing mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägemodus</translation>
     </message>
     <message>
         <source>Universal</source>
-        <translation type="unfinished"></translation>
+        <translation>Universal</translation>
     </message>
     <message>
         <source>Dosing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosieren</translation>
     </message>
     <message>
         <source>Sensor mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensormodus</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WeighingWorkPresenter_C</name>
     <message>
         <source>Place tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarabehälter auflegen</translation>
     </message>
     <message>
         <source>Start measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe starten</translation>
     </message>
     <message>
         <source>Place next sample to add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Probe auflegen, um Ergebnis hinzuzufügen</translation>
     </message>
     <message>
         <source>Place sample to add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen, um Ergebnis hinzuzufügen</translation>
     </message>
     <message>
         <source>Place next sample and add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Probe auflegen und Ergebnis hinzufügen</translation>
     </message>
     <message>
         <source>Place sample and add result</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe auflegen und Ergebnis hinzufügen</translation>
     </message>
     <message>
         <source>Continue measurement series</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe fortsetzen</translation>
     </message>
     <message>
         <source>Remove sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe entfernen</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen...</translation>
     </message>
     <message>
         <source>Storage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergrenze erreicht</translation>
     </message>
     <message numerus="yes">
         <source>Start continuous capture mode (Every %n second(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kontinuierliche Übernahme starten (jede %n Sekunde)</numerusform>
+            <numerusform>Kontinuierliche Übernahme starten (alle %n Sekunden)</numerusform>
         </translation>
     </message>
     <message>
         <source>Publishing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe läuft...</translation>
     </message>
     <message numerus="yes">
         <source>Continuous capture mode active (Every %n second(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kontinuierliche Übernahme aktiv (jede %n Sekunde)</numerusform>
+            <numerusform>Kontinuierliche Übernahme aktiv (alle %n Sekunden)</numerusform>
         </translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Justieren</translation>
     </message>
     <message>
         <source>Start capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernahme starten</translation>
     </message>
     <message>
         <source>Stop capturing</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernahme stoppen</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WorkPresenter_C</name>
     <message>
         <source>Capturing weight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht wird übernommen...</translation>
     </message>
     <message>
         <source>Level the balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage nivellieren</translation>
     </message>
     <message>
         <source>Place tare container</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarabehälter auflegen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeben</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschließen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Justieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Weight out of tare range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Tarierbereichs</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren...</translation>
     </message>
     <message>
         <source>Weight out of zero range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Nullstellbereichs</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen...</translation>
     </message>
     <message>
         <source>Weight out of initial zero range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Einschalt-Nullbereichs</translation>
     </message>
     <message>
         <source>Initial zeroing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalt-Nullstellung...</translation>
     </message>
     <message>
         <source>Adjustment ongoing, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung läuft, bitte warten...</translation>
     </message>
     <message>
         <source>Waiting for stable weight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf stabiles Gewicht...</translation>
     </message>
     <message>
         <source>adjustment is below range</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung liegt unter dem Bereich</translation>
     </message>
     <message>
         <source>adjustment is above range</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung liegt über dem Bereich</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WorkScreenDataHandler_C</name>
     <message>
         <source>Weight out of initial zero range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Einschalt-Nullbereichs</translation>
     </message>
     <message>
         <source>Weight out of zero range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Nullstellbereichs</translation>
     </message>
     <message>
         <source>Weight out of tare range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Tarierbereichs</translation>
     </message>
     <message>
         <source>Value in tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert in Toleranz</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_WorkflowAdjTesPresenter_C</name>
     <message>
         <source>Workflow results</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow-Ergebnisse</translation>
     </message>
     <message>
         <source>Adjustment results</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierergebnisse</translation>
     </message>
     <message>
         <source>Test results</source>
-        <translation type="unfinished"></translation>
+        <translation>Testergebnisse</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
 </context>
 <context>
     <name>IDoverviewAreaSingleScreen</name>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
 </context>
 <context>
     <name>ImportConfirmationScreen</name>
     <message>
         <source>Import of data and settings has been executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import von Daten und Einstellungen wurde ausgeführt.</translation>
     </message>
     <message>
         <source>The balance will restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Waage wird neu gestartet.</translation>
     </message>
 </context>
 <context>
     <name>InternalAdjustmentTestWorkScreen_AutoTrigger</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
 </context>
 <context>
     <name>LabelNotDefTextItem</name>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
 </context>
 <context>
     <name>LevelingAdjustment4FeetScreen</name>
     <message>
         <source>Make sure that all four feet stand firmly, then tap Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass alle vier Füße fest stehen, und tippen Sie dann auf Weiter.</translation>
     </message>
     <message>
         <source>Level the balance with its feet, then tap Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellieren Sie die Waage mit ihren Füßen und tippen Sie dann auf Weiter.</translation>
     </message>
 </context>
 <context>
     <name>LevelingAdjustmentClampScreen</name>
     <message>
         <source>Loosen the clamp so that the balance can be tilted, then tap Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösen Sie die Klemme, sodass die Waage gekippt werden kann, und tippen Sie dann auf Weiter.</translation>
     </message>
     <message>
         <source>Level the balance, tighten the clamp again, then tap Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellieren Sie die Waage, ziehen Sie die Klemme wieder fest und tippen Sie dann auf Weiter.</translation>
     </message>
 </context>
 <context>
     <name>LevelingAdjustmentView</name>
     <message>
         <source>Level center adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellenzentrierung</translation>
     </message>
     <message>
         <source>Preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Step %1 of 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von 3</translation>
     </message>
     <message>
         <source>Tilt the balance until the bubble is in the left target circle, then tap Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kippen Sie die Waage, bis die Blase im linken Zielkreis ist, und tippen Sie dann auf Weiter.</translation>
     </message>
     <message>
         <source>Tilt the balance until the bubble is in the right target circle, then tap Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kippen Sie die Waage, bis die Blase im rechten Zielkreis ist, und tippen Sie dann auf Weiter.</translation>
     </message>
     <message>
         <source>Level the balance until the bubble is in the center circle, then tap Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellieren Sie die Waage, bis die Blase im mittleren Kreis ist, und tippen Sie dann auf Weiter.</translation>
     </message>
     <message>
         <source>Level sensor not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelliersensor nicht bereit</translation>
     </message>
     <message>
         <source>On target</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Sollwert</translation>
     </message>
     <message>
         <source>Close to the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahe am Ziel</translation>
     </message>
     <message>
         <source>Away from the target</source>
-        <translation type="unfinished"></translation>
+        <translation>Weit vom Ziel entfernt</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>LevelingAid4FeetScreen</name>
     <message>
         <source>Turn the four leveling feet until the bubble is in the inner circle; all four feet must stand firmly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen Sie die vier Nivellierfüße, bis die Blase im inneren Kreis ist; alle vier Füße müssen fest stehen.</translation>
     </message>
 </context>
 <context>
     <name>LevelingAidClampScreen</name>
     <message>
         <source>Loosen the clamp, tilt the balance until the bubble is in the inner circle and tighten the clamp again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösen Sie die Klemme, kippen Sie die Waage, bis die Blase im inneren Kreis ist, und ziehen Sie die Klemme wieder fest.</translation>
     </message>
 </context>
 <context>
     <name>LevelingAidScreen</name>
     <message>
         <source>Turn the two leveling feet at the back until the bubble is in the inner circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen Sie die beiden hinteren Nivellierfüße, bis die Blase im inneren Kreis ist.</translation>
     </message>
 </context>
 <context>
     <name>LevelingAidView</name>
     <message>
         <source>Leveling aid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierhilfe</translation>
     </message>
     <message>
         <source>Level sensor not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelliersensor nicht bereit</translation>
     </message>
     <message>
         <source>Leveled</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelliert</translation>
     </message>
     <message>
         <source>Sufficiently leveled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausreichend nivelliert</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht nivelliert</translation>
     </message>
     <message>
         <source>The level sensor does not answer. Check the balance or call service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nivelliersensor antwortet nicht. Prüfen Sie die Waage oder rufen Sie den Service.</translation>
     </message>
     <message>
         <source>Weighing is blocked while the balance is out of level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wägen ist gesperrt, solange die Waage nicht nivelliert ist.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>LicensingInformationScreen</name>
     <message>
         <source>Licensing information</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzinformationen</translation>
     </message>
 </context>
 <context>
     <name>MaintenanceTopLevelScreen</name>
     <message>
         <source>Service menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicemenü</translation>
     </message>
 </context>
 <context>
@@ -12588,7 +12605,7 @@ ment</source>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Wiederherstellen</translation>
+        <translation>Einspielen</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -12615,7 +12632,7 @@ ment</source>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Unstable</source>
@@ -12634,2853 +12651,2856 @@ ment</source>
     <name>RestoreDoneConfirmationScreen</name>
     <message>
         <source>Restore repair data and setting has been executed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung von Reparaturdaten und Einstellungen wurde ausgeführt.</translation>
     </message>
     <message>
         <source>The balance will restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Waage wird neu gestartet.</translation>
     </message>
 </context>
 <context>
     <name>ResultsIDsScreen</name>
     <message>
         <source>Sample %1 (Measurement ongoing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe %1 (Messung läuft)</translation>
     </message>
     <message>
         <source>Next sample defaults (Sample %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte nächste Probe (Probe %1)</translation>
     </message>
     <message>
         <source>Next sample (Measurement ongoing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Probe (Messung läuft)</translation>
     </message>
     <message>
         <source>Next sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Probe</translation>
     </message>
     <message>
         <source>Not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>No identifications of type &quot;sample&quot; defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Identifikationen vom Typ „Probe“ definiert.</translation>
     </message>
     <message>
         <source>Sample ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben-ID</translation>
     </message>
 </context>
 <context>
     <name>SCR_DatePicker_C</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mär</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>Okt</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez</translation>
     </message>
 </context>
 <context>
     <name>SCR_MessagePresenter_C</name>
     <message>
         <source>Please contact your service representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wenden Sie sich an Ihren Servicepartner.</translation>
     </message>
     <message>
         <source>If the error persists, please contact your service representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Fehler weiterhin besteht, wenden Sie sich bitte an Ihren Servicepartner.</translation>
     </message>
     <message>
         <source>Source %1, Event %2&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle %1, Ereignis %2&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Fehler</translation>
     </message>
     <message>
         <source>Non-critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unkritischer Fehler</translation>
     </message>
     <message>
         <source>Date and time lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit verloren</translation>
     </message>
     <message>
         <source>Battery backup lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pufferbatterie leer.</translation>
     </message>
     <message>
         <source>Type data damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typdaten beschädigt.</translation>
     </message>
     <message>
         <source>The instrument will reset and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wird zurückgesetzt und neu gestartet.</translation>
     </message>
     <message>
         <source>Check date and time settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Einstellungen für Datum und Uhrzeit.</translation>
     </message>
     <message>
         <source>Error detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerdetail</translation>
     </message>
     <message>
         <source>System error</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfehler</translation>
     </message>
     <message>
         <source>Data memory defect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenspeicher defekt.</translation>
     </message>
     <message>
         <source>Wrong cell data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Zellendaten.</translation>
     </message>
     <message>
         <source>No standard adjustment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Standardjustierung.</translation>
     </message>
     <message>
         <source>Program memory defect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmspeicher defekt.</translation>
     </message>
     <message>
         <source>Temperature sensor defect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursensor defekt.</translation>
     </message>
     <message>
         <source>Wrong load cell brand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Wägezellenmarke.</translation>
     </message>
     <message>
         <source>Wrong type data set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Typdatensatz.</translation>
     </message>
     <message>
         <source>Memory full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher voll.</translation>
     </message>
     <message>
         <source>Wrong legally relevant authentication.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche eichrechtlich relevante Authentifizierung.</translation>
     </message>
     <message>
         <source>Communication with weighing bridge is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation mit Wägebrücke ist nicht möglich.</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Startproblem</translation>
     </message>
     <message>
         <source>A problem occurred while starting the balance. Some data could not be read correctly from memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Starten der Waage ist ein Problem aufgetreten. Einige Daten konnten nicht korrekt aus dem Speicher gelesen werden.</translation>
     </message>
     <message>
         <source>Communication with draft shield is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation mit Windschutz ist nicht möglich.</translation>
     </message>
     <message>
         <source>User data damaged. Some user setting could not be read correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdaten beschädigt. Einige Benutzereinstellungen konnten nicht korrekt gelesen werden.</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Draft shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Windschutz</translation>
     </message>
     <message>
         <source>Draft shield Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windschutzfehler.</translation>
     </message>
     <message>
         <source>Wrong user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Benutzerdaten</translation>
     </message>
     <message>
         <source>User data damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdaten beschädigt.</translation>
     </message>
     <message>
         <source>Some user data could not be read correctly from database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Benutzerdaten konnten nicht korrekt aus der Datenbank gelesen werden.</translation>
     </message>
     <message>
         <source>Do not power off the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie die Waage nicht aus.</translation>
     </message>
     <message>
         <source>Wait for 10 minutes, then restart the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten Sie 10 Minuten und starten Sie die Waage dann neu.</translation>
     </message>
     <message>
         <source>After restart, check date and time settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie nach dem Neustart die Einstellungen für Datum und Uhrzeit.</translation>
     </message>
     <message>
         <source>Restart the balance.&lt;br&gt;&lt;/br&gt;After restarting, the software subsystem will be reloaded automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie die Waage neu.&lt;br&gt;&lt;/br&gt;Nach dem Neustart wird das Software-Subsystem automatisch neu geladen.</translation>
     </message>
     <message>
         <source>Source %1, Event %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle %1, Ereignis %2.</translation>
     </message>
     <message>
         <source>Save support file</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportdatei speichern</translation>
     </message>
     <message>
         <source>Error details</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerdetails</translation>
     </message>
     <message>
         <source>Ongoing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft.</translation>
     </message>
     <message numerus="yes">
         <source>%n sample(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Probe</numerusform>
+            <numerusform>%n Proben</numerusform>
         </translation>
     </message>
     <message>
         <source>%1/%2 completed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 abgeschlossen</translation>
     </message>
     <message>
         <source>sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <source>samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben</translation>
     </message>
     <message>
         <source>Tare weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Taragewicht</translation>
     </message>
     <message>
         <source>Initial weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsgewicht</translation>
     </message>
     <message>
         <source>Final weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht</translation>
     </message>
     <message>
         <source>Final weight %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgewicht %1</translation>
     </message>
     <message>
         <source>Back-weighings %1 completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwägungen %1 abgeschlossen</translation>
     </message>
     <message>
         <source>All final weights values %1 have been collected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Endgewichtswerte %1 wurden erfasst.</translation>
     </message>
     <message>
         <source>Proceed with the final weighings %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahren Sie mit den Endwägungen %1 fort.</translation>
     </message>
     <message>
         <source>The level of the balance cannot be determined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Nivellierung der Waage kann nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Please power the balance off and on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schalten Sie die Waage aus und wieder ein.</translation>
     </message>
     <message>
         <source>Leveling status unknow</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivellierstatus unbekannt</translation>
     </message>
     <message>
         <source>Start power-saving mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparmodus starten</translation>
     </message>
     <message>
         <source>Delete last value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Wert löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the last measured value?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den letzten Messwert wirklich löschen?</translation>
     </message>
     <message>
         <source>A system error has occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Systemfehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>Restart or reset the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie die Waage neu oder setzen Sie sie zurück.</translation>
     </message>
     <message>
         <source>There are unsaved changes. Starting power-saving mode is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt ungespeicherte Änderungen. Der Energiesparmodus kann nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Do you want to discard your changes and start power-saving mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Änderungen verwerfen und den Energiesparmodus starten?</translation>
     </message>
     <message>
         <source>All your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ihre Änderungen gehen verloren.</translation>
     </message>
     <message>
         <source>Starting power-saving mode is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Energiesparmodus kann nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Power-saving mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparmodus</translation>
     </message>
     <message>
         <source>Starting power-saving mode, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparmodus wird gestartet, bitte warten...</translation>
     </message>
     <message>
         <source>Failed power-saving mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparmodus fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to enable power-saving mode
 please check whether the USB flash drive is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesparmodus konnte nicht aktiviert werden,
+bitte prüfen Sie, ob der USB-Stick verwendet wird.</translation>
     </message>
     <message>
         <source>Weighing profile in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägeprofil in Verwendung</translation>
     </message>
     <message>
         <source>is currently used by the following activities (ongoing measurements):</source>
-        <translation type="unfinished"></translation>
+        <translation>wird derzeit von folgenden Aktivitäten verwendet (laufende Messungen):</translation>
     </message>
     <message>
         <source>The saved changes will be applied as soon as all measurements have been completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Änderungen werden übernommen, sobald alle Messungen abgeschlossen sind.</translation>
     </message>
     <message>
         <source>Reset all measured weight values</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Messwerte zurücksetzen</translation>
     </message>
     <message>
         <source>Are you sure you want to reset all measured weight values of the selected samples?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle gemessenen Gewichtswerte der ausgewählten Proben zurücksetzen?</translation>
     </message>
     <message>
         <source>After reset, the samples can be measured again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Zurücksetzen können die Proben erneut gemessen werden.</translation>
     </message>
     <message>
         <source>Stop formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptieren stoppen</translation>
     </message>
     <message>
         <source>Do you really want to stop the current formulation?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Notice: Your added results will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das laufende Rezeptieren wirklich stoppen?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Hinweis: Ihre hinzugefügten Ergebnisse gehen verloren.</translation>
     </message>
     <message>
         <source>Stop totaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Summieren stoppen</translation>
     </message>
     <message>
         <source>Do you really want to stop the current totaling?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Notice: Your added results will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das laufende Summieren wirklich stoppen?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Hinweis: Ihre hinzugefügten Ergebnisse gehen verloren.</translation>
     </message>
     <message>
         <source>Stop differential weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwägen stoppen</translation>
     </message>
     <message>
         <source>Do you really want to stop the current differential weighing measurement?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Notice: Your collected values will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die laufende Differenzwägung wirklich stoppen?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Hinweis: Ihre erfassten Werte gehen verloren.</translation>
     </message>
     <message>
         <source>Leveling process incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelliervorgang unvollständig</translation>
     </message>
     <message>
         <source>Some leveling steps have not been perfomed completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Nivellierschritte wurden nicht vollständig ausgeführt.</translation>
     </message>
     <message>
         <source>Please level the balance as indicated and/or proceed with the finishing instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte nivellieren Sie die Waage wie angezeigt und/oder fahren Sie mit den abschließenden Anweisungen fort.</translation>
     </message>
     <message>
         <source>Saving failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Sensitivity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeitstest</translation>
     </message>
     <message>
         <source>Repeatability test</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholbarkeitstest</translation>
     </message>
     <message>
         <source>Eccentricity test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exzentrizitätstest</translation>
     </message>
     <message>
         <source>Internal adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Justierung</translation>
     </message>
     <message>
         <source>unkown test or adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Test oder unbekannte Justierung</translation>
     </message>
     <message>
         <source>Weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wägen</translation>
     </message>
     <message>
         <source>Counting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zählen</translation>
     </message>
     <message>
         <source>Formulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptieren</translation>
     </message>
     <message>
         <source>Dynamic</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamisch</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Differential weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwägen</translation>
     </message>
     <message>
         <source>Check weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollwägen</translation>
     </message>
     <message>
         <source>Totaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Summieren</translation>
     </message>
     <message>
         <source>Back weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwägen</translation>
     </message>
     <message>
         <source>External adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Justierung</translation>
     </message>
     <message>
         <source>External Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Justierung</translation>
     </message>
     <message>
         <source>Internal Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Justierung</translation>
     </message>
     <message>
         <source>Capture weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht übernehmen</translation>
     </message>
     <message>
         <source>Zeroing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen</translation>
     </message>
     <message>
         <source>Initial zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalt-Null</translation>
     </message>
     <message>
         <source>Taring</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren</translation>
     </message>
     <message>
         <source>Service Adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicejustierung</translation>
     </message>
     <message>
         <source>Unkown process</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Vorgang</translation>
     </message>
     <message>
         <source>Log in with an authorized user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich mit einem berechtigten Benutzer an.</translation>
     </message>
     <message>
         <source>User with access right &quot;Quality management&quot; can log in and unblock the balance. All other user cannot access the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer mit dem Zugriffsrecht „Qualitätsmanagement“ können sich anmelden und die Waage entsperren. Alle anderen Benutzer haben keinen Zugriff auf die Waage.</translation>
     </message>
     <message>
         <source>You will be logged out and the balance will be blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden abgemeldet und die Waage wird gesperrt.</translation>
     </message>
     <message>
         <source>The &quot;%1&quot; has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der „%1“ ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Blocking date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrdatum: %1</translation>
     </message>
     <message>
         <source>The adjustment cannot be started. Complete, pause or quit the ongoing process before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Justierung kann nicht gestartet werden. Schließen Sie den laufenden Vorgang ab, unterbrechen oder beenden Sie ihn, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>You can still work with the balance but any result collected/published will be marked as &quot;invalid&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können weiter mit der Waage arbeiten, aber alle erfassten/ausgegebenen Ergebnisse werden als „ungültig“ markiert.</translation>
     </message>
     <message>
         <source>Please place the correct test weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte legen Sie das richtige Prüfgewicht auf:</translation>
     </message>
     <message>
         <source>Ongoing adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Justierung</translation>
     </message>
     <message>
         <source>There is no suitable test weight available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein geeignetes Prüfgewicht verfügbar.</translation>
     </message>
     <message>
         <source>The test cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test kann nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The adjustment cannot be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Justierung kann nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Note: Nominal weight range: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Nenngewichtsbereich: </translation>
     </message>
     <message>
         <source>The actual weight must be defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Istgewicht muss definiert werden.</translation>
     </message>
     <message>
         <source>Go to the settings area &quot;Test weights&quot; and add a test weight fullfilling the current test configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehen Sie zum Einstellungsbereich „Prüfgewichte“ und fügen Sie ein Prüfgewicht hinzu, das der aktuellen Testkonfiguration entspricht.</translation>
     </message>
     <message>
         <source>Go to the settings area &quot;Test weights&quot; and add a test weight fullfilling the current adjustment configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehen Sie zum Einstellungsbereich „Prüfgewichte“ und fügen Sie ein Prüfgewicht hinzu, das der aktuellen Justierkonfiguration entspricht.</translation>
     </message>
     <message>
         <source>Nominal weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenngewicht:</translation>
     </message>
     <message>
         <source>Test weight name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Prüfgewichts:</translation>
     </message>
     <message>
         <source>A %1 weight with this name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein %1-Gewicht mit diesem Namen existiert bereits.</translation>
     </message>
     <message>
         <source>Ongoing test</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufender Test</translation>
     </message>
     <message>
         <source>Please complete or quit the &quot;External adjustment&quot; before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie die „Externe Justierung“ ab oder beenden Sie sie, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Please complete or quit the &quot;Internal adjustment&quot; before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie die „Interne Justierung“ ab oder beenden Sie sie, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Ongoing capture weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Gewichtsübernahme</translation>
     </message>
     <message>
         <source>Please complete or quit the &quot;Capture weight&quot; before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie „Gewicht übernehmen“ ab oder beenden Sie es, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Ongoing zeroing</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Nullstellung</translation>
     </message>
     <message>
         <source>Please complete or quit the &quot;Zeroing&quot; before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie das „Nullstellen“ ab oder beenden Sie es, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Ongoing init zeroing</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Einschalt-Nullstellung</translation>
     </message>
     <message>
         <source>Please complete or quit the &quot;Init Zeroing&quot; before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie die „Einschalt-Nullstellung“ ab oder beenden Sie sie, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Ongoing taring</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Tarierung</translation>
     </message>
     <message>
         <source>Please complete or quit the &quot;Taring&quot; before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie das „Tarieren“ ab oder beenden Sie es, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Please complete or quit the sensitivity test before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie den Empfindlichkeitstest ab oder beenden Sie ihn, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Please complete or quit the repeatability test before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie den Wiederholbarkeitstest ab oder beenden Sie ihn, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Please complete or quit the eccentricity test before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie den Exzentrizitätstest ab oder beenden Sie ihn, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Please complete or quit the &quot;Adjustment&quot; before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie die „Justierung“ ab oder beenden Sie sie, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Ongoing level center adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Libellenzentrierung</translation>
     </message>
     <message>
         <source>Please complete or quit the &quot;Level center adjustment&quot; before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie die „Libellenzentrierung“ ab oder beenden Sie sie, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Capturing weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht wird übernommen</translation>
     </message>
     <message>
         <source>Initial zeroing</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalt-Nullstellung</translation>
     </message>
     <message>
         <source>%1 has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>User name or password are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername oder Passwort ungültig.</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The user specified by this name does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer mit diesem Namen existiert nicht.</translation>
     </message>
     <message>
         <source>The user specified by this name has no password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer mit diesem Namen hat kein Passwort.</translation>
     </message>
     <message>
         <source>The user specified by this name has no permission to mantain user management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer mit diesem Namen ist nicht berechtigt, die Benutzerverwaltung zu pflegen.</translation>
     </message>
     <message>
         <source>An authorized user must log in to perform this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dazu muss sich ein berechtigter Benutzer anmelden.</translation>
     </message>
     <message>
         <source>User with access right</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer mit dem Zugriffsrecht</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>can activate service mode. All other users cannot perform this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>können den Servicemodus aktivieren. Alle anderen Benutzer können diese Aktion nicht ausführen.</translation>
     </message>
     <message>
         <source>can connect to PIVE. All other users cannot perform this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>können sich mit PIVE verbinden. Alle anderen Benutzer können diese Aktion nicht ausführen.</translation>
     </message>
     <message>
         <source>Temperature change</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturänderung</translation>
     </message>
     <message>
         <source>Start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Start time 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit 1:</translation>
     </message>
     <message>
         <source>Start time 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit 2:</translation>
     </message>
     <message>
         <source>Start time 3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit 3:</translation>
     </message>
     <message>
         <source>The Internal adjustment is due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die interne Justierung ist fällig.</translation>
     </message>
     <message>
         <source>Start condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbedingung:</translation>
     </message>
     <message>
         <source>The adjustment has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Justierung wurde bereits gestartet.</translation>
     </message>
     <message>
         <source>&apos;As found&apos; test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„As found“-Test fehlgeschlagen.</translation>
     </message>
     <message>
         <source>&apos;As left&apos; test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„As left“-Test fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The Internal adjustment has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die interne Justierung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The External adjustment has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die externe Justierung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The Internal adjustment has already failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die interne Justierung ist bereits fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The test has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wurde bereits gestartet.</translation>
     </message>
     <message>
         <source>The test cannot be started. Complete, pause or quit the ongoing process before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test kann nicht gestartet werden. Schließen Sie den laufenden Vorgang ab, unterbrechen oder beenden Sie ihn, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Test failed - Possible retries: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen - Mögliche Wiederholungen: %1</translation>
     </message>
     <message>
         <source>When all retries have failed you will be logged out
 
 and the balance will be blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn alle Wiederholungen fehlschlagen, werden Sie abgemeldet
+
+und die Waage wird gesperrt.</translation>
     </message>
     <message>
         <source>The balance has been blocked manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Waage wurde manuell gesperrt.</translation>
     </message>
     <message>
         <source>User name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername: %1</translation>
     </message>
     <message>
         <source>Ajustment failed - Balance blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung fehlgeschlagen - Waage gesperrt</translation>
     </message>
     <message>
         <source>The balance has been blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Waage wurde gesperrt.</translation>
     </message>
     <message>
         <source>%1 has failed %2 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2-mal fehlgeschlagen.</translation>
     </message>
     <message>
         <source>No retries possible anymore. You have been logged out and the balance is blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wiederholungen mehr möglich. Sie wurden abgemeldet und die Waage ist gesperrt.</translation>
     </message>
     <message>
         <source>The test weight must be calibrated and should not longer be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfgewicht muss kalibriert werden und sollte nicht mehr verwendet werden.</translation>
     </message>
     <message>
         <source>The test cannot proceed and will fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test kann nicht fortgesetzt werden und wird fehlschlagen.</translation>
     </message>
     <message>
         <source>The test weight used by this test has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das von diesem Test verwendete Prüfgewicht ist abgelaufen.</translation>
     </message>
     <message>
         <source>Expiry date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufdatum:</translation>
     </message>
     <message>
         <source>The test weight must be calibrated and should not longer be used.The test cannot be retried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfgewicht muss kalibriert werden und sollte nicht mehr verwendet werden. Der Test kann nicht wiederholt werden.</translation>
     </message>
     <message>
         <source>User with access right &quot;Quality management&quot; can log in and unblock the balance.All other user cannot access the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer mit dem Zugriffsrecht „Qualitätsmanagement“ können sich anmelden und die Waage entsperren. Alle anderen Benutzer haben keinen Zugriff auf die Waage.</translation>
     </message>
     <message>
         <source>The test weight used by this external adjustment has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das von dieser externen Justierung verwendete Prüfgewicht ist abgelaufen.</translation>
     </message>
     <message>
         <source>The adjustment will be canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Justierung wird abgebrochen.</translation>
     </message>
     <message>
         <source>The test will be canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wird abgebrochen.</translation>
     </message>
     <message>
         <source>Minimum weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestgewichtsklasse</translation>
     </message>
     <message>
         <source>Weighing profile name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Wägeprofils</translation>
     </message>
     <message>
         <source>Calibration certificate ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierschein-ID</translation>
     </message>
     <message>
         <source>Next calibration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Kalibrierdatum</translation>
     </message>
     <message>
         <source>When done go to the weighing profile settings area and update/verify the calibration dates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehen Sie danach zum Einstellungsbereich des Wägeprofils und aktualisieren/prüfen Sie die Kalibrierdaten.</translation>
     </message>
     <message>
         <source>The calibration certificate has expired. The balance must be calibrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalibrierschein ist abgelaufen. Die Waage muss kalibriert werden.</translation>
     </message>
     <message>
         <source>The calibration certificate will expire soon. The balance must be calibrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalibrierschein läuft bald ab. Die Waage muss kalibriert werden.</translation>
     </message>
     <message>
         <source>Complete, pause or quit the ongoing process before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie den laufenden Vorgang ab, unterbrechen oder beenden Sie ihn, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>The calibration certificate has expired. The balance must be calibrated and has been blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kalibrierschein ist abgelaufen. Die Waage muss kalibriert werden und wurde gesperrt.</translation>
     </message>
     <message>
         <source>Blocking date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrdatum:</translation>
     </message>
     <message>
         <source>Weight name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsname</translation>
     </message>
     <message>
         <source>Weight set ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtssatz-ID</translation>
     </message>
     <message>
         <source>The test weight need to be calibrated. Test weights cannot be used after the defined next calibration date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfgewicht muss kalibriert werden. Prüfgewichte können nach dem festgelegten nächsten Kalibrierdatum nicht mehr verwendet werden.</translation>
     </message>
     <message>
         <source>When done go to the test weight settings area and update the next calibration date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehen Sie danach zum Einstellungsbereich der Prüfgewichte und aktualisieren Sie das nächste Kalibrierdatum.</translation>
     </message>
     <message>
         <source>Next service date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Servicetermin: %1</translation>
     </message>
     <message>
         <source>Hours since last service: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden seit dem letzten Service: %1</translation>
     </message>
     <message>
         <source>Wrong test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Prüfgewicht</translation>
     </message>
     <message>
         <source>Not enough test weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Prüfgewichte</translation>
     </message>
     <message>
         <source>Combined weights requires a minimum of two and a maximum of three test weights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinierte Gewichte erfordern mindestens zwei und höchstens drei Prüfgewichte.</translation>
     </message>
     <message>
         <source>Cancel test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test abbrechen</translation>
     </message>
     <message>
         <source>Do you really want to cancel the test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Test wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Cancel adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung abbrechen</translation>
     </message>
     <message>
         <source>Do you really want to cancel the adjustment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Justierung wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Adjustment failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Balance blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage gesperrt</translation>
     </message>
     <message>
         <source>Test weight expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht abgelaufen</translation>
     </message>
     <message>
         <source>Test weight in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht in Verwendung</translation>
     </message>
     <message>
         <source>Service due</source>
-        <translation type="unfinished"></translation>
+        <translation>Service fällig</translation>
     </message>
     <message>
         <source>Please contact your QUORBEL PRALDE service representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wenden Sie sich an Ihren QUORBEL PRALDE Servicepartner.</translation>
     </message>
     <message>
         <source>Total weight too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtgewicht zu groß</translation>
     </message>
     <message>
         <source>The total weight of tare container and nominal weight is too large, the maximal load will be exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gesamtgewicht von Tarabehälter und Nenngewicht ist zu groß, die Höchstlast wird überschritten.</translation>
     </message>
     <message>
         <source>Please use a lighter tare container or adapt the nominal weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verwenden Sie einen leichteren Tarabehälter oder passen Sie das Nenngewicht an.</translation>
     </message>
     <message>
         <source>No suitable test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein geeignetes Prüfgewicht</translation>
     </message>
     <message>
         <source>There are not enough test weights available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind nicht genügend Prüfgewichte verfügbar.</translation>
     </message>
     <message>
         <source>Selecting test weight not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl des Prüfgewichts nicht möglich</translation>
     </message>
     <message>
         <source>Three test weights are already selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind bereits drei Prüfgewichte ausgewählt.</translation>
     </message>
     <message>
         <source>There are not enough test weights available for the defined minimum weight class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die festgelegte Mindestgewichtsklasse sind nicht genügend Prüfgewichte verfügbar.</translation>
     </message>
     <message>
         <source>Please define at least 2 &quot;Simple weights&quot; with the same or better weight class or select a different minimum weight class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte definieren Sie mindestens 2 „Einfache Gewichte“ derselben oder einer besseren Gewichtsklasse oder wählen Sie eine andere Mindestgewichtsklasse.</translation>
     </message>
     <message>
         <source>Existing name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandener Name</translation>
     </message>
     <message>
         <source>Please enter a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen anderen Namen ein.</translation>
     </message>
     <message>
         <source>Unstable weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Instabiles Gewicht</translation>
     </message>
     <message>
         <source>The test will fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test wird fehlschlagen.</translation>
     </message>
     <message>
         <source>Authentication failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Block balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage sperren</translation>
     </message>
     <message>
         <source>Do you want to block the balance?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Waage sperren?</translation>
     </message>
     <message>
         <source>To unblock the balance an authorized user must then log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Entsperren der Waage muss sich dann ein berechtigter Benutzer anmelden.</translation>
     </message>
     <message>
         <source>The balance is blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Waage ist gesperrt</translation>
     </message>
     <message>
         <source>Unblock balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage entsperren</translation>
     </message>
     <message>
         <source>Do you want to unblock the balance?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Waage entsperren?</translation>
     </message>
     <message>
         <source>Unauthorized user</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht berechtigter Benutzer</translation>
     </message>
     <message>
         <source>Activation not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierung nicht möglich</translation>
     </message>
     <message>
         <source>Disconnect PIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>PIVE trennen</translation>
     </message>
     <message>
         <source>Do you want to disconnect PIVE?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie PIVE trennen?</translation>
     </message>
     <message>
         <source>PIVE connection not possible</source>
-        <translation type="unfinished"></translation>
+        <translation>PIVE-Verbindung nicht möglich</translation>
     </message>
     <message>
         <source>The adjustment has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Justierung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Please do not touch the balance.&lt;br&gt;&lt;/br&gt;Please wait until the adjustment has finished or cancel it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte berühren Sie die Waage nicht.&lt;br&gt;&lt;/br&gt;Bitte warten Sie, bis die Justierung beendet ist, oder brechen Sie sie ab.</translation>
     </message>
     <message>
         <source>Adjustment due</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung fällig</translation>
     </message>
     <message>
         <source>Time synchronization failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitsynchronisation fehlgeschlagen</translation>
     </message>
     <message>
         <source>The time could not be synchronized with the time server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Uhrzeit konnte nicht mit dem Zeitserver synchronisiert werden.</translation>
     </message>
     <message>
         <source>Check network connection state and time server configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie den Status der Netzwerkverbindung und die Konfiguration des Zeitservers.</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen</translation>
     </message>
     <message>
         <source>Test failed - Balance will be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen - Waage wird gesperrt</translation>
     </message>
     <message>
         <source>Test failed - Balance blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fehlgeschlagen - Waage gesperrt</translation>
     </message>
     <message>
         <source>Test weight expired - Balance will be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht abgelaufen - Waage wird gesperrt</translation>
     </message>
     <message>
         <source>The following test weight(s) are used by one or more combined weight(s) and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die folgenden Prüfgewichte werden von einem oder mehreren kombinierten Gewichten verwendet und können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Delete test weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewichte löschen</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected test weights from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Prüfgewichte wirklich aus der Liste löschen?</translation>
     </message>
     <message>
         <source>This test weight is used by one or more combined weights. If you change the nominal weight, the weight of the combined test weights will be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Prüfgewicht wird von einem oder mehreren kombinierten Gewichten verwendet. Wenn Sie das Nenngewicht ändern, wird das Gewicht der kombinierten Prüfgewichte aktualisiert.</translation>
     </message>
     <message>
         <source>The changes will be applied immediately and saved on leaving the test weight area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen werden sofort übernommen und beim Verlassen des Prüfgewichtsbereichs gespeichert.</translation>
     </message>
     <message>
         <source>This test weight is used by one or more combined weight. The selected test class is lower than the minimum weight class required and cannot be selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Prüfgewicht wird von einem oder mehreren kombinierten Gewichten verwendet. Die ausgewählte Prüfklasse ist niedriger als die erforderliche Mindestgewichtsklasse und kann nicht ausgewählt werden.</translation>
     </message>
     <message>
         <source>is currently used by the following activities and cannot be turned OFF:</source>
-        <translation type="unfinished"></translation>
+        <translation>wird derzeit von folgenden Aktivitäten verwendet und kann nicht AUSgeschaltet werden:</translation>
     </message>
     <message>
         <source>If you still want to turn this weighing profile OFF please go to the contextual settings of the mentioned activities and select a different one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie dieses Wägeprofil dennoch AUSschalten möchten, wechseln Sie zu den kontextbezogenen Einstellungen der genannten Aktivitäten und wählen Sie ein anderes aus.</translation>
     </message>
     <message>
         <source>Balance calibration due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung der Waage bald fällig</translation>
     </message>
     <message>
         <source>Balance calibration due</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung der Waage fällig</translation>
     </message>
     <message>
         <source>Balance calibration due - Balance will be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung der Waage fällig - Waage wird gesperrt</translation>
     </message>
     <message>
         <source>Balance calibration due - Balance blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung der Waage fällig - Waage gesperrt</translation>
     </message>
     <message>
         <source>Test weight need to be calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfgewicht muss kalibriert werden</translation>
     </message>
     <message>
         <source>The next service is due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der nächste Service ist fällig.</translation>
     </message>
     <message>
         <source>The service interval is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Serviceintervall ist erreicht.</translation>
     </message>
     <message>
         <source>Import problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Importproblem</translation>
     </message>
     <message>
         <source>Restore problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungsproblem</translation>
     </message>
     <message>
         <source>Export problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportproblem</translation>
     </message>
     <message>
         <source>Save problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherproblem</translation>
     </message>
     <message>
         <source>Backup problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Problem</translation>
     </message>
     <message>
         <source>Export data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen exportieren</translation>
     </message>
     <message>
         <source>export</source>
-        <translation type="unfinished"></translation>
+        <translation>exportieren</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht möglich.</translation>
     </message>
     <message>
         <source>There is not enough free memory space on the USB storage device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem USB-Speichergerät ist nicht genügend freier Speicherplatz vorhanden.</translation>
     </message>
     <message>
         <source>The storage device is possibly write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichergerät ist möglicherweise schreibgeschützt.</translation>
     </message>
     <message>
         <source>A problem occurred while exporting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Retrying export, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export wird wiederholt, bitte warten...</translation>
     </message>
     <message>
         <source>serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>serial number and software version</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer und Softwareversion</translation>
     </message>
     <message>
         <source>The import file is from a balance with a different %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Importdatei stammt von einer Waage mit anderer %1.</translation>
     </message>
     <message>
         <source>applications settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungseinstellungen</translation>
     </message>
     <message>
         <source>quality settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätseinstellungen</translation>
     </message>
     <message>
         <source>application settings and quality settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungs- und Qualitätseinstellungen</translation>
     </message>
     <message>
         <source>One or more %1 cannot be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder mehrere %1 können nicht importiert werden.</translation>
     </message>
     <message>
         <source>Do you still want to import?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie trotzdem importieren?</translation>
     </message>
     <message>
         <source>The restore file is from a balance with a different %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei stammt von einer Waage mit anderer %1.</translation>
     </message>
     <message>
         <source>Some data and settings may be reset to default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Daten und Einstellungen werden möglicherweise auf Standardwerte zurückgesetzt.</translation>
     </message>
     <message>
         <source>Do you still want to restore?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie trotzdem wiederherstellen?</translation>
     </message>
     <message>
         <source>Import data and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Einstellungen importieren</translation>
     </message>
     <message>
         <source>import</source>
-        <translation type="unfinished"></translation>
+        <translation>importieren</translation>
     </message>
     <message>
         <source>cable disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel getrennt</translation>
     </message>
     <message>
         <source>connection problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsproblem</translation>
     </message>
     <message>
         <source>Ethernet %1. The connection to Ethernet has been lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet: %1. Die Ethernet-Verbindung wurde unterbrochen.</translation>
     </message>
     <message>
         <source>Please check all connections and try to %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie alle Verbindungen und versuchen Sie erneut zu %1.</translation>
     </message>
     <message>
         <source>saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>A problem occurred while %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim %1 ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Please check all connections and try to export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie alle Verbindungen und versuchen Sie erneut zu exportieren.</translation>
     </message>
     <message>
         <source>Please connect another USB storage and try to export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie einen anderen USB-Speicher an und versuchen Sie erneut zu exportieren.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>&quot;Export data and settings&quot; is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Daten und Einstellungen exportieren“ ist nicht möglich.</translation>
     </message>
     <message>
         <source>&quot;Save support file&quot; is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Supportdatei speichern“ ist nicht möglich.</translation>
     </message>
     <message>
         <source>Please connect another USB storage and try to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie einen anderen USB-Speicher an und versuchen Sie erneut zu speichern.</translation>
     </message>
     <message>
         <source>The software update has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Software-Update ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The balance must be restored to the previous software version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Waage muss auf die vorherige Softwareversion zurückgesetzt werden.</translation>
     </message>
     <message>
         <source>Unknow event was reported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Ereignis gemeldet!</translation>
     </message>
     <message>
         <source>Unknow event was reported!.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Ereignis gemeldet!.</translation>
     </message>
     <message>
         <source>The balance can not be restored to the previous software version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Waage kann nicht auf die vorherige Softwareversion zurückgesetzt werden.</translation>
     </message>
     <message>
         <source>Please check all connections and try to publish again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie alle Verbindungen und versuchen Sie erneut auszugeben.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
-        <translation type="unfinished"></translation>
+        <translation>QZ-KVEL-Dienst</translation>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovanelle Waage</translation>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>An Cursor einfügen</translation>
     </message>
     <message>
         <source>A problem occurred while transferring data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Datenübertragung ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Data transfer to &quot;%1&quot; is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenübertragung an „%1“ ist nicht möglich.</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel publishing %1 results?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Ausgabe der %1-Ergebnisse wirklich abbrechen?</translation>
     </message>
     <message>
         <source>File export to USB storage device is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiexport auf USB-Speichergerät ist nicht möglich.</translation>
     </message>
     <message>
         <source>File export to file server is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiexport auf Dateiserver ist nicht möglich.</translation>
     </message>
     <message>
         <source>File export to storage device is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiexport auf Speichergerät ist nicht möglich.</translation>
     </message>
     <message>
         <source>Please check storage and folder and try to publish again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Speicher und Ordner und versuchen Sie erneut auszugeben.</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel publishing %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Ausgabe (%1) wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Export file to file server is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiexport auf Dateiserver ist nicht möglich.</translation>
     </message>
     <message>
         <source>Check the defined credentials, all connections and try to publish again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die festgelegten Anmeldedaten und alle Verbindungen und versuchen Sie erneut auszugeben.</translation>
     </message>
     <message>
         <source>Check the defined credentials, all connections and try to export again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die festgelegten Anmeldedaten und alle Verbindungen und versuchen Sie erneut zu exportieren.</translation>
     </message>
     <message>
         <source>A problem occurred while importing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Importieren ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Import file from file server is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiimport vom Dateiserver ist nicht möglich.</translation>
     </message>
     <message>
         <source>Check the defined credentials, all connections and try to import again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die festgelegten Anmeldedaten und alle Verbindungen und versuchen Sie erneut zu importieren.</translation>
     </message>
     <message>
         <source>A problem occurred while saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Save file to file server is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der Datei auf dem Dateiserver ist nicht möglich.</translation>
     </message>
     <message>
         <source>Check the defined credentials, all connections and try to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die festgelegten Anmeldedaten und alle Verbindungen und versuchen Sie erneut zu speichern.</translation>
     </message>
     <message>
         <source>A problem occurred while backing up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Sichern ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Backup to file server is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup auf den Dateiserver ist nicht möglich.</translation>
     </message>
     <message>
         <source>Check the defined credentials, all connections and try to backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die festgelegten Anmeldedaten und alle Verbindungen und versuchen Sie das Backup erneut.</translation>
     </message>
     <message>
         <source>A problem occurred while restoring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Wiederherstellen ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Restore from file server is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen vom Dateiserver ist nicht möglich.</translation>
     </message>
     <message>
         <source>Check the defined credentials, all connections and try to restore again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die festgelegten Anmeldedaten und alle Verbindungen und versuchen Sie erneut wiederherzustellen.</translation>
     </message>
     <message>
         <source>You can keep the downgraded software, update the software to a different version or contact your service representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die ältere Software behalten, die Software auf eine andere Version aktualisieren oder sich an Ihren Servicepartner wenden.</translation>
     </message>
     <message>
         <source>An unexpected software problem has occured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwartetes Softwareproblem ist aufgetreten.</translation>
     </message>
     <message>
         <source>The software has been downgraded to previous version(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Software wurde auf die vorherige Version zurückgesetzt (%1)</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>A user with this name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Benutzer mit diesem Namen existiert bereits.</translation>
     </message>
     <message>
         <source>A group with this name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gruppe mit diesem Namen existiert bereits.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>Password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort geändert</translation>
     </message>
     <message>
         <source>Password defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort festgelegt</translation>
     </message>
     <message>
         <source>Device identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteidentifikation</translation>
     </message>
     <message>
         <source>Pairing code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplungscode</translation>
     </message>
     <message>
         <source>[Device BT ID]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Geräte-BT-ID]</translation>
     </message>
     <message>
         <source>Connect an USB storage device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie ein USB-Speichergerät an.</translation>
     </message>
     <message>
         <source>Connect an USB storage device or activate the service &quot;File server&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie ein USB-Speichergerät an oder aktivieren Sie den Dienst „Dateiserver“.</translation>
     </message>
     <message>
         <source>The file server can not be detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiserver kann nicht erkannt werden.</translation>
     </message>
     <message>
         <source>The file server can not be accessed with the defined credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den festgelegten Anmeldedaten ist kein Zugriff auf den Dateiserver möglich.</translation>
     </message>
     <message>
         <source>save</source>
-        <translation type="unfinished"></translation>
+        <translation>speichern</translation>
     </message>
     <message>
         <source>&quot;%1&quot; to USB storage device is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ auf USB-Speichergerät ist nicht möglich.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; to file server is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ auf Dateiserver ist nicht möglich.</translation>
     </message>
     <message>
         <source>Please check the storage device and try to %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie das Speichergerät und versuchen Sie erneut zu %1.</translation>
     </message>
     <message>
         <source>Export file to %1 is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiexport auf %1 ist nicht möglich.</translation>
     </message>
     <message>
         <source>USB storage</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speicher</translation>
     </message>
     <message>
         <source>file server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
     <message>
         <source>&quot;Backup repair data&quot; is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Reparaturdaten sichern“ ist nicht möglich.</translation>
     </message>
     <message>
         <source>The balance will restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Waage wird neu gestartet.</translation>
     </message>
     <message>
         <source>Note: After import the balance will restart, which may take some time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Nach dem Import wird die Waage neu gestartet, was einige Zeit dauern kann.</translation>
     </message>
     <message>
         <source>Cancel save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern abbrechen</translation>
     </message>
     <message>
         <source>Cancel publish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe abbrechen</translation>
     </message>
     <message>
         <source>Do not remove the USB storage device.</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Speichergerät nicht entfernen.</translation>
     </message>
     <message>
         <source>Do not disconnect the power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromversorgung nicht trennen.</translation>
     </message>
     <message>
         <source>The balance restarts automatically during the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Waage startet während des Updates automatisch neu.</translation>
     </message>
     <message>
         <source>Software update problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update-Problem</translation>
     </message>
     <message>
         <source>Software update failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update fehlgeschlagen</translation>
     </message>
     <message>
         <source>A problem occurred while updating.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Aktualisieren ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>No storage device found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Speichergerät gefunden</translation>
     </message>
     <message>
         <source>Check configuration and connection state of the file server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie Konfiguration und Verbindungsstatus des Dateiservers und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Password reset changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortrücksetzung geändert</translation>
     </message>
     <message>
         <source>New password will be active after saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort ist nach dem Speichern aktiv.</translation>
     </message>
     <message>
         <source>Cancel export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abbrechen</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel exporting data and settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Export von Daten und Einstellungen wirklich abbrechen?</translation>
     </message>
     <message>
         <source>The import file is not compatible with this balance and cannot be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Importdatei ist nicht mit dieser Waage kompatibel und kann nicht importiert werden.</translation>
     </message>
     <message>
         <source>Please select a suitable file and try to import again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine geeignete Datei und versuchen Sie erneut zu importieren.</translation>
     </message>
     <message>
         <source>The restore file is not compatible with this balance and cannot be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei ist nicht mit dieser Waage kompatibel und kann nicht importiert werden.</translation>
     </message>
     <message>
         <source>Please select a suitable file and try to restore again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine geeignete Datei und versuchen Sie erneut wiederherzustellen.</translation>
     </message>
     <message>
         <source>Check the storage device and try to backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie das Speichergerät und versuchen Sie das Backup erneut.</translation>
     </message>
     <message>
         <source>A problem occurred during backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Backup ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Check all connections and try to backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie alle Verbindungen und versuchen Sie das Backup erneut.</translation>
     </message>
     <message>
         <source>The import file is possibly corrupt and cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Importdatei ist möglicherweise beschädigt und kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Please check the file and try to import again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Datei und versuchen Sie erneut zu importieren.</translation>
     </message>
     <message>
         <source>The restore file is possibly corrupt and cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei ist möglicherweise beschädigt und kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Check the file and try to restore again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Datei und versuchen Sie erneut wiederherzustellen.</translation>
     </message>
     <message>
         <source>Connect another USB storage device and try to backup again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie ein anderes USB-Speichergerät an und versuchen Sie das Backup erneut.</translation>
     </message>
     <message>
         <source>All users - including the current active user - could be replaced or removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Benutzer – einschließlich des aktuell aktiven Benutzers – könnten ersetzt oder entfernt werden.</translation>
     </message>
     <message>
         <source>Reset balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage zurücksetzen</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the balance, delete all user data and set the configuration back to factory settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Waage wirklich zurücksetzen, alle Benutzerdaten löschen und die Konfiguration auf die Werkseinstellungen zurücksetzen?</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel saving support file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Speichern der Supportdatei wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Installation warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationswarnung</translation>
     </message>
     <message>
         <source>The software update file is not compatible with this balance and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Software-Update-Datei ist nicht mit dieser Waage kompatibel und kann nicht kopiert werden.</translation>
     </message>
     <message>
         <source>Please select a suitable file and try to update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine geeignete Datei und versuchen Sie das Update erneut.</translation>
     </message>
     <message>
         <source>The selected software update is not allowed for this balance and cannot be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte Software-Update ist für diese Waage nicht zulässig und kann nicht installiert werden.</translation>
     </message>
     <message>
         <source>Select another file and try to update the software again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine andere Datei und versuchen Sie das Software-Update erneut.</translation>
     </message>
     <message>
         <source>Something went wrong, gahhh!</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas ist schiefgelaufen!</translation>
     </message>
     <message>
         <source>The software restore has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Softwarewiederherstellung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>You can try to run a software update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können versuchen, erneut ein Software-Update auszuführen.</translation>
     </message>
     <message>
         <source>Software downgrade warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung Software-Downgrade</translation>
     </message>
     <message>
         <source>You have choosen to downgrade the software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben ein Downgrade der Software gewählt.</translation>
     </message>
     <message>
         <source>All the settings and data are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen und Daten gehen verloren.</translation>
     </message>
     <message>
         <source>Do you still want to downgrade?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie trotzdem ein Downgrade durchführen?</translation>
     </message>
     <message>
         <source>Please connect an USB storage device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie ein USB-Speichergerät an.</translation>
     </message>
     <message>
         <source>Software updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Software wird aktualisiert</translation>
     </message>
     <message>
         <source>Software updating......</source>
-        <translation type="unfinished"></translation>
+        <translation>Software wird aktualisiert......</translation>
     </message>
     <message>
         <source>Export file to USB storage is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiexport auf USB-Speicher nicht möglich.</translation>
     </message>
     <message>
         <source>Please connect another USB storage and try to publish again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie einen anderen USB-Speicher an und versuchen Sie erneut auszugeben.</translation>
     </message>
     <message>
         <source>Print problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckproblem</translation>
     </message>
     <message>
         <source>A problem occurred while printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Drucken ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Print is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken nicht möglich.</translation>
     </message>
     <message>
         <source>Retrying print, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken wird wiederholt, bitte warten...</translation>
     </message>
     <message>
         <source>Transfer problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsproblem</translation>
     </message>
     <message>
         <source>Retrying transfer, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung wird wiederholt, bitte warten...</translation>
     </message>
     <message>
         <source>Cancel backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup abbrechen</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel backup repair data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Sichern der Reparaturdaten wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Canceling, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch, bitte warten...</translation>
     </message>
     <message>
         <source>Touch screen udpate</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchscreen-Update</translation>
     </message>
     <message>
         <source>Export test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporttest fehlgeschlagen</translation>
     </message>
     <message>
         <source>Files cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien können nicht exportiert werden.</translation>
     </message>
     <message>
         <source>Verification problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungsproblem</translation>
     </message>
     <message>
         <source>The file server settings cannot be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateiservereinstellungen können nicht geprüft werden.</translation>
     </message>
     <message>
         <source>Network inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk inaktiv</translation>
     </message>
     <message>
         <source>Turn Ethernet ON if you want to save the file server settings and work with the service.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie Ethernet EIN, wenn Sie die Dateiservereinstellungen speichern und mit dem Dienst arbeiten möchten.</translation>
     </message>
     <message>
         <source>Software downgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Downgrade</translation>
     </message>
     <message>
         <source>A problem occurred while migrating data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Datenmigration ist ein Problem aufgetreten.</translation>
     </message>
     <message>
         <source>Delete user</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer löschen</translation>
     </message>
     <message>
         <source>Do you really want to delete the user?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Benutzer wirklich löschen?</translation>
     </message>
     <message>
         <source>Password will be inactive after saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist nach dem Speichern inaktiv.</translation>
     </message>
     <message>
         <source>Bluetooth connection request</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Verbindungsanfrage</translation>
     </message>
     <message>
         <source>A device would like to connect with the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät möchte sich mit der Waage verbinden.</translation>
     </message>
     <message>
         <source>Please check the pairing code and start the connection process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie den Kopplungscode und starten Sie den Verbindungsvorgang.</translation>
     </message>
     <message>
         <source>Check configuration and connection state of the file server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie Konfiguration und Verbindungsstatus des Dateiservers.</translation>
     </message>
     <message>
         <source>The result value &quot;zero&quot; is out of acceptance range. The result was excluded from statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebniswert „Null“ liegt außerhalb des Akzeptanzbereichs. Das Ergebnis wurde von der Statistik ausgeschlossen.</translation>
     </message>
     <message>
         <source>The result value is out of the defined acceptance range. The result was excluded from statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebniswert liegt außerhalb des festgelegten Akzeptanzbereichs. Das Ergebnis wurde von der Statistik ausgeschlossen.</translation>
     </message>
     <message>
         <source>The weight value &quot;zero&quot; is out of acceptance range. The result was excluded from statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gewichtswert „Null“ liegt außerhalb des Akzeptanzbereichs. Das Ergebnis wurde von der Statistik ausgeschlossen.</translation>
     </message>
     <message>
         <source>The weight value is out of the defined acceptance range. The result was excluded from statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gewichtswert liegt außerhalb des festgelegten Akzeptanzbereichs. Das Ergebnis wurde von der Statistik ausgeschlossen.</translation>
     </message>
     <message>
         <source>Acceptance range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzeptanzbereich:</translation>
     </message>
     <message>
         <source>You have just added result 999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben soeben Ergebnis 999 hinzugefügt.</translation>
     </message>
     <message>
         <source>You have just added tare 999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben soeben Tara 999 hinzugefügt.</translation>
     </message>
     <message>
         <source>The results storage limit has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Speichergrenze für Ergebnisse ist erreicht.</translation>
     </message>
     <message>
         <source>The tare storage limit has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Speichergrenze für Tarawerte ist erreicht.</translation>
     </message>
     <message>
         <source>A &quot;Sample ID&quot; with this value exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine „Proben-ID“ mit diesem Wert existiert bereits.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt; &quot;%1&quot; .</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt; „%1“.</translation>
     </message>
     <message>
         <source>Please enter a different value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen anderen Wert ein.</translation>
     </message>
     <message>
         <source>The %1 is ongoing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft.</translation>
     </message>
     <message>
         <source>The automatic adjustment after leveling cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Justierung nach dem Nivellieren kann nicht starten.</translation>
     </message>
     <message>
         <source>Please turn the clamps back to the initial position as indicated before confirming cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte drehen Sie die Klemmen wie angezeigt in die Ausgangsposition zurück, bevor Sie den Abbruch bestätigen.</translation>
     </message>
     <message>
         <source>Please turn the foot to the bottom position before confirming cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte drehen Sie den Fuß in die unterste Position, bevor Sie den Abbruch bestätigen.</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>overload</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlast</translation>
     </message>
     <message>
         <source>underload</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterlast</translation>
     </message>
     <message>
         <source>All differences have been calculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Differenzen wurden berechnet.</translation>
     </message>
     <message>
         <source>(%1/%2 samples).</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1/%2 Proben).</translation>
     </message>
     <message>
         <source>Not all differences have been calculated yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht alle Differenzen wurden berechnet.</translation>
     </message>
     <message>
         <source>(%1/%2 samples not completed).</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1/%2 Proben nicht abgeschlossen).</translation>
     </message>
     <message>
         <source>All differences have been calculated (%1/%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Differenzen wurden berechnet (%1/%1).</translation>
     </message>
     <message>
         <source>When the sample needs further processing, tap &quot;+&quot; to add an additional back-weighing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die Probe weiter bearbeitet werden muss, tippen Sie auf „+“, um eine weitere Rückwägung hinzuzufügen.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <source>printout</source>
-        <translation type="unfinished"></translation>
+        <translation>den Ausdruck</translation>
     </message>
     <message>
         <source>Printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck</translation>
     </message>
     <message>
         <source>exporting files</source>
-        <translation type="unfinished"></translation>
+        <translation>den Dateiexport</translation>
     </message>
     <message>
         <source>Export file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei exportieren</translation>
     </message>
     <message>
         <source>The device is currently used for %1 on publishing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wird bei der Ausgabe derzeit für %1 verwendet.</translation>
     </message>
     <message>
         <source>If you remove the device the function &quot;%1&quot; will not be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie das Gerät entfernen, ist die Funktion „%1“ nicht verfügbar.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is currently used for transferring data on publishing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird bei der Ausgabe derzeit für die Datenübertragung verwendet.</translation>
     </message>
     <message>
         <source>If you turn the service OFF and save the changes, the function &quot;Transfer data&quot; will be turned OFF automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie den Dienst AUSschalten und die Änderungen speichern, wird die Funktion „Daten übertragen“ automatisch AUSgeschaltet.</translation>
     </message>
     <message>
         <source>File server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiserver</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is currently used for exporting files on publishing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird bei der Ausgabe derzeit für den Dateiexport verwendet.</translation>
     </message>
     <message>
         <source>If you turn the service OFF and save the changes, the function &quot;Export file&quot; will be turned OFF automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie den Dienst AUSschalten und die Änderungen speichern, wird die Funktion „Datei exportieren“ automatisch AUSgeschaltet.</translation>
     </message>
     <message>
         <source>The port &quot;%1&quot; is currently used by another service and cannot be accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port „%1“ wird bereits von einem anderen Dienst verwendet und kann nicht übernommen werden.</translation>
     </message>
     <message>
         <source>Please enter a different number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine andere Nummer ein.</translation>
     </message>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
+        <translation>RS232</translation>
     </message>
     <message>
         <source>USB-RS232 converter</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-RS232-Wandler</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>service</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>%1 is already configured for the %2 interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits für die Schnittstelle %2 konfiguriert.</translation>
     </message>
     <message>
         <source>If you want to use the new device with the %1 interface please reconfigure the existing %2 for another interface or %3 it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie das neue Gerät mit der Schnittstelle %1 verwenden möchten, weisen Sie dem vorhandenen %2 eine andere Schnittstelle zu oder wählen Sie „%3“.</translation>
     </message>
     <message>
         <source>If you want to use the new service with the %1 interface please reconfigure the existing %2 for another interface or %3 it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie den neuen Dienst mit der Schnittstelle %1 verwenden möchten, weisen Sie dem vorhandenen %2 eine andere Schnittstelle zu oder wählen Sie „%3“.</translation>
     </message>
     <message>
         <source>%1 is already configured for the USB interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits für die USB-Schnittstelle konfiguriert.</translation>
     </message>
     <message>
         <source>If you want to use the new service with the USB interface please reconfigure the existing service for another interface or deactivate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie den neuen Dienst mit der USB-Schnittstelle verwenden möchten, weisen Sie dem vorhandenen Dienst eine andere Schnittstelle zu oder deaktivieren Sie ihn.</translation>
     </message>
     <message>
         <source>Zeroing is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstellen ist nicht möglich.</translation>
     </message>
     <message>
         <source>Reduce the weight on the weighing pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringern Sie das Gewicht auf der Waagschale.</translation>
     </message>
     <message>
         <source>Increase the weight on the weighing pan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen Sie das Gewicht auf der Waagschale.</translation>
     </message>
     <message>
         <source>Weight is above the initial zero range limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gewicht liegt über der Grenze des Einschalt-Nullstellbereichs.</translation>
     </message>
     <message>
         <source>Weight is below the initial zero range limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gewicht liegt unter der Grenze des Einschalt-Nullstellbereichs.</translation>
     </message>
     <message>
         <source>Weight out of zero range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Nullstellbereichs</translation>
     </message>
     <message>
         <source>Weight out of tare range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Tarierbereichs</translation>
     </message>
     <message>
         <source>Weight is above the zero range limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gewicht liegt über der Grenze des Nullstellbereichs.</translation>
     </message>
     <message>
         <source>Weight is below the zero range limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gewicht liegt unter der Grenze des Nullstellbereichs.</translation>
     </message>
     <message>
         <source>Weight is above the tare range limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gewicht liegt über der Grenze des Tarierbereichs.</translation>
     </message>
     <message>
         <source>Weight is below the tare range limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gewicht liegt unter der Grenze des Tarierbereichs.</translation>
     </message>
     <message>
         <source>Taring is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarieren ist nicht möglich.</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>A device of same type is already connected and ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät desselben Typs ist bereits angeschlossen und betriebsbereit.</translation>
     </message>
     <message>
         <source>If you want to use the new %1 please disconnect both devices and reconnect the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie das neue Gerät (%1) verwenden möchten, trennen Sie beide Geräte und schließen Sie das neue wieder an.</translation>
     </message>
     <message>
         <source>Service code</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicecode</translation>
     </message>
     <message>
         <source>Passwords don&apos;t match</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter stimmen nicht überein</translation>
     </message>
     <message>
         <source>New password and confirmed password don&apos;t match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort und bestätigtes Passwort stimmen nicht überein.</translation>
     </message>
     <message>
         <source>The function is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktion ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Please turn User management ON if you want to work with the function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schalten Sie die Benutzerverwaltung EIN, wenn Sie mit der Funktion arbeiten möchten.</translation>
     </message>
     <message>
         <source>The changes will be applied after saving the general settings area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen werden nach dem Speichern des Bereichs der allgemeinen Einstellungen übernommen.</translation>
     </message>
     <message>
         <source>Cancel measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung abbrechen</translation>
     </message>
     <message>
         <source>Complete or quit the ongoing work before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie die laufende Arbeit ab oder beenden Sie sie, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>Do you want to discard your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>Interface in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle in Verwendung</translation>
     </message>
     <message>
         <source>Device already configured</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät bereits konfiguriert</translation>
     </message>
     <message>
         <source>Please give this code to the QUORBEL PRALDE service representative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie diesen Code an Ihren QUORBEL PRALDE Servicepartner weiter.</translation>
     </message>
     <message>
         <source>Wrong password</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>Please enter a correct password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein korrektes Passwort ein.</translation>
     </message>
     <message>
         <source>Not allowed name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässiger Name</translation>
     </message>
     <message>
         <source>&quot;Service&quot; and &quot;System&quot; are not allowed as user name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Service“ und „System“ sind als Benutzername nicht zulässig.</translation>
     </message>
     <message>
         <source>Time synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitsynchronisation</translation>
     </message>
     <message>
         <source>Turn Ethernet ON if you want to work with the function.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie Ethernet EIN, wenn Sie mit der Funktion arbeiten möchten.</translation>
     </message>
     <message>
         <source>Delete last result</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Ergebnis löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the last added result from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das zuletzt hinzugefügte Ergebnis wirklich aus der Liste löschen?</translation>
     </message>
     <message>
         <source>Stop series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie stoppen</translation>
     </message>
     <message>
         <source>Do you really want to stop the current series?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die laufende Serie wirklich stoppen?</translation>
     </message>
     <message>
         <source>Notice: Your added results will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Ihre hinzugefügten Ergebnisse gehen verloren.</translation>
     </message>
     <message>
         <source>Reset counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler zurücksetzen</translation>
     </message>
     <message>
         <source>Do you really want to reset the identification counter to default?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Identifikationszähler wirklich auf den Standardwert zurücksetzen?</translation>
     </message>
     <message>
         <source>The counter value as defined in the application settings will be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der in den Anwendungseinstellungen festgelegte Zählerwert wird übernommen.</translation>
     </message>
     <message>
         <source>Value out of acceptance range</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert außerhalb des Akzeptanzbereichs</translation>
     </message>
     <message>
         <source>Storage limit reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichergrenze erreicht</translation>
     </message>
     <message>
         <source>Existing value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandener Wert</translation>
     </message>
     <message>
         <source>Adjustment cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung kann nicht starten</translation>
     </message>
     <message>
         <source>Level center adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellenzentrierung</translation>
     </message>
     <message>
         <source>The level indicator center adjustment sets the exact center position of the level bubble and corrects any possible shifts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Libellenzentrierung stellt die exakte Mittelposition der Libellenblase ein und korrigiert mögliche Verschiebungen.</translation>
     </message>
     <message>
         <source>Follow the instructions carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Befolgen Sie die Anweisungen sorgfältig.</translation>
     </message>
     <message>
         <source>Note: Run the adjustment only when the leveling aid does not function correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Führen Sie die Justierung nur aus, wenn die Nivellierhilfe nicht korrekt funktioniert.</translation>
     </message>
     <message>
         <source>Cancel level center adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellenzentrierung abbrechen</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the level center adjustment?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Libellenzentrierung wirklich abbrechen?</translation>
     </message>
     <message>
         <source>The leveling sensor will be reset to its previous state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Nivelliersensor wird auf seinen vorherigen Zustand zurückgesetzt.</translation>
     </message>
     <message>
         <source>Do you really want to cancel the density measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Dichtemessung wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Do you really want to cancel the fill up measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Auffüllmessung wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Do you really want to cancel the dynamic weighing measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Messung des dynamischen Wägens wirklich abbrechen?</translation>
     </message>
     <message>
         <source>The dynamic weighing measurement has been canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messung des dynamischen Wägens wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Negative weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Negatives Gewicht</translation>
     </message>
     <message>
         <source>Negative weight values cannot be published or added to the results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative Gewichtswerte können nicht ausgegeben oder zu den Ergebnissen hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Stop measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung stoppen</translation>
     </message>
     <message>
         <source>Do you really want to stop the current back-weighing measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die laufende Rückwägemessung wirklich stoppen?</translation>
     </message>
     <message>
         <source>Notice: Your collected values will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Ihre erfassten Werte gehen verloren.</translation>
     </message>
     <message>
         <source>Complete measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung abschließen</translation>
     </message>
     <message>
         <source>The difference has not been calculated yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Differenz wurde noch nicht berechnet.</translation>
     </message>
     <message>
         <source>Do you really want to complete the current back-weighing measurement?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die laufende Rückwägemessung wirklich abschließen?</translation>
     </message>
     <message>
         <source>Samples completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben abgeschlossen</translation>
     </message>
     <message>
         <source>Check the results and complete differential weighing.&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;If needed, add additional samples or back-weighings to selected samples and proceed with the weighing sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Ergebnisse und schließen Sie das Differenzwägen ab.&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Fügen Sie bei Bedarf zusätzliche Proben oder Rückwägungen zu ausgewählten Proben hinzu und fahren Sie mit der Wägereihenfolge fort.</translation>
     </message>
     <message>
         <source>Complete differential weighing</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzwägen abschließen</translation>
     </message>
     <message>
         <source>Do you really want to complete the current differential weighing measurement?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Before completing:&lt;br&gt;&lt;/br&gt;Check the results. If needed, add additional samples or back-weighings to selected samples and proceed with the weighing sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die laufende Differenzwägung wirklich abschließen?&lt;br&gt;&lt;/br&gt;&lt;br&gt;&lt;/br&gt;Vor dem Abschließen:&lt;br&gt;&lt;/br&gt;Prüfen Sie die Ergebnisse. Fügen Sie bei Bedarf zusätzliche Proben oder Rückwägungen zu ausgewählten Proben hinzu und fahren Sie mit der Wägereihenfolge fort.</translation>
     </message>
     <message>
         <source>Spill correction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschüttungskorrektur fehlgeschlagen</translation>
     </message>
     <message>
         <source>Unstable weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instabiles Gewicht.</translation>
     </message>
     <message>
         <source>The initial weight could not be corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anfangsgewicht konnte nicht korrigiert werden.</translation>
     </message>
     <message>
         <source>Sample completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe abgeschlossen</translation>
     </message>
     <message>
         <source>Automatic zero active</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Nullstellung aktiv</translation>
     </message>
     <message>
         <source>The function &quot;Automatic zero&quot; is currently active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktion „Auto-Nullstellung“ ist derzeit aktiv.</translation>
     </message>
     <message>
         <source>If you want to use the function &quot;Spill correction&quot; and proceed, the function &quot;Automatic zero&quot; will be deactivated automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie die Funktion „Verschüttungskorrektur“ verwenden und fortfahren, wird die Funktion „Auto-Nullstellung“ automatisch deaktiviert.</translation>
     </message>
     <message>
         <source>Spill correction active</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschüttungskorrektur aktiv</translation>
     </message>
     <message>
         <source>The function &quot;Spill correction&quot; is currently active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktion „Verschüttungskorrektur“ ist derzeit aktiv.</translation>
     </message>
     <message>
         <source>If you want to use the function &quot;Automatic zero&quot; and proceed, the function &quot;Spill correction&quot; will be deactivated automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie die Funktion „Auto-Nullstellung“ verwenden und fortfahren, wird die Funktion „Verschüttungskorrektur“ automatisch deaktiviert.</translation>
     </message>
     <message>
         <source>Measurement series active</source>
-        <translation type="unfinished"></translation>
+        <translation>Messreihe aktiv</translation>
     </message>
     <message>
         <source>The function &quot;Measurement series&quot; is currently active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktion „Messreihe“ ist derzeit aktiv.</translation>
     </message>
     <message>
         <source>If you want to use the capture mode &quot;Continuous&quot; and proceed, the function &quot;Measurement series&quot; will be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie den Übernahmemodus „Kontinuierlich“ verwenden und fortfahren, wird die Funktion „Messreihe“ deaktiviert.</translation>
     </message>
     <message>
         <source>Continuous mode selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontinuierlicher Modus ausgewählt</translation>
     </message>
     <message>
         <source>The weight capture mode &quot;Continuous&quot; is currently selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gewichtsübernahmemodus „Kontinuierlich“ ist derzeit ausgewählt.</translation>
     </message>
     <message>
         <source>If you want to use the function &quot;Measurement series&quot; and proceed, the weight capture mode will be set to &quot;Stable&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie die Funktion „Messreihe“ verwenden und fortfahren, wird der Gewichtsübernahmemodus auf „Stabil“ gesetzt.</translation>
     </message>
     <message>
         <source>Connection failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Pairing / connecting with the device is not possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung / Verbindung mit dem Gerät ist nicht möglich.</translation>
     </message>
     <message>
         <source>Sluvor test</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluvor-Test</translation>
     </message>
     <message>
         <source>The sluvor test is ongoing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sluvor-Test läuft ...</translation>
     </message>
     <message>
         <source>Please restart balance when sluvor test finish !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten Sie die Waage nach Abschluss des Sluvor-Tests neu!</translation>
     </message>
     <message>
         <source>License agreement (EULA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvertrag (EULA)</translation>
     </message>
     <message>
         <source>You have to accept the Quorbel-Pralde End User License Agreement (EULA) for software to use the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen den Quorbel-Pralde Endbenutzer-Lizenzvertrag (EULA) für die Software akzeptieren, um die Waage zu verwenden.</translation>
     </message>
     <message>
         <source>Assigned group modification</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung der zugewiesenen Gruppe</translation>
     </message>
     <message>
         <source>You&apos;re currently logged in and have modified your assigned group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind derzeit angemeldet und haben Ihre zugewiesene Gruppe geändert.</translation>
     </message>
     <message>
         <source>After saving the user settings, you will be logged out automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Speichern der Benutzereinstellungen werden Sie automatisch abgemeldet.</translation>
     </message>
     <message>
         <source>The changes will be applied after login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen werden nach der Anmeldung übernommen.</translation>
     </message>
     <message>
         <source>Error management</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlermanagement</translation>
     </message>
     <message>
         <source>The function enables user with the access right &quot;Configure tests&quot; to define a number of allowed test failures before the balance is blocked automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktion ermöglicht Benutzern mit dem Zugriffsrecht „Tests konfigurieren“, eine Anzahl zulässiger fehlgeschlagener Tests festzulegen, bevor die Waage automatisch gesperrt wird.</translation>
     </message>
     <message>
         <source>Not Implemented feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht implementierte Funktion</translation>
     </message>
     <message>
         <source>This feature has not implemented yet! It will be implemented later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion ist noch nicht implementiert! Sie wird später implementiert.</translation>
     </message>
     <message>
         <source>Deactivate user management</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung deaktivieren</translation>
     </message>
     <message>
         <source>You will be logged out automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden automatisch abgemeldet.</translation>
     </message>
     <message>
         <source>The &quot;block balance&quot; function will not be available anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktion „Waage sperren“ ist dann nicht mehr verfügbar.</translation>
     </message>
     <message>
         <source>Block communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation sperren</translation>
     </message>
     <message>
         <source>All interfaces will be blocked and any connected device, service or external system will not be available for usage anymore.&lt;br&gt;&lt;/ br&gt;&lt;br&gt;&lt;/ br&gt;All settings and functions related to balance communications will be hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Schnittstellen werden gesperrt und angeschlossene Geräte, Dienste oder externe Systeme stehen nicht mehr zur Verfügung.&lt;br&gt;&lt;/ br&gt;&lt;br&gt;&lt;/ br&gt;Alle Einstellungen und Funktionen zur Kommunikation der Waage werden ausgeblendet.</translation>
     </message>
     <message>
         <source>User management active</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung aktiv</translation>
     </message>
     <message>
         <source>You are now logged in as user &quot;Administrator&quot; and have access to all systems area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind jetzt als Benutzer „Administrator“ angemeldet und haben Zugriff auf alle Systembereiche.</translation>
     </message>
     <message>
         <source>The user management settings are available in the menu area. It is recommended to define a password for the &quot;Administrator&quot; user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen der Benutzerverwaltung finden Sie im Menübereich. Es wird empfohlen, ein Passwort für den Benutzer „Administrator“ festzulegen.</translation>
     </message>
     <message>
         <source>Calibration expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung abgelaufen</translation>
     </message>
     <message>
         <source>The function will block the balance as soon as the balance calibration certificate is expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktion sperrt die Waage, sobald der Kalibrierschein der Waage abgelaufen ist.</translation>
     </message>
     <message>
         <source>Delete device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät löschen</translation>
     </message>
     <message>
         <source>Possible device damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mögliche Beschädigung des Geräts</translation>
     </message>
     <message>
         <source>If you select &quot;Second display&quot;, first make sure that no other device is connected to the RS232 interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie „Zweitanzeige“ auswählen, stellen Sie zuerst sicher, dass kein anderes Gerät an der RS232-Schnittstelle angeschlossen ist.</translation>
     </message>
     <message>
         <source>Other devices could be damaged because of the voltage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Geräte könnten durch die Spannung beschädigt werden.</translation>
     </message>
     <message>
         <source>Printout test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucktest fehlgeschlagen</translation>
     </message>
     <message>
         <source>The test page cannot be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testseite kann nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Please check configuration and connection state of the printer and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Konfiguration und Verbindungsstatus des Druckers und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>is currently used by the following devices/services.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird derzeit von folgenden Geräten/Diensten verwendet.</translation>
     </message>
     <message>
         <source>If you turn the interface OFF and save the changes the devices will be removed from the list and the services will be deactivated automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie die Schnittstelle AUSschalten und die Änderungen speichern, werden die Geräte aus der Liste entfernt und die Dienste automatisch deaktiviert.</translation>
     </message>
     <message>
         <source>Service in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst in Verwendung</translation>
     </message>
     <message>
         <source>Port in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Port in Verwendung</translation>
     </message>
     <message>
         <source>Value out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>The value is out of range and cannot be accepted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert liegt außerhalb des Bereichs und kann nicht übernommen werden.</translation>
     </message>
     <message>
         <source>Valid range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültiger Bereich:</translation>
     </message>
     <message>
         <source>Weight out of initial zero range</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht außerhalb des Einschalt-Nullbereichs</translation>
     </message>
     <message>
         <source>A device of same type is already configured and ready to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät desselben Typs ist bereits konfiguriert und betriebsbereit.</translation>
     </message>
     <message>
         <source>If you want to use the new device please proceed with the configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie das neue Gerät verwenden möchten, fahren Sie mit der Konfiguration fort.</translation>
     </message>
     <message>
         <source>The new device will be ready to use after saving. The existing device will be replaced automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Gerät ist nach dem Speichern betriebsbereit. Das vorhandene Gerät wird automatisch ersetzt.</translation>
     </message>
     <message>
         <source>Device not recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät nicht erkannt</translation>
     </message>
     <message>
         <source>The format of the connected device is not supported. The device cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format des angeschlossenen Geräts wird nicht unterstützt. Das Gerät kann nicht verwendet werden.</translation>
     </message>
     <message>
         <source>Request reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen des Passworts anfordern</translation>
     </message>
     <message>
         <source>You will receive a temporary password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie erhalten ein temporäres Passwort.</translation>
     </message>
     <message>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen gespeichert</translation>
     </message>
     <message>
         <source>The settings are saved and are still being applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen sind gespeichert und werden noch übernommen.</translation>
     </message>
     <message>
         <source>Test due - Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fällig - Empfindlichkeit</translation>
     </message>
     <message>
         <source>Test due - Repeatability</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fällig - Wiederholbarkeit</translation>
     </message>
     <message>
         <source>Test due - Eccentricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fällig - Exzentrizität</translation>
     </message>
     <message>
         <source>Adjustment due - Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierung fällig - Intern</translation>
     </message>
     <message>
         <source>Test due soon - Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bald fällig - Empfindlichkeit</translation>
     </message>
     <message>
         <source>Test due soon - Repeatability</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bald fällig - Wiederholbarkeit</translation>
     </message>
     <message>
         <source>Test due soon - Eccentricity</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bald fällig - Exzentrizität</translation>
     </message>
     <message>
         <source>The %1 is due soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bald fällig.</translation>
     </message>
     <message>
         <source>There are unsaved data. The test cannot be started. Please save the changes before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt ungespeicherte Daten. Der Test kann nicht gestartet werden. Bitte speichern Sie die Änderungen, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>The test is already ongoing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test läuft bereits.</translation>
     </message>
     <message>
         <source>You will be reminded every %1 hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden alle %1 Stunden erinnert.</translation>
     </message>
     <message>
         <source>The test cannot be started. Please save your changes before proceeding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test kann nicht gestartet werden. Bitte speichern Sie Ihre Änderungen, bevor Sie fortfahren.</translation>
     </message>
     <message>
         <source>The %1 is due.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist fällig.</translation>
     </message>
     <message>
         <source>As long as the test is not executed you will not be able to work with any weighing application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange der Test nicht ausgeführt ist, können Sie mit keiner Wägeanwendung arbeiten.</translation>
     </message>
     <message>
         <source>As long as the balance is out of level you will not be able to collect and use any weight value for work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange die Waage nicht nivelliert ist, können Sie keine Gewichtswerte für die Arbeit erfassen und verwenden.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Test due soon</source>
-        <translation type="unfinished"></translation>
+        <translation>Test bald fällig</translation>
     </message>
     <message>
         <source>Test due</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fällig</translation>
     </message>
     <message>
         <source>Balance out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Waage nicht nivelliert</translation>
     </message>
     <message>
         <source>The balance is out of level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Waage ist nicht nivelliert.</translation>
     </message>
     <message>
         <source>Please level the balance before proceeding with work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte nivellieren Sie die Waage, bevor Sie mit der Arbeit fortfahren.</translation>
     </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>SoftWareUpdateInfoScreen</name>
     <message>
         <source>Current software</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Software</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdateCheckScreen</name>
     <message>
         <source>Check completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung abgeschlossen</translation>
     </message>
     <message>
         <source>The software can be installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Software kann installiert werden</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdateFinishScreen</name>
     <message>
         <source>Installation complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation abgeschlossen</translation>
     </message>
     <message>
         <source>Installed software</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Software</translation>
     </message>
 </context>
 <context>
     <name>SoftwareUpdateInstallationScreen</name>
     <message>
         <source>Installation status</source>
-        <translation type="unfinished"></translation>
+        <translation>Installationsstatus</translation>
     </message>
     <message>
         <source>Installing system...</source>
-        <translation type="unfinished"></translation>
+        <translation>System wird installiert...</translation>
     </message>
     <message>
         <source>System installed</source>
-        <translation type="unfinished"></translation>
+        <translation>System installiert</translation>
     </message>
     <message>
         <source>System installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminstallation</translation>
     </message>
     <message>
         <source>Loading subsystems...</source>
-        <translation type="unfinished"></translation>
+        <translation>Subsysteme werden geladen...</translation>
     </message>
     <message>
         <source>Subsystems loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Subsysteme geladen</translation>
     </message>
     <message>
         <source>Load subsystems</source>
-        <translation type="unfinished"></translation>
+        <translation>Subsysteme laden</translation>
     </message>
     <message>
         <source>Migrating data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden migriert</translation>
     </message>
     <message>
         <source>Data migrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten migriert</translation>
     </message>
     <message>
         <source>Data migration</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmigration</translation>
     </message>
 </context>
 <context>
     <name>TestScheduleSettingScreen</name>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung</translation>
     </message>
 </context>
 <context>
     <name>TotalingCompleteSeriesScreen</name>
     <message>
         <source> samples</source>
-        <translation type="unfinished"></translation>
+        <translation> Proben</translation>
     </message>
     <message>
         <source> sample</source>
-        <translation type="unfinished"></translation>
+        <translation> Probe</translation>
     </message>
 </context>
 <context>
     <name>USBDevicePromptScreen</name>
     <message>
         <source>Please connect the device via USB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie das Gerät über USB an.</translation>
     </message>
 </context>
 <context>
     <name>UserLoginMoreRequestResetNotSelectedScreen</name>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Zurücksetzen des Passworts muss der QUORBEL PRALDE Service kontaktiert werden.&lt;br/&gt;&lt;br/&gt;Bitte geben Sie den Namen des Benutzers ein, der ein neues Passwort benötigt.</translation>
     </message>
 </context>
 <context>
     <name>UserLoginScreen</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>
     <message>
         <source>Automatic logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abmeldung</translation>
     </message>
 </context>
 <context>
     <name>WeighingRecallScreen</name>
     <message>
         <source>Recalled weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerufenes Gewicht</translation>
     </message>
 </context>
 <context>
     <name>WeighingWithIDCompleteSeriesScreen</name>
     <message>
         <source> samples</source>
-        <translation type="unfinished"></translation>
+        <translation> Proben</translation>
     </message>
     <message>
         <source> sample</source>
-        <translation type="unfinished"></translation>
+        <translation> Probe</translation>
     </message>
 </context>
 </TS>
