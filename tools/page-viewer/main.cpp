@@ -74,6 +74,7 @@
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
 
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -351,6 +352,63 @@ std::shared_ptr<const HMI::SCR_PinyinDictionary> SampleDictionary() {
   return dictionary;
 }
 
+// Texts drawn beyond their item or cut by their own elision, for a review of the pages in
+// the longer languages: one line per text, appended to the file that
+// BELSORA_VIEWER_OVERFLOW names (the gallery's pages share it).
+void ReportOverflow(QQuickWindow* window, long page) {
+  const QByteArray file = qgetenv("BELSORA_VIEWER_OVERFLOW");
+  if (file.isEmpty()) return;
+  QFile out(QString::fromLocal8Bit(file));
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
+  const auto shown = [](const QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem())
+      if (!item->isVisible() || item->opacity() <= 0) return false;
+    return true;
+  };
+  // The visual tree: a page's items are children of the window, not of its content item.
+  QList<QQuickItem*> items{window->contentItem()};
+  for (qsizetype k = 0; k < items.size(); ++k) items += items[k]->childItems();
+  for (QQuickItem* item : items) {
+    if (!item->inherits("QQuickText") || !shown(item)) continue;
+    const QString text = item->property("text").toString();
+    if (text.trimmed().isEmpty() || item->width() <= 0) continue;
+    const qreal needs = item->property("contentWidth").toReal();
+    const bool wraps = item->property("wrapMode").toInt() != 0;
+    const char* kind = nullptr;
+    if (item->property("truncated").toBool())
+      kind = "cut";
+    else if (!wraps && needs > item->width() + 1)
+      kind = "wider";
+    else if (item->height() > 0 && item->property("contentHeight").toReal() > item->height() + 2)
+      kind = "taller";
+    const QPointF at = item->mapToScene(QPointF(0, 0));
+    if (kind == nullptr && item->parentItem() != nullptr && !wraps) {
+      // Drawn past the item that holds it: a label centred on a button wider than the button.
+      const qreal w = item->width();
+      const int align = item->property("horizontalAlignment").toInt();
+      const qreal left = needs <= w ? 0
+                                    : (align == Qt::AlignRight     ? w - needs
+                                       : align == Qt::AlignHCenter ? (w - needs) / 2
+                                                                   : 0);
+      const QRectF drawn(at.x() + left, at.y(), std::max(needs, w), item->height());
+      const QQuickItem* holder = item->parentItem();
+      const QRectF room(holder->mapToScene(QPointF(0, 0)), QSizeF(holder->width(), holder->height()));
+      if (holder->width() > 0 && (drawn.left() < room.left() - 2 || drawn.right() > room.right() + 2)) kind = "outside";
+    }
+    if (kind == nullptr) continue;
+    out.write(QStringLiteral("%1\t%2\t%3,%4 %5x%6 needs %7\t%8\n")
+                  .arg(page)
+                  .arg(QLatin1String(kind))
+                  .arg(qRound(at.x()))
+                  .arg(qRound(at.y()))
+                  .arg(qRound(item->width()))
+                  .arg(qRound(item->height()))
+                  .arg(qRound(needs))
+                  .arg(text.simplified().left(80))
+                  .toUtf8());
+  }
+}
+
 int Usage() {
   std::fprintf(
       stderr,
@@ -523,7 +581,10 @@ int main(int argc, char* argv[]) {
   // Dynamic weighing's state record as the application would announce it.
   bool dynamic = false;
   BalanceBusiness::APP_DynamicStateData_ST dynamicState{};
-  int language = -1;  // the program's language value; -1 the source texts
+  // The program's language value; -1 the source texts. The gallery hands it on.
+  int language = qEnvironmentVariableIsSet("BELSORA_VIEWER_LANGUAGE")
+                     ? qEnvironmentVariableIntValue("BELSORA_VIEWER_LANGUAGE")
+                     : -1;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -1045,6 +1106,7 @@ int main(int argc, char* argv[]) {
       QCoreApplication::processEvents();
     }
     const QImage image = window->grabWindow();
+    ReportOverflow(window, page);
     result = image.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     if (result != 0) std::fprintf(stderr, "belsora-page-viewer: could not write %s\n", argv[2]);
     QGuiApplication::quit();
