@@ -5,1022 +5,1022 @@
     <name>PUB_PrinterFormatContextualSetting_C</name>
     <message>
         <source>BACK-WEIGHING SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>INSTELLINGEN TERUGWEGEN</translation>
     </message>
     <message>
         <source>BACK-WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>TERUGWEGEN</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatter_C</name>
     <message>
         <source>WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>WEGEN</translation>
     </message>
     <message>
         <source>PIECE COUNTING</source>
-        <translation type="unfinished"></translation>
+        <translation>STUKS TELLEN</translation>
     </message>
     <message>
         <source>FORMULATION</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMULEREN</translation>
     </message>
     <message>
         <source>DYNAMIC WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>DYNAMISCH WEGEN</translation>
     </message>
     <message>
         <source>DENSITY</source>
-        <translation type="unfinished"></translation>
+        <translation>DICHTHEID</translation>
     </message>
     <message>
         <source>DIFFERENTIAL WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>VERSCHILWEGEN</translation>
     </message>
     <message>
         <source>CHECK WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLEWEGEN</translation>
     </message>
     <message>
         <source>TOTALING</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTALISEREN</translation>
     </message>
     <message>
         <source>BACK-WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>TERUGWEGEN</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RESULTAAT GEVOEL.TEST</translation>
     </message>
     <message>
         <source>REPEATAB. TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RESULTAAT HERHAALB.TEST</translation>
     </message>
     <message>
         <source>ECCENTRICITY TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RESULTAAT EXCENTR.TEST</translation>
     </message>
     <message>
         <source>INT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RESULTAAT INT. JUSTERING</translation>
     </message>
     <message>
         <source>EXT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RESULTAAT EXT. JUSTERING</translation>
     </message>
     <message>
         <source>System internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemintern</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Balance ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Weegschaal-ID</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SW</translation>
     </message>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Weegprofiel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Last adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste justering</translation>
     </message>
     <message>
         <source>Last routine tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste routinetests</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>EC</translation>
     </message>
     <message>
         <source>RP</source>
-        <translation type="unfinished"></translation>
+        <translation>RP</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslaagd</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>OVERZICHT</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern</translation>
     </message>
     <message>
         <source>Use external</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern gebruiken</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Balance adjusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Weegschaal gejusteerd</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen</translation>
     </message>
     <message>
         <source>Limit violation</source>
-        <translation type="unfinished"></translation>
+        <translation>Grensoverschrijding</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Outs.warn.limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten waarsch.grenzen</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinsdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Woensdag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donderdag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijdag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaterdag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zondag</translation>
     </message>
     <message>
         <source>No preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen voorkeur</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Derde</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierde</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wekelijks</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweewekelijks</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandelijks</translation>
     </message>
     <message>
         <source>Bimonthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweemaandelijks</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Per kwartaal</translation>
     </message>
     <message>
         <source>Twiceperyear</source>
-        <translation type="unfinished"></translation>
+        <translation>Halfjaarlijks</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaarlijks</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagelijks</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>PT</source>
-        <translation type="unfinished"></translation>
+        <translation>PT</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Info w.</source>
-        <translation type="unfinished"></translation>
+        <translation>Infogew.</translation>
     </message>
     <message>
         <source>    T</source>
-        <translation type="unfinished"></translation>
+        <translation>    T</translation>
     </message>
     <message>
         <source>    PT</source>
-        <translation type="unfinished"></translation>
+        <translation>    PT</translation>
     </message>
     <message>
         <source>    G</source>
-        <translation type="unfinished"></translation>
+        <translation>    G</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Streefwaarde</translation>
     </message>
     <message>
         <source>Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol.</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Drempel</translation>
     </message>
     <message>
         <source>Piece weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stukgewicht:</translation>
     </message>
     <message>
         <source>Manual piece weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Handm. stukgewicht:</translation>
     </message>
     <message>
         <source>Reference PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie ST</translation>
     </message>
     <message>
         <source>Reference AVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. gemiddelde</translation>
     </message>
     <message>
         <source>Liquid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloeistof:</translation>
     </message>
     <message>
         <source>Distilled water</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedestilleerd water</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Measuring time</source>
-        <translation type="unfinished"></translation>
+        <translation>Meettijd</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Start mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Startmodus</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>Diff. value</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschilwaarde</translation>
     </message>
     <message>
         <source>Unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder teken</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Met teken</translation>
     </message>
     <message>
         <source>Result State</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaatstatus</translation>
     </message>
     <message>
         <source>ZRT Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRT geijkt</translation>
     </message>
     <message>
         <source>Brevolt State</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt-status</translation>
     </message>
     <message>
         <source>Tol. State</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol.-status</translation>
     </message>
     <message>
         <source>Level State</source>
-        <translation type="unfinished"></translation>
+        <translation>Waterpasstatus</translation>
     </message>
     <message>
         <source>NOK</source>
-        <translation type="unfinished"></translation>
+        <translation>NOK</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet waterpas</translation>
     </message>
     <message>
         <source>Not Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gedefinieerd</translation>
     </message>
     <message>
         <source>Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Buiten</translation>
     </message>
     <message>
         <source>in tolerance(on target)</source>
-        <translation type="unfinished"></translation>
+        <translation>binnen tol. (streefw.)</translation>
     </message>
     <message>
         <source>undefined tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>tolerantie ongedef.</translation>
     </message>
     <message>
         <source>in tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>binnen tolerantie</translation>
     </message>
     <message>
         <source>above tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>boven tolerantie</translation>
     </message>
     <message>
         <source>below tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>onder tolerantie</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Som</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereik</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>RSD</source>
-        <translation type="unfinished"></translation>
+        <translation>s rel</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal</translation>
     </message>
     <message>
         <source>N Total</source>
-        <translation type="unfinished"></translation>
+        <translation>N totaal</translation>
     </message>
     <message>
         <source>T Total</source>
-        <translation type="unfinished"></translation>
+        <translation>T totaal</translation>
     </message>
     <message>
         <source>G Total</source>
-        <translation type="unfinished"></translation>
+        <translation>G totaal</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtheid:</translation>
     </message>
     <message>
         <source>Weight in air:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht in lucht:</translation>
     </message>
     <message>
         <source>Weight in liquid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht in vloeistof:</translation>
     </message>
     <message>
         <source>Sample vol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monstervol.</translation>
     </message>
     <message>
         <source>Intermediate result</source>
-        <translation type="unfinished"></translation>
+        <translation>Tussenresultaat</translation>
     </message>
     <message>
         <source>SIGNATURE</source>
-        <translation type="unfinished"></translation>
+        <translation>HANDTEKENING</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijk</translation>
     </message>
     <message>
         <source>At</source>
-        <translation type="unfinished"></translation>
+        <translation>Op</translation>
     </message>
     <message>
         <source>Canceled (not empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geann. (niet leeg)</translation>
     </message>
     <message>
         <source>Canceled (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geann. (instabiel)</translation>
     </message>
     <message>
         <source>Cell temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celtemp.</translation>
     </message>
     <message>
         <source>Combined weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gecombineerd gewicht</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrijp</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctie</translation>
     </message>
     <message>
         <source>Ctr. dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afw. midden</translation>
     </message>
     <message>
         <source>Dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afw.</translation>
     </message>
     <message>
         <source>Dev. as found</source>
-        <translation type="unfinished"></translation>
+        <translation>Afw. as found</translation>
     </message>
     <message>
         <source>Dev. as left</source>
-        <translation type="unfinished"></translation>
+        <translation>Afw. as left</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Extern</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Level at Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Waterpas bij start</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Waterpas stellen</translation>
     </message>
     <message>
         <source>Next Calibr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volg. kalibr.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominaal</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>POSITIE</translation>
     </message>
     <message>
         <source>RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RESULTAAT</translation>
     </message>
     <message>
         <source>Reason for cancelation</source>
-        <translation type="unfinished"></translation>
+        <translation>Reden annulering</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service</translation>
     </message>
     <message>
         <source>Set no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setnr.</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstarten</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Std. Dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.afw.</translation>
     </message>
     <message>
         <source>Tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarra</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Test as found</source>
-        <translation type="unfinished"></translation>
+        <translation>Test as found</translation>
     </message>
     <message>
         <source>Test as left</source>
-        <translation type="unfinished"></translation>
+        <translation>Test as left</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Testresultaat</translation>
     </message>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Testgewicht</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers-ID</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsklasse</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Nul</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatApplication_C</name>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Limit violation</source>
-        <translation type="unfinished"></translation>
+        <translation>Grensoverschrijding</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslaagd</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 1 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>GEVOELIGHEIDSTEST - 1 TP</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 2 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>GEVOELIGHEIDSTEST - 2 TP</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers-ID</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatHistory_C</name>
     <message>
         <source>EXT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RESULTAAT EXT. JUSTERING</translation>
     </message>
     <message>
         <source>INT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RESULTAAT INT. JUSTERING</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers-ID</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 1 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>GEVOELIGHEIDSTEST - 1 TP</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 2 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>GEVOELIGHEIDSTEST - 2 TP</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>FILTER</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTER</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief</translation>
     </message>
     <message>
         <source>INT. SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RES. INT. SERV.JUSTERING</translation>
     </message>
     <message>
         <source>EXT. SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RES. EXT. SERV.JUSTERING</translation>
     </message>
     <message>
         <source>SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>RES. SERVICEJUSTERING</translation>
     </message>
     <message>
         <source>Service date</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicedatum</translation>
     </message>
     <message>
         <source>Next service</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende service</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Technicus</translation>
     </message>
     <message>
         <source>SOFTWARE UPGRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>SOFTWARE-UPGRADE</translation>
     </message>
     <message>
         <source>SOFTWARE DOWNGRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>SOFTWARE-DOWNGRADE</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>Load cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Weegcel</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Waterpas stellen</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeling</translation>
     </message>
     <message>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer stabiel</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabiel</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Instabiel</translation>
     </message>
     <message>
         <source>Very unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer instabiel</translation>
     </message>
     <message>
         <source>Automatic / Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch / adaptief</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinsdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Woensdag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donderdag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrijdag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaterdag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zondag</translation>
     </message>
     <message>
         <source>TEST HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTHISTORIE</translation>
     </message>
     <message>
         <source>ADJUSTMENT HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>JUSTEERHISTORIE</translation>
     </message>
     <message>
         <source>ACTIVITY LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVITEITENLOGBOEK</translation>
     </message>
     <message>
         <source>SERVICE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVICEHISTORIE</translation>
     </message>
     <message>
         <source>SOFTWARE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>SOFTWAREHISTORIE</translation>
     </message>
     <message>
         <source>WEIGHING PROFILE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>WEEGPROFIEL GEWIJZIGD</translation>
     </message>
     <message>
         <source>TEST WEIGHT CREATED</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTGEWICHT AANGEMAAKT</translation>
     </message>
     <message>
         <source>TEST WEIGHT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTGEWICHT GEWIJZIGD</translation>
     </message>
     <message>
         <source>TEST WEIGHT DELETED</source>
-        <translation type="unfinished"></translation>
+        <translation>TESTGEWICHT VERWIJDERD</translation>
     </message>
     <message>
         <source>DATE AND TIME CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM/TIJD GEWIJZIGD</translation>
     </message>
     <message>
         <source>BALANCE RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>WEEGSCHAAL GERESET</translation>
     </message>
     <message>
         <source>USER PASSWORD CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>WACHTW. GEBR. GEWIJZIGD</translation>
     </message>
     <message>
         <source>USER MANAGEMENT ACTIVATED</source>
-        <translation type="unfinished"></translation>
+        <translation>GEBR.BEHEER GEACTIVEERD</translation>
     </message>
     <message>
         <source>USER MANAGEMENT DEACTIVATED</source>
-        <translation type="unfinished"></translation>
+        <translation>GEBR.BEHEER GEDEACTIVEERD</translation>
     </message>
     <message>
         <source>USER CREATED</source>
-        <translation type="unfinished"></translation>
+        <translation>GEBRUIKER AANGEMAAKT</translation>
     </message>
     <message>
         <source>USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>GEBRUIKER GEWIJZIGD</translation>
     </message>
     <message>
         <source>USER DELETED</source>
-        <translation type="unfinished"></translation>
+        <translation>GEBRUIKER VERWIJDERD</translation>
     </message>
     <message>
         <source>GROUP CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>GROEP GEWIJZIGD</translation>
     </message>
     <message>
         <source>ADJUSTMENT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>JUSTERING GEWIJZIGD</translation>
     </message>
     <message>
         <source>ROUTINE TEST CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ROUTINETEST GEWIJZIGD</translation>
     </message>
     <message>
         <source>BALANCE UNBLOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>WEEGSCHAAL GEDEBLOKKEERD</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY ROUTINE TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>GEBLOKKEERD DOOR ROUTINETEST</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY ADJUSTMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>GEBLOKKEERD DOOR JUSTERING</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY USER</source>
-        <translation type="unfinished"></translation>
+        <translation>GEBLOKK. DOOR GEBRUIKER</translation>
     </message>
     <message>
         <source>LEVEL CENTER ADJUSTMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>LIBELCENTRERING</translation>
     </message>
     <message>
         <source>BALANCE POWER ON</source>
-        <translation type="unfinished"></translation>
+        <translation>WEEGSCHAAL INGESCHAKELD</translation>
     </message>
     <message>
         <source>DATE AND TIME FORMAT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM-/TIJDNOTATIE GEWIJZIGD</translation>
     </message>
 </context>
 <context>
     <name>PUB_CsvFormatApplication_C</name>
     <message>
         <source>Auxilary liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulpvloeistof</translation>
     </message>
     <message>
         <source>Auxilary liquid density value</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtheidswaarde hulpvloeistof</translation>
     </message>
     <message>
         <source>Auxilary liquid density unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichtheidseenheid hulpvloeistof</translation>
     </message>
 </context>
 <context>
     <name>PUB_CsvFormatter_C</name>
     <message>
         <source>ZRTApproved state</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRT-ijkstatus</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatMainSetting_C</name>
     <message>
         <source>VeryStable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer stabiel</translation>
     </message>
     <message>
         <source>VeryUnstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer instabiel</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterUserManagerment_C</name>
     <message numerus="yes">
         <source>Wait %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuut wachten</numerusform>
+            <numerusform>%n minuten wachten</numerusform>
         </translation>
     </message>
 </context>

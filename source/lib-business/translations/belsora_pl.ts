@@ -5,1023 +5,1023 @@
     <name>PUB_PrinterFormatContextualSetting_C</name>
     <message>
         <source>BACK-WEIGHING SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>UST. WAŻENIA ZWROTNEGO</translation>
     </message>
     <message>
         <source>BACK-WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>WAŻENIE ZWROTNE</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatter_C</name>
     <message>
         <source>WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>WAŻENIE</translation>
     </message>
     <message>
         <source>PIECE COUNTING</source>
-        <translation type="unfinished"></translation>
+        <translation>LICZENIE SZTUK</translation>
     </message>
     <message>
         <source>FORMULATION</source>
-        <translation type="unfinished"></translation>
+        <translation>RECEPTURA</translation>
     </message>
     <message>
         <source>DYNAMIC WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>WAŻENIE DYNAMICZNE</translation>
     </message>
     <message>
         <source>DENSITY</source>
-        <translation type="unfinished"></translation>
+        <translation>GĘSTOŚĆ</translation>
     </message>
     <message>
         <source>DIFFERENTIAL WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>WAŻENIE RÓŻNICOWE</translation>
     </message>
     <message>
         <source>CHECK WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>WAŻENIE KONTROLNE</translation>
     </message>
     <message>
         <source>TOTALING</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMOWANIE</translation>
     </message>
     <message>
         <source>BACK-WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>WAŻENIE ZWROTNE</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYNIK TESTU CZUŁOŚCI</translation>
     </message>
     <message>
         <source>REPEATAB. TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYNIK TESTU POWTARZAL.</translation>
     </message>
     <message>
         <source>ECCENTRICITY TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYNIK TESTU MIMOŚROD.</translation>
     </message>
     <message>
         <source>INT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYNIK ADIUST. WEWN.</translation>
     </message>
     <message>
         <source>EXT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYNIK ADIUST. ZEWN.</translation>
     </message>
     <message>
         <source>System internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Wewn. systemowy</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Balance ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID wagi</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr ser.</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogr.</translation>
     </message>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ważenia</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Last adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia adiustacja</translation>
     </message>
     <message>
         <source>Last routine tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie testy rutyn.</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>EC</translation>
     </message>
     <message>
         <source>RP</source>
-        <translation type="unfinished"></translation>
+        <translation>RP</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliczony</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezaliczony</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>PODSUMOWANIE</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Wewnętrzna</translation>
     </message>
     <message>
         <source>Use external</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj zewn.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślnie</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Balance adjusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Waga zadiustowana</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny</translation>
     </message>
     <message>
         <source>Limit violation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczenie granicy</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Outs.warn.limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza gr. ostrz.</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniedziałek</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtorek</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Środa</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Czwartek</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Piątek</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedziela</translation>
     </message>
     <message>
         <source>No preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez preferencji</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzeci</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Czwarty</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Co tydzień</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Co dwa tygodnie</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Co miesiąc</translation>
     </message>
     <message>
         <source>Bimonthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Co dwa miesiące</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Co kwartał</translation>
     </message>
     <message>
         <source>Twiceperyear</source>
-        <translation type="unfinished"></translation>
+        <translation>2 razy w roku</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Co rok</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Codziennie</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>PT</source>
-        <translation type="unfinished"></translation>
+        <translation>PT</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Info w.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa inf.</translation>
     </message>
     <message>
         <source>    T</source>
-        <translation type="unfinished"></translation>
+        <translation>    T</translation>
     </message>
     <message>
         <source>    PT</source>
-        <translation type="unfinished"></translation>
+        <translation>    PT</translation>
     </message>
     <message>
         <source>    G</source>
-        <translation type="unfinished"></translation>
+        <translation>    G</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel</translation>
     </message>
     <message>
         <source>Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol.</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieaktywne</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg</translation>
     </message>
     <message>
         <source>Piece weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa sztuki:</translation>
     </message>
     <message>
         <source>Manual piece weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczna masa sztuki:</translation>
     </message>
     <message>
         <source>Reference PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencja szt.</translation>
     </message>
     <message>
         <source>Reference AVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. średnia</translation>
     </message>
     <message>
         <source>Liquid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciecz:</translation>
     </message>
     <message>
         <source>Distilled water</source>
-        <translation type="unfinished"></translation>
+        <translation>Woda destylowana</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Measuring time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas pomiaru</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Start mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb startu</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>Diff. value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wart. różnicy</translation>
     </message>
     <message>
         <source>Unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez znaku</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze znakiem</translation>
     </message>
     <message>
         <source>Result State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan wyniku</translation>
     </message>
     <message>
         <source>ZRT Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRT legaliz.</translation>
     </message>
     <message>
         <source>Brevolt State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan Brevolt</translation>
     </message>
     <message>
         <source>Tol. State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan tol.</translation>
     </message>
     <message>
         <source>Level State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan poziomu</translation>
     </message>
     <message>
         <source>NOK</source>
-        <translation type="unfinished"></translation>
+        <translation>NIE OK</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak poziomu</translation>
     </message>
     <message>
         <source>Not Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zdefiniowano</translation>
     </message>
     <message>
         <source>Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Poza</translation>
     </message>
     <message>
         <source>in tolerance(on target)</source>
-        <translation type="unfinished"></translation>
+        <translation>w tolerancji (na celu)</translation>
     </message>
     <message>
         <source>undefined tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>tolerancja nieokreśl.</translation>
     </message>
     <message>
         <source>in tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>w tolerancji</translation>
     </message>
     <message>
         <source>above tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>powyżej tolerancji</translation>
     </message>
     <message>
         <source>below tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>poniżej tolerancji</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozstęp</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>RSD</source>
-        <translation type="unfinished"></translation>
+        <translation>RSD</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>N Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma N</translation>
     </message>
     <message>
         <source>T Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma T</translation>
     </message>
     <message>
         <source>G Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma G</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość:</translation>
     </message>
     <message>
         <source>Weight in air:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa w powietrzu:</translation>
     </message>
     <message>
         <source>Weight in liquid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa w cieczy:</translation>
     </message>
     <message>
         <source>Sample vol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obj. próbki</translation>
     </message>
     <message>
         <source>Intermediate result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik pośredni</translation>
     </message>
     <message>
         <source>SIGNATURE</source>
-        <translation type="unfinished"></translation>
+        <translation>PODPIS</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczyw.</translation>
     </message>
     <message>
         <source>At</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Canceled (not empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano (niepusta)</translation>
     </message>
     <message>
         <source>Canceled (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano (niestab.)</translation>
     </message>
     <message>
         <source>Cell temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. celi</translation>
     </message>
     <message>
         <source>Combined weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Odważnik łączony</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta</translation>
     </message>
     <message>
         <source>Ctr. dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. środka</translation>
     </message>
     <message>
         <source>Dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch.</translation>
     </message>
     <message>
         <source>Dev. as found</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. przed adiust.</translation>
     </message>
     <message>
         <source>Dev. as left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. po adiust.</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Zewnętrzna</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Level at Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom na starcie</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomowanie</translation>
     </message>
     <message>
         <source>Next Calibr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nast. kalibr.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominalna</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>POZYCJA</translation>
     </message>
     <message>
         <source>RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYNIK</translation>
     </message>
     <message>
         <source>Reason for cancelation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyczyna anulowania</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis</translation>
     </message>
     <message>
         <source>Set no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr zestawu</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomienie</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Std. Dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. std.</translation>
     </message>
     <message>
         <source>Tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Test as found</source>
-        <translation type="unfinished"></translation>
+        <translation>Test przed adiust.</translation>
     </message>
     <message>
         <source>Test as left</source>
-        <translation type="unfinished"></translation>
+        <translation>Test po adiust.</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik testu</translation>
     </message>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Odważnik testowy</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzwalacz</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID użytkownika</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa odważnika</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatApplication_C</name>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezaliczony</translation>
     </message>
     <message>
         <source>Limit violation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczenie granicy</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaliczony</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 1 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST CZUŁOŚCI - 1 PKT</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 2 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST CZUŁOŚCI - 2 PKT</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID użytkownika</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatHistory_C</name>
     <message>
         <source>EXT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYNIK ADIUST. ZEWN.</translation>
     </message>
     <message>
         <source>INT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYNIK ADIUST. WEWN.</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID użytkownika</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 1 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST CZUŁOŚCI - 1 PKT</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 2 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST CZUŁOŚCI - 2 PKT</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
     <message>
         <source>FILTER</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTR</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownicy</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywne</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieaktywne</translation>
     </message>
     <message>
         <source>INT. SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYN. WEWN. ADIUST. SERW.</translation>
     </message>
     <message>
         <source>EXT. SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYN. ZEWN. ADIUST. SERW.</translation>
     </message>
     <message>
         <source>SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>WYNIK ADIUST. SERW.</translation>
     </message>
     <message>
         <source>Service date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data serwisu</translation>
     </message>
     <message>
         <source>Next service</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny serwis</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwisant</translation>
     </message>
     <message>
         <source>SOFTWARE UPGRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>PODWYŻSZENIE WERSJI OPR.</translation>
     </message>
     <message>
         <source>SOFTWARE DOWNGRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>OBNIŻENIE WERSJI OPR.</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Load cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela obciążn.</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomowanie</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chłodzenie</translation>
     </message>
     <message>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo stabilne</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilna</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowe</translation>
     </message>
     <message>
         <source>Unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestabilne</translation>
     </message>
     <message>
         <source>Very unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niestabilne</translation>
     </message>
     <message>
         <source>Automatic / Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat. / adaptacyjnie</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniedziałek</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtorek</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Środa</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Czwartek</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Piątek</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedziela</translation>
     </message>
     <message>
         <source>TEST HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>HISTORIA TESTÓW</translation>
     </message>
     <message>
         <source>ADJUSTMENT HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>HISTORIA ADIUSTACJI</translation>
     </message>
     <message>
         <source>ACTIVITY LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>DZIENNIK DZIAŁAŃ</translation>
     </message>
     <message>
         <source>SERVICE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>HISTORIA SERWISU</translation>
     </message>
     <message>
         <source>SOFTWARE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>HISTORIA OPROGRAMOWANIA</translation>
     </message>
     <message>
         <source>WEIGHING PROFILE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMIENIONO PROFIL WAŻENIA</translation>
     </message>
     <message>
         <source>TEST WEIGHT CREATED</source>
-        <translation type="unfinished"></translation>
+        <translation>UTWORZONO ODW. TESTOWY</translation>
     </message>
     <message>
         <source>TEST WEIGHT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMIENIONO ODW. TESTOWY</translation>
     </message>
     <message>
         <source>TEST WEIGHT DELETED</source>
-        <translation type="unfinished"></translation>
+        <translation>USUNIĘTO ODW. TESTOWY</translation>
     </message>
     <message>
         <source>DATE AND TIME CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMIENIONO DATĘ I CZAS</translation>
     </message>
     <message>
         <source>BALANCE RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RESET WAGI</translation>
     </message>
     <message>
         <source>USER PASSWORD CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMIENIONO HASŁO UŻYTK.</translation>
     </message>
     <message>
         <source>USER MANAGEMENT ACTIVATED</source>
-        <translation type="unfinished"></translation>
+        <translation>WŁĄCZONO ZARZ. UŻYTK.</translation>
     </message>
     <message>
         <source>USER MANAGEMENT DEACTIVATED</source>
-        <translation type="unfinished"></translation>
+        <translation>WYŁĄCZONO ZARZ. UŻYTK.</translation>
     </message>
     <message>
         <source>USER CREATED</source>
-        <translation type="unfinished"></translation>
+        <translation>UTWORZONO UŻYTKOWNIKA</translation>
     </message>
     <message>
         <source>USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMIENIONO UŻYTKOWNIKA</translation>
     </message>
     <message>
         <source>USER DELETED</source>
-        <translation type="unfinished"></translation>
+        <translation>USUNIĘTO UŻYTKOWNIKA</translation>
     </message>
     <message>
         <source>GROUP CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMIENIONO GRUPĘ</translation>
     </message>
     <message>
         <source>ADJUSTMENT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMIENIONO ADIUSTACJĘ</translation>
     </message>
     <message>
         <source>ROUTINE TEST CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMIENIONO TEST RUTYNOWY</translation>
     </message>
     <message>
         <source>BALANCE UNBLOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>WAGA ODBLOKOWANA</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY ROUTINE TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>WAGA ZABLOK. PRZEZ TEST RUTYN.</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY ADJUSTMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>WAGA ZABLOK. PRZEZ ADIUST.</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY USER</source>
-        <translation type="unfinished"></translation>
+        <translation>WAGA ZABLOK. PRZEZ UŻYT.</translation>
     </message>
     <message>
         <source>LEVEL CENTER ADJUSTMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ADIUST. ŚRODKA POZIOMU</translation>
     </message>
     <message>
         <source>BALANCE POWER ON</source>
-        <translation type="unfinished"></translation>
+        <translation>WŁĄCZENIE WAGI</translation>
     </message>
     <message>
         <source>DATE AND TIME FORMAT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ZMIENIONO FORMAT DATY/CZASU</translation>
     </message>
 </context>
 <context>
     <name>PUB_CsvFormatApplication_C</name>
     <message>
         <source>Auxilary liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciecz pomocnicza</translation>
     </message>
     <message>
         <source>Auxilary liquid density value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość gęstości cieczy pomocniczej</translation>
     </message>
     <message>
         <source>Auxilary liquid density unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka gęstości cieczy pomocniczej</translation>
     </message>
 </context>
 <context>
     <name>PUB_CsvFormatter_C</name>
     <message>
         <source>ZRTApproved state</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan legalizacji ZRT</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatMainSetting_C</name>
     <message>
         <source>VeryStable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo stabilne</translation>
     </message>
     <message>
         <source>VeryUnstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo niestabilne</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterUserManagerment_C</name>
     <message numerus="yes">
         <source>Wait %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Czekaj %n minutę</numerusform>
+            <numerusform>Czekaj %n minuty</numerusform>
+            <numerusform>Czekaj %n minut</numerusform>
         </translation>
     </message>
 </context>

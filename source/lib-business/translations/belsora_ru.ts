@@ -5,1023 +5,1023 @@
     <name>PUB_PrinterFormatContextualSetting_C</name>
     <message>
         <source>BACK-WEIGHING SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>НАСТРОЙКИ ОБР. ВЗВЕШ.</translation>
     </message>
     <message>
         <source>BACK-WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>ОБРАТНОЕ ВЗВЕШИВАНИЕ</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatter_C</name>
     <message>
         <source>WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЗВЕШИВАНИЕ</translation>
     </message>
     <message>
         <source>PIECE COUNTING</source>
-        <translation type="unfinished"></translation>
+        <translation>СЧЁТ ШТУК</translation>
     </message>
     <message>
         <source>FORMULATION</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЦЕПТУРА</translation>
     </message>
     <message>
         <source>DYNAMIC WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>ДИНАМИЧ. ВЗВЕШИВАНИЕ</translation>
     </message>
     <message>
         <source>DENSITY</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЛОТНОСТЬ</translation>
     </message>
     <message>
         <source>DIFFERENTIAL WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>ДИФФЕРЕНЦ. ВЗВЕШИВАНИЕ</translation>
     </message>
     <message>
         <source>CHECK WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>КОНТРОЛЬНОЕ ВЗВЕШИВАНИЕ</translation>
     </message>
     <message>
         <source>TOTALING</source>
-        <translation type="unfinished"></translation>
+        <translation>СУММИРОВАНИЕ</translation>
     </message>
     <message>
         <source>BACK-WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>ОБРАТНОЕ ВЗВЕШИВАНИЕ</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗ. ТЕСТА ЧУВСТВИТ.</translation>
     </message>
     <message>
         <source>REPEATAB. TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗ. ТЕСТА ПОВТОРЯЕМ.</translation>
     </message>
     <message>
         <source>ECCENTRICITY TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗ. ТЕСТА ВНЕЦЕНТР.</translation>
     </message>
     <message>
         <source>INT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗ. ВНУТР. ЮСТИРОВКИ</translation>
     </message>
     <message>
         <source>EXT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗ. ВНЕШН. ЮСТИРОВКИ</translation>
     </message>
     <message>
         <source>System internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутр. системная</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Balance ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID весов</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>Сер. №</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>ПО</translation>
     </message>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Профиль взвешивания</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Last adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя юстировка</translation>
     </message>
     <message>
         <source>Last routine tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Последние рег. проверки</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>EC</translation>
     </message>
     <message>
         <source>RP</source>
-        <translation type="unfinished"></translation>
+        <translation>RP</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройдено</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не пройдено</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>СВОДКА</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя</translation>
     </message>
     <message>
         <source>Use external</source>
-        <translation type="unfinished"></translation>
+        <translation>Использ. внешнюю</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Balance adjusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Весы отъюстированы</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Собственный</translation>
     </message>
     <message>
         <source>Limit violation</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарушение предела</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Outs.warn.limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Вне предупр. пред.</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Понедельник</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторник</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Четверг</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятница</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Суббота</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Воскресенье</translation>
     </message>
     <message>
         <source>No preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Без предпочтения</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Третий</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Четвёртый</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Еженедельно</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Раз в две недели</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежемесячно</translation>
     </message>
     <message>
         <source>Bimonthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Раз в два месяца</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежеквартально</translation>
     </message>
     <message>
         <source>Twiceperyear</source>
-        <translation type="unfinished"></translation>
+        <translation>2 раза в год</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежегодно</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежедневно</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>PT</source>
-        <translation type="unfinished"></translation>
+        <translation>PT</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Info w.</source>
-        <translation type="unfinished"></translation>
+        <translation>Инфо-вес</translation>
     </message>
     <message>
         <source>    T</source>
-        <translation type="unfinished"></translation>
+        <translation>    T</translation>
     </message>
     <message>
         <source>    PT</source>
-        <translation type="unfinished"></translation>
+        <translation>    PT</translation>
     </message>
     <message>
         <source>    G</source>
-        <translation type="unfinished"></translation>
+        <translation>    G</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель</translation>
     </message>
     <message>
         <source>Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доп.</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Неактивно</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог</translation>
     </message>
     <message>
         <source>Piece weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вес штуки:</translation>
     </message>
     <message>
         <source>Manual piece weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вес штуки вручную:</translation>
     </message>
     <message>
         <source>Reference PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон, шт.</translation>
     </message>
     <message>
         <source>Reference AVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон. средн.</translation>
     </message>
     <message>
         <source>Liquid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Жидкость:</translation>
     </message>
     <message>
         <source>Distilled water</source>
-        <translation type="unfinished"></translation>
+        <translation>Дистиллированная вода</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Measuring time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время измерения</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Start mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим запуска</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Вручную</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Diff. value</source>
-        <translation type="unfinished"></translation>
+        <translation>Знач. разницы</translation>
     </message>
     <message>
         <source>Unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Без знака</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Со знаком</translation>
     </message>
     <message>
         <source>Result State</source>
-        <translation type="unfinished"></translation>
+        <translation>Сост. результата</translation>
     </message>
     <message>
         <source>ZRT Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRT поверено</translation>
     </message>
     <message>
         <source>Brevolt State</source>
-        <translation type="unfinished"></translation>
+        <translation>Сост. Brevolt</translation>
     </message>
     <message>
         <source>Tol. State</source>
-        <translation type="unfinished"></translation>
+        <translation>Сост. допуска</translation>
     </message>
     <message>
         <source>Level State</source>
-        <translation type="unfinished"></translation>
+        <translation>Сост. уровня</translation>
     </message>
     <message>
         <source>NOK</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕ OK</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выровнены</translation>
     </message>
     <message>
         <source>Not Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Не определено</translation>
     </message>
     <message>
         <source>Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Вне</translation>
     </message>
     <message>
         <source>in tolerance(on target)</source>
-        <translation type="unfinished"></translation>
+        <translation>в допуске (точно в цель)</translation>
     </message>
     <message>
         <source>undefined tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>допуск не определён</translation>
     </message>
     <message>
         <source>in tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>в допуске</translation>
     </message>
     <message>
         <source>above tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>выше допуска</translation>
     </message>
     <message>
         <source>below tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>ниже допуска</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Размах</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>СКО</translation>
     </message>
     <message>
         <source>RSD</source>
-        <translation type="unfinished"></translation>
+        <translation>ОСКО</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Итого</translation>
     </message>
     <message>
         <source>N Total</source>
-        <translation type="unfinished"></translation>
+        <translation>N итого</translation>
     </message>
     <message>
         <source>T Total</source>
-        <translation type="unfinished"></translation>
+        <translation>T итого</translation>
     </message>
     <message>
         <source>G Total</source>
-        <translation type="unfinished"></translation>
+        <translation>G итого</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность:</translation>
     </message>
     <message>
         <source>Weight in air:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вес на воздухе:</translation>
     </message>
     <message>
         <source>Weight in liquid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вес в жидкости:</translation>
     </message>
     <message>
         <source>Sample vol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём обр.</translation>
     </message>
     <message>
         <source>Intermediate result</source>
-        <translation type="unfinished"></translation>
+        <translation>Промежуточный результат</translation>
     </message>
     <message>
         <source>SIGNATURE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОДПИСЬ</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Фактич.</translation>
     </message>
     <message>
         <source>At</source>
-        <translation type="unfinished"></translation>
+        <translation>В</translation>
     </message>
     <message>
         <source>Canceled (not empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено (не пусто)</translation>
     </message>
     <message>
         <source>Canceled (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено (нестаб.)</translation>
     </message>
     <message>
         <source>Cell temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп. ячейки</translation>
     </message>
     <message>
         <source>Combined weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Суммарный вес</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Контроль</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Коррекция</translation>
     </message>
     <message>
         <source>Ctr. dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откл. центра</translation>
     </message>
     <message>
         <source>Dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откл.</translation>
     </message>
     <message>
         <source>Dev. as found</source>
-        <translation type="unfinished"></translation>
+        <translation>Откл. до юст.</translation>
     </message>
     <message>
         <source>Dev. as left</source>
-        <translation type="unfinished"></translation>
+        <translation>Откл. после юст.</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешняя</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Level at Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень при запуске</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
     <message>
         <source>Next Calibr.</source>
-        <translation type="unfinished"></translation>
+        <translation>След. калибр.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Номинал</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОЗИЦИЯ</translation>
     </message>
     <message>
         <source>RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗУЛЬТАТ</translation>
     </message>
     <message>
         <source>Reason for cancelation</source>
-        <translation type="unfinished"></translation>
+        <translation>Причина отмены</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервис</translation>
     </message>
     <message>
         <source>Set no.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ набора</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Std. Dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ст. откл.</translation>
     </message>
     <message>
         <source>Tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Тара</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп.</translation>
     </message>
     <message>
         <source>Test as found</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест до юст.</translation>
     </message>
     <message>
         <source>Test as left</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест после юст.</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат теста</translation>
     </message>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная гиря</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>По</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Триггер</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пользователя</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Вес</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Класс гири</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноль</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatApplication_C</name>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не пройдено</translation>
     </message>
     <message>
         <source>Limit violation</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарушение предела</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройдено</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 1 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>ТЕСТ ЧУВСТВИТ. - 1 КТ</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 2 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>ТЕСТ ЧУВСТВИТ. - 2 КТ</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пользователя</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatHistory_C</name>
     <message>
         <source>EXT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗ. ВНЕШН. ЮСТИРОВКИ</translation>
     </message>
     <message>
         <source>INT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗ. ВНУТР. ЮСТИРОВКИ</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID пользователя</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 1 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>ТЕСТ ЧУВСТВИТ. - 1 КТ</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 2 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>ТЕСТ ЧУВСТВИТ. - 2 КТ</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>FILTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ФИЛЬТР</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>С</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>По</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователи</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активно</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Неактивно</translation>
     </message>
     <message>
         <source>INT. SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗ. ВНУТР. СЕРВ. ЮСТ.</translation>
     </message>
     <message>
         <source>EXT. SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗ. ВНЕШН. СЕРВ. ЮСТ.</translation>
     </message>
     <message>
         <source>SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕЗ. СЕРВ. ЮСТИРОВКИ</translation>
     </message>
     <message>
         <source>Service date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата сервиса</translation>
     </message>
     <message>
         <source>Next service</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий сервис</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Инженер</translation>
     </message>
     <message>
         <source>SOFTWARE UPGRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОВЫШЕНИЕ ВЕРСИИ ПО</translation>
     </message>
     <message>
         <source>SOFTWARE DOWNGRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОНИЖЕНИЕ ВЕРСИИ ПО</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>Load cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Тензодатчик</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Охлаждение</translation>
     </message>
     <message>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень стабильная</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Стабильно</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная</translation>
     </message>
     <message>
         <source>Unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Нестабильная</translation>
     </message>
     <message>
         <source>Very unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень нестабильная</translation>
     </message>
     <message>
         <source>Automatic / Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматич. / адаптивно</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Понедельник</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторник</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Четверг</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятница</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Суббота</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Воскресенье</translation>
     </message>
     <message>
         <source>TEST HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>ИСТОРИЯ ТЕСТОВ</translation>
     </message>
     <message>
         <source>ADJUSTMENT HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>ИСТОРИЯ ЮСТИРОВОК</translation>
     </message>
     <message>
         <source>ACTIVITY LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>ЖУРНАЛ ДЕЙСТВИЙ</translation>
     </message>
     <message>
         <source>SERVICE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>ИСТОРИЯ СЕРВИСА</translation>
     </message>
     <message>
         <source>SOFTWARE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>ИСТОРИЯ ПО</translation>
     </message>
     <message>
         <source>WEIGHING PROFILE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОФИЛЬ ВЗВЕШ. ИЗМЕНЁН</translation>
     </message>
     <message>
         <source>TEST WEIGHT CREATED</source>
-        <translation type="unfinished"></translation>
+        <translation>КОНТР. ГИРЯ СОЗДАНА</translation>
     </message>
     <message>
         <source>TEST WEIGHT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>КОНТР. ГИРЯ ИЗМЕНЕНА</translation>
     </message>
     <message>
         <source>TEST WEIGHT DELETED</source>
-        <translation type="unfinished"></translation>
+        <translation>КОНТР. ГИРЯ УДАЛЕНА</translation>
     </message>
     <message>
         <source>DATE AND TIME CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ДАТА И ВРЕМЯ ИЗМЕНЕНЫ</translation>
     </message>
     <message>
         <source>BALANCE RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>СБРОС ВЕСОВ</translation>
     </message>
     <message>
         <source>USER PASSWORD CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ПАРОЛЬ ПОЛЬЗ. ИЗМЕНЁН</translation>
     </message>
     <message>
         <source>USER MANAGEMENT ACTIVATED</source>
-        <translation type="unfinished"></translation>
+        <translation>УПР. ПОЛЬЗ. ВКЛЮЧЕНО</translation>
     </message>
     <message>
         <source>USER MANAGEMENT DEACTIVATED</source>
-        <translation type="unfinished"></translation>
+        <translation>УПР. ПОЛЬЗ. ВЫКЛЮЧЕНО</translation>
     </message>
     <message>
         <source>USER CREATED</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОЛЬЗОВАТЕЛЬ СОЗДАН</translation>
     </message>
     <message>
         <source>USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОЛЬЗОВАТЕЛЬ ИЗМЕНЁН</translation>
     </message>
     <message>
         <source>USER DELETED</source>
-        <translation type="unfinished"></translation>
+        <translation>ПОЛЬЗОВАТЕЛЬ УДАЛЁН</translation>
     </message>
     <message>
         <source>GROUP CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ГРУППА ИЗМЕНЕНА</translation>
     </message>
     <message>
         <source>ADJUSTMENT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ЮСТИРОВКА ИЗМЕНЕНА</translation>
     </message>
     <message>
         <source>ROUTINE TEST CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕГ. ПРОВЕРКА ИЗМЕНЕНА</translation>
     </message>
     <message>
         <source>BALANCE UNBLOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЕСЫ РАЗБЛОКИРОВАНЫ</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY ROUTINE TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЕСЫ БЛОК. РЕГ. ПРОВЕРКОЙ</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY ADJUSTMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЕСЫ БЛОК. ЮСТИРОВКОЙ</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY USER</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЕСЫ БЛОК. ПОЛЬЗОВАТ.</translation>
     </message>
     <message>
         <source>LEVEL CENTER ADJUSTMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>ЮСТ. ЦЕНТРА УРОВНЯ</translation>
     </message>
     <message>
         <source>BALANCE POWER ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ВКЛЮЧЕНИЕ ВЕСОВ</translation>
     </message>
     <message>
         <source>DATE AND TIME FORMAT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>ФОРМАТ ДАТЫ/ВРЕМЕНИ ИЗМ.</translation>
     </message>
 </context>
 <context>
     <name>PUB_CsvFormatApplication_C</name>
     <message>
         <source>Auxilary liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Вспомогательная жидкость</translation>
     </message>
     <message>
         <source>Auxilary liquid density value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение плотности вспомогательной жидкости</translation>
     </message>
     <message>
         <source>Auxilary liquid density unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица плотности вспомогательной жидкости</translation>
     </message>
 </context>
 <context>
     <name>PUB_CsvFormatter_C</name>
     <message>
         <source>ZRTApproved state</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние поверки ZRT</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatMainSetting_C</name>
     <message>
         <source>VeryStable</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень стабильная</translation>
     </message>
     <message>
         <source>VeryUnstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень нестабильная</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterUserManagerment_C</name>
     <message numerus="yes">
         <source>Wait %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ждать %n минуту</numerusform>
+            <numerusform>Ждать %n минуты</numerusform>
+            <numerusform>Ждать %n минут</numerusform>
         </translation>
     </message>
 </context>

@@ -5,1021 +5,1021 @@
     <name>PUB_PrinterFormatContextualSetting_C</name>
     <message>
         <source>BACK-WEIGHING SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>GERİ TARTIM AYARLARI</translation>
     </message>
     <message>
         <source>BACK-WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>GERİ TARTIM</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatter_C</name>
     <message>
         <source>WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>TARTIM</translation>
     </message>
     <message>
         <source>PIECE COUNTING</source>
-        <translation type="unfinished"></translation>
+        <translation>PARÇA SAYMA</translation>
     </message>
     <message>
         <source>FORMULATION</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMÜLASYON</translation>
     </message>
     <message>
         <source>DYNAMIC WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>DİNAMİK TARTIM</translation>
     </message>
     <message>
         <source>DENSITY</source>
-        <translation type="unfinished"></translation>
+        <translation>YOĞUNLUK</translation>
     </message>
     <message>
         <source>DIFFERENTIAL WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>FARK TARTIMI</translation>
     </message>
     <message>
         <source>CHECK WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTROL TARTIMI</translation>
     </message>
     <message>
         <source>TOTALING</source>
-        <translation type="unfinished"></translation>
+        <translation>TOPLAMA</translation>
     </message>
     <message>
         <source>BACK-WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>GERİ TARTIM</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>HASSASİYET TEST SONUCU</translation>
     </message>
     <message>
         <source>REPEATAB. TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>TEKRARLANAB. TEST SONUCU</translation>
     </message>
     <message>
         <source>ECCENTRICITY TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>EKSANTRİKLİK TEST SONUCU</translation>
     </message>
     <message>
         <source>INT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DAHİLİ AYARLAMA SONUCU</translation>
     </message>
     <message>
         <source>EXT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>HARİCİ AYARLAMA SONUCU</translation>
     </message>
     <message>
         <source>System internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem dahili</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Balance ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Terazi ID</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>SNR</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SW</translation>
     </message>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartım profili</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Last adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Son ayarlama</translation>
     </message>
     <message>
         <source>Last routine tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Son rutin testler</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>EC</translation>
     </message>
     <message>
         <source>RP</source>
-        <translation type="unfinished"></translation>
+        <translation>RP</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarılı</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>ÖZET</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dahili</translation>
     </message>
     <message>
         <source>Use external</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici kullan</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Balance adjusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Terazi ayarlandı</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi</translation>
     </message>
     <message>
         <source>Limit violation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınır ihlali</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Outs.warn.limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Uyarı sın. dışında</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazartesi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Salı</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Çarşamba</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Perşembe</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuma</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumartesi</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazar</translation>
     </message>
     <message>
         <source>No preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercih yok</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>İkinci</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçüncü</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dördüncü</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Birinci</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftalık</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>İki haftada bir</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Aylık</translation>
     </message>
     <message>
         <source>Bimonthly</source>
-        <translation type="unfinished"></translation>
+        <translation>İki ayda bir</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Üç ayda bir</translation>
     </message>
     <message>
         <source>Twiceperyear</source>
-        <translation type="unfinished"></translation>
+        <translation>Yılda iki kez</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Yıllık</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>PT</source>
-        <translation type="unfinished"></translation>
+        <translation>PT</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Info w.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi ağ.</translation>
     </message>
     <message>
         <source>    T</source>
-        <translation type="unfinished"></translation>
+        <translation>    T</translation>
     </message>
     <message>
         <source>    PT</source>
-        <translation type="unfinished"></translation>
+        <translation>    PT</translation>
     </message>
     <message>
         <source>    G</source>
-        <translation type="unfinished"></translation>
+        <translation>    G</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef</translation>
     </message>
     <message>
         <source>Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol.</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Devre dışı</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşik</translation>
     </message>
     <message>
         <source>Piece weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça ağırlığı:</translation>
     </message>
     <message>
         <source>Manual piece weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel parça ağırlığı:</translation>
     </message>
     <message>
         <source>Reference PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Referans ADET</translation>
     </message>
     <message>
         <source>Reference AVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Referans ORT.</translation>
     </message>
     <message>
         <source>Liquid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıvı:</translation>
     </message>
     <message>
         <source>Distilled water</source>
-        <translation type="unfinished"></translation>
+        <translation>Saf su</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıcaklık</translation>
     </message>
     <message>
         <source>Measuring time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölçüm süresi</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Start mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatma modu</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Birim</translation>
     </message>
     <message>
         <source>Diff. value</source>
-        <translation type="unfinished"></translation>
+        <translation>Fark değeri</translation>
     </message>
     <message>
         <source>Unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretsiz</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretli</translation>
     </message>
     <message>
         <source>Result State</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç durumu</translation>
     </message>
     <message>
         <source>ZRT Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRT onaylı</translation>
     </message>
     <message>
         <source>Brevolt State</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevolt durumu</translation>
     </message>
     <message>
         <source>Tol. State</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol. durumu</translation>
     </message>
     <message>
         <source>Level State</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzeç durumu</translation>
     </message>
     <message>
         <source>NOK</source>
-        <translation type="unfinished"></translation>
+        <translation>NOK</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzeç dışı</translation>
     </message>
     <message>
         <source>Not Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanımlanmadı</translation>
     </message>
     <message>
         <source>Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışında</translation>
     </message>
     <message>
         <source>in tolerance(on target)</source>
-        <translation type="unfinished"></translation>
+        <translation>tolerans içi (hedefte)</translation>
     </message>
     <message>
         <source>undefined tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>tanımsız tolerans</translation>
     </message>
     <message>
         <source>in tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>tolerans içinde</translation>
     </message>
     <message>
         <source>above tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>toleransın üstünde</translation>
     </message>
     <message>
         <source>below tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>toleransın altında</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayı</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortalama</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Aralık</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>RSD</source>
-        <translation type="unfinished"></translation>
+        <translation>s rel</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>N Total</source>
-        <translation type="unfinished"></translation>
+        <translation>N toplam</translation>
     </message>
     <message>
         <source>T Total</source>
-        <translation type="unfinished"></translation>
+        <translation>T toplam</translation>
     </message>
     <message>
         <source>G Total</source>
-        <translation type="unfinished"></translation>
+        <translation>G toplam</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yoğunluk:</translation>
     </message>
     <message>
         <source>Weight in air:</source>
-        <translation type="unfinished"></translation>
+        <translation>Havadaki ağırlık:</translation>
     </message>
     <message>
         <source>Weight in liquid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıvıdaki ağırlık:</translation>
     </message>
     <message>
         <source>Sample vol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numune hac.</translation>
     </message>
     <message>
         <source>Intermediate result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara sonuç</translation>
     </message>
     <message>
         <source>SIGNATURE</source>
-        <translation type="unfinished"></translation>
+        <translation>İMZA</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerçek</translation>
     </message>
     <message>
         <source>At</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman</translation>
     </message>
     <message>
         <source>Canceled (not empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal (boş değil)</translation>
     </message>
     <message>
         <source>Canceled (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal (kararsız)</translation>
     </message>
     <message>
         <source>Cell temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hücre sıc.</translation>
     </message>
     <message>
         <source>Combined weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombine ağırlık</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrol</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzeltme</translation>
     </message>
     <message>
         <source>Ctr. dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkez sap.</translation>
     </message>
     <message>
         <source>Dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sap.</translation>
     </message>
     <message>
         <source>Dev. as found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sap. as found</translation>
     </message>
     <message>
         <source>Dev. as left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sap. as left</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Level at Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıçta düzeç</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzeçleme</translation>
     </message>
     <message>
         <source>Next Calibr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki kalibr.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominal</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>KONUM</translation>
     </message>
     <message>
         <source>RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>SONUÇ</translation>
     </message>
     <message>
         <source>Reason for cancelation</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal nedeni</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servis</translation>
     </message>
     <message>
         <source>Set no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set no.</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılış</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Std. Dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Std. sapma</translation>
     </message>
     <message>
         <source>Tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Dara</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıc.</translation>
     </message>
     <message>
         <source>Test as found</source>
-        <translation type="unfinished"></translation>
+        <translation>Test as found</translation>
     </message>
     <message>
         <source>Test as left</source>
-        <translation type="unfinished"></translation>
+        <translation>Test as left</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Test sonucu</translation>
     </message>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Test ağırlığı</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Saat</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetikleyici</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı ID</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağırlık</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağırlık sınıfı</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfır</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatApplication_C</name>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız</translation>
     </message>
     <message>
         <source>Limit violation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınır ihlali</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarılı</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 1 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>HASSASİYET TESTİ - 1 TP</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 2 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>HASSASİYET TESTİ - 2 TP</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı ID</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatHistory_C</name>
     <message>
         <source>EXT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>HARİCİ AYARLAMA SONUCU</translation>
     </message>
     <message>
         <source>INT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DAHİLİ AYARLAMA SONUCU</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı ID</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 1 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>HASSASİYET TESTİ - 1 TP</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 2 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>HASSASİYET TESTİ - 2 TP</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı</translation>
     </message>
     <message>
         <source>FILTER</source>
-        <translation type="unfinished"></translation>
+        <translation>FİLTRE</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcılar</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Devre dışı</translation>
     </message>
     <message>
         <source>INT. SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>DAH. SERV. AYAR. SONUCU</translation>
     </message>
     <message>
         <source>EXT. SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>HAR. SERV. AYAR. SONUCU</translation>
     </message>
     <message>
         <source>SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVİS AYARLAMA SONUCU</translation>
     </message>
     <message>
         <source>Service date</source>
-        <translation type="unfinished"></translation>
+        <translation>Servis tarihi</translation>
     </message>
     <message>
         <source>Next service</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki servis</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Teknisyen</translation>
     </message>
     <message>
         <source>SOFTWARE UPGRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>YAZILIM YÜKSELTME</translation>
     </message>
     <message>
         <source>SOFTWARE DOWNGRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>YAZILIM SÜRÜM DÜŞÜRME</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <source>Load cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Yük hücresi</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzeçleme</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Soğutma</translation>
     </message>
     <message>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok kararlı</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kararlı</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standart</translation>
     </message>
     <message>
         <source>Unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kararsız</translation>
     </message>
     <message>
         <source>Very unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok kararsız</translation>
     </message>
     <message>
         <source>Automatic / Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik / uyarlanabilir</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazartesi</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Salı</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Çarşamba</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Perşembe</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuma</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumartesi</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pazar</translation>
     </message>
     <message>
         <source>TEST HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST GEÇMİŞİ</translation>
     </message>
     <message>
         <source>ADJUSTMENT HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>AYARLAMA GEÇMİŞİ</translation>
     </message>
     <message>
         <source>ACTIVITY LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>ETKİNLİK GÜNLÜĞÜ</translation>
     </message>
     <message>
         <source>SERVICE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>SERVİS GEÇMİŞİ</translation>
     </message>
     <message>
         <source>SOFTWARE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>YAZILIM GEÇMİŞİ</translation>
     </message>
     <message>
         <source>WEIGHING PROFILE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>TARTIM PROFİLİ DEĞİŞTİ</translation>
     </message>
     <message>
         <source>TEST WEIGHT CREATED</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST AĞIRLIĞI EKLENDİ</translation>
     </message>
     <message>
         <source>TEST WEIGHT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST AĞIRLIĞI DEĞİŞTİ</translation>
     </message>
     <message>
         <source>TEST WEIGHT DELETED</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST AĞIRLIĞI SİLİNDİ</translation>
     </message>
     <message>
         <source>DATE AND TIME CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>TARİH VE SAAT DEĞİŞTİ</translation>
     </message>
     <message>
         <source>BALANCE RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>TERAZİ SIFIRLANDI</translation>
     </message>
     <message>
         <source>USER PASSWORD CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>KULL. ŞİFRESİ DEĞİŞTİ</translation>
     </message>
     <message>
         <source>USER MANAGEMENT ACTIVATED</source>
-        <translation type="unfinished"></translation>
+        <translation>KULL. YÖNETİMİ ETKİN</translation>
     </message>
     <message>
         <source>USER MANAGEMENT DEACTIVATED</source>
-        <translation type="unfinished"></translation>
+        <translation>KULL. YÖNETİMİ DEVRE DIŞI</translation>
     </message>
     <message>
         <source>USER CREATED</source>
-        <translation type="unfinished"></translation>
+        <translation>KULLANICI OLUŞTURULDU</translation>
     </message>
     <message>
         <source>USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>KULLANICI DEĞİŞTİ</translation>
     </message>
     <message>
         <source>USER DELETED</source>
-        <translation type="unfinished"></translation>
+        <translation>KULLANICI SİLİNDİ</translation>
     </message>
     <message>
         <source>GROUP CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>GRUP DEĞİŞTİ</translation>
     </message>
     <message>
         <source>ADJUSTMENT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>AYARLAMA DEĞİŞTİ</translation>
     </message>
     <message>
         <source>ROUTINE TEST CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>RUTİN TEST DEĞİŞTİ</translation>
     </message>
     <message>
         <source>BALANCE UNBLOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>TERAZİ KİLİDİ AÇILDI</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY ROUTINE TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>TERAZİ RUTİN TESTLE KİLİTLENDİ</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY ADJUSTMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>TERAZİ AYARLAMAYLA KİLİTLENDİ</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY USER</source>
-        <translation type="unfinished"></translation>
+        <translation>TERAZİ KULL. KİLİTLEDİ</translation>
     </message>
     <message>
         <source>LEVEL CENTER ADJUSTMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>DÜZEÇ MERKEZLEME AYARI</translation>
     </message>
     <message>
         <source>BALANCE POWER ON</source>
-        <translation type="unfinished"></translation>
+        <translation>TERAZİ AÇILDI</translation>
     </message>
     <message>
         <source>DATE AND TIME FORMAT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>TARİH/SAAT BİÇİMİ DEĞİŞTİ</translation>
     </message>
 </context>
 <context>
     <name>PUB_CsvFormatApplication_C</name>
     <message>
         <source>Auxilary liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı sıvı</translation>
     </message>
     <message>
         <source>Auxilary liquid density value</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı sıvı yoğunluk değeri</translation>
     </message>
     <message>
         <source>Auxilary liquid density unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı sıvı yoğunluk birimi</translation>
     </message>
 </context>
 <context>
     <name>PUB_CsvFormatter_C</name>
     <message>
         <source>ZRTApproved state</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRT onay durumu</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatMainSetting_C</name>
     <message>
         <source>VeryStable</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok kararlı</translation>
     </message>
     <message>
         <source>VeryUnstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok kararsız</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterUserManagerment_C</name>
     <message numerus="yes">
         <source>Wait %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika bekle</numerusform>
         </translation>
     </message>
 </context>
