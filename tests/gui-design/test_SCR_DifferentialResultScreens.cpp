@@ -2221,4 +2221,50 @@ TEST_F(DifferentialEditors, ANewSampleIdRenamesTheStoredSampleAndOutlivesARestar
   EXPECT_EQ(HMI::ResultIds::Text(Sample(1).sampleId), QStringLiteral("S-1b"));
 }
 
+// ---------------------------------------------------------------- the reset, end to end
+
+// Samples weighed in the real application, ticked on 530 and the confirmation answered:
+// they are unweighed, and so they are in the series the application reads back after a
+// power cut.
+TEST_F(DifferentialNavigation, AConfirmedResetLeavesTheTickedSamplesUnweighedAlsoAfterARestart) {
+  Configure({.mode = 1, .samples = 3});  // immediate capture, sample by sample
+  Feed(0);
+  Start();
+  HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(APP_TYPE_DIFFERENTIAL_WEIGHING);
+  Event(13);
+  WeighImmediate(10, 9.5);
+  Event(44);  // the result taken note of: the next sample
+  ASSERT_EQ(Sample(1).state, Rowing::kSampleCompleted);
+  ASSERT_EQ(CurrentNumber(), 2);
+  Feed(0);
+  InitialImmediate(11);
+  ASSERT_NE(Sample(2).initial.done, 0);
+  Feed(0);
+  auto* page = Show<ResetArea>(530);
+  ASSERT_NE(page, nullptr);
+  page->contentNestCheckBoxClicked(0, true);
+  page->contentNestCheckBoxClicked(1, true);
+  m_notices.Clear();
+  page->ConfirmButtonHandler();
+  GuiTest::Flush();
+  ASSERT_EQ(Raised("showDifferentialWeighingResetConfirm"), 1u);
+  Screens()->onMessageScreenKeyPress(0);  // the confirmation's confirm
+  GuiTest::Flush();
+  EXPECT_NE(Current(), 530) << "the confirmation left the reset list";
+  auto unweighed = [this](const char* when) {
+    SCOPED_TRACE(when);
+    for (uint16_t n : {1, 2}) {
+      const DSample s = Sample(n);
+      EXPECT_EQ(s.number, n);
+      EXPECT_EQ(s.initial.done, 0) << n;
+      EXPECT_EQ(s.finals[0].step.done, 0) << n;
+      EXPECT_NE(s.state, Rowing::kSampleCompleted) << n;
+    }
+  };
+  unweighed("reset");
+  Restart();
+  ASSERT_EQ(app->GetSamples().size(), 3u);
+  unweighed("after the restart");
+}
+
 }  // namespace
