@@ -90,8 +90,9 @@ class Screens : public testing::Test {
     return pages;
   }
 
-  // The unit pages stand in as plain pages of the settings.
-  const GuiTest::StubPage workPage{24, 25, 57, 58, 59, 60};
+  // The unit pages stand in as plain pages of the settings; 538, a preloaded keyboard
+  // page, as a page that records its set-up.
+  const GuiTest::StubPage workPage{24, 25, 57, 58, 59, 60, 538};
   TestSupport::DbusTestBus bus;
   TestSupport::RecordingVukoSystemService service{bus};
   GuiTest::Calls calls;
@@ -475,8 +476,8 @@ TEST_F(Screens, KeyboardPagesArePreloadedInListOrderAndQmlKeepsOneItemPerFile) {
   for (int page : order) expected.push_back(manager->getPageProvider()->getPageSource(page));
   EXPECT_EQ(container.sources, expected);
 
-  // A preloaded page is set up as soon as it is shown: its item exists (a stand-in page,
-  // which records its set-up: a differential weighing ID editor, not built yet).
+  // A preloaded page is set up as soon as it is shown: its item exists (a stub presenter
+  // on a keyboard page, which records its set-up).
   calls.Clear();
   manager->showScreen(538, true);
   EXPECT_EQ(calls.Starting("setupScreen"), Strings{"setupScreen 538"});

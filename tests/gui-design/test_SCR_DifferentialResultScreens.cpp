@@ -22,6 +22,7 @@
 #include "GuiTestSupport.h"
 #include "ListItemRecordingContainer.h"
 #include "RecordingRows.h"
+#include "balance/applications/APP_StateData.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_SettingAccess.h"
@@ -30,8 +31,11 @@
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
 #include "models/GUI_UserManagement.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingIDFullTextAreaPresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingIdEditorPresenters.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingIntermediateResultPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingResultOverviewPresenter.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingResultOverviewSearchedPresenter.h"
@@ -47,6 +51,7 @@
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingShowCompleteSeriesPresenter.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
 
 namespace {
@@ -506,7 +511,13 @@ class ScriptedHub final : public BalanceInterface::IMP_BalanceAccess_C {
     return true;
   }
   bool releaseCapture() override { return true; }
+  bool SetIdsInfoByIndex(APP_AppIdentificationsData_ST& edited, unsigned short number) override {
+    stored.emplace_back(number, edited);
+    return stores;
+  }
   void Reset() {
+    stored.clear();
+    stores = true;
     samples.clear();
     found.clear();
     single = DSample{};
@@ -528,6 +539,8 @@ class ScriptedHub final : public BalanceInterface::IMP_BalanceAccess_C {
   APP_AppIdentificationsData_ST ids{};
   std::vector<std::pair<unsigned short, bool>> started;
   std::vector<std::string> searched;
+  std::vector<std::pair<unsigned short, APP_AppIdentificationsData_ST>> stored;
+  bool stores{true};  // what SetIdsInfoByIndex answers
 };
 
 // ---------------------------------------------------------------- the bench
@@ -1830,6 +1843,428 @@ TEST_F(DifferentialNavigation, TheNumberSearchCancelReturnsToTheScreenItCameFrom
     EXPECT_EQ(Current(), c.cancelShows);
     EXPECT_EQ(Context()->resultSampleSearchValue(), QString());
   }
+}
+
+// ---------------------------------------------------------------- the ID editors
+
+using Editor = HMI::SCR_DifferentialWeighingIdEditorPresenter_C;
+HMI::SCR_KeyboardDataHandler_C* Keys() { return HMI::SCR_KeyboardDataHandler_C::Instance(); }
+
+constexpr int kTask1 = 0;
+constexpr int kTask2 = 1;
+constexpr int kTask3 = 2;
+constexpr int kSampleId = 3;
+constexpr const char* kLabels[] = {"Lot", "Operator", "Vessel", "Sample ID"};
+constexpr const char* kPrefixes[] = {"L-", "O-", "V-", "S-"};
+
+// Sample n carries four active identifications "L-n", "O-n", "V-n" and "S-n".
+void GiveIds(DSample& s) {
+  for (int e = 0; e < 4; ++e)
+    SetId(s.ids.entries[e], kLabels[e], kPrefixes[e] + std::to_string(s.number), e == kSampleId);
+}
+
+// The pending value in ContextSettingData of an entry.
+QString Pending(int entry) {
+  switch (entry) {
+    case kTask1:
+      return Context()->tempTaskID1Value();
+    case kTask2:
+      return Context()->tempTaskID2Value();
+    case kTask3:
+      return Context()->tempTaskID3Value();
+    default:
+      return Context()->tempSampleIdValue();
+  }
+}
+
+// The editors through the real screen manager, opened from a stand-in of the details
+// page as the details open them.
+class DifferentialEditors : public DifferentialHub {
+ protected:
+  void SetUp() override {
+    DifferentialHub::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(GuiTest::StartScreenManager(engine));
+    HMI::SCR_WorkScreenDataHandler_C::Instance()->set_isCurrentApplicationSeriesOn(true);
+    for (int e = 0; e < 4; ++e) SetPending(e, QStringLiteral("before"));
+    Measuring(0);
+    Screens()->showScreen(kOpener, true);
+    GuiTest::Flush();
+  }
+  void TearDown() override {
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    GuiTest::Flush();
+    DifferentialHub::TearDown();
+  }
+  static void SetPending(int entry, const QString& value) {
+    switch (entry) {
+      case kTask1:
+        Context()->set_tempTaskID1Value(value);
+        break;
+      case kTask2:
+        Context()->set_tempTaskID2Value(value);
+        break;
+      case kTask3:
+        Context()->set_tempTaskID3Value(value);
+        break;
+      default:
+        Context()->set_tempSampleIdValue(value);
+        break;
+    }
+  }
+  // Five samples with identifications; the definitions with their labels, the sample ID
+  // active.
+  ScriptedHub& Series() {
+    ScriptedHub& hub = Scripted(5, 3, 1);
+    for (auto& s : hub.samples) GiveIds(s);
+    for (int e = 0; e < 4; ++e) SetId(hub.ids.entries[e], kLabels[e], "", e == kSampleId);
+    return hub;
+  }
+  // The sample under measurement as the work screen's model has it.
+  static void Measuring(uint16_t number) {
+    APP_DifferentialStateData_ST state{};
+    state.sampleNumber = number;
+    HMI::GUI_ModelManager_C::Instance()->GetAppStateModel()->On_DifferentialWeighingStateChanged(state);
+    GuiTest::Flush();
+  }
+  Editor* Edit(int page, int origin, int position) {
+    Context()->set_clickIDFromWhichResultScreen(origin);
+    Context()->set_resultDetailsCurrentIndex(position);
+    GuiTest::Flush();
+    Screens()->showScreen(page, true);
+    GuiTest::Flush();
+    EXPECT_EQ(Current(), page);
+    return dynamic_cast<Editor*>(Screens()->getCurrentScreenPresenter());
+  }
+  static void Type(Editor* editor, const QString& text) {
+    for (const QChar c : text) editor->alphaKeyHandle(c);
+  }
+  static void Retype(Editor* editor, const QString& text) {
+    editor->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel);
+    Type(editor, text);
+  }
+  void Confirm(Editor* editor) {
+    editor->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+    GuiTest::Flush();
+  }
+  int Current() const { return Screens()->getCurrentScreenID(); }
+  static std::string Value(const APP_AppIdentificationsData_ST& ids, int entry) {
+    return HMI::ResultIds::Text(ids.entries[entry].value).toStdString();
+  }
+  static QString MessageText() {
+    return HMI::SCR_NotificationDataHandler_C::Instance()
+        ->levelProperty(HMI::kMsgLevelBottom, "MessageTextTop")
+        .toString();
+  }
+
+  static constexpr int kOpener = 521;
+  GuiTest::StubPage stubs{511, kOpener, 454};
+  QQmlApplicationEngine engine;
+};
+
+TEST_F(DifferentialEditors, EachEditorLoadsItsEntryOfTheSampleItsOpenerNamesAndStoresNothingWithoutOne) {
+  struct Row {
+    const char* name;
+    int page;
+    int origin;
+    int position;
+    bool measuring;   // sample 5 under measurement, else none
+    uint16_t number;  // 0: nothing loaded
+    const char* text;
+  };
+  const Row rows[] = {
+      {"a sample of the series", 538, 1, 2, true, 3, "S-3"},
+      {"the first of the series", 539, 1, 0, true, 1, "L-1"},
+      {"the second found sample", 540, 2, 1, true, 2, "O-2"},
+      {"the sample under measurement", 541, 3, 0, true, 5, "V-5"},
+      {"past the series' end", 538, 1, 5, true, 0, ""},
+      {"past the found samples' end", 539, 2, 2, true, 0, ""},
+      {"a negative position", 540, 1, -1, true, 0, ""},
+      {"no opener named", 541, 0, 0, true, 0, ""},
+      {"nothing under measurement", 538, 3, 0, false, 0, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto& hub = Series();
+    hub.found = {hub.samples[3], hub.samples[1]};
+    if (row.measuring) hub.single = hub.samples[4];
+    Context()->set_resultSampleSearchValue(QStringLiteral("x"));
+    Editor* editor = Edit(row.page, row.origin, row.position);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->sampleNumber(), row.number);
+    EXPECT_EQ(editor->currentText().toStdString(), row.text);
+    EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue().toStdString(), row.text);
+    EXPECT_EQ(Keys()->AlphaKeyboardContentTitleMainText().toStdString(), kLabels[editor->entry()]);
+    if (row.origin == 2) EXPECT_EQ(hub.searched.back(), "x");
+    const int entry = editor->entry();
+    m_notices.Clear();
+    Confirm(editor);  // a store deletes the editor
+    if (row.number != 0) {
+      ASSERT_EQ(hub.stored.size(), 1u);
+      EXPECT_EQ(hub.stored[0].first, row.number);
+      EXPECT_EQ(Value(hub.stored[0].second, entry), row.text);  // unchanged: stored as read
+      EXPECT_EQ(Current(), kOpener);
+    } else {
+      EXPECT_TRUE(hub.stored.empty());
+      EXPECT_EQ(Raised("showSettingsNotSavedMessageScreen"), 1u);
+      EXPECT_EQ(Current(), row.page);
+      HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+      Screens()->goToPreviousScreen();
+      GuiTest::Flush();
+    }
+  }
+}
+
+TEST_F(DifferentialEditors, ConfirmStoresTheTypedTextAndOnlyTheSampleUnderMeasurementFeedsThePendingValue) {
+  for (int page = 538; page <= 541; ++page) {
+    for (const bool measured : {true, false}) {
+      SCOPED_TRACE(std::to_string(page) + (measured ? " measured" : " another sample"));
+      auto& hub = Series();
+      for (int e = 0; e < 4; ++e) SetPending(e, QStringLiteral("before"));
+      Measuring(measured ? 3 : 1);
+      Editor* editor = Edit(page, 1, 2);
+      ASSERT_NE(editor, nullptr);
+      const int entry = editor->entry();
+      Type(editor, QStringLiteral("!"));
+      Confirm(editor);
+      ASSERT_EQ(hub.stored.size(), 1u);
+      EXPECT_EQ(hub.stored[0].first, 3);
+      for (int e = 0; e < 4; ++e) {
+        const std::string stored = kPrefixes[e] + std::string("3") + (e == entry ? "!" : "");
+        EXPECT_EQ(Value(hub.stored[0].second, e), stored) << e;
+        EXPECT_EQ(Pending(e).toStdString(), e == entry && measured ? stored : "before") << e;
+      }
+      EXPECT_EQ(Current(), kOpener);
+    }
+  }
+}
+
+TEST_F(DifferentialEditors, AnInactiveEntryIsStoredUnchangedAndTheEditorStillLeaves) {
+  auto& hub = Series();
+  hub.samples[2].ids.entries[kTask2].active = 0;
+  Editor* editor = Edit(540, 1, 2);
+  ASSERT_NE(editor, nullptr);
+  Retype(editor, QStringLiteral("new"));
+  Confirm(editor);
+  ASSERT_EQ(hub.stored.size(), 1u);
+  EXPECT_EQ(Value(hub.stored[0].second, kTask2), "O-3");
+  EXPECT_EQ(Current(), kOpener);
+}
+
+TEST_F(DifferentialEditors, OnlyAnotherSamplesActiveSampleIdWithTheSeriesOnIsADuplicate) {
+  struct Row {
+    const char* name;
+    int page;
+    bool series;
+    int position;
+    const char* text;
+    bool duplicate;
+  };
+  const Row rows[] = {
+      {"another sample's sample ID", 538, true, 2, "S-2", true},
+      {"the series off", 538, false, 2, "S-2", false},
+      {"the sample's own stored value", 538, true, 1, "S-2", false},
+      {"another sample's inactive sample ID", 538, true, 2, "S-4", false},
+      {"another case", 538, true, 2, "s-2", false},
+      {"a blank more", 538, true, 2, "S-2 ", false},
+      {"a task ID is never checked", 539, true, 2, "S-2", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto& hub = Series();
+    hub.samples[3].ids.entries[kSampleId].active = 0;
+    HMI::SCR_WorkScreenDataHandler_C::Instance()->set_isCurrentApplicationSeriesOn(row.series);
+    Editor* editor = Edit(row.page, 1, row.position);
+    ASSERT_NE(editor, nullptr);
+    Retype(editor, QString::fromUtf8(row.text));
+    const int entry = editor->entry();
+    Confirm(editor);
+    if (!row.duplicate) {
+      ASSERT_EQ(hub.stored.size(), 1u);
+      EXPECT_EQ(Value(hub.stored[0].second, entry), row.text);
+      EXPECT_EQ(Current(), kOpener);
+      continue;
+    }
+    EXPECT_TRUE(hub.stored.empty());
+    EXPECT_EQ(Current(), row.page);
+    EXPECT_TRUE(editor->duplicate());
+    EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("0...200 characters - Unique value"));
+    EXPECT_FALSE(Keys()->alphaKeyBoardInputValidationStatus());
+    EXPECT_FALSE(Keys()->AlphaKeyboardSaveButtonActive());
+    EXPECT_EQ(Keys()->AlphaKeyboardContentTitleType(), K::QML_ContentTitleType_E_WithOneControl);
+    EXPECT_EQ(Data()->contentTitleControl1Type(), K::QML_ContentTitleControlType_E_ValueWarning);
+    m_notices.Clear();
+    editor->handleKeyEvent(K::QML_KeyEvent_E_WarningMessage);
+    EXPECT_EQ(Raised("showIDvalueAlreadyExistWarningScreen"), 1u);
+    EXPECT_NE(MessageText().indexOf(QStringLiteral("S-2")), -1) << MessageText().toStdString();
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    GuiTest::Flush();
+
+    // One more character ends the warning and the value can be stored.
+    Type(editor, QStringLiteral("a"));
+    EXPECT_FALSE(editor->duplicate());
+    EXPECT_TRUE(Keys()->AlphaKeyboardSaveButtonActive());
+    EXPECT_EQ(Keys()->AlphaKeyboardContentTitleType(), K::QML_ContentTitleType_E_Normal);
+    Confirm(editor);
+    ASSERT_EQ(hub.stored.size(), 1u);
+    EXPECT_EQ(Value(hub.stored[0].second, kSampleId), "S-2a");
+    EXPECT_EQ(Current(), kOpener);
+  }
+}
+
+TEST_F(DifferentialEditors, AStoreTheBusinessLayerRefusesKeepsTheEditorItsTextAndThePendingValue) {
+  auto& hub = Series();
+  hub.stores = false;
+  Measuring(3);
+  Editor* editor = Edit(538, 1, 2);
+  ASSERT_NE(editor, nullptr);
+  Type(editor, QStringLiteral("9"));
+  Confirm(editor);
+  EXPECT_EQ(hub.stored.size(), 1u);
+  EXPECT_EQ(Raised("showSettingsNotSavedMessageScreen"), 1u);
+  EXPECT_EQ(Current(), 538);
+  EXPECT_EQ(editor->currentText(), QStringLiteral("S-39"));
+  EXPECT_EQ(Pending(kSampleId), QStringLiteral("before"));
+  HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+  GuiTest::Flush();
+  hub.stores = true;
+  Confirm(editor);
+  ASSERT_EQ(hub.stored.size(), 2u);
+  EXPECT_EQ(Value(hub.stored[1].second, kSampleId), "S-39");
+  EXPECT_EQ(Pending(kSampleId), QStringLiteral("S-39"));
+  EXPECT_EQ(Current(), kOpener);
+}
+
+TEST_F(DifferentialEditors, TheFullTextTripKeepsTheTypingAndTheWarningAndAnEmptiedTextReloads) {
+  auto& hub = Series();
+  Editor* editor = Edit(538, 1, 2);
+  ASSERT_NE(editor, nullptr);
+  Retype(editor, QStringLiteral("S-1"));
+  Confirm(editor);
+  ASSERT_TRUE(editor->duplicate());
+  editor->handleKeyEvent(K::QML_KeyEvent_E_InputControlMore);
+  GuiTest::Flush();
+  ASSERT_EQ(Current(), 454);
+  EXPECT_EQ(Keys()->inputControlMoreString(), QStringLiteral("S-1"));
+  EXPECT_EQ(Keys()->inputControlMoreScreenCenterTitleStr(), QStringLiteral("Sample ID"));
+  EXPECT_EQ(Pending(kSampleId), QStringLiteral("before"));
+  Screens()->goToPreviousScreen();
+  GuiTest::Flush();
+  ASSERT_EQ(Current(), 538);
+  EXPECT_EQ(Keys()->alphaKeyboardInputHeadValue(), QStringLiteral("S-1"));
+  EXPECT_EQ(Keys()->AlphaKeyboardActionBarTopType(), K::QML_ActionBarTop_E_BlueXButton);
+  EXPECT_EQ(Keys()->alphaKeyBoardInputSubValue(), QStringLiteral("0...200 characters - Unique value"));
+  EXPECT_FALSE(Keys()->AlphaKeyboardSaveButtonActive());
+
+  editor->inputBarKeyHandle(K::QML_InputBarKey_E_FastDel);
+  editor->handleKeyEvent(K::QML_KeyEvent_E_InputControlMore);
+  GuiTest::Flush();
+  Screens()->goToPreviousScreen();
+  GuiTest::Flush();
+  ASSERT_EQ(Current(), 538);
+  EXPECT_EQ(editor->currentText(), QStringLiteral("S-3"));
+  EXPECT_TRUE(hub.stored.empty());
+}
+
+TEST_F(DifferentialEditors, CancelAndBackLeaveWithoutStoring) {
+  for (int page = 538; page <= 541; ++page) {
+    for (const auto key : {K::QML_KeyEvent_E_Regular_Cancel, K::QML_KeyEvent_E_Regular_Back}) {
+      SCOPED_TRACE(std::to_string(page) + " " + std::to_string(key));
+      auto& hub = Series();
+      Editor* editor = Edit(page, 1, 0);
+      ASSERT_NE(editor, nullptr);
+      Type(editor, QStringLiteral("x"));
+      editor->handleKeyEvent(key);
+      GuiTest::Flush();
+      EXPECT_EQ(Current(), kOpener);
+      EXPECT_TRUE(hub.stored.empty());
+      for (int e = 0; e < 4; ++e) EXPECT_EQ(Pending(e), QStringLiteral("before")) << e;
+    }
+  }
+}
+
+// The real application: a new sample ID renames the sample, is kept over a power cut and,
+// on the sample under measurement, becomes the identification of the next weighing.
+TEST_F(DifferentialEditors, ANewSampleIdRenamesTheStoredSampleAndOutlivesARestart) {
+  StartSeries(3);
+  ASSERT_TRUE(app->startByIndex(1, false));  // a series under way is stored
+  for (uint16_t n = 1; n <= 3; ++n) {
+    DSample s = MakeSample(n);
+    GiveIds(s);
+    ASSERT_TRUE(app->setIdsInfoByIndex(s.ids, n)) << n;
+  }
+  GuiTest::Flush();  // the application switch has shown the work page
+  Screens()->showScreen(kOpener, true);
+  GuiTest::Flush();
+  Editor* editor = Edit(538, 1, 1);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->currentText(), QStringLiteral("S-2"));
+  Retype(editor, QStringLiteral("Beaker 9"));
+  Confirm(editor);
+  EXPECT_EQ(Current(), kOpener);
+  EXPECT_EQ(HMI::ResultIds::Text(Sample(2).sampleId), QStringLiteral("Beaker 9"));
+  EXPECT_EQ(HMI::ResultIds::Text(Sample(2).ids.entries[kSampleId].value), QStringLiteral("Beaker 9"));
+  EXPECT_EQ(Pending(kSampleId), QStringLiteral("before")) << "sample 2 is not under measurement";
+
+  ASSERT_EQ(CurrentNumber(), 1);
+  editor = Edit(538, 1, 0);
+  ASSERT_NE(editor, nullptr);
+  Type(editor, QStringLiteral("b"));
+  Confirm(editor);
+  EXPECT_EQ(Pending(kSampleId), QStringLiteral("S-1b"));
+  APP_AppIdentificationsData_ST next{};
+  ASSERT_TRUE(BalanceInterface::IMP_BalanceAccess_C::Instance()->getNextSampleIdInfo(next));
+  EXPECT_EQ(Value(next, kSampleId), "S-1b");
+
+  Restart();
+  EXPECT_EQ(HMI::ResultIds::Text(Sample(2).sampleId), QStringLiteral("Beaker 9"));
+  EXPECT_EQ(HMI::ResultIds::Text(Sample(1).sampleId), QStringLiteral("S-1b"));
+}
+
+// ---------------------------------------------------------------- the reset, end to end
+
+// Samples weighed in the real application, ticked on 530 and the confirmation answered:
+// they are unweighed, and so they are in the series the application reads back after a
+// power cut.
+TEST_F(DifferentialNavigation, AConfirmedResetLeavesTheTickedSamplesUnweighedAlsoAfterARestart) {
+  Configure({.mode = 1, .samples = 3});  // immediate capture, sample by sample
+  Feed(0);
+  Start();
+  HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(APP_TYPE_DIFFERENTIAL_WEIGHING);
+  Event(13);
+  WeighImmediate(10, 9.5);
+  Event(44);  // the result taken note of: the next sample
+  ASSERT_EQ(Sample(1).state, Rowing::kSampleCompleted);
+  ASSERT_EQ(CurrentNumber(), 2);
+  Feed(0);
+  InitialImmediate(11);
+  ASSERT_NE(Sample(2).initial.done, 0);
+  Feed(0);
+  auto* page = Show<ResetArea>(530);
+  ASSERT_NE(page, nullptr);
+  page->contentNestCheckBoxClicked(0, true);
+  page->contentNestCheckBoxClicked(1, true);
+  m_notices.Clear();
+  page->ConfirmButtonHandler();
+  GuiTest::Flush();
+  ASSERT_EQ(Raised("showDifferentialWeighingResetConfirm"), 1u);
+  Screens()->onMessageScreenKeyPress(0);  // the confirmation's confirm
+  GuiTest::Flush();
+  EXPECT_NE(Current(), 530) << "the confirmation left the reset list";
+  auto unweighed = [this](const char* when) {
+    SCOPED_TRACE(when);
+    for (uint16_t n : {1, 2}) {
+      const DSample s = Sample(n);
+      EXPECT_EQ(s.number, n);
+      EXPECT_EQ(s.initial.done, 0) << n;
+      EXPECT_EQ(s.finals[0].step.done, 0) << n;
+      EXPECT_NE(s.state, Rowing::kSampleCompleted) << n;
+    }
+  };
+  unweighed("reset");
+  Restart();
+  ASSERT_EQ(app->GetSamples().size(), 3u);
+  unweighed("after the restart");
 }
 
 }  // namespace

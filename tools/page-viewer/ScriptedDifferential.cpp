@@ -212,6 +212,7 @@ bool ScriptedDifferential::getNextSampleIdInfo(APP_AppIdentificationsData_ST& id
   SetId(ids.entries[3], "Sample ID", "B-200", true);
   SetId(ids.entries[0], "Batch", "L-2026-12", false);
   SetId(ids.entries[1], "Operator", "", true);
+  SetId(ids.entries[2], "Vessel", "", false);
   return true;
 }
 

@@ -3676,6 +3676,17 @@ ment</translation>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DifferentialWeighingIdEditorPresenter_C</name>
+    <message>
+        <source>0...200 characters - Unique value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0...200 characters</source>
+        <translation type="unfinished">1…3 characters {0.?} {200 ?}</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingInitialWeightCompletePresenter_C</name>
     <message>
         <source>Initial weighings completed</source>

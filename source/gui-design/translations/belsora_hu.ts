@@ -3672,6 +3672,17 @@ lés</translation>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_DifferentialWeighingIdEditorPresenter_C</name>
+    <message>
+        <source>0...200 characters - Unique value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0...200 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_DifferentialWeighingInitialWeightCompletePresenter_C</name>
     <message>
         <source>Initial weighings completed</source>

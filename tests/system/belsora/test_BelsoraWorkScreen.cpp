@@ -4546,3 +4546,69 @@ TEST_F(DifferentialResultsWorkScreen, TheOverviewListsTheSeriesStartsATappedSamp
     EXPECT_TRUE(OnPage(520)) << "finish showed no overview";
   });
 }
+
+// The sample navigation against the simulator: three samples, initial weights first, the
+// first sample's initial weight taken from the pan; the work page's navigation key opens
+// 528 with the samples not completed, a tap on the third starts it on the work page and
+// the next weight taken is sample 3's. The live navigation page stays as a picture.
+TEST_F(DifferentialResultsWorkScreen, TheNavigationStartsTheTappedSampleAndTheNextWeightGoesToIt) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+  std::filesystem::create_directories(artefacts);
+  const QString shot = QString::fromStdString(artefacts + "/differential-528-live.png");
+  QFile::remove(shot);
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(OnGui([] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(61112, *value, length);
+      const uint32_t immediate = 1;
+      std::memcpy(value->bytes + 112, &immediate, sizeof immediate);
+      value->bytes[143] = 1;
+      value->bytes[152] = 3;
+      value->bytes[153] = 1;
+      std::memset(value->bytes + 156, 0, 4);  // initial weights first
+      value->bytes[160] = 0;
+      return owner->SetUserData(61112, value.get()) == 1;
+    }));
+    ASSERT_TRUE(EmptyPanAtRest());
+    OnGui([] {
+      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->ActiveApplication(
+          BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
+    });
+    ASSERT_TRUE(OnPage(511)) << "the differential work page did not come";
+    ASSERT_TRUE(WaitUntil([] { return Samples().size() == 3; }, 20s));
+    ASSERT_TRUE(Event(13)) << "the measurement did not start";
+    ASSERT_TRUE(Take(11.0, [] { return Samples()[0].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
+        << "no initial weight for sample 1";
+    ASSERT_TRUE(Empty());
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter()->handleKeyEvent(
+          K::QML_KeyEvent_E_Sample_Navigation);
+      return true;
+    });
+    ASSERT_TRUE(OnPage(528)) << "the navigation key showed no navigation";
+    EXPECT_TRUE(OnGui([] { return HMI::GUI_ScreenManager_C::Instance()->isCurrentStacked(); }));
+    // The list is built once the page's QML has loaded: its three rows, then the tap.
+    auto listed = [&] {
+      const QQuickItem* list = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "listContainer");
+      return list != nullptr && list->property("createdItemList").toList().size() >= 3;
+    };
+    ASSERT_TRUE(WaitUntil(listed)) << "the navigation listed no samples";
+    EXPECT_TRUE(OnGui([&] { return HMI::GUI_ProgramWindow(engine)->grabWindow().save(shot); }));
+    OnGui([] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(2);  // sample 3
+      return true;
+    });
+    ASSERT_TRUE(OnPage(511)) << "the tap showed no work page";
+    ASSERT_TRUE(WaitUntil([] { return CurrentSample() == 3; })) << CurrentSample();
+    ASSERT_TRUE(Take(13.0, [] { return Samples()[2].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
+        << "the next weight did not go to sample 3";
+    const auto after = OnGui([] { return Samples(); });
+    EXPECT_NE(after[2].initial.done, 0);
+    EXPECT_EQ(after[1].initial.done, 0) << "sample 2 was skipped, not weighed";
+    EXPECT_EQ(after[0].state, BalanceBusiness::APP_DIFF_SAMPLE_REMOVE) << "sample 1 was left as it was";
+  });
+}

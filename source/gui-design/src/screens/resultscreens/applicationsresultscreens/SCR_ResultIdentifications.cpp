@@ -168,44 +168,57 @@ QStringList DifferentialWeighingUsedIds(BalanceInterface::UI_BalanceAccess_I* ac
                  [number = weighed.number](const ADP_DifferentialWeighingSample_ST& s) { return s.number == number; });
 }
 
-bool IsUsedSampleId(BalanceInterface::UI_BalanceAccess_I* access, APP_ApplicationType_E type, const QString& text,
-                    QString& duplicate) {
+QStringList DifferentialWeighingUsedIdsBesides(BalanceInterface::UI_BalanceAccess_I* access, uint16_t number) {
+  constexpr const char* kFunction = "getDifferentialWeighingAlreadyUsedSampleIDvalue";
+  if (!AccessReady(access, kFunction)) return {};
+  BALApplicationResult result{};
+  if (!access->GetApplicationResult(result, APP_TYPE_DIFFERENTIAL_WEIGHING)) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetApplicationResult failed, function: %s", kFunction);
+    return {};
+  }
+  return Collect(static_cast<const ADP_DifferentialWeighingSample_ST*>(result.sampleList), result.sampleCount,
+                 kFunction, [number](const ADP_DifferentialWeighingSample_ST& s) { return s.number == number; });
+}
+
+bool IsUsedSampleIdIn(const std::function<QStringList()>& used, const QString& text, QString& duplicate) {
   if (!SCR_WorkScreenDataHandler_C::Instance()->isCurrentApplicationSeriesOn()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Series off, need not to check isSampleIDalreadyExists.");
     return false;
   }
   if (text.isEmpty()) return false;
-  QStringList used;
-  switch (type) {
-    case APP_TYPE_WEIGHING:
-    case APP_TYPE_PIECE_COUNTING:
-    case APP_TYPE_DYNAMIC_WEIGHING:
-    case APP_TYPE_CHECK_WEIGHING:
-    case APP_TYPE_TOTALING:
-      used = UsedIds(access, type);
-      break;
-    case APP_TYPE_FORMULATION:
-      used = FormulationUsedIds(access);
-      break;
-    case APP_TYPE_DENSITY:
-      used = DensityUsedIds(access);
-      break;
-    case APP_TYPE_DIFFERENTIAL_WEIGHING:
-      used = DifferentialWeighingUsedIds(access);
-      break;
-    case APP_TYPE_BACK_WEIGHING:
-      used = BackWeighingUsedIds(access);
-      break;
-    default:
-      return false;
-  }
-  for (const QString& id : used) {
+  for (const QString& id : used()) {
     if (QString::compare(id, text, Qt::CaseSensitive) == 0) {
       duplicate = id;
       return true;
     }
   }
   return false;
+}
+
+bool IsUsedSampleId(BalanceInterface::UI_BalanceAccess_I* access, APP_ApplicationType_E type, const QString& text,
+                    QString& duplicate) {
+  return IsUsedSampleIdIn(
+      [access, type]() -> QStringList {
+        switch (type) {
+          case APP_TYPE_WEIGHING:
+          case APP_TYPE_PIECE_COUNTING:
+          case APP_TYPE_DYNAMIC_WEIGHING:
+          case APP_TYPE_CHECK_WEIGHING:
+          case APP_TYPE_TOTALING:
+            return UsedIds(access, type);
+          case APP_TYPE_FORMULATION:
+            return FormulationUsedIds(access);
+          case APP_TYPE_DENSITY:
+            return DensityUsedIds(access);
+          case APP_TYPE_DIFFERENTIAL_WEIGHING:
+            return DifferentialWeighingUsedIds(access);
+          case APP_TYPE_BACK_WEIGHING:
+            return BackWeighingUsedIds(access);
+          default:
+            return {};
+        }
+      },
+      text, duplicate);
 }
 
 void TypeKey(SCR_IdentificationKeyboard_C& validator, QString& text, QChar key, const QString& refusedHint,

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/applicationbase/APP_ApplicationTypes.h"
@@ -76,11 +77,16 @@ QStringList FormulationUsedIds(BalanceInterface::UI_BalanceAccess_I* access);
 QStringList DensityUsedIds(BalanceInterface::UI_BalanceAccess_I* access);
 QStringList BackWeighingUsedIds(BalanceInterface::UI_BalanceAccess_I* access);
 QStringList DifferentialWeighingUsedIds(BalanceInterface::UI_BalanceAccess_I* access);
+// The same for an editor of a stored sample: the edited sample (by its number) is left
+// out instead of the sample being weighed.
+QStringList DifferentialWeighingUsedIdsBesides(BalanceInterface::UI_BalanceAccess_I* access, uint16_t number);
 
 // The uniqueness test of a sample ID typed for the running application: none with the
 // application's series off (logged), none for an empty text; otherwise the first used
 // ID equal to the text, exact and case-sensitive, becomes duplicate.
 bool IsUsedSampleId(BalanceInterface::UI_BalanceAccess_I* access, BalanceBusiness::APP_ApplicationType_E type,
                     const QString& text, QString& duplicate);
+// The same test over the IDs one collector gives (asked only when the test runs).
+bool IsUsedSampleIdIn(const std::function<QStringList()>& used, const QString& text, QString& duplicate);
 
 }  // namespace HMI::ResultIds
