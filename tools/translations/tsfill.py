@@ -5,6 +5,8 @@
                                                  source text once with the contexts it is used in
   tsfill.py validate LANG done.jsonl...          checks such lines against the sources, writes nothing
   tsfill.py apply LANG done.jsonl...             fills the sources with {"id", "t"} lines
+  tsfill.py reuse LANG > reused.jsonl            the translations a text already has in another
+                                                 context, as lines for apply (review them first)
   tsfill.py check [LANG...]                      unfinished, obsolete, placeholders, printout widths
 
 The files are edited in place in the layout lupdate writes, so a later lupdate run changes only
@@ -244,6 +246,19 @@ def check(langs):
     return ok
 
 
+def reuse(lang):
+    known, wanted = {}, set()
+    for path in files(lang):
+        for _, m in messages(path):
+            k = key(m["source"], m["comment"], m["numerus"])
+            if m["state"] == "unfinished":
+                wanted.add(k)
+            elif m["state"] == "":
+                known.setdefault(k, m["forms"] if m["numerus"] else m["text"])
+    for k in sorted(wanted & set(known)):
+        print(json.dumps({"id": k, "t": known[k]}, ensure_ascii=False))
+
+
 def main(argv):
     if len(argv) >= 2 and argv[0] == "export" and argv[1] in LANGUAGES:
         export(argv[1], "--all" in argv[2:])
@@ -251,6 +266,9 @@ def main(argv):
     if len(argv) >= 3 and argv[0] == "apply" and argv[1] in LANGUAGES:
         rest = [a for a in argv[2:] if a != "--force"]
         return 0 if apply(argv[1], rest, "--force" in argv[2:]) else 1
+    if len(argv) == 2 and argv[0] == "reuse" and argv[1] in LANGUAGES:
+        reuse(argv[1])
+        return 0
     if len(argv) >= 3 and argv[0] == "validate" and argv[1] in LANGUAGES:
         return 0 if validate(argv[1], argv[2:]) else 1
     if argv and argv[0] == "check":

@@ -3679,11 +3679,11 @@ ment</translation>
     <name>HMI::SCR_DifferentialWeighingIdEditorPresenter_C</name>
     <message>
         <source>0...200 characters - Unique value</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 Zeichen - Eindeutiger Wert</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 Zeichen</translation>
     </message>
 </context>
 <context>
@@ -11145,7 +11145,7 @@ ment</translation>
     </message>
     <message>
         <source>Output mode</source>
-        <translation>Ausgabemodus</translation>
+        <translation>Übertragungsmodus</translation>
     </message>
     <message>
         <source>Continuous</source>
@@ -11175,7 +11175,7 @@ ment</translation>
     <name>HMI::SCR_TransferOutputModePresenter_C</name>
     <message>
         <source>Output mode</source>
-        <translation>Ausgabemodus</translation>
+        <translation>Übertragungsmodus</translation>
     </message>
     <message>
         <source>Single weights</source>
@@ -13204,7 +13204,7 @@ bitte prüfen Sie, ob der USB-Stick verwendet wird.</translation>
     </message>
     <message>
         <source>The &quot;%1&quot; has failed.</source>
-        <translation>Der „%1“ ist fehlgeschlagen.</translation>
+        <translation>„%1“ ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Blocking date: %1</source>

@@ -3679,11 +3679,11 @@ heer</translation>
     <name>HMI::SCR_DifferentialWeighingIdEditorPresenter_C</name>
     <message>
         <source>0...200 characters - Unique value</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 tekens - Unieke waarde</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 tekens</translation>
     </message>
 </context>
 <context>
@@ -13204,7 +13204,7 @@ controleer of de USB-stick in gebruik is.</translation>
     </message>
     <message>
         <source>The &quot;%1&quot; has failed.</source>
-        <translation>De &quot;%1&quot; is mislukt.</translation>
+        <translation>&quot;%1&quot; is mislukt.</translation>
     </message>
     <message>
         <source>Blocking date: %1</source>

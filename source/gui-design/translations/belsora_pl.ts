@@ -676,7 +676,7 @@ drukarki</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation>Własny</translation>
+        <translation>Własna</translation>
     </message>
     <message>
         <source>Weighing</source>
@@ -1795,7 +1795,7 @@ ność</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation>Własny</translation>
+        <translation>Własna</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2107,7 +2107,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation>Własny</translation>
+        <translation>Własna</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
@@ -3683,11 +3683,11 @@ dzanie</translation>
     <name>HMI::SCR_DifferentialWeighingIdEditorPresenter_C</name>
     <message>
         <source>0...200 characters - Unique value</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 znaków - unikalna wartość</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 znaków</translation>
     </message>
 </context>
 <context>
@@ -5153,15 +5153,15 @@ dzanie</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation>Eksport nie powiódł się</translation>
+        <translation>Błąd eksportu</translation>
     </message>
     <message>
         <source>Transfer failed</source>
-        <translation>Przesyłanie nie powiodło się</translation>
+        <translation>Błąd przesyłania</translation>
     </message>
     <message>
         <source>Print failed</source>
-        <translation>Drukowanie nie powiodło się</translation>
+        <translation>Błąd drukowania</translation>
     </message>
     <message>
         <source>Unexpected failure</source>
@@ -6180,7 +6180,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Standby</source>
-        <translation>Tryb czuwania</translation>
+        <translation>Czuwanie</translation>
     </message>
     <message>
         <source>Power-saving mode</source>
@@ -6365,15 +6365,15 @@ dzanie</translation>
     </message>
     <message>
         <source>Export failed</source>
-        <translation>Eksport nie powiódł się</translation>
+        <translation>Błąd eksportu</translation>
     </message>
     <message>
         <source>Transfer failed</source>
-        <translation>Przesyłanie nie powiodło się</translation>
+        <translation>Błąd przesyłania</translation>
     </message>
     <message>
         <source>Print failed</source>
-        <translation>Drukowanie nie powiodło się</translation>
+        <translation>Błąd drukowania</translation>
     </message>
     <message>
         <source>Unexpected failure</source>
@@ -8658,7 +8658,7 @@ i waga zostanie zablokowana.</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation>Własny</translation>
+        <translation>Własna</translation>
     </message>
     <message>
         <source>Level state at start</source>
@@ -9344,7 +9344,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Touch</source>
-        <translation>Ekran dotykowy</translation>
+        <translation>Dotyk</translation>
     </message>
     <message>
         <source>Serial number</source>
@@ -9848,7 +9848,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation>Podwyższenie wersji</translation>
+        <translation>Uaktualnienie</translation>
     </message>
     <message>
         <source>Installed software</source>
@@ -12616,7 +12616,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation>Poziom</translation>
+        <translation>Poziomuj</translation>
     </message>
     <message>
         <source>Block</source>
@@ -12644,7 +12644,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation>Uruchom ponownie</translation>
+        <translation>Restartuj</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -13113,7 +13113,7 @@ sprawdź, czy pamięć USB nie jest używana.</translation>
     </message>
     <message>
         <source>Saving failed</source>
-        <translation>Zapisywanie nie powiodło się</translation>
+        <translation>Błąd zapisu</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
@@ -14273,7 +14273,7 @@ i waga zostanie zablokowana.</translation>
     </message>
     <message>
         <source>Software update failed</source>
-        <translation>Aktualizacja oprogramowania nie powiodła się</translation>
+        <translation>Błąd aktualizacji oprogramowania</translation>
     </message>
     <message>
         <source>A problem occurred while updating.</source>

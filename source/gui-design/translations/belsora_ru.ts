@@ -2257,7 +2257,7 @@ ment</source>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Сначала первичные веса</translation>
+        <translation>Сначала первичные</translation>
     </message>
     <message>
         <source>Sample by sample</source>
@@ -2304,7 +2304,7 @@ ment</source>
     </message>
     <message>
         <source>Automation</source>
-        <translation>Автоматизация</translation>
+        <translation>Автоматика</translation>
     </message>
     <message>
         <source>Report</source>
@@ -3209,7 +3209,7 @@ ment</source>
     <name>HMI::SCR_DensityAuxiliaryLiquidPresenter_C</name>
     <message>
         <source>Distilled water</source>
-        <translation>Дистиллированная вода</translation>
+        <translation>Дистил. вода</translation>
     </message>
     <message>
         <source>Auxiliary liquid</source>
@@ -3283,7 +3283,7 @@ ment</source>
     </message>
     <message>
         <source>Auxiliary liquid density</source>
-        <translation>Плотность вспомогательной жидкости</translation>
+        <translation>Плотность вспом. жидкости</translation>
     </message>
     <message>
         <source>Net weight</source>
@@ -3348,27 +3348,27 @@ ment</source>
     </message>
     <message>
         <source>0 decimal place</source>
-        <translation>0 знаков после запятой</translation>
+        <translation>0 дес. знаков</translation>
     </message>
     <message>
         <source>1 decimal place</source>
-        <translation>1 знак после запятой</translation>
+        <translation>1 дес. знак</translation>
     </message>
     <message>
         <source>2 decimal places</source>
-        <translation>2 знака после запятой</translation>
+        <translation>2 дес. знака</translation>
     </message>
     <message>
         <source>3 decimal places</source>
-        <translation>3 знака после запятой</translation>
+        <translation>3 дес. знака</translation>
     </message>
     <message>
         <source>4 decimal places</source>
-        <translation>4 знака после запятой</translation>
+        <translation>4 дес. знака</translation>
     </message>
     <message>
         <source>5 decimal places</source>
-        <translation>5 знаков после запятой</translation>
+        <translation>5 дес. знаков</translation>
     </message>
     <message>
         <source>Density result</source>
@@ -3380,7 +3380,7 @@ ment</source>
     </message>
     <message>
         <source>Distilled water</source>
-        <translation>Дистиллированная вода</translation>
+        <translation>Дистил. вода</translation>
     </message>
     <message>
         <source>Auxiliary liquid</source>
@@ -3392,7 +3392,7 @@ ment</source>
     </message>
     <message>
         <source>Auxiliary liquid density</source>
-        <translation>Плотность вспомогательной жидкости</translation>
+        <translation>Плотность вспом. жидкости</translation>
     </message>
 </context>
 <context>
@@ -3439,7 +3439,7 @@ ment</source>
     </message>
     <message>
         <source>Distilled water</source>
-        <translation>Дистиллированная вода</translation>
+        <translation>Дистил. вода</translation>
     </message>
     <message>
         <source>1/3 - Preparation</source>
@@ -3683,11 +3683,11 @@ ment</source>
     <name>HMI::SCR_DifferentialWeighingIdEditorPresenter_C</name>
     <message>
         <source>0...200 characters - Unique value</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 символов - уникальное значение</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 символов</translation>
     </message>
 </context>
 <context>
@@ -4356,7 +4356,7 @@ ment</source>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Сначала первичные веса</translation>
+        <translation>Сначала первичные</translation>
     </message>
     <message>
         <source>Spill correction</source>
@@ -4526,7 +4526,7 @@ ment</source>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Сначала первичные веса</translation>
+        <translation>Сначала первичные</translation>
     </message>
     <message>
         <source>Not defined</source>
@@ -4601,7 +4601,7 @@ ment</source>
     </message>
     <message>
         <source>Only negative values</source>
-        <translation>Только отрицательные значения</translation>
+        <translation>Только отрицательные</translation>
     </message>
 </context>
 <context>
@@ -9344,7 +9344,7 @@ please wait...</source>
     </message>
     <message>
         <source>Touch</source>
-        <translation>Сенсорный экран</translation>
+        <translation>Сенсор</translation>
     </message>
     <message>
         <source>Serial number</source>
@@ -10027,7 +10027,7 @@ please wait...</source>
     </message>
     <message>
         <source>Calibration due - Balance blocked</source>
-        <translation>Требуется калибровка - весы заблокированы</translation>
+        <translation>Срок калибровки - весы заблокированы</translation>
     </message>
     <message>
         <source>Adjustment failed - Internal</source>
@@ -10087,23 +10087,23 @@ please wait...</source>
     </message>
     <message>
         <source>Test due - Sensitivity</source>
-        <translation>Пора выполнить тест - чувствительность</translation>
+        <translation>Срок теста - чувствительность</translation>
     </message>
     <message>
         <source>Test due - Repeatability</source>
-        <translation>Пора выполнить тест - повторяемость</translation>
+        <translation>Срок теста - повторяемость</translation>
     </message>
     <message>
         <source>Test due - Eccentricity</source>
-        <translation>Пора выполнить тест - внецентренная нагрузка</translation>
+        <translation>Срок теста - внецентренная нагрузка</translation>
     </message>
     <message>
         <source>Balance calibration due</source>
-        <translation>Пора выполнить калибровку весов</translation>
+        <translation>Срок калибровки весов</translation>
     </message>
     <message>
         <source>Adjustment due - Internal</source>
-        <translation>Пора выполнить юстировку - внутренняя</translation>
+        <translation>Срок юстировки - внутренняя</translation>
     </message>
     <message>
         <source>Time synchronization failed</source>
@@ -10135,7 +10135,7 @@ please wait...</source>
     </message>
     <message>
         <source>Service due</source>
-        <translation>Требуется сервис</translation>
+        <translation>Срок сервиса</translation>
     </message>
     <message>
         <source>Test due soon - Sensitivity</source>
@@ -11146,7 +11146,7 @@ ment</source>
     </message>
     <message>
         <source>Only negative values</source>
-        <translation>Только отрицательные значения</translation>
+        <translation>Только отрицательные</translation>
     </message>
     <message>
         <source>Decimal delimiter</source>
@@ -12616,7 +12616,7 @@ ment</source>
     </message>
     <message>
         <source>Level</source>
-        <translation>Уровень</translation>
+        <translation>Выровнять</translation>
     </message>
     <message>
         <source>Block</source>
@@ -12624,7 +12624,7 @@ ment</source>
     </message>
     <message>
         <source>Unblock</source>
-        <translation>Разблокировать</translation>
+        <translation>Разблокир.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -13649,7 +13649,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Service due</source>
-        <translation>Требуется сервис</translation>
+        <translation>Срок сервиса</translation>
     </message>
     <message>
         <source>Please contact your QUORBEL PRALDE service representative.</source>
@@ -13765,7 +13765,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Adjustment due</source>
-        <translation>Пора выполнить юстировку</translation>
+        <translation>Срок юстировки</translation>
     </message>
     <message>
         <source>Time synchronization failed</source>
@@ -13833,15 +13833,15 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Balance calibration due</source>
-        <translation>Пора выполнить калибровку весов</translation>
+        <translation>Срок калибровки весов</translation>
     </message>
     <message>
         <source>Balance calibration due - Balance will be blocked</source>
-        <translation>Пора выполнить калибровку весов - весы будут заблокированы</translation>
+        <translation>Срок калибровки весов - весы будут заблокированы</translation>
     </message>
     <message>
         <source>Balance calibration due - Balance blocked</source>
-        <translation>Пора выполнить калибровку весов - весы заблокированы</translation>
+        <translation>Срок калибровки весов - весы заблокированы</translation>
     </message>
     <message>
         <source>Test weight need to be calibrated</source>
@@ -15277,19 +15277,19 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Test due - Sensitivity</source>
-        <translation>Пора выполнить тест - чувствительность</translation>
+        <translation>Срок теста - чувствительность</translation>
     </message>
     <message>
         <source>Test due - Repeatability</source>
-        <translation>Пора выполнить тест - повторяемость</translation>
+        <translation>Срок теста - повторяемость</translation>
     </message>
     <message>
         <source>Test due - Eccentricity</source>
-        <translation>Пора выполнить тест - внецентренная нагрузка</translation>
+        <translation>Срок теста - внецентренная нагрузка</translation>
     </message>
     <message>
         <source>Adjustment due - Internal</source>
-        <translation>Пора выполнить юстировку - внутренняя</translation>
+        <translation>Срок юстировки - внутренняя</translation>
     </message>
     <message>
         <source>Test due soon - Sensitivity</source>
@@ -15345,7 +15345,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Test due</source>
-        <translation>Пора выполнить тест</translation>
+        <translation>Срок теста</translation>
     </message>
     <message>
         <source>Balance out of level</source>

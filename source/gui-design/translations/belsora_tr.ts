@@ -1029,7 +1029,7 @@ bilirlik</translation>
     </message>
     <message>
         <source>Balance reset</source>
-        <translation>Terazi sıfırlandı</translation>
+        <translation>Terazi fabrika ayarlarına sıfırlandı</translation>
     </message>
     <message>
         <source>Date/Time changed</source>
@@ -3675,11 +3675,11 @@ tim</translation>
     <name>HMI::SCR_DifferentialWeighingIdEditorPresenter_C</name>
     <message>
         <source>0...200 characters - Unique value</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 karakter - Benzersiz değer</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 karakter</translation>
     </message>
 </context>
 <context>
@@ -6295,7 +6295,7 @@ tim</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Sıfırla</translation>
+        <translation>Fabrika sıfırlaması</translation>
     </message>
     <message>
         <source>User</source>
@@ -7111,7 +7111,7 @@ tim</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Sıfırla</translation>
+        <translation>Fabrika sıfırlaması</translation>
     </message>
     <message>
         <source>Save support file</source>
@@ -12592,7 +12592,7 @@ tim</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Sıfırla</translation>
+        <translation>Fabrika sıfırlaması</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -12973,7 +12973,7 @@ tim</translation>
     </message>
     <message>
         <source>Restart or reset the balance.</source>
-        <translation>Teraziyi yeniden başlatın veya sıfırlayın.</translation>
+        <translation>Teraziyi yeniden başlatın veya fabrika ayarlarına sıfırlayın.</translation>
     </message>
     <message>
         <source>There are unsaved changes. Starting power-saving mode is not possible.</source>
@@ -14315,7 +14315,7 @@ ve terazi kilitlenecek.</translation>
     </message>
     <message>
         <source>Reset balance</source>
-        <translation>Teraziyi sıfırla</translation>
+        <translation>Teraziyi fabrika ayarlarına sıfırla</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the balance, delete all user data and set the configuration back to factory settings?</source>

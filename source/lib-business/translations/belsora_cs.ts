@@ -5,1023 +5,1023 @@
     <name>PUB_PrinterFormatContextualSetting_C</name>
     <message>
         <source>BACK-WEIGHING SETTINGS</source>
-        <translation type="unfinished"></translation>
+        <translation>NASTAV. ZPĚTNÉHO VÁŽENÍ</translation>
     </message>
     <message>
         <source>BACK-WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPĚTNÉ VÁŽENÍ</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatter_C</name>
     <message>
         <source>WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>VÁŽENÍ</translation>
     </message>
     <message>
         <source>PIECE COUNTING</source>
-        <translation type="unfinished"></translation>
+        <translation>POČÍTÁNÍ KUSŮ</translation>
     </message>
     <message>
         <source>FORMULATION</source>
-        <translation type="unfinished"></translation>
+        <translation>RECEPTURA</translation>
     </message>
     <message>
         <source>DYNAMIC WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>DYNAMICKÉ VÁŽENÍ</translation>
     </message>
     <message>
         <source>DENSITY</source>
-        <translation type="unfinished"></translation>
+        <translation>HUSTOTA</translation>
     </message>
     <message>
         <source>DIFFERENTIAL WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>DIFERENČNÍ VÁŽENÍ</translation>
     </message>
     <message>
         <source>CHECK WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>KONTROLNÍ VÁŽENÍ</translation>
     </message>
     <message>
         <source>TOTALING</source>
-        <translation type="unfinished"></translation>
+        <translation>SČÍTÁNÍ</translation>
     </message>
     <message>
         <source>BACK-WEIGHING</source>
-        <translation type="unfinished"></translation>
+        <translation>ZPĚTNÉ VÁŽENÍ</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝSL. TESTU CITLIVOSTI</translation>
     </message>
     <message>
         <source>REPEATAB. TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝSL. TESTU OPAKOVATEL.</translation>
     </message>
     <message>
         <source>ECCENTRICITY TEST RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝSL. TESTU EXCENTRICITY</translation>
     </message>
     <message>
         <source>INT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝSL. INTERNÍ JUSTÁŽE</translation>
     </message>
     <message>
         <source>EXT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝSL. EXTERNÍ JUSTÁŽE</translation>
     </message>
     <message>
         <source>System internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interní systém.</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Balance ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID váhy</translation>
     </message>
     <message>
         <source>SNR</source>
-        <translation type="unfinished"></translation>
+        <translation>Sér. č.</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>SW</translation>
     </message>
     <message>
         <source>Weighing profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Vážní profil</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Last adjustment</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední justáž</translation>
     </message>
     <message>
         <source>Last routine tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední rutinní testy</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <source>EC</source>
-        <translation type="unfinished"></translation>
+        <translation>EC</translation>
     </message>
     <message>
         <source>RP</source>
-        <translation type="unfinished"></translation>
+        <translation>RP</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhověl</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevyhověl</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno</translation>
     </message>
     <message>
         <source>SUMMARY</source>
-        <translation type="unfinished"></translation>
+        <translation>SOUHRN</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interní</translation>
     </message>
     <message>
         <source>Use external</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít externí</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Balance adjusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Váha justována</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Own</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>Limit violation</source>
-        <translation type="unfinished"></translation>
+        <translation>Překročení meze</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Outs.warn.limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Mimo výstr. meze</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondělí</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Úterý</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Středa</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtek</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pátek</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Neděle</translation>
     </message>
     <message>
         <source>No preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez preference</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhý</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished"></translation>
+        <translation>Třetí</translation>
     </message>
     <message>
         <source>Fourth</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtý</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>První</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Týdně</translation>
     </message>
     <message>
         <source>Biweekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Každé 2 týdny</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíčně</translation>
     </message>
     <message>
         <source>Bimonthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Každé 2 měsíce</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtletně</translation>
     </message>
     <message>
         <source>Twiceperyear</source>
-        <translation type="unfinished"></translation>
+        <translation>2x ročně</translation>
     </message>
     <message>
         <source>Yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>Ročně</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Denně</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>PT</source>
-        <translation type="unfinished"></translation>
+        <translation>PT</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Info w.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info hm.</translation>
     </message>
     <message>
         <source>    T</source>
-        <translation type="unfinished"></translation>
+        <translation>    T</translation>
     </message>
     <message>
         <source>    PT</source>
-        <translation type="unfinished"></translation>
+        <translation>    PT</translation>
     </message>
     <message>
         <source>    G</source>
-        <translation type="unfinished"></translation>
+        <translation>    G</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíl</translation>
     </message>
     <message>
         <source>Tol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tol.</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Neaktivní</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Práh</translation>
     </message>
     <message>
         <source>Piece weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmotnost kusu:</translation>
     </message>
     <message>
         <source>Manual piece weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční hmotnost kusu:</translation>
     </message>
     <message>
         <source>Reference PCS</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference ks</translation>
     </message>
     <message>
         <source>Reference AVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref. průměr</translation>
     </message>
     <message>
         <source>Liquid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalina:</translation>
     </message>
     <message>
         <source>Distilled water</source>
-        <translation type="unfinished"></translation>
+        <translation>Destilovaná voda</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Measuring time</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba měření</translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Start mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim spuštění</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručně</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka</translation>
     </message>
     <message>
         <source>Diff. value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodn. rozdílu</translation>
     </message>
     <message>
         <source>Unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez znaménka</translation>
     </message>
     <message>
         <source>Signed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se znaménkem</translation>
     </message>
     <message>
         <source>Result State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav výsledku</translation>
     </message>
     <message>
         <source>ZRT Approved</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRT ověřeno</translation>
     </message>
     <message>
         <source>Brevolt State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav Brevolt</translation>
     </message>
     <message>
         <source>Tol. State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav tol.</translation>
     </message>
     <message>
         <source>Level State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav vodováhy</translation>
     </message>
     <message>
         <source>NOK</source>
-        <translation type="unfinished"></translation>
+        <translation>NE OK</translation>
     </message>
     <message>
         <source>Out of level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevyrovnáno</translation>
     </message>
     <message>
         <source>Not Defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedefinováno</translation>
     </message>
     <message>
         <source>Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Mimo</translation>
     </message>
     <message>
         <source>in tolerance(on target)</source>
-        <translation type="unfinished"></translation>
+        <translation>v toleranci (na cíli)</translation>
     </message>
     <message>
         <source>undefined tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>nedefinovaná tolerance</translation>
     </message>
     <message>
         <source>in tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>v toleranci</translation>
     </message>
     <message>
         <source>above tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>nad tolerancí</translation>
     </message>
     <message>
         <source>below tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>pod tolerancí</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet</translation>
     </message>
     <message>
         <source>Sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpětí</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>RSD</source>
-        <translation type="unfinished"></translation>
+        <translation>RSD</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem</translation>
     </message>
     <message>
         <source>N Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem N</translation>
     </message>
     <message>
         <source>T Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem T</translation>
     </message>
     <message>
         <source>G Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem G</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hustota:</translation>
     </message>
     <message>
         <source>Weight in air:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmotnost na vzduchu:</translation>
     </message>
     <message>
         <source>Weight in liquid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmotnost v kapalině:</translation>
     </message>
     <message>
         <source>Sample vol.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objem vz.</translation>
     </message>
     <message>
         <source>Intermediate result</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezivýsledek</translation>
     </message>
     <message>
         <source>SIGNATURE</source>
-        <translation type="unfinished"></translation>
+        <translation>PODPIS</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Skutečná</translation>
     </message>
     <message>
         <source>At</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Canceled (not empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno (neprázdné)</translation>
     </message>
     <message>
         <source>Canceled (unstable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno (nestabilní)</translation>
     </message>
     <message>
         <source>Cell temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tepl. článku</translation>
     </message>
     <message>
         <source>Combined weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinované závaží</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekce</translation>
     </message>
     <message>
         <source>Ctr. dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. středu</translation>
     </message>
     <message>
         <source>Dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch.</translation>
     </message>
     <message>
         <source>Dev. as found</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. před just.</translation>
     </message>
     <message>
         <source>Dev. as left</source>
-        <translation type="unfinished"></translation>
+        <translation>Odch. po just.</translation>
     </message>
     <message>
         <source>External</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Level at Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodováha na začátku</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrovnání</translation>
     </message>
     <message>
         <source>Next Calibr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Příští kalibr.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Nominal</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmenovitá</translation>
     </message>
     <message>
         <source>POSITION</source>
-        <translation type="unfinished"></translation>
+        <translation>POZICE</translation>
     </message>
     <message>
         <source>RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝSLEDEK</translation>
     </message>
     <message>
         <source>Reason for cancelation</source>
-        <translation type="unfinished"></translation>
+        <translation>Důvod zrušení</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servis</translation>
     </message>
     <message>
         <source>Set no.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č. sady</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštění</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Std. Dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sm. odch.</translation>
     </message>
     <message>
         <source>Tare</source>
-        <translation type="unfinished"></translation>
+        <translation>Tára</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tepl.</translation>
     </message>
     <message>
         <source>Test as found</source>
-        <translation type="unfinished"></translation>
+        <translation>Test před just.</translation>
     </message>
     <message>
         <source>Test as left</source>
-        <translation type="unfinished"></translation>
+        <translation>Test po just.</translation>
     </message>
     <message>
         <source>Test result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek testu</translation>
     </message>
     <message>
         <source>Test weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Testovací závaží</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštěč</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID uživatele</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmotnost</translation>
     </message>
     <message>
         <source>Weight class</source>
-        <translation type="unfinished"></translation>
+        <translation>Třída závaží</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Nula</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatApplication_C</name>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevyhověl</translation>
     </message>
     <message>
         <source>Limit violation</source>
-        <translation type="unfinished"></translation>
+        <translation>Překročení meze</translation>
     </message>
     <message>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhověl</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 1 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST CITLIVOSTI - 1 TB</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 2 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST CITLIVOSTI - 2 TB</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID uživatele</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatHistory_C</name>
     <message>
         <source>EXT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝSL. EXTERNÍ JUSTÁŽE</translation>
     </message>
     <message>
         <source>INT. ADJUSTMENT RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝSL. INTERNÍ JUSTÁŽE</translation>
     </message>
     <message>
         <source>User ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID uživatele</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 1 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST CITLIVOSTI - 1 TB</translation>
     </message>
     <message>
         <source>SENSITIVITY TEST - 2 TP</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST CITLIVOSTI - 2 TB</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno</translation>
     </message>
     <message>
         <source>FILTER</source>
-        <translation type="unfinished"></translation>
+        <translation>FILTR</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelé</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Neaktivní</translation>
     </message>
     <message>
         <source>INT. SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝSL. INT. SERV. JUSTÁŽE</translation>
     </message>
     <message>
         <source>EXT. SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝSL. EXT. SERV. JUSTÁŽE</translation>
     </message>
     <message>
         <source>SER. ADJUST. RESULT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÝSL. SERVISNÍ JUSTÁŽE</translation>
     </message>
     <message>
         <source>Service date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum servisu</translation>
     </message>
     <message>
         <source>Next service</source>
-        <translation type="unfinished"></translation>
+        <translation>Příští servis</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Technik</translation>
     </message>
     <message>
         <source>SOFTWARE UPGRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>ZVÝŠENÍ VERZE SOFTWARU</translation>
     </message>
     <message>
         <source>SOFTWARE DOWNGRADE</source>
-        <translation type="unfinished"></translation>
+        <translation>SNÍŽENÍ VERZE SOFTWARU</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>Load cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímač zatížení</translation>
     </message>
     <message>
         <source>Leveling</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrovnání</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chlazení</translation>
     </message>
     <message>
         <source>Very stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmi stabilní</translation>
     </message>
     <message>
         <source>Stable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilní</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní</translation>
     </message>
     <message>
         <source>Unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nestabilní</translation>
     </message>
     <message>
         <source>Very unstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmi nestabilní</translation>
     </message>
     <message>
         <source>Automatic / Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky / adaptivně</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondělí</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Úterý</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Středa</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtek</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pátek</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Neděle</translation>
     </message>
     <message>
         <source>TEST HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>HISTORIE TESTŮ</translation>
     </message>
     <message>
         <source>ADJUSTMENT HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>HISTORIE JUSTÁŽÍ</translation>
     </message>
     <message>
         <source>ACTIVITY LOG</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTOKOL ČINNOSTÍ</translation>
     </message>
     <message>
         <source>SERVICE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>HISTORIE SERVISU</translation>
     </message>
     <message>
         <source>SOFTWARE HISTORY</source>
-        <translation type="unfinished"></translation>
+        <translation>HISTORIE SOFTWARU</translation>
     </message>
     <message>
         <source>WEIGHING PROFILE CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>VÁŽNÍ PROFIL ZMĚNĚN</translation>
     </message>
     <message>
         <source>TEST WEIGHT CREATED</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST. ZÁVAŽÍ VYTVOŘENO</translation>
     </message>
     <message>
         <source>TEST WEIGHT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST. ZÁVAŽÍ ZMĚNĚNO</translation>
     </message>
     <message>
         <source>TEST WEIGHT DELETED</source>
-        <translation type="unfinished"></translation>
+        <translation>TEST. ZÁVAŽÍ ODSTRANĚNO</translation>
     </message>
     <message>
         <source>DATE AND TIME CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM A ČAS ZMĚNĚN</translation>
     </message>
     <message>
         <source>BALANCE RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>RESET VÁHY</translation>
     </message>
     <message>
         <source>USER PASSWORD CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>HESLO UŽIVATELE ZMĚNĚNO</translation>
     </message>
     <message>
         <source>USER MANAGEMENT ACTIVATED</source>
-        <translation type="unfinished"></translation>
+        <translation>SPRÁVA UŽIV. AKTIVOVÁNA</translation>
     </message>
     <message>
         <source>USER MANAGEMENT DEACTIVATED</source>
-        <translation type="unfinished"></translation>
+        <translation>SPRÁVA UŽIV. DEAKTIVOVÁNA</translation>
     </message>
     <message>
         <source>USER CREATED</source>
-        <translation type="unfinished"></translation>
+        <translation>UŽIVATEL VYTVOŘEN</translation>
     </message>
     <message>
         <source>USER CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>UŽIVATEL ZMĚNĚN</translation>
     </message>
     <message>
         <source>USER DELETED</source>
-        <translation type="unfinished"></translation>
+        <translation>UŽIVATEL ODSTRANĚN</translation>
     </message>
     <message>
         <source>GROUP CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>SKUPINA ZMĚNĚNA</translation>
     </message>
     <message>
         <source>ADJUSTMENT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>JUSTÁŽ ZMĚNĚNA</translation>
     </message>
     <message>
         <source>ROUTINE TEST CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>RUTINNÍ TEST ZMĚNĚN</translation>
     </message>
     <message>
         <source>BALANCE UNBLOCKED</source>
-        <translation type="unfinished"></translation>
+        <translation>VÁHA ODBLOKOVÁNA</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY ROUTINE TEST</source>
-        <translation type="unfinished"></translation>
+        <translation>VÁHA BLOK. RUTINNÍM TESTEM</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY ADJUSTMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>VÁHA ZABLOKOVÁNA JUSTÁŽÍ</translation>
     </message>
     <message>
         <source>BALANCE BLOCKED BY USER</source>
-        <translation type="unfinished"></translation>
+        <translation>VÁHA BLOK. UŽIVATELEM</translation>
     </message>
     <message>
         <source>LEVEL CENTER ADJUSTMENT</source>
-        <translation type="unfinished"></translation>
+        <translation>JUSTÁŽ STŘEDU VODOVÁHY</translation>
     </message>
     <message>
         <source>BALANCE POWER ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ZAPNUTÍ VÁHY</translation>
     </message>
     <message>
         <source>DATE AND TIME FORMAT CHANGED</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMÁT DATA A ČASU ZMĚNĚN</translation>
     </message>
 </context>
 <context>
     <name>PUB_CsvFormatApplication_C</name>
     <message>
         <source>Auxilary liquid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocná kapalina</translation>
     </message>
     <message>
         <source>Auxilary liquid density value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota hustoty pomocné kapaliny</translation>
     </message>
     <message>
         <source>Auxilary liquid density unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednotka hustoty pomocné kapaliny</translation>
     </message>
 </context>
 <context>
     <name>PUB_CsvFormatter_C</name>
     <message>
         <source>ZRTApproved state</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav ověření ZRT</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterFormatMainSetting_C</name>
     <message>
         <source>VeryStable</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmi stabilní</translation>
     </message>
     <message>
         <source>VeryUnstable</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmi nestabilní</translation>
     </message>
 </context>
 <context>
     <name>PUB_PrinterUserManagerment_C</name>
     <message numerus="yes">
         <source>Wait %n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Čekat %n minutu</numerusform>
+            <numerusform>Čekat %n minuty</numerusform>
+            <numerusform>Čekat %n minut</numerusform>
         </translation>
     </message>
 </context>

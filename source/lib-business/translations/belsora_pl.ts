@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Own</source>
-        <translation>Własny</translation>
+        <translation>Własna</translation>
     </message>
     <message>
         <source>Limit violation</source>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>Distilled water</source>
-        <translation>Дистиллированная вода</translation>
+        <translation>Дистил. вода</translation>
     </message>
     <message>
         <source>Temperature</source>

@@ -914,7 +914,7 @@
     </message>
     <message>
         <source>BALANCE RESET</source>
-        <translation>TERAZİ SIFIRLANDI</translation>
+        <translation>FABRİKA SIFIRLAMASI</translation>
     </message>
     <message>
         <source>USER PASSWORD CHANGED</source>
