@@ -99,6 +99,9 @@ Rectangle {
                     color: "#001366"
                     font.pixelSize: 20
                     elide: Text.ElideRight
+                    // Longer languages shrink a little before they are cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(font.pixelSize * 0.75)
                     textFormat: Text.PlainText
                     text: row.modelData.label
                 }

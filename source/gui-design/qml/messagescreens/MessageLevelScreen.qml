@@ -223,6 +223,9 @@ Rectangle {
             color: "white"
             font.pixelSize: 24
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             textFormat: Text.PlainText
             text: screen.read("MessageContentTitleText")
         }
@@ -316,6 +319,9 @@ Rectangle {
                         width: parent.width - x - 40
                         anchors.verticalCenter: parent.verticalCenter
                         elide: Text.ElideRight
+                        // Longer languages shrink a little before they are cut.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.round(font.pixelSize * 0.75)
                         textFormat: Text.PlainText
                         font.pixelSize: 20
                         color: screen.textColor
@@ -370,6 +376,9 @@ Rectangle {
                         width: parent.width - x - 40
                         anchors.verticalCenter: parent.verticalCenter
                         elide: Text.ElideRight
+                        // Longer languages shrink a little before they are cut.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.round(font.pixelSize * 0.75)
                         textFormat: Text.PlainText
                         font.pixelSize: 20
                         color: screen.textColor

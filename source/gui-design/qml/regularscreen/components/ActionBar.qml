@@ -246,8 +246,14 @@ Rectangle {
 
         Text {
             anchors.centerIn: parent
+            width: parent.width - 12
+            horizontalAlignment: Text.AlignHCenter
             color: "white"
             font.pixelSize: 26
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 18
+            elide: Text.ElideRight
             textFormat: Text.PlainText
             text: bar.bottomInfo[0]
         }

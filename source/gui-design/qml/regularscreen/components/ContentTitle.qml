@@ -66,6 +66,9 @@ Rectangle {
             font.pixelSize: 24
             font.bold: true
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             textFormat: Text.PlainText
             text: title.mainText
         }
@@ -77,6 +80,9 @@ Rectangle {
             color: "#4A5A80"
             font.pixelSize: 17
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             textFormat: Text.PlainText
             text: title.subText
         }

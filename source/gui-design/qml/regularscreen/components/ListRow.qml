@@ -149,6 +149,9 @@ Item {
                 color: row.textColor
                 font.pixelSize: 22
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: row.primaryText
             }
@@ -169,6 +172,9 @@ Item {
             color: row.subTextColor
             font.pixelSize: 17
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             textFormat: Text.PlainText
             text: row.secondaryText
         }
@@ -212,6 +218,9 @@ Item {
             color: row.subTextColor
             font.pixelSize: 17
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             textFormat: Text.PlainText
             text: row.valueSubShown
         }

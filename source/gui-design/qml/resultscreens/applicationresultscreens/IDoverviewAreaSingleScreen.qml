@@ -35,6 +35,9 @@ RegularScreenSimple {
             text: row.label
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             font.pixelSize: 20
             color: "#001366"
         }
@@ -46,6 +49,9 @@ RegularScreenSimple {
             text: row.value !== "" ? row.value : qsTr("Not defined")
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             horizontalAlignment: Text.AlignRight
             font.pixelSize: 20
             color: row.value === "" || !row.clickable ? "#7F8BA8" : "#001366"

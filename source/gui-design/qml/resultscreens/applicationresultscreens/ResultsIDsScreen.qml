@@ -85,6 +85,9 @@ Rectangle {
             text: row.label
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             font.pixelSize: 20
             color: "#001366"
         }
@@ -96,6 +99,9 @@ Rectangle {
             text: row.automatic ? "[Timestamp]" : (row.value !== "" ? row.value : qsTr("Not defined"))
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             horizontalAlignment: Text.AlignRight
             font.pixelSize: 20
             color: row.automatic || row.value === "" ? "#7F8BA8" : "#001366"

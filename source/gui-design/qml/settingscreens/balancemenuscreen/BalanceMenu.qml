@@ -78,6 +78,9 @@ Rectangle {
                     width: parent.width - 16
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
+                    // Longer languages shrink a little before they are cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(font.pixelSize * 0.75)
                     color: "#001366"
                     font.pixelSize: 22
                     text: tile.modelData.text

@@ -54,6 +54,9 @@ Rectangle {
             height: KeyBoardData.IPKeyboardContentTitleMainText === "" ? 8 : 44
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             color: "#001366"
             font.pixelSize: 20
             textFormat: Text.PlainText

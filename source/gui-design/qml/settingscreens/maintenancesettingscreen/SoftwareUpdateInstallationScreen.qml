@@ -51,6 +51,9 @@ SoftwareUpdatePage {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - 24
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             textFormat: Text.PlainText
             font.pixelSize: 20
             color: "#001366"

@@ -29,6 +29,9 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width * 0.45
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 font.pixelSize: 20
                 color: "#001366"
@@ -43,6 +46,9 @@ Column {
                 width: parent.width * 0.4
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideLeft
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 font.pixelSize: 20
                 color: "#4A5A80"

@@ -43,6 +43,9 @@ RegularScreenSimple {
         topPadding: 18
         bottomPadding: 8
         elide: Text.ElideRight
+        // Longer languages shrink a little before they are cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(font.pixelSize * 0.75)
         color: "#4A5A80"
         font.pixelSize: 18
         font.bold: true

@@ -29,6 +29,9 @@ RegularScreenSimple {
             width: parent.width / 2
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             textFormat: Text.PlainText
             color: User_DataHandler.userName === "" ? "#8a94a6" : "#001366"
             font.pixelSize: 22

@@ -176,6 +176,9 @@ Rectangle {
                                 width: tile.width - 12
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
+                                // Longer languages shrink a little before they are cut.
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                                 textFormat: Text.PlainText
                                 color: tile.selected ? "white" : "#001366"
                                 font.pixelSize: 19
@@ -240,6 +243,9 @@ Rectangle {
                     width: parent.width / 2
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideRight
+                    // Longer languages shrink a little before they are cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(font.pixelSize * 0.75)
                     textFormat: Text.PlainText
                     color: row.value === "" ? "#8a94a6" : "#001366"
                     font.pixelSize: 22

@@ -60,6 +60,9 @@ RegularScreenSimple {
                         y: row.modelData.sub === "" ? (parent.height - height) / 2 : 10
                         width: parent.width - 64
                         elide: Text.ElideRight
+                        // Longer languages shrink a little before they are cut.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.round(font.pixelSize * 0.75)
                         textFormat: Text.PlainText
                         color: "#001366"
                         font.pixelSize: 22
@@ -71,6 +74,9 @@ RegularScreenSimple {
                         width: parent.width - 64
                         visible: row.modelData.sub !== ""
                         elide: Text.ElideRight
+                        // Longer languages shrink a little before they are cut.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.round(font.pixelSize * 0.75)
                         textFormat: Text.PlainText
                         color: "#5a6782"
                         font.pixelSize: 18

@@ -78,6 +78,9 @@ Rectangle {
                         width: parent.width - 12
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
+                        // Longer languages shrink a little before they are cut.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.round(font.pixelSize * 0.75)
                         textFormat: Text.PlainText
                         font.pixelSize: 20
                         color: area.activity.tabIndex === tab.modelData.key ? "#001366" : "white"

@@ -85,6 +85,9 @@ Rectangle {
             color: "white"
             font.pixelSize: 24
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             textFormat: Text.PlainText
             text: WorkScreenData.workTitleLeftValue_AutoTrigger
         }

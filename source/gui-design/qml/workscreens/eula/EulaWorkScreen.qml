@@ -150,6 +150,9 @@ Rectangle {
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 color: "#1c2733"
                 font.pixelSize: 20
                 text: qsTr("I accept the terms in the license agreement")

@@ -81,6 +81,9 @@ Rectangle {
                     anchors.leftMargin: 16
                     anchors.rightMargin: 16
                     elide: Text.ElideRight
+                    // Longer languages shrink a little before they are cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(font.pixelSize * 0.75)
                     color: "#455a64"
                     font.pixelSize: 18
                     textFormat: Text.PlainText

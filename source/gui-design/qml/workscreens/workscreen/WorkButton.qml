@@ -61,6 +61,9 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             color: button.textColor
             font.pixelSize: 18
             textFormat: Text.PlainText

@@ -40,6 +40,9 @@ Item {
             visible: cell.label !== ""
             horizontalAlignment: cell.alignRight ? Text.AlignRight : Text.AlignLeft
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             color: "#b0c4de"
             font.pixelSize: 14
             textFormat: Text.PlainText
@@ -49,6 +52,9 @@ Item {
             width: parent.width
             horizontalAlignment: cell.alignRight ? Text.AlignRight : Text.AlignLeft
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             color: cell.valueNotDefined ? "#8fa3bb" : cell.valueColor
             font.pixelSize: cell.large ? 24 : 20
             font.italic: cell.valueNotDefined

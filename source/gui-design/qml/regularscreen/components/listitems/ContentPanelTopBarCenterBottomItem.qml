@@ -31,6 +31,9 @@ ListRow {
                 color: item.subTextColor
                 font.pixelSize: 20
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: item.labelText1
             }
@@ -44,6 +47,9 @@ ListRow {
                 font.pixelSize: 24
                 font.bold: true
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: item.valueText1
             }
@@ -59,6 +65,9 @@ ListRow {
                 color: item.subTextColor
                 font.pixelSize: 18
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: item.labelText2
             }
@@ -72,6 +81,9 @@ ListRow {
                 font.pixelSize: 20
                 font.bold: false
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: item.valueText2
             }
@@ -87,6 +99,9 @@ ListRow {
                 color: item.subTextColor
                 font.pixelSize: 18
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: item.labelText3
             }
@@ -100,6 +115,9 @@ ListRow {
                 font.pixelSize: 20
                 font.bold: false
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: item.valueText3
             }

@@ -29,6 +29,9 @@ ListRow {
                 color: item.subTextColor
                 font.pixelSize: 20
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: item.labelText1
             }
@@ -42,6 +45,9 @@ ListRow {
                 font.pixelSize: 24
                 font.bold: true
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: item.valueText1
             }
@@ -57,6 +63,9 @@ ListRow {
                 color: item.subTextColor
                 font.pixelSize: 18
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: item.labelText2
             }
@@ -70,6 +79,9 @@ ListRow {
                 font.pixelSize: 20
                 font.bold: false
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: item.valueText2
             }

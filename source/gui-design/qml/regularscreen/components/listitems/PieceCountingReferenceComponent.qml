@@ -29,6 +29,9 @@ ListRow {
             font.pixelSize: 24
             font.bold: true
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             textFormat: Text.PlainText
             text: item.pieceAverageWeightMode === 0
                   ? qsTranslate("HMI::SCR_PieceCountingSettingPresenter_C", "Reference (Default)")
@@ -61,6 +64,9 @@ ListRow {
                     color: item.subTextColor
                     font.pixelSize: 18
                     elide: Text.ElideRight
+                    // Longer languages shrink a little before they are cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(font.pixelSize * 0.75)
                     textFormat: Text.PlainText
                     text: line.modelData.label
                 }
@@ -74,6 +80,9 @@ ListRow {
                     color: item.textColor
                     font.pixelSize: 20
                     elide: Text.ElideRight
+                    // Longer languages shrink a little before they are cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(font.pixelSize * 0.75)
                     textFormat: Text.PlainText
                     text: line.modelData.value
                 }

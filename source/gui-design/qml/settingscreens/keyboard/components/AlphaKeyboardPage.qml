@@ -108,6 +108,9 @@ Rectangle {
             height: page.contentTitleHeight
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             color: "#001366"
             font.pixelSize: 20
             textFormat: Text.PlainText

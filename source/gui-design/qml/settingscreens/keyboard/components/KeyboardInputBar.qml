@@ -61,6 +61,9 @@ Rectangle {
         y: bar.subText === "" ? (bar.height - height) / 2 : 8
         width: deleteKey.x - x - 8
         elide: Text.ElideLeft
+        // Longer languages shrink a little before they are cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(font.pixelSize * 0.75)
         color: bar.showsPrompt ? "#8A94A8" : "#001366"
         font.pixelSize: 28
         textFormat: Text.PlainText
@@ -73,6 +76,9 @@ Rectangle {
         y: valueText.y + valueText.height
         width: valueText.width
         elide: Text.ElideRight
+        // Longer languages shrink a little before they are cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(font.pixelSize * 0.75)
         visible: bar.subText !== ""
         color: "#5A6478"
         font.pixelSize: 16

@@ -121,6 +121,9 @@ Rectangle {
                 color: "#1c2733"
                 font.pixelSize: 56
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 textFormat: Text.PlainText
                 text: WorkScreenData.recallUnit.trim()
             }

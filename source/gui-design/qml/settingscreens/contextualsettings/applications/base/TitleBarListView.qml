@@ -110,6 +110,9 @@ Rectangle {
                 width: parent.width - 8
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
+                // Longer languages shrink a little before they are cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(font.pixelSize * 0.75)
                 color: bar.publishing ? "#6F80A8" : (tab.selected ? "white" : "#AFC0E6")
                 font.pixelSize: 16
                 font.bold: tab.selected
