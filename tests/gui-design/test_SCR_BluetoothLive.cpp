@@ -86,6 +86,7 @@ class BluetoothLive : public GuiTest::UserScreens {
     bluez.AddAdapter("hci0");
     bluez.AddDevice("hci0", kPrinter, kPrinterName);
     bluez.AddDevice("hci0", kLabel, kLabelName);
+    bluez.AddDevice("hci0", "00:1A:7D:DA:71:13", "Phone");
     for (const char* address : {kPrinter, kLabel}) kernel.Allow(address);
     kernel.RequirePin(kPrinter, kTyped);
     kernel.RequirePin(kLabel, kLabelPin);
@@ -124,6 +125,8 @@ class BluetoothLive : public GuiTest::UserScreens {
     Open192();
     ASSERT_TRUE(WaitForPage(193)) << "the search ends on the list";
     const Strings rows = Build();
+    // The two printers; the phone is of no accepted maker.
+    ASSERT_EQ(rows.size(), 2u) << testing::PrintToString(rows);
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) {
       return r.find(std::string("|") + name + "|") != r.npos;
     });
