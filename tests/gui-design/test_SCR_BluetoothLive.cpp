@@ -29,6 +29,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/busy/SCR_BusyApplyJob.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 
@@ -93,6 +94,7 @@ class BluetoothLive : public GuiTest::UserScreens {
     kernel.SetPinRequest(bluez.PinRequest("hci0"));
   }
   void TearDown() override {
+    HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     Snapshots()->dropParameterSnapshotArray();
     manager->showScreen(24, true);
@@ -220,6 +222,31 @@ TEST_F(BluetoothLive, ADeviceWhosePinDiffersEndsWithConnectionFailedAndNothingSt
     EXPECT_FALSE(answer.paired);
   }
   EXPECT_EQ(kernel.BindingCount(), 0u);
+  EXPECT_EQ(SnapshotTest::MainSettingSnapshots::Stored(kDevices, sizeof(CFG_DeviceSettings_All_ST)), before);
+}
+
+// The driver waits 5 s after each connect: with the watchdog shortened below that, the
+// page ends as a failed pairing, and the pairing that then succeeds is no longer its own.
+TEST_F(BluetoothLive, APairingThatOutlastsTheWatchdogFailsAndItsLateSuccessIsIgnored) {
+  HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(1000);
+  const Bytes before = SnapshotTest::MainSettingSnapshots::Stored(kDevices, sizeof(CFG_DeviceSettings_All_ST));
+  Scanned([&] {
+    PairWith(kPrinterName);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitForCall(kConnectionFailed));
+    // The pairing goes on: its one try pairs, then closes the link and raises its event.
+    QDeadlineTimer deadline(60000);
+    while (!(kernel.PinAnswers().size() == 1 && kernel.BindingCount() == 0) && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QDeadlineTimer settle(1500);
+    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  });
+  HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
+  const auto answers = kernel.PinAnswers();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].paired) << "the device took the code, too late";
+  EXPECT_EQ(manager->getCurrentScreenID(), 195) << "the late event shows no overview";
+  EXPECT_EQ(calls.Starting(kConnectionFailed).size(), 1u);
   EXPECT_EQ(SnapshotTest::MainSettingSnapshots::Stored(kDevices, sizeof(CFG_DeviceSettings_All_ST)), before);
 }
 
