@@ -535,11 +535,11 @@ bool ScriptedSettingAccess::isAutomaticTareVisible() {
 
 bool ScriptedSettingAccess::startScanBluetoothDevices() {
   SYS_CallRecorder::Record("startScanBluetoothDevices");
-  return true;
+  return bluetoothScan ? IMP_SettingAccess_C::startScanBluetoothDevices() : true;
 }
 bool ScriptedSettingAccess::stopScanBluetoothDevices() {
   SYS_CallRecorder::Record("stopScanBluetoothDevices");
-  return true;
+  return bluetoothScan ? IMP_SettingAccess_C::stopScanBluetoothDevices() : true;
 }
 bool ScriptedSettingAccess::IsCommunicationActive() {
   return communicationActive ? *communicationActive : IMP_SettingAccess_C::IsCommunicationActive();
@@ -1158,6 +1158,7 @@ void AccessDoubles::Reset() {
   settings.automaticTareVisible.reset();
   settings.recordedWrites.clear();
   settings.refusedWrites.clear();
+  settings.bluetoothScan = false;
   settings.writesBeforeRefusal.clear();
   settings.refusedReads.clear();
   settings.writeResult = 1;

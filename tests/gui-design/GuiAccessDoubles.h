@@ -460,7 +460,8 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   bool isAutomaticTareVisible() override;
   bool IsCommunicationActive() override;
   // The Bluetooth search: recorded ("startScanBluetoothDevices", "stopScanBluetoothDevices"),
-  // never reaching a driver.
+  // reaching the peripheral manager only when bluetoothScan is set.
+  bool bluetoothScan{false};
   bool startScanBluetoothDevices() override;
   bool stopScanBluetoothDevices() override;
   bool isExistUSBStorage() override;

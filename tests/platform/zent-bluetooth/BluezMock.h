@@ -4,6 +4,7 @@
 
 #include <sdbus-c++/sdbus-c++.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ class BluezMock {
   // as text; an error answer is thrown as sdbus::Error.
   std::string CallAgent(const std::string& method, const std::string& signature,
                         const std::vector<sdbus::Variant>& arguments);
+  // BlueZ's PIN request for a device of the adapter, as pairing on a connect sends it to
+  // the registered agent (for TestRfCommKernel::SetPinRequest): the answer, or the error
+  // as sdbus::Error. It has a connection of its own, so any one thread may call it.
+  std::function<std::string(const std::string& address)> PinRequest(const std::string& adapter);
   // The unique name that registered the agent, "" when none did.
   std::string AgentOwner();
   // The next times RequestDefaultAgent calls fail with org.bluez.Error.Failed.

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "system/SYS_Path.h"
@@ -32,6 +34,21 @@ void TestRfCommKernel::SetConnectDelay(std::chrono::milliseconds delay) {
 void TestRfCommKernel::SetConnectHook(std::function<void(const std::string& address)> hook) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_hook = std::move(hook);
+}
+
+void TestRfCommKernel::RequirePin(const std::string& address, std::string pin) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_pins[address] = std::move(pin);
+}
+
+void TestRfCommKernel::SetPinRequest(std::function<std::string(const std::string& address)> request) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_pinRequest = std::move(request);
+}
+
+std::vector<TestRfCommKernel::PinAnswer> TestRfCommKernel::PinAnswers() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_pinAnswers;
 }
 
 int TestRfCommKernel::Master(int number) {
@@ -73,17 +90,39 @@ bool TestRfCommKernel::ConnectChannel(int socket, const bdaddr_t& address, uint8
   ba2str(&address, text);
   std::chrono::milliseconds delay;
   std::function<void(const std::string&)> hook;
+  std::function<std::string(const std::string&)> pinRequest;
+  std::optional<std::string> pin;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     delay = m_delay;
     hook = m_hook;
+    pinRequest = m_pinRequest;
+    if (const auto it = m_pins.find(text); it != m_pins.end() && m_allowed.count(text) != 0) pin = it->second;
   }
   if (hook) hook(text);
   // A connect blocks the service like the kernel's own attempt does.
   if (delay.count() > 0) std::this_thread::sleep_for(delay);
+  bool paired = true;
+  if (pin) {
+    // Asked outside the lock: the answer comes from another process over the bus.
+    PinAnswer answer{text, {}, false};
+    try {
+      if (pinRequest) answer.answer = pinRequest(text);
+      answer.paired = pinRequest && answer.answer == *pin;
+    } catch (const std::exception&) {
+      answer.answer.clear();
+    }
+    paired = answer.paired;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pinAnswers.push_back(std::move(answer));
+  }
   std::lock_guard<std::mutex> lock(m_mutex);
   if (channel != 1 || m_allowed.count(text) == 0) {
     errno = EHOSTDOWN;
+    return false;
+  }
+  if (!paired) {
+    errno = EACCES;
     return false;
   }
   m_connected[socket] = address;

@@ -2,7 +2,9 @@
 // The RFCOMM kernel as the service's tests play it: a binding table, a connect that
 // succeeds only for an allow-list, and device files that are pseudo-terminals: a
 // binding opens a pty and links the sandbox's "dev/rfcommN" to its slave. Release, or
-// a scripted hang-up, closes the master and removes the link.
+// a scripted hang-up, closes the master and removes the link. A device may require a
+// PIN: its connect then pairs first, asking for the PIN as BlueZ asks the agent, and a
+// wrong or refused answer refuses the connect.
 
 #include <chrono>
 #include <functional>
@@ -10,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "RfCommKernel.h"
 
@@ -25,6 +28,19 @@ class TestRfCommKernel : public qz::zent::bluetooth::services::IRfCommKernel {
   void SetConnectDelay(std::chrono::milliseconds delay);
   // Runs during every connect with the address, as the kernel's pairing would.
   void SetConnectHook(std::function<void(const std::string& address)> hook);
+  // Every connect to the address pairs first: the PIN request's answer must be this PIN,
+  // otherwise the connect fails with EACCES, as an authentication failure does.
+  void RequirePin(const std::string& address, std::string pin);
+  // How a connect asks for the PIN (BluezMock::PinRequest): the answer, or an exception
+  // when the agent refused.
+  void SetPinRequest(std::function<std::string(const std::string& address)> request);
+  struct PinAnswer {
+    std::string address;
+    std::string answer;  // "" when the request was refused
+    bool paired;
+  };
+  // The PIN requests of the connects so far, in order.
+  std::vector<PinAnswer> PinAnswers();
   // The master side of device file N, or -1.
   int Master(int number);
   // The peer hangs up: the master closes and the link goes, as the kernel's
@@ -53,6 +69,9 @@ class TestRfCommKernel : public qz::zent::bluetooth::services::IRfCommKernel {
   std::set<std::string> m_allowed;
   std::chrono::milliseconds m_delay{0};
   std::function<void(const std::string&)> m_hook;
+  std::map<std::string, std::string> m_pins;  // address -> PIN the device requires
+  std::function<std::string(const std::string&)> m_pinRequest;
+  std::vector<PinAnswer> m_pinAnswers;
   int m_nextSocket{1000};
   std::map<int, bdaddr_t> m_connected;
   std::map<int, Binding> m_bindings;

@@ -173,6 +173,37 @@ TEST_F(BluetoothDriverTest, TheAgentAnswersOnlyForTheDeviceBeingOpened) {
   EXPECT_THAT(log, Not(HasSubstr(kPin)));
 }
 
+// A device that pairs on connect: the agent's answer is the PIN given to openDevice, and
+// only the device's own PIN gives a link.
+TEST_F(BluetoothDriverTest, ADeviceRequiringAPinConnectsOnlyWithThatPin) {
+  TestSupport::RegisterBluetoothPin("1234");
+  kernel.RequirePin(kPrinter, kPin);
+  kernel.SetPinRequest(bluez.PinRequest("hci0"));
+  testing::internal::CaptureStdout();
+  bool wrong = true, right = false;
+  {
+    DEV_BluetoothDriver_I driver(ShortWaits());
+    if (driver.openAdapter()) {
+      EXPECT_TRUE(driver.openDevice(kPrinter, "1234")) << "the connect was tried";
+      wrong = driver.getDeviceStatus(kPrinter);
+      EXPECT_TRUE(driver.openDevice(kPrinter, kPin));
+      right = driver.getDeviceStatus(kPrinter);
+    }
+  }
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(wrong) << "a wrong PIN gives no link";
+  EXPECT_TRUE(right);
+  const auto answers = kernel.PinAnswers();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].address, kPrinter);
+  EXPECT_EQ(answers[0].answer, "1234");
+  EXPECT_FALSE(answers[0].paired);
+  EXPECT_EQ(answers[1].answer, kPin);
+  EXPECT_TRUE(answers[1].paired);
+  EXPECT_EQ(kernel.BindingCount(), 1u);
+  EXPECT_THAT(log, Not(HasSubstr("1234")));
+}
+
 namespace {
 
 class PrinterObserver : public PlatformCore::device::DEV_BluetoothPrinterObserver_I {

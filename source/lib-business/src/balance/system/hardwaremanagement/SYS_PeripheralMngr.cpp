@@ -52,8 +52,10 @@ class PlatformDrivers final : public SYS_PeripheralDrivers_I {
     for (auto& device : found) devices.push_back({std::move(device.name), std::move(device.address)});
     return ok;
   }
+  // The driver's open is true once the connect was tried, also when the device refused
+  // it (a wrong PIN): bound means connected.
   bool BluetoothOpenDevice(const std::string& address, const std::string& code) override {
-    return Bluetooth()->openDevice(address, code);
+    return Bluetooth()->openDevice(address, code) && Bluetooth()->getDeviceStatus(address);
   }
   bool BluetoothCloseDevice(const std::string& address) override { return Bluetooth()->closeDevice(address); }
 

@@ -42,6 +42,7 @@ class SYS_PeripheralDrivers_I {
   virtual bool BluetoothStartScan() { return false; }
   virtual bool BluetoothStopScan() { return false; }
   virtual bool BluetoothAvailableDevices(std::vector<BluetoothDevice_Infor_T>& /*devices*/) { return false; }
+  // True only when the device took the link with the code as its PIN.
   virtual bool BluetoothOpenDevice(const std::string& /*address*/, const std::string& /*code*/) { return false; }
   virtual bool BluetoothCloseDevice(const std::string& /*address*/) { return false; }
 };
