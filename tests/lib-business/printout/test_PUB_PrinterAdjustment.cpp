@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -189,6 +191,8 @@ class PrinterAdjustment : public PrintoutFixture {
     }
     EXPECT_EQ(built.str(), golden.str()) << name;
   }
+  static std::vector<Lines> InternalAdjustmentPrintouts();
+  static std::vector<Lines> RoutineTestPrintouts();
   template <typename Record>
   static Lines Build(void (*builder)(const Record&, Lines&), const Record& record) {
     Lines lines;
@@ -199,7 +203,9 @@ class PrinterAdjustment : public PrintoutFixture {
 
 // ---- Adjustment ----
 
-TEST_F(PrinterAdjustment, GoldenInternalAdjustments) {
+// A cancelled internal adjustment with limits, and one with a limit violation and its
+// as-found and as-left lines.
+std::vector<PrintoutFixture::Lines> PrinterAdjustment::InternalAdjustmentPrintouts() {
   auto canceled = Adjustment(1, 2);
   canceled->level = 1;
   canceled->cellTemperature = 21.46;
@@ -222,11 +228,13 @@ TEST_F(PrinterAdjustment, GoldenInternalAdjustments) {
   Copy(violation->asLeft, "0.001 %");
   violation->asFoundResult = 0;
   violation->asLeftResult = 3;
+  return {Build(App::FormatAdjustmentResult, *canceled), Build(App::FormatAdjustmentResult, *violation)};
+}
 
+TEST_F(PrinterAdjustment, GoldenInternalAdjustments) {
   for (const bool catalogue : {false, true}) {
     UseCatalogue(catalogue);
-    ExpectGolden("adjustment_internal.txt",
-                 {Build(App::FormatAdjustmentResult, *canceled), Build(App::FormatAdjustmentResult, *violation)});
+    ExpectGolden("adjustment_internal.txt", InternalAdjustmentPrintouts());
   }
 }
 
@@ -480,8 +488,8 @@ TEST_F(PrinterAdjustment, TheQueuedRecordPrintsWhatTheProducerWrote) {
 
 // ---- Routine tests ----
 
-TEST_F(PrinterAdjustment, GoldenRoutineTests) {
-  m_standIns.runningType.store(29);
+// The three routine tests, one of them failed, and a cancelled sensitivity test.
+std::vector<PrintoutFixture::Lines> PrinterAdjustment::RoutineTestPrintouts() {
   auto sensitivity = RoutineTest(6, 2);
   ADP_TestPoint_Result_ST point1 = Point(Sample(200.0003), 0, "0.0003 g");
   point1.param = Param(0, true, "0.1", "0.2", 27);
@@ -515,12 +523,59 @@ TEST_F(PrinterAdjustment, GoldenRoutineTests) {
   auto canceled = RoutineTest(4, 4);
   PUB_PutRecordPart(canceled->sensitivity.point1, point1);
 
+  return {Build(App::FormatRoutineTestResult, *sensitivity), Build(App::FormatRoutineTestResult, *repeatability),
+          Build(App::FormatRoutineTestResult, *eccentricity), Build(App::FormatRoutineTestResult, *canceled)};
+}
+
+TEST_F(PrinterAdjustment, GoldenRoutineTests) {
+  m_standIns.runningType.store(29);
   for (const bool catalogue : {false, true}) {
     UseCatalogue(catalogue);
-    ExpectGolden(
-        "routine_tests.txt",
-        {Build(App::FormatRoutineTestResult, *sensitivity), Build(App::FormatRoutineTestResult, *repeatability),
-         Build(App::FormatRoutineTestResult, *eccentricity), Build(App::FormatRoutineTestResult, *canceled)});
+    ExpectGolden("routine_tests.txt", RoutineTestPrintouts());
+  }
+}
+
+// In every language the printouts stay in the printer's line: 432 dots, a character 18 and
+// a full-width one 24 (36 on the RX10), or, for East Asian text on the RX10, 144 pixels.
+TEST_F(PrinterAdjustment, EveryLanguagesPrintoutsStayInTheLine) {
+  m_standIns.runningType.store(29);
+  const struct {
+    int32_t language;
+    const char* code;
+  } languages[] = {{0, "en"},  {1, "de"},  {2, "fr"},  {3, "es"},  {4, "it"},  {5, "ru"},  {8, "pl"}, {10, "cs"},
+                   {11, "hu"}, {14, "nl"}, {16, "zh"}, {17, "ja"}, {18, "ko"}, {19, "pt"}, {21, "tr"}};
+  for (const auto& row : languages) {
+    SCOPED_TRACE(row.code);
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QStringLiteral(BUSINESS_QM_DIR "/belsora_%1.qm").arg(QLatin1String(row.code))));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+    SetLanguage(row.language);
+    // Printer type 1, the RX10, prints East Asian text as pixels; 0 the others.
+    for (const uint32_t printer : {1U, 0U}) {
+      SetPrinter(printer);
+      const int32_t wide = printer == 1 ? 36 : 24;
+      // East Asian text on the RX10 is laid out by the glyphs' pixel widths, 144 to a line.
+      const bool pixels = printer == 1 && (row.language == 16 || row.language == 17 || row.language == 18);
+      std::vector<Lines> printouts = InternalAdjustmentPrintouts();
+      for (Lines& lines : RoutineTestPrintouts()) printouts.push_back(std::move(lines));
+      for (const Lines& lines : printouts) {
+        for (const std::string& line : lines) {
+          if (pixels) {
+            // The padding between label and value is raster spaces of 3 pixels (the longest run
+            // of blanks); the glyphs are as wide as the text measure says.
+            size_t run = 0, longest = 0;
+            for (const char c : line) longest = std::max(longest, run = c == ' ' ? run + 1 : 0);
+            const int32_t width = Formatter::GetStringLengthByPixel(line) - static_cast<int32_t>(longest) * 3;
+            EXPECT_LE(width, 144) << "printer " << printer << ": \"" << line << "\"";
+            continue;
+          }
+          int32_t dots = 0;
+          for (const char16_t c : Utf16(line)) dots += Formatter::isAsianChar(c) ? wide : 18;
+          EXPECT_LE(dots, 432) << "printer " << printer << ": \"" << line << "\"";
+        }
+      }
+    }
+    QCoreApplication::removeTranslator(&catalogue);
   }
 }
 
