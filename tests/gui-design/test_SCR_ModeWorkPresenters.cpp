@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
@@ -1081,6 +1082,9 @@ class SelfTest : public Service {
     return icons;
   }
   static QString PureText() { return HMI::SCR_RegularScreenDataHandler_C::Instance()->pureText(); }
+  QQuickItem* Part(const char* name) {
+    return engine.rootObjects().first()->findChild<QQuickItem*>(QString::fromLatin1(name));
+  }
   const GuiTest::ScriptedSettingAccess::Peripherals& Values() { return *doubles.settings.peripherals; }
 
   RecordingBuzzer buzzer;
@@ -1431,6 +1435,47 @@ TEST_F(SelfTest, HomeAndTheFailKeyLeaveTheTestRunning) {
   EXPECT_EQ(TestEffects(), Strings{});
   EXPECT_TRUE(test->stepTimer()->isActive());
   Picture("service-test-process-47-XU0020-start");
+}
+
+// The display test (page 49): the page changes its frames itself, the presenter's timer
+// steps nothing; the page's confirm key ends the sequence on the result page.
+TEST_F(SelfTest, TheDisplayTestEndsOnItsPagesKeyAndChangesNothing) {
+  const struct {
+    K::QML_KeyEvent_E key;
+    Strings effects;
+    int page;
+  } cases[] = {
+      {K::QML_KeyEvent_E_Confirm, {"ExecuteProcessing 28 7"}, 48},
+      {K::QML_KeyEvent_E_Fail, {"ExecuteProcessing 28 7"}, 53},
+      {K::QML_KeyEvent_E_Regular_Cancel, {"ShowSolidGlimbar 0", "ExecuteProcessing 28 1"}, 45},
+      {K::QML_KeyEvent_E_Home, {}, 49},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    ASSERT_TRUE(Open());
+    QPointer<Process> test = Run("XU0015");
+    ASSERT_FALSE(test.isNull());
+    ASSERT_EQ(manager->getCurrentScreenID(), 49);
+    EXPECT_EQ(Take(), Strings{"ExecuteProcessing 28 13"}) << "nothing read, nothing set";
+    EXPECT_EQ(test->ContentTitleMainText(), QString());
+    EXPECT_EQ(PureText(), QString());
+    // The page's own frames would end the test after five seconds.
+    auto* page = Part("pageLoader")->property("item").value<QQuickItem*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("displayTest"));
+    auto* frames = page->findChild<QObject*>(QStringLiteral("frameTimer"));
+    ASSERT_NE(frames, nullptr);
+    EXPECT_TRUE(frames->property("running").toBool());
+    frames->setProperty("running", false);
+    for (int i = 0; i < 6; ++i) Tick(test);
+    EXPECT_EQ(Take(), Strings{}) << "the presenter's ticks do nothing here";
+    test->handleQMLKeyPress(c.key);
+    GuiTest::Flush();
+    Strings effects = Take();
+    if (c.page == 45) effects.resize(std::min(effects.size(), c.effects.size()));  // then the work page's lights
+    EXPECT_EQ(effects, c.effects);
+    EXPECT_EQ(manager->getCurrentScreenID(), c.page);
+  }
 }
 
 // For review: service mode with the service tool connected.
