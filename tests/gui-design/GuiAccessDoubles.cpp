@@ -484,19 +484,47 @@ bool Peripheral(bool recording, const char* name, unsigned int value, Real real)
 }  // namespace
 
 bool ScriptedSettingAccess::SetScreenBrightness(unsigned int level) {
+  if (recordPeripherals && peripherals) peripherals->brightness = level;
   return Peripheral(recordPeripherals, "SetScreenBrightness", level,
                     [&] { return IMP_SettingAccess_C::SetScreenBrightness(level); });
 }
 bool ScriptedSettingAccess::SetWeighingChamberLightBrightness(unsigned int percent) {
+  if (recordPeripherals && peripherals) peripherals->chamberLight = percent;
   return Peripheral(recordPeripherals, "SetWeighingChamberLightBrightness", percent,
                     [&] { return IMP_SettingAccess_C::SetWeighingChamberLightBrightness(percent); });
 }
 bool ScriptedSettingAccess::SetBeepsVolume(unsigned int volume) {
+  if (recordPeripherals && peripherals) peripherals->volume = volume;
   return Peripheral(recordPeripherals, "SetBeepsVolume", volume,
                     [&] { return IMP_SettingAccess_C::SetBeepsVolume(volume); });
 }
 bool ScriptedSettingAccess::SetGlimbarOnOff(bool on) {
+  if (recordPeripherals && peripherals) peripherals->lightOn = on;
   return Peripheral(recordPeripherals, "SetGlimbarOnOff", on, [&] { return IMP_SettingAccess_C::SetGlimbarOnOff(on); });
+}
+bool ScriptedSettingAccess::GetScreenBrightness(unsigned int& level) {
+  if (!peripherals) return IMP_SettingAccess_C::GetScreenBrightness(level);
+  SYS_CallRecorder::Record("GetScreenBrightness");
+  if (peripherals->readable) level = peripherals->brightness;
+  return peripherals->readable;
+}
+bool ScriptedSettingAccess::GetWeighingChamberLightBrightness(unsigned int& percent) {
+  if (!peripherals) return IMP_SettingAccess_C::GetWeighingChamberLightBrightness(percent);
+  SYS_CallRecorder::Record("GetWeighingChamberLightBrightness");
+  if (peripherals->readable) percent = peripherals->chamberLight;
+  return peripherals->readable;
+}
+bool ScriptedSettingAccess::GetBeepsVolume(unsigned int& volume) {
+  if (!peripherals) return IMP_SettingAccess_C::GetBeepsVolume(volume);
+  SYS_CallRecorder::Record("GetBeepsVolume");
+  if (peripherals->readable) volume = peripherals->volume;
+  return peripherals->readable;
+}
+bool ScriptedSettingAccess::GetGlimbarOnOff(bool& on) {
+  if (!peripherals) return IMP_SettingAccess_C::GetGlimbarOnOff(on);
+  SYS_CallRecorder::Record("GetGlimbarOnOff");
+  if (peripherals->readable) on = peripherals->lightOn;
+  return peripherals->readable;
 }
 bool ScriptedSettingAccess::SetGlimbarBrightness(unsigned int level) {
   return Peripheral(recordPeripherals, "SetGlimbarBrightness", level,
@@ -1170,6 +1198,7 @@ void AccessDoubles::Reset() {
   settings.recordClock = false;
   settings.clockCall = nullptr;
   settings.recordPeripherals = false;
+  settings.peripherals.reset();
   settings.usbStorage.reset();
   settings.fileServerConnected.reset();
   settings.fileServerChecks = 0;

@@ -371,6 +371,21 @@ class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C
   // The peripheral setters recorded ("SetScreenBrightness 5") and answered true instead
   // of reaching the drivers.
   bool recordPeripherals{false};
+  // The values the peripheral getters answer (recorded: "GetScreenBrightness"), which
+  // the recorded setters change; unset: the real implementation's. With readable false
+  // every getter fails.
+  struct Peripherals {
+    unsigned int brightness{6};
+    unsigned int chamberLight{30};
+    unsigned int volume{2};
+    bool lightOn{true};
+    bool readable{true};
+  };
+  std::optional<Peripherals> peripherals;
+  bool GetScreenBrightness(unsigned int& level) override;
+  bool GetWeighingChamberLightBrightness(unsigned int& percent) override;
+  bool GetBeepsVolume(unsigned int& volume) override;
+  bool GetGlimbarOnOff(bool& on) override;
   // The balance ID answers false, as without balance information.
   bool balanceIdUnreadable{false};
   // Whether the device communication is active; unset: the real implementation's.

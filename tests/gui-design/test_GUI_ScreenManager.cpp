@@ -372,9 +372,10 @@ TEST(PageTable, FallbacksAndLogLines) {
   }
 }
 
-TEST(PageTable, StandInsKeepTheirClassAndArgumentsAndEveryCallMakesAnObject) {
+// The stand-ins of classes not built yet are the generator's (its own test); a class that
+// serves two pages makes each page a presenter of that class.
+TEST(PageTable, EveryCallMakesANewPresenterOfThePagesClass) {
   HMI::GUI_PageProvider_C provider;
-  // A class not built yet (a stand-in): the service self-test's running pages, 47 and 49.
   std::unique_ptr<HMI::SCR_BasePresenter_C> a(provider.createPresenter(47));
   std::unique_ptr<HMI::SCR_BasePresenter_C> b(provider.createPresenter(49));
   std::unique_ptr<HMI::SCR_BasePresenter_C> c(provider.createPresenter(47));
@@ -383,8 +384,6 @@ TEST(PageTable, StandInsKeepTheirClassAndArgumentsAndEveryCallMakesAnObject) {
   EXPECT_STREQ(b->metaObject()->className(), "HMI::SCR_ServiceTestProcessPresenter_C");
   EXPECT_EQ(a->metaObject(), c->metaObject());
   EXPECT_NE(a.get(), c.get());
-  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*a).arguments(), std::vector<int>{});
-  EXPECT_EQ(dynamic_cast<HMI::SCR_StubPresenter_C&>(*b).arguments(), std::vector<int>{});
   EXPECT_EQ(a->getScreenId(), 47);
   EXPECT_EQ(b->getScreenId(), 49);
 }
@@ -502,13 +501,14 @@ TEST_F(Screens, TheSplashStaysUntilAPageOtherThanTheStartUpPageIsSetUp) {
 }
 
 TEST_F(Screens, PagesLoadIntoTheRootWithTheirPresenterAsContext) {
-  // A placeholder page (its QML not written yet), whose stand-in presenter names itself.
-  manager->showScreen(49, true);
+  manager->showScreen(51, true);
   QQuickItem* page = Part("pageLoader")->property("item").value<QQuickItem*>();
   ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->objectName(), QStringLiteral("touchTest"));
+  ASSERT_NE(manager->getCurrentScreenPresenter(), nullptr);
+  EXPECT_STREQ(manager->getCurrentScreenPresenter()->metaObject()->className(),
+               "HMI::SCR_ServiceTestTouchProcessPresenter_C");
   EXPECT_EQ(page->property("context").value<QObject*>(), manager->getCurrentScreenPresenter());
-  EXPECT_EQ(page->property("presenterName").toString(),
-            QStringLiteral("HMI::SCR_ServiceTestProcessPresenter_C"));
 }
 
 }  // namespace

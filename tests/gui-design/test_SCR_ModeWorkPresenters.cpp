@@ -4,13 +4,16 @@
 // share, each display over its steps and weight-request states; and the touch self-test's
 // introduction (page 50) that a requested service test opens from them, the test page
 // (51) and its result pages (52 passed, 53 a touch outside the target), and the other
-// self-tests' introduction (46) and result page (48).
+// self-tests' introduction (46), the test while it runs (47) and its result page (48).
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,8 +22,10 @@
 #include "balance/applications/APP_StateData.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedure.h"
 #include "balance/system/core/APP_WeighingInfo.h"
+#include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/servicetestscreens/SCR_ServiceTestProcessPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestResultPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestStartPresenter.h"
 #include "screens/servicetestscreens/SCR_ServiceTestTouchProcessPresenter.h"
@@ -976,6 +981,501 @@ TEST_F(Service, TheSelfTestResultReportsTheChoiceOrStartsTheDisplayTestAgain) {
   manager->getCurrentScreenPresenter()->handleQMLKeyPress(K::QML_KeyEvent_E_Regular_Back);
   GuiTest::Flush();
   EXPECT_EQ(manager->getCurrentScreenID(), 47);
+}
+
+// ---------------------------------------------------------------- the self-test while it runs
+
+// The buzzer's driver, its beeps recorded.
+class RecordingBuzzer final : public BalanceBusiness::SYS_PeripheralDrivers_I {
+ public:
+  bool BacklightSetBrightness(unsigned) override { return true; }
+  bool BuzzerInit(unsigned) override { return true; }
+  bool BeepOnKey() override {
+    BalanceBusiness::SYS_CallRecorder::Record("BeepOnKey");
+    return true;
+  }
+  bool BeepOnStability() override { return true; }
+  bool BeepOnFeedback() override { return true; }
+  bool LedOpen() override { return true; }
+  bool LedSetEnabled(bool) override { return true; }
+  bool LedSetGreenEnabled(bool) override { return true; }
+  bool LedSetBrightness(unsigned) override { return true; }
+  bool LedSetColor(unsigned, bool) override { return true; }
+  bool CoolingOpen() override { return true; }
+  bool CoolingSetPeltierKind(unsigned) override { return true; }
+  bool CoolingStart(unsigned, unsigned) override { return true; }
+};
+
+using Process = HMI::SCR_ServiceTestProcessPresenter_C;
+
+// Service mode with a self-test requested and its values held by the setting access:
+// brightness 6, chamber light 30 %, volume 2, status light on.
+class SelfTest : public Service {
+ protected:
+  void SetUp() override {
+    Service::SetUp();
+    if (HasFatalFailure()) return;
+    doubles.settings.peripherals = GuiTest::ScriptedSettingAccess::Peripherals{};
+    doubles.balance.script.recordNotifications = true;
+    BalanceBusiness::SYS_PeripheralMngr_C::SetDrivers(&buzzer);
+  }
+  void TearDown() override {
+    BalanceBusiness::SYS_PeripheralMngr_C::SetDrivers(nullptr);
+    Service::TearDown();
+  }
+  // Page 47 (49 for the display test) after Start on the introduction; its step timer
+  // checked and then driven by the test alone.
+  Process* Run(const char* code, int interval = 1000) {
+    ServiceTest(presenter, code, 1);
+    if (std::string(code) == "XU0015") {
+      manager->showScreen(46, false);  // from the touch test's pass
+      GuiTest::Flush();
+    }
+    if (manager->getCurrentScreenID() != 46) {
+      ADD_FAILURE() << "no introduction";
+      return nullptr;
+    }
+    calls.Clear();
+    manager->getCurrentScreenPresenter()->handleQMLKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+    auto* test = dynamic_cast<Process*>(manager->getCurrentScreenPresenter());
+    if (test == nullptr || test->stepTimer() == nullptr) {
+      ADD_FAILURE() << "no test page";
+      return nullptr;
+    }
+    QTimer* timer = test->stepTimer();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), interval);
+    EXPECT_EQ(timer->timerType(), Qt::CoarseTimer);
+    // From here only the test's ticks count.
+    timer->setInterval(24 * 3600 * 1000);
+    GuiTest::Flush();
+    return test;
+  }
+  static void Tick(Process* test) {
+    QTimer* timer = test->stepTimer();
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+    GuiTest::Flush();
+  }
+  Strings TestEffects() {
+    return calls.StartingWithAny(
+        {"ExecuteProcessing", "restartServiceTestIdleTimer", "GetScreenBrightness", "SetScreenBrightness",
+         "GetWeighingChamberLightBrightness", "SetWeighingChamberLightBrightness", "GetBeepsVolume", "SetBeepsVolume",
+         "GetGlimbarOnOff", "SetGlimbarOnOff", "SetGlimbarGreenOnOff", "ShowSolidGlimbar", "BeepOnKey"});
+  }
+  Strings Take() {
+    Strings effects = TestEffects();
+    calls.Clear();
+    return effects;
+  }
+  // The right icons of the list's rows, in order.
+  static QStringList RightIcons(Process* test) {
+    QStringList icons;
+    QObject* list = test->tabContainer(K::QML_KeyEvent_E_Regular_Tab1);
+    for (int i = 0; list != nullptr; ++i) {
+      QVariant row;
+      QMetaObject::invokeMethod(list, "rowAt", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, i));
+      auto* item = row.value<QObject*>();
+      if (item == nullptr) break;
+      icons << item->property("rightIconSource").toString().remove(QStringLiteral("qrc:///icons/"));
+    }
+    return icons;
+  }
+  static QString PureText() { return HMI::SCR_RegularScreenDataHandler_C::Instance()->pureText(); }
+  QQuickItem* Part(const char* name) {
+    return engine.rootObjects().first()->findChild<QQuickItem*>(QString::fromLatin1(name));
+  }
+  const GuiTest::ScriptedSettingAccess::Peripherals& Values() { return *doubles.settings.peripherals; }
+
+  RecordingBuzzer buzzer;
+};
+
+// Each test's steps on its timer, tick by tick, until it finishes on the result page.
+TEST_F(SelfTest, EachTestStepsOnItsTimerAndFinishesOnTheResultPage) {
+  struct Step {
+    Strings effects;
+    const char* text;    // the page's level text
+    const char* ticked;  // the rows' right icons, "1" ticked, "0" not
+  };
+  const struct {
+    const char* code;
+    int interval;
+    const char* title;
+    Strings setUp;
+    const char* text;
+    std::vector<Step> steps;  // the last one finishes
+  } cases[] = {
+      {"XU0014",
+       2000,
+       "Status light test",
+       {"ExecuteProcessing 28 13", "GetGlimbarOnOff"},
+       "",
+       {{{"restartServiceTestIdleTimer", "SetGlimbarOnOff 1", "ShowSolidGlimbar 1"}, "", "1000"},
+        {{"SetGlimbarOnOff 1", "SetGlimbarGreenOnOff 1", "ShowSolidGlimbar 2"}, "", "1100"},
+        {{"SetGlimbarOnOff 1", "ShowSolidGlimbar 0"}, "", "1110"},
+        // The fourth tick switches the light off; only the fifth finishes.
+        {{"SetGlimbarOnOff 0"}, "", "1111"},
+        {{"ShowSolidGlimbar 0", "SetGlimbarOnOff 1", "ExecuteProcessing 28 7"}, "", ""}}},
+      {"XU0016",
+       1000,
+       "Backlight test",
+       {"ExecuteProcessing 28 13", "GetScreenBrightness", "SetScreenBrightness 0"},
+       "10 %",
+       {{{"restartServiceTestIdleTimer", "SetScreenBrightness 4"}, "50 %", ""},
+        {{"SetScreenBrightness 9"}, "100 %", ""},
+        {{"SetScreenBrightness 6", "ExecuteProcessing 28 7"}, "", ""}}},
+      {"XU0017",
+       1000,
+       "Sound test",
+       {"ExecuteProcessing 28 13", "GetBeepsVolume"},
+       "",
+       {{{"restartServiceTestIdleTimer", "SetBeepsVolume 1", "BeepOnKey"}, "", "100"},
+        {{"SetBeepsVolume 2", "BeepOnKey"}, "", "110"},
+        {{"SetBeepsVolume 3", "BeepOnKey"}, "", "111"},
+        {{"SetBeepsVolume 2", "ExecuteProcessing 28 7"}, "", ""}}},
+      {"XU0020",
+       1000,
+       "Weighing chamber light test",
+       {"ExecuteProcessing 28 13", "GetWeighingChamberLightBrightness", "SetWeighingChamberLightBrightness 0"},
+       "0 %",
+       {{{"restartServiceTestIdleTimer", "SetWeighingChamberLightBrightness 10"}, "10 %", ""},
+        {{"SetWeighingChamberLightBrightness 50"}, "50 %", ""},
+        {{"SetWeighingChamberLightBrightness 100"}, "100 %", ""},
+        {{"SetWeighingChamberLightBrightness 30", "ExecuteProcessing 28 7"}, "", ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ASSERT_TRUE(Open());
+    QPointer<Process> test = Run(c.code, c.interval);
+    ASSERT_FALSE(test.isNull());
+    EXPECT_EQ(test->ContentTitleMainText(), QString::fromUtf8(c.title));
+    EXPECT_EQ(Take(), c.setUp);
+    EXPECT_EQ(PureText(), QString::fromUtf8(c.text));
+    auto* regular = HMI::SCR_RegularScreenDataHandler_C::Instance();
+    EXPECT_EQ(regular->GetActionBarTopTypeChanged(), K::QML_ActionBarTop_E_NoneIconTop);
+    EXPECT_EQ(regular->GetActionBarBottomTypeChanged(), K::QML_ActionBarBottom_E_NoneBottom);
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Step& step = c.steps[i];
+      const bool last = i + 1 == c.steps.size();
+      if (i == 1) Picture(("service-test-process-47-" + std::string(c.code)).c_str());
+      Tick(test);
+      EXPECT_EQ(Take(), step.effects);
+      if (last) break;
+      EXPECT_EQ(manager->getCurrentScreenID(), 47);
+      EXPECT_EQ(PureText(), QString::fromUtf8(step.text));
+      QStringList expected;
+      for (const char* t = step.ticked; *t != '\0'; ++t)
+        expected << (*t == '1' ? QStringLiteral("accept_header") : QString());
+      EXPECT_EQ(RightIcons(test), expected);
+    }
+    EXPECT_EQ(manager->getCurrentScreenID(), 48);
+    GuiTest::Flush();
+    EXPECT_TRUE(test.isNull()) << "the test page's presenter is gone";
+    EXPECT_EQ(Take(), Strings{}) << "written back once";
+  }
+}
+
+// Every way out of the test page leaves the value as it was read before the test, written
+// back once; a Retry (Back on the result page) reads it again as it was.
+TEST_F(SelfTest, EveryWayOutLeavesTheValueReadBeforeTheTest) {
+  enum Way { Confirm8, TimerFinish, Cancel, StoppedOutside, PageGone, Retry };
+  const struct {
+    const char* code;
+    Way way;
+    int page;
+    const char* restore;  // the write-back
+    int writes;           // of that value after the way out
+  } cases[] = {
+      {"XU0016", Confirm8, 48, "SetScreenBrightness 6", 1},
+      {"XU0016", TimerFinish, 48, "SetScreenBrightness 6", 1},
+      {"XU0016", Cancel, 45, "SetScreenBrightness 6", 1},
+      {"XU0016", StoppedOutside, 45, "SetScreenBrightness 6", 1},
+      {"XU0016", PageGone, 20, "SetScreenBrightness 6", 1},
+      {"XU0016", Retry, 48, "SetScreenBrightness 6", 2},
+      {"XU0017", Confirm8, 48, "SetBeepsVolume 2", 1},
+      {"XU0017", Cancel, 45, "SetBeepsVolume 2", 1},
+      {"XU0017", Retry, 48, "SetBeepsVolume 2", 2},
+      {"XU0020", Confirm8, 48, "SetWeighingChamberLightBrightness 30", 1},
+      {"XU0020", StoppedOutside, 45, "SetWeighingChamberLightBrightness 30", 1},
+      {"XU0014", Confirm8, 48, "SetGlimbarOnOff 1", 1},
+      {"XU0014", Cancel, 45, "SetGlimbarOnOff 1", 1},
+      {"XU0014", PageGone, 20, "SetGlimbarOnOff 1", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " way " << c.way);
+    doubles.settings.peripherals = GuiTest::ScriptedSettingAccess::Peripherals{};
+    HMI::GUI_ModelManager_C::Instance()->GetAppStateModel()->On_ServiceTestStateChanged({});
+    ASSERT_TRUE(Open());
+    QPointer<Process> test = Run(c.code, std::string(c.code) == "XU0014" ? 2000 : 1000);
+    ASSERT_FALSE(test.isNull());
+    Tick(test);
+    Tick(test);  // the value changed twice
+    calls.Clear();
+    switch (c.way) {
+      case Confirm8:
+        test->handleQMLKeyPress(K::QML_KeyEvent_E_Confirm);
+        break;
+      case TimerFinish:
+        Tick(test);
+        break;
+      case Cancel:
+        test->handleQMLKeyPress(K::QML_KeyEvent_E_Regular_Cancel);
+        break;
+      case StoppedOutside: {
+        BalanceBusiness::ServiceTest_ST stopped{};
+        std::snprintf(stopped.command, sizeof stopped.command, "%s", c.code);
+        stopped.state = 7;
+        HMI::GUI_ModelManager_C::Instance()->GetAppStateModel()->On_ServiceTestStateChanged(stopped);
+        DropPosted();
+        test->handleCustomEvent(HMI::UpdateMessage_E_ServiceTest);
+        break;
+      }
+      case PageGone:
+        manager->showScreen(20, false);
+        break;
+      case Retry:
+        test->handleQMLKeyPress(K::QML_KeyEvent_E_Confirm);
+        GuiTest::Flush();
+        ASSERT_EQ(manager->getCurrentScreenID(), 48);
+        manager->getCurrentScreenPresenter()->handleQMLKeyPress(K::QML_KeyEvent_E_Regular_Back);
+        GuiTest::Flush();
+        ASSERT_EQ(manager->getCurrentScreenID(), 47);
+        test = dynamic_cast<Process*>(manager->getCurrentScreenPresenter());
+        ASSERT_FALSE(test.isNull());
+        test->stepTimer()->setInterval(24 * 3600 * 1000);
+        Tick(test);  // changes it again
+        test->handleQMLKeyPress(K::QML_KeyEvent_E_Confirm);
+        break;
+    }
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), c.page);
+    EXPECT_TRUE(test.isNull());
+    Strings effects = TestEffects();
+    // The work page sets the status light itself once it shows.
+    if (c.way == Cancel)
+      effects.resize(std::find(effects.begin(), effects.end(), "ExecuteProcessing 28 1") - effects.begin());
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), std::string(c.restore)), c.writes)
+        << testing::PrintToString(effects);
+    EXPECT_EQ(Values().brightness, 6u);
+    EXPECT_EQ(Values().volume, 2u);
+    EXPECT_EQ(Values().chamberLight, 30u);
+    EXPECT_TRUE(Values().lightOn);
+  }
+}
+
+// A value that cannot be read is not written back with a guess.
+TEST_F(SelfTest, AValueThatCouldNotBeReadIsNotWrittenBack) {
+  doubles.settings.peripherals->readable = false;
+  QPointer<Process> test = Run("XU0016");
+  ASSERT_FALSE(test.isNull());
+  Tick(test);
+  calls.Clear();
+  test->handleQMLKeyPress(K::QML_KeyEvent_E_Regular_Cancel);
+  GuiTest::Flush();
+  const Strings effects = TestEffects();
+  EXPECT_EQ(std::count_if(effects.begin(), effects.end(),
+                          [](const std::string& call) { return call.rfind("SetScreenBrightness", 0) == 0; }),
+            0)
+      << testing::PrintToString(effects);
+  EXPECT_EQ(manager->getCurrentScreenID(), 45);
+}
+
+// A test stopped from outside (state 7) leaves for the mode's work page; another start
+// request while it runs is refused at the running application and the test goes on.
+TEST_F(SelfTest, ATestStoppedFromOutsideLeavesForItsModesPageAndAnotherStartIsRefused) {
+  const struct {
+    const char* name;
+    BalanceBusiness::APP_ApplicationType_E application;
+    uint32_t mode;
+    bool tool;
+    uint32_t state;
+    Strings effects;
+    int page;
+  } cases[] = {
+      {"service mode", BalanceBusiness::APP_TYPE_SERVICE, 2, false, 7, {"ShowSolidGlimbar 0", "SetBeepsVolume 2"}, 45},
+      {"production mode",
+       BalanceBusiness::APP_TYPE_PRODUCTION,
+       1,
+       false,
+       7,
+       {"ShowSolidGlimbar 0", "SetBeepsVolume 2"},
+       38},
+      {"the service tool in user mode",
+       BalanceBusiness::APP_TYPE_SERVICE_TOOL_USER_MODE,
+       0,
+       true,
+       7,
+       {"ShowSolidGlimbar 0", "SetBeepsVolume 2"},
+       54},
+      {"user mode without the tool",
+       BalanceBusiness::APP_TYPE_SERVICE_TOOL_USER_MODE,
+       0,
+       false,
+       7,
+       {"ShowSolidGlimbar 0", "SetBeepsVolume 2"},
+       47},
+      // Refused at the application that runs the test, not always at service mode's.
+      {"a second start in production mode",
+       BalanceBusiness::APP_TYPE_PRODUCTION,
+       1,
+       false,
+       1,
+       {"ExecuteProcessing 27 26"},
+       47},
+      {"a second start in service mode",
+       BalanceBusiness::APP_TYPE_SERVICE,
+       2,
+       false,
+       3,
+       {"ExecuteProcessing 28 26"},
+       47},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    doubles.settings.peripherals = GuiTest::ScriptedSettingAccess::Peripherals{};
+    ASSERT_TRUE(Open());
+    QPointer<Process> test = Run("XU0017");
+    ASSERT_FALSE(test.isNull());
+    Tick(test);
+    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(c.application);
+    DropPosted();
+    doubles.settings.operatingMode = c.mode;
+    doubles.balance.script.pive3 = c.tool;
+    BalanceBusiness::ServiceTest_ST record{};
+    std::snprintf(record.command, sizeof record.command, "%s", "XU0017");
+    record.state = c.state;
+    HMI::GUI_ModelManager_C::Instance()->GetAppStateModel()->On_ServiceTestStateChanged(record);
+    DropPosted();
+    calls.Clear();
+    const std::string log = BusinessTest::Captured([&] {
+      test->handleCustomEvent(HMI::UpdateMessage_E_ServiceTest);
+      GuiTest::Flush();
+    });
+    Strings effects = TestEffects();
+    // Then the work page sets the lights and the screen itself.
+    if (c.page != 47) effects.resize(std::min(effects.size(), c.effects.size()));
+    EXPECT_EQ(effects, c.effects);
+    EXPECT_EQ(manager->getCurrentScreenID(), c.page);
+    EXPECT_EQ(
+        log.find("Such test should only in service or production mode or piveIII in user mode!") != std::string::npos,
+        c.page == 47 && c.state == 7)
+        << log;
+    if (c.state != 7) {
+      ASSERT_FALSE(test.isNull());
+      calls.Clear();
+      Tick(test);
+      EXPECT_EQ(TestEffects(), (Strings{"SetBeepsVolume 2", "BeepOnKey"})) << "the test goes on";
+    } else if (!test.isNull()) {
+      calls.Clear();
+      Tick(test);
+      EXPECT_EQ(TestEffects(), Strings{}) << "a stopped test makes no further step";
+    }
+    doubles.settings.operatingMode = 2;
+    doubles.balance.script.pive3 = false;
+    HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_SERVICE);
+    DropPosted();
+  }
+}
+
+// A touch on the level area steps the backlight and chamber-light tests by hand, with a
+// count of its own; the sound and status-light tests end at once.
+TEST_F(SelfTest, TheOperatorStepsTheLevelsByHandAndTheLastTouchFinishes) {
+  const struct {
+    const char* code;
+    std::vector<Strings> touches;  // the last one finishes
+  } cases[] = {
+      {"XU0016",
+       {{"restartServiceTestIdleTimer", "SetScreenBrightness 4"},
+        {"restartServiceTestIdleTimer", "SetScreenBrightness 9"},
+        {"restartServiceTestIdleTimer", "SetScreenBrightness 6", "ExecuteProcessing 28 7"}}},
+      {"XU0020",
+       {{"restartServiceTestIdleTimer", "SetWeighingChamberLightBrightness 10"},
+        {"restartServiceTestIdleTimer", "SetWeighingChamberLightBrightness 50"},
+        {"restartServiceTestIdleTimer", "SetWeighingChamberLightBrightness 100"},
+        {"restartServiceTestIdleTimer", "SetWeighingChamberLightBrightness 30", "ExecuteProcessing 28 7"}}},
+      {"XU0017", {{"SetBeepsVolume 2", "ExecuteProcessing 28 7"}}},
+      {"XU0014", {{"ShowSolidGlimbar 0", "SetGlimbarOnOff 1", "ExecuteProcessing 28 7"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ASSERT_TRUE(Open());
+    QPointer<Process> test = Run(c.code, std::string(c.code) == "XU0014" ? 2000 : 1000);
+    ASSERT_FALSE(test.isNull());
+    calls.Clear();
+    for (const Strings& touch : c.touches) {
+      ASSERT_FALSE(test.isNull());
+      test->handleQMLKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+      GuiTest::Flush();
+      EXPECT_EQ(Take(), touch);
+    }
+    EXPECT_EQ(manager->getCurrentScreenID(), 48);
+  }
+  // The timer keeps its own count: after a touch its first tick is still its step 0.
+  ASSERT_TRUE(Open());
+  QPointer<Process> test = Run("XU0016");
+  ASSERT_FALSE(test.isNull());
+  test->handleQMLKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
+  GuiTest::Flush();
+  calls.Clear();
+  Tick(test);
+  EXPECT_EQ(TestEffects(), (Strings{"restartServiceTestIdleTimer", "SetScreenBrightness 4"}));
+}
+
+// Home and the fail key leave a running test alone (the fail key is the display test's).
+TEST_F(SelfTest, HomeAndTheFailKeyLeaveTheTestRunning) {
+  QPointer<Process> test = Run("XU0020");
+  ASSERT_FALSE(test.isNull());
+  calls.Clear();
+  for (const auto key : {K::QML_KeyEvent_E_Home, K::QML_KeyEvent_E_Fail}) {
+    test->handleQMLKeyPress(key);
+    GuiTest::Flush();
+  }
+  EXPECT_EQ(manager->getCurrentScreenID(), 47);
+  EXPECT_EQ(TestEffects(), Strings{});
+  EXPECT_TRUE(test->stepTimer()->isActive());
+  Picture("service-test-process-47-XU0020-start");
+}
+
+// The display test (page 49): the page changes its frames itself, the presenter's timer
+// steps nothing; the page's confirm key ends the sequence on the result page.
+TEST_F(SelfTest, TheDisplayTestEndsOnItsPagesKeyAndChangesNothing) {
+  const struct {
+    K::QML_KeyEvent_E key;
+    Strings effects;
+    int page;
+  } cases[] = {
+      {K::QML_KeyEvent_E_Confirm, {"ExecuteProcessing 28 7"}, 48},
+      {K::QML_KeyEvent_E_Fail, {"ExecuteProcessing 28 7"}, 53},
+      {K::QML_KeyEvent_E_Regular_Cancel, {"ShowSolidGlimbar 0", "ExecuteProcessing 28 1"}, 45},
+      {K::QML_KeyEvent_E_Home, {}, 49},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    ASSERT_TRUE(Open());
+    QPointer<Process> test = Run("XU0015");
+    ASSERT_FALSE(test.isNull());
+    ASSERT_EQ(manager->getCurrentScreenID(), 49);
+    EXPECT_EQ(Take(), Strings{"ExecuteProcessing 28 13"}) << "nothing read, nothing set";
+    EXPECT_EQ(test->ContentTitleMainText(), QString());
+    EXPECT_EQ(PureText(), QString());
+    // The page's own frames would end the test after five seconds.
+    auto* page = Part("pageLoader")->property("item").value<QQuickItem*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), QStringLiteral("displayTest"));
+    auto* frames = page->findChild<QObject*>(QStringLiteral("frameTimer"));
+    ASSERT_NE(frames, nullptr);
+    EXPECT_TRUE(frames->property("running").toBool());
+    frames->setProperty("running", false);
+    for (int i = 0; i < 6; ++i) Tick(test);
+    EXPECT_EQ(Take(), Strings{}) << "the presenter's ticks do nothing here";
+    test->handleQMLKeyPress(c.key);
+    GuiTest::Flush();
+    Strings effects = Take();
+    if (c.page == 45) effects.resize(std::min(effects.size(), c.effects.size()));  // then the work page's lights
+    EXPECT_EQ(effects, c.effects);
+    EXPECT_EQ(manager->getCurrentScreenID(), c.page);
+  }
 }
 
 // For review: service mode with the service tool connected.

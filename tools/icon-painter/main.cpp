@@ -1010,6 +1010,19 @@ const std::map<std::string, Painter>& ActivityAndStatusIcons() {
       p.drawLine(QPointF(24, 24), QPointF(32, 28));
     };
     icons["brightness_sound_header"] = [brightness](QPainter& p) { brightness(p, kBlue); };
+    // The sound test's volumes: the speaker with one, two or three waves.
+    const auto speaker = [](QPainter& p, int waves) {
+      p.setPen(Stroke(kBlue));
+      p.drawPolygon(QPolygonF(
+          {QPointF(6, 19), QPointF(13, 19), QPointF(22, 11), QPointF(22, 37), QPointF(13, 29), QPointF(6, 29)}));
+      for (int k = 0; k < waves; ++k) {
+        const double r = 6 + 6 * k;
+        p.drawArc(QRectF(22 - r, 24 - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
+      }
+    };
+    icons["sound_low_header"] = [speaker](QPainter& p) { speaker(p, 1); };
+    icons["sound_medium_header"] = [speaker](QPainter& p) { speaker(p, 2); };
+    icons["sound_high_header"] = [speaker](QPainter& p) { speaker(p, 3); };
     icons["settings_general_header"] = [](QPainter& p) { Gear(p, kBlue); };
     icons["ethernet_header"] = [ethernet](QPainter& p) { ethernet(p, kBlue); };
     icons["ethernet_OFF_header"] = off(ethernet);

@@ -15,8 +15,8 @@
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
 // [--edit-index <n>] [--pinyin <letters>] [--test-weights]
 // [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]
-// [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]:
-// starts the
+// [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]
+// [--service-test <code>]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or the placeholder page of a stand-in naming a path and presenter (--placeholder),
@@ -68,7 +68,8 @@
 // for none) (--maintenance 2 1 'a|b'), answers the level sensor's 7-byte tilt record
 // (--leveling 00c4c414000000) and opens the levelling aid over the page (--leveling-aid),
 // sets the software update's phase states, main-system-only and completed flags before
-// the page shows (--update-phase 2,1,0,0,0),
+// the page shows (--update-phase 2,1,0,0,0), requests the service self-test of a host
+// command's code before the self-test pages show (--service-test XU0017),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -431,7 +432,7 @@ int Usage() {
       " [--edit-index <n>] [--pinyin <letters>] [--test-weights]"
       " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
       " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]"
-      " [--dynamic <state> <countdown> <result> <sample placed>]\n");
+      " [--dynamic <state> <countdown> <result> <sample placed>] [--service-test <code>]\n");
   return 2;
 }
 
@@ -542,6 +543,7 @@ int main(int argc, char* argv[]) {
   // adjustment capabilities of the automatic adjustment, for one).
   std::vector<Stored> parameters;
   bool serviceInfo = false;
+  const char* serviceTest = nullptr;
   double scrollTo = -1;  // 0 the top to 1 the end; -1 as the page opens
   int keyPress = -1;
   int editIndex = -1;
@@ -682,6 +684,9 @@ int main(int argc, char* argv[]) {
       upperTab = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--service-info") == 0) {
       serviceInfo = true;
+    } else if (std::strcmp(argv[i], "--service-test") == 0 && i + 1 < argc) {
+      serviceTest = argv[++i];
+      if (std::strlen(serviceTest) > sizeof(BalanceBusiness::ServiceTest_ST{}.command)) return Usage();
     } else if (std::strcmp(argv[i], "--scroll-end") == 0) {
       scrollTo = 1;
     } else if (std::strcmp(argv[i], "--scroll") == 0 && i + 1 < argc) {
@@ -928,6 +933,16 @@ int main(int argc, char* argv[]) {
     data->set_softwareUpdateHistoryIndex(historyEntry);
     data->set_errorLogHistoryIndex(historyEntry);
     data->set_isFirstTimeEnterListScreen(true);
+  }
+
+  if (serviceTest != nullptr) {
+    auto* models = HMI::GUI_ModelManager_C::Instance();
+    if (models->GetAppStateModel() == nullptr) models->Initialize();
+    // As requested by the host command, not yet started (no reply, no page change).
+    BalanceBusiness::ServiceTest_ST test{};
+    std::memcpy(test.command, serviceTest, std::strlen(serviceTest));
+    test.state = 1;
+    models->GetAppStateModel()->On_ServiceTestStateChanged(test);
   }
 
   if (!weight.isEmpty()) {

@@ -174,6 +174,8 @@ list(APPEND GUI_ICONS user_header weight_test_internal_header weight_test_extern
 list(APPEND GUI_ICONS display_test_touch_header_dark)
 # The service self-tests' titles.
 list(APPEND GUI_ICONS brightness_medium_header_dark sound_medium_header_dark display_test_color_header_dark)
+# The sound test's volume steps.
+list(APPEND GUI_ICONS sound_low_header sound_medium_header sound_high_header)
 # The software update wizard.
 list(APPEND GUI_ICONS software_update_header_dark upgrade_modifier_header_bright downgrade_modifier_header_bright)
 # The publishing settings.

@@ -9412,6 +9412,53 @@ bitte warten...</translation>
     </message>
 </context>
 <context>
+    <name>HMI::SCR_ServiceTestProcessPresenter_C</name>
+    <message>
+        <source>Sound test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backlight test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status light test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weighing chamber light test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_ServiceTestResultPresenter_C</name>
     <message>
         <source>Display test - Result options</source>

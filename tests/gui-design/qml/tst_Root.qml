@@ -110,20 +110,18 @@ TestCase {
         compare(RegularScreenData.tabIndex, QMLTypeDefinition.QML_KeyEvent_E_Regular_Tab2)
     }
 
-    function test_aPlaceholderPageLoadsThroughTheRootWithItsPresenter() {
+    function test_aProgramPageLoadsThroughTheRootWithItsPresenter() {
         const presenter = Qt.createQmlObject("import QtQuick; QtObject { objectName: \"presenter\" }", testCase)
-        ScreenManager.showCurrentPage("servicetestscreens/DisplayTestScreen.qml", presenter)
+        ScreenManager.showCurrentPage("servicetestscreens/TouchTestScreen.qml", presenter)
         const loader = part("pageLoader")
         compare(loader.status, Loader.Ready)
-        compare(loader.source, "qrc:/servicetestscreens/DisplayTestScreen.qml")
+        compare(loader.source, "qrc:/servicetestscreens/TouchTestScreen.qml")
         compare(loader.item.context, presenter)
-        verify(loader.item.presenterName.length > 0)
         compare(loader.item.width, loader.width)
         // A presenter that is gone leaves the page with a null context, not an error.
         presenter.destroy()
         wait(0)
         compare(loader.item.context, null)
-        compare(loader.item.presenterName, "")
     }
 
     function test_catalogueValuesReachQml() {

@@ -1,14 +1,10 @@
-// The access interfaces handed out by the provider: operations whose business service
-// is not there yet answer their failure value with exactly one WARN line, the getters
-// hand out one object from every thread, and the stand-ins already in use keep working
-// through the interfaces.
+// The access interfaces handed out by the provider: the getters hand out one object from
+// every thread, and the stand-ins already in use keep working through the interfaces.
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <list>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,21 +21,6 @@ namespace {
 
 using namespace BalanceInterface;
 
-struct NotBuiltCase {
-  const char* name;
-  // Calls the operation; true when it answered its failure value.
-  std::function<bool()> call;
-};
-
-std::vector<std::string> WarnLines(const std::string& console) {
-  std::vector<std::string> lines;
-  std::istringstream in(console);
-  for (std::string line; std::getline(in, line);) {
-    if (line.find(" WARN ") != std::string::npos) lines.push_back(line);
-  }
-  return lines;
-}
-
 class AccessInterfaces : public ::testing::Test {
  protected:
   TestSupport::SandboxRoot m_root;
@@ -47,28 +28,6 @@ class AccessInterfaces : public ::testing::Test {
   UI_BalanceAccess_I* m_balance{m_provider->GetBalanceAccessIface()};
   UI_SettingAccess_I* m_setting{m_provider->GetSettingAccessIface()};
 };
-
-TEST_F(AccessInterfaces, OperationsNotBuiltYetAnswerTheirFailureValueWithOneWarnLine) {
-  using BalanceBusiness::APP_ApplicationType_E;
-  auto* b = m_balance;
-  const std::vector<NotBuiltCase> cases = {
-      // balance access: a spread of result types
-      {"restartServiceTestIdleTimer",
-       [b] {
-         b->restartServiceTestIdleTimer();
-         return true;
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    testing::internal::CaptureStdout();
-    const bool failed = c.call();
-    const std::vector<std::string> warns = WarnLines(testing::internal::GetCapturedStdout());
-    EXPECT_TRUE(failed);
-    ASSERT_EQ(warns.size(), 1u);
-    EXPECT_NE(warns[0].find(std::string("function: ") + c.name + ", not available yet"), std::string::npos) << warns[0];
-  }
-}
 
 // The touch-screen update page waits its time whatever the driver found: the access
 // answers 1 also when the firmware folder is missing.

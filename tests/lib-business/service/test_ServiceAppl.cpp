@@ -265,6 +265,24 @@ TEST_F(ServiceBench, AKeyPressInServiceModeMovesTheIdleExpiry) {
   EXPECT_NE(log.Take().find("Exit service mode failed"), std::string::npos) << "no end two hours after the key";
 }
 
+// A step on the self-test screens reaches the running application through the balance
+// access: the test's time-out counts again from there, in each application with tests.
+TEST_F(ServiceBench, AStepOnTheTestScreensMovesTheTestTimeOut) {
+  auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+  for (const auto type : {APP_TYPE_SERVICE, APP_TYPE_PRODUCTION, APP_TYPE_SERVICE_TOOL_USER_MODE}) {
+    SCOPED_TRACE(type);
+    Activate(type);
+    ASSERT_TRUE(app->StartServiceTest(Test("XU0017")));
+    (void)Screens();
+    Tick(1500);
+    access->restartServiceTestIdleTimer();
+    Tick(1500);
+    EXPECT_EQ(Screens(), Strings{}) << "timed out although a step was made";
+    Tick(600);
+    EXPECT_EQ(Screens(), Strings{"On_ServiceTestStateChanged XU0017 3 7"}) << "2 s after the step";
+  }
+}
+
 TEST_F(ServiceBench, TheServiceProfileIsStoredInTheModuleAndAChangeOfItIsApplied) {
   EditServiceProfile([](uint8_t* b) {
     b[1] = 1;

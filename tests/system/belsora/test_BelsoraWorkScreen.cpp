@@ -73,6 +73,7 @@
 #include "balanceinterface/IMP_MaintenanceUpdateSom.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
+#include "command/CMD_ServiceAccessCode.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "main/GUI_Program.h"
 #include "managers/GUI_ScreenManager.h"
@@ -2217,6 +2218,162 @@ TEST_F(ModeBalance, ServiceModeOffersLeavingIt) {
     EXPECT_TRUE(WaitUntil([] { return Title(false) == QStringLiteral("23.5 °C"); })) << TitleText(false);
     EXPECT_TRUE(OnGui([&] { return HMI::GUI_ProgramWindow(engine)->grabWindow().save(shot); }));
   });
+}
+
+// Service self-tests that a host starts over the KVEL port in service mode, walked
+// through their pages as an operator would, the host told of each step.
+class HostSelfTests : public ModeBalance {
+ protected:
+  void SetUp() override {
+    ModeBalance::SetUp();
+    if (HasFatalFailure()) return;
+    Mode(2);
+    port = FreePort();
+    ASSERT_NE(port, 0);
+    SeedHostService(port);
+  }
+  // Connects once and sends the line; true once connected.
+  bool Send(const std::string& line) {
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (!connected && std::chrono::steady_clock::now() < end) {
+      connected = host.Connect(port);
+      if (!connected) std::this_thread::sleep_for(100ms);
+    }
+    if (connected) host.Send(line);
+    return connected;
+  }
+  // The self-test commands opened on the host's connection with the service access
+  // code, as a service tool does; the reply.
+  std::string OpenTests() {
+    if (!Send("XU0000 " + SecurityCore::CMD_GetServiceAccessCode(SecurityCore::CMD_GROUP_XU))) return "not connected";
+    return Reply();
+  }
+  // Sends the test's command until the balance takes it (no reply at once): a procedure
+  // of the start-up (the initial zero) refuses it for a while. Empty, or the refusal.
+  std::string Request(const std::string& code) {
+    std::string refusal = "not connected";
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < end) {
+      if (!Send(code)) return refusal;
+      std::string line;
+      if (!host.Line(line, 2s)) return {};
+      refusal = line;
+      std::this_thread::sleep_for(1s);
+    }
+    return refusal;
+  }
+  std::string Reply(std::chrono::seconds limit = 30s) {
+    std::string line;
+    return host.Line(line, limit) ? line : std::string("(no reply)");
+  }
+  static testing::AssertionResult OnPage(int page, std::chrono::seconds limit = 30s) {
+    if (WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }, limit)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "page " << OnGui([] { return HMI::GUI_CurrentPage(); }) << " instead of "
+                                       << page;
+  }
+  // A row of the list page chosen, as a tap on it.
+  static void Choose(int row) {
+    OnGui([row] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(row);
+      return true;
+    });
+  }
+  // On the GUI thread.
+  static unsigned VolumeHere() {
+    unsigned volume = 99;
+    auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
+    return settings->GetBeepsVolume(volume) ? volume : 99u;
+  }
+  static unsigned Volume() {
+    return OnGui([] { return VolumeHere(); });
+  }
+  static bool Shoot(QQmlApplicationEngine& engine, const char* name) {
+    const std::string artefacts = BELSORA_TEST_ARTEFACTS;
+    std::filesystem::create_directories(artefacts);
+    const QString shot = QString::fromStdString(artefacts + "/" + name);
+    return OnGui([&] { return HMI::GUI_ProgramWindow(engine)->grabWindow().save(shot); });
+  }
+
+  uint16_t port{0};
+  bool connected{false};
+  kvel_test::LineClient host;
+};
+
+// The sound test: its introduction, Start told to the host, the volumes stepped by the
+// test page's timer, "Report as failed" told to the host, and the volume as before.
+TEST_F(HostSelfTests, TheSoundTestReportedAsFailedLeavesTheVolumeAsBefore) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::string started;
+  std::string reported;
+  unsigned before = 0;
+  unsigned after = 0;
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(OnPage(45, 120s));
+    // A volume the test does not end on.
+    ASSERT_TRUE(OnGui([] {
+      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface()->SetBeepsVolume(1);
+    }));
+    before = Volume();
+    ASSERT_EQ(OpenTests(), "XU0000 A");
+    ASSERT_EQ(Request("XU0017"), "");
+    ASSERT_TRUE(OnPage(46));
+    EXPECT_TRUE(Shoot(engine, "service-test-46-sound-live.png"));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    started = Reply();
+    ASSERT_TRUE(OnPage(47));
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 47 || VolumeHere() >= 2; }, 10s));
+    EXPECT_TRUE(Shoot(engine, "service-test-47-sound-live.png"));
+    // Three volumes a second apart, then the result page.
+    ASSERT_TRUE(OnPage(48, 30s));
+    Choose(1);
+    Key(K::QML_KeyEvent_E_GreenFinish);
+    reported = Reply();
+    ASSERT_TRUE(OnPage(45));
+    after = Volume();
+  });
+  EXPECT_EQ(started, "XU0017 B");
+  EXPECT_EQ(reported, "XU0017 E 2");
+  EXPECT_EQ(before, 1u);
+  EXPECT_EQ(after, before);
+  const QList<int> walked = seen.pages.mid(seen.pages.indexOf(46) - 1);
+  EXPECT_EQ(walked, (QList<int>{45, 46, 47, 48, 45})) << testing::PrintToString(seen.pages);
+}
+
+// The touch test and, reported passed, the display test after it: the touch test's pages
+// (50, 51, 52), then the display test's (46, 49 with its five frames, 48).
+TEST_F(HostSelfTests, TheTouchTestPassedLeadsThroughTheDisplayTestToItsResult) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  std::string started;
+  std::string reported;
+  Run([&](QQmlApplicationEngine& engine) {
+    ASSERT_TRUE(OnPage(45, 120s));
+    ASSERT_EQ(OpenTests(), "XU0000 A");
+    ASSERT_EQ(Request("XU0015"), "");
+    ASSERT_TRUE(OnPage(50));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    started = Reply();
+    ASSERT_TRUE(OnPage(51));
+    // The page's key after the fifth target.
+    Key(K::QML_KeyEvent_E_Confirm);
+    ASSERT_TRUE(OnPage(52));
+    Choose(0);
+    Key(K::QML_KeyEvent_E_Green_Next);
+    ASSERT_TRUE(OnPage(46));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(49));
+    EXPECT_TRUE(Shoot(engine, "service-test-49-display-live.png"));
+    // The page ends the display test by itself after its five frames.
+    ASSERT_TRUE(OnPage(48, 30s));
+    EXPECT_TRUE(Shoot(engine, "service-test-48-display-live.png"));
+    Choose(0);
+    Key(K::QML_KeyEvent_E_GreenFinish);
+    reported = Reply();
+    ASSERT_TRUE(OnPage(45));
+  });
+  EXPECT_EQ(started, "XU0015 B");
+  EXPECT_EQ(reported, "XU0015 A");
+  const QList<int> walked = seen.pages.mid(seen.pages.indexOf(50) - 1);
+  EXPECT_EQ(walked, (QList<int>{45, 50, 51, 52, 46, 49, 48, 45})) << testing::PrintToString(seen.pages);
 }
 
 // A printer is configured.

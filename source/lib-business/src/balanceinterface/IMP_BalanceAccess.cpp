@@ -76,10 +76,6 @@ namespace BalanceInterface {
 namespace {
 constexpr const char* kSrc = "source/lib-business/src/balanceinterface/IMP_BalanceAccess";
 
-void NotBuilt(int line, const char* function) {
-  Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_WARN, "function: %s, not available yet", function);
-}
-
 // The manager behind the operation is not running (before the start-up or after the end).
 bool NotStarted(int line, const char* function) {
   Utilities::SYS_DEBUG_Message(kSrc, line, Utilities::SYS_DEBUG_WARN, "function: %s, manager not initialised",
@@ -893,7 +889,23 @@ bool IMP_BalanceAccess_C::setPive3Connection(bool connected) {
   return BalanceBusiness::MAN_PIVEConnection_C::Instance()->SetPive3Connection(connected);
 }
 
-void IMP_BalanceAccess_C::restartServiceTestIdleTimer() { NotBuilt(__LINE__, "restartServiceTestIdleTimer"); }
+// A step of a self-test's screens: the running test's time-out starts over.
+void IMP_BalanceAccess_C::restartServiceTestIdleTimer() {
+  BalanceBusiness::SYS_CallRecorder::Record("restartServiceTestIdleTimer");
+  const auto application = BalanceBusiness::APP_ApplicationManager_C::Instance()->CurrentApplication();
+  if (!application || application->HaveBeenDestructed()) return;
+  const auto type = application->GetApplicationType();
+  if (type != BalanceBusiness::APP_TYPE_SERVICE && type != BalanceBusiness::APP_TYPE_PRODUCTION &&
+      type != BalanceBusiness::APP_TYPE_SERVICE_TOOL_USER_MODE)
+    return;
+  auto* service = dynamic_cast<BalanceBusiness::APP_ServiceAppl_C*>(application.get());
+  if (service == nullptr) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
+                                 "restartServiceTestIdleTimer");
+    return;
+  }
+  service->RestartServiceTestIdleTimer();
+}
 
 // The limits are always copied out of the block; the result says whether the module
 // has reported them.
