@@ -2256,7 +2256,7 @@ tión</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Pesos iniciales primero</translation>
+        <translation>Iniciales primero</translation>
     </message>
     <message>
         <source>Sample by sample</source>
@@ -3679,11 +3679,11 @@ tión</translation>
     <name>HMI::SCR_DifferentialWeighingIdEditorPresenter_C</name>
     <message>
         <source>0...200 characters - Unique value</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 caracteres - Valor único</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 caracteres</translation>
     </message>
 </context>
 <context>
@@ -4346,7 +4346,7 @@ tión</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Pesos iniciales primero</translation>
+        <translation>Iniciales primero</translation>
     </message>
     <message>
         <source>Spill correction</source>
@@ -4516,7 +4516,7 @@ tión</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Pesos iniciales primero</translation>
+        <translation>Iniciales primero</translation>
     </message>
     <message>
         <source>Not defined</source>
@@ -9415,47 +9415,47 @@ espere...</translation>
     <name>HMI::SCR_ServiceTestProcessPresenter_C</name>
     <message>
         <source>Sound test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de sonido</translation>
     </message>
     <message>
         <source>Backlight test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de retroiluminación</translation>
     </message>
     <message>
         <source>Status light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de la luz de estado</translation>
     </message>
     <message>
         <source>Weighing chamber light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de la luz de la cámara de pesaje</translation>
     </message>
     <message>
         <source>Test Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba bajo</translation>
     </message>
     <message>
         <source>Test Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba medio</translation>
     </message>
     <message>
         <source>Test High</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba alto</translation>
     </message>
     <message>
         <source>Test Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba amarillo</translation>
     </message>
     <message>
         <source>Test Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba verde</translation>
     </message>
     <message>
         <source>Test Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba rojo</translation>
     </message>
     <message>
         <source>Test OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba OFF</translation>
     </message>
 </context>
 <context>
@@ -11479,7 +11479,7 @@ tión</translation>
     <name>HMI::SCR_UserManagementAutoLogoutPresenter_C</name>
     <message>
         <source>Automatic logout - Wait time in minutes</source>
-        <translation>Cierre de sesión automático - Tiempo de espera en minutos</translation>
+        <translation>Cierre de sesión automático - Espera (min)</translation>
     </message>
 </context>
 <context>

@@ -2256,7 +2256,7 @@ tion</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Pesées initiales d&apos;abord</translation>
+        <translation>Initiales d&apos;abord</translation>
     </message>
     <message>
         <source>Sample by sample</source>
@@ -3679,11 +3679,11 @@ tion</translation>
     <name>HMI::SCR_DifferentialWeighingIdEditorPresenter_C</name>
     <message>
         <source>0...200 characters - Unique value</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 caractères - Valeur unique</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 caractères</translation>
     </message>
 </context>
 <context>
@@ -4346,7 +4346,7 @@ tion</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Pesées initiales d&apos;abord</translation>
+        <translation>Initiales d&apos;abord</translation>
     </message>
     <message>
         <source>Spill correction</source>
@@ -4516,7 +4516,7 @@ tion</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Pesées initiales d&apos;abord</translation>
+        <translation>Initiales d&apos;abord</translation>
     </message>
     <message>
         <source>Not defined</source>
@@ -4590,7 +4590,7 @@ tion</translation>
     </message>
     <message>
         <source>Only negative values</source>
-        <translation>Valeurs négatives uniquement</translation>
+        <translation>Négatives seulement</translation>
     </message>
 </context>
 <context>
@@ -9415,47 +9415,47 @@ veuillez patienter...</translation>
     <name>HMI::SCR_ServiceTestProcessPresenter_C</name>
     <message>
         <source>Sound test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du son</translation>
     </message>
     <message>
         <source>Backlight test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du rétroéclairage</translation>
     </message>
     <message>
         <source>Status light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du voyant d&apos;état</translation>
     </message>
     <message>
         <source>Weighing chamber light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de l&apos;éclairage de la chambre de pesée</translation>
     </message>
     <message>
         <source>Test Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Test faible</translation>
     </message>
     <message>
         <source>Test Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Test moyen</translation>
     </message>
     <message>
         <source>Test High</source>
-        <translation type="unfinished"></translation>
+        <translation>Test fort</translation>
     </message>
     <message>
         <source>Test Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Test jaune</translation>
     </message>
     <message>
         <source>Test Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Test vert</translation>
     </message>
     <message>
         <source>Test Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Test rouge</translation>
     </message>
     <message>
         <source>Test OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Test OFF</translation>
     </message>
 </context>
 <context>
@@ -11176,7 +11176,7 @@ tion</translation>
     </message>
     <message>
         <source>Only negative values</source>
-        <translation>Valeurs négatives uniquement</translation>
+        <translation>Négatives seulement</translation>
     </message>
     <message>
         <source>Decimal delimiter</source>

@@ -2255,7 +2255,7 @@ lés</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Először a kezdeti tömegek</translation>
+        <translation>Előbb a kezdetiek</translation>
     </message>
     <message>
         <source>Sample by sample</source>
@@ -2298,7 +2298,7 @@ lés</translation>
     </message>
     <message>
         <source>ID format</source>
-        <translation>Azonosítóformátum</translation>
+        <translation>ID-formátum</translation>
     </message>
     <message>
         <source>Automation</source>
@@ -3675,11 +3675,11 @@ lés</translation>
     <name>HMI::SCR_DifferentialWeighingIdEditorPresenter_C</name>
     <message>
         <source>0...200 characters - Unique value</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 karakter - egyedi érték</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 karakter</translation>
     </message>
 </context>
 <context>
@@ -4336,7 +4336,7 @@ lés</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Először a kezdeti tömegek</translation>
+        <translation>Előbb a kezdetiek</translation>
     </message>
     <message>
         <source>Spill correction</source>
@@ -4506,7 +4506,7 @@ lés</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Először a kezdeti tömegek</translation>
+        <translation>Előbb a kezdetiek</translation>
     </message>
     <message>
         <source>Not defined</source>
@@ -9399,47 +9399,47 @@ kérem, várjon...</translation>
     <name>HMI::SCR_ServiceTestProcessPresenter_C</name>
     <message>
         <source>Sound test</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangteszt</translation>
     </message>
     <message>
         <source>Backlight test</source>
-        <translation type="unfinished"></translation>
+        <translation>Háttérvilágítás-teszt</translation>
     </message>
     <message>
         <source>Status light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Állapotjelző-teszt</translation>
     </message>
     <message>
         <source>Weighing chamber light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Mérőtér-világítás teszt</translation>
     </message>
     <message>
         <source>Test Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Teszt: halk</translation>
     </message>
     <message>
         <source>Test Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Teszt: közepes</translation>
     </message>
     <message>
         <source>Test High</source>
-        <translation type="unfinished"></translation>
+        <translation>Teszt: hangos</translation>
     </message>
     <message>
         <source>Test Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Teszt: sárga</translation>
     </message>
     <message>
         <source>Test Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Teszt: zöld</translation>
     </message>
     <message>
         <source>Test Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Teszt: piros</translation>
     </message>
     <message>
         <source>Test OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Teszt: KI</translation>
     </message>
 </context>
 <context>

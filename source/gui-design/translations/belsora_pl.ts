@@ -2257,7 +2257,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Najpierw masy początkowe</translation>
+        <translation>Najpierw początkowe</translation>
     </message>
     <message>
         <source>Sample by sample</source>
@@ -4356,7 +4356,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Najpierw masy początkowe</translation>
+        <translation>Najpierw początkowe</translation>
     </message>
     <message>
         <source>Spill correction</source>
@@ -4526,7 +4526,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Initial weights first</source>
-        <translation>Najpierw masy początkowe</translation>
+        <translation>Najpierw początkowe</translation>
     </message>
     <message>
         <source>Not defined</source>
@@ -9431,47 +9431,47 @@ proszę czekać...</translation>
     <name>HMI::SCR_ServiceTestProcessPresenter_C</name>
     <message>
         <source>Sound test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test dźwięku</translation>
     </message>
     <message>
         <source>Backlight test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test podświetlenia</translation>
     </message>
     <message>
         <source>Status light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test lampki stanu</translation>
     </message>
     <message>
         <source>Weighing chamber light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test oświetlenia komory ważenia</translation>
     </message>
     <message>
         <source>Test Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: cicho</translation>
     </message>
     <message>
         <source>Test Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: średnio</translation>
     </message>
     <message>
         <source>Test High</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: głośno</translation>
     </message>
     <message>
         <source>Test Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: żółty</translation>
     </message>
     <message>
         <source>Test Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: zielony</translation>
     </message>
     <message>
         <source>Test Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: czerwony</translation>
     </message>
     <message>
         <source>Test OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: WYŁ.</translation>
     </message>
 </context>
 <context>
@@ -11496,7 +11496,7 @@ dzanie</translation>
     <name>HMI::SCR_UserManagementAutoLogoutPresenter_C</name>
     <message>
         <source>Automatic logout - Wait time in minutes</source>
-        <translation>Automatyczne wylogowanie - czas oczekiwania w minutach</translation>
+        <translation>Automatyczne wylogowanie - czas (min)</translation>
     </message>
 </context>
 <context>

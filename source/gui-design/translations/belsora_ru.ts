@@ -9431,47 +9431,47 @@ please wait...</source>
     <name>HMI::SCR_ServiceTestProcessPresenter_C</name>
     <message>
         <source>Sound test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест звука</translation>
     </message>
     <message>
         <source>Backlight test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест подсветки</translation>
     </message>
     <message>
         <source>Status light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест индикатора состояния</translation>
     </message>
     <message>
         <source>Weighing chamber light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест освещения камеры взвешивания</translation>
     </message>
     <message>
         <source>Test Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест: тихо</translation>
     </message>
     <message>
         <source>Test Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест: средне</translation>
     </message>
     <message>
         <source>Test High</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест: громко</translation>
     </message>
     <message>
         <source>Test Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест: жёлтый</translation>
     </message>
     <message>
         <source>Test Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест: зелёный</translation>
     </message>
     <message>
         <source>Test Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест: красный</translation>
     </message>
     <message>
         <source>Test OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест: ВЫКЛ</translation>
     </message>
 </context>
 <context>

@@ -9399,47 +9399,47 @@ lütfen bekleyin...</translation>
     <name>HMI::SCR_ServiceTestProcessPresenter_C</name>
     <message>
         <source>Sound test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses testi</translation>
     </message>
     <message>
         <source>Backlight test</source>
-        <translation type="unfinished"></translation>
+        <translation>Arka aydınlatma testi</translation>
     </message>
     <message>
         <source>Status light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum ışığı testi</translation>
     </message>
     <message>
         <source>Weighing chamber light test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartım odası aydınlatma testi</translation>
     </message>
     <message>
         <source>Test Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: düşük</translation>
     </message>
     <message>
         <source>Test Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: orta</translation>
     </message>
     <message>
         <source>Test High</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: yüksek</translation>
     </message>
     <message>
         <source>Test Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: sarı</translation>
     </message>
     <message>
         <source>Test Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: yeşil</translation>
     </message>
     <message>
         <source>Test Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: kırmızı</translation>
     </message>
     <message>
         <source>Test OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Test: KAPALI</translation>
     </message>
 </context>
 <context>

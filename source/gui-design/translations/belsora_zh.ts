@@ -3675,11 +3675,11 @@ ment</source>
     <name>HMI::SCR_DifferentialWeighingIdEditorPresenter_C</name>
     <message>
         <source>0...200 characters - Unique value</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 个字符 - 唯一值</translation>
     </message>
     <message>
         <source>0...200 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>0...200 个字符</translation>
     </message>
 </context>
 <context>
@@ -9399,47 +9399,47 @@ please wait...</source>
     <name>HMI::SCR_ServiceTestProcessPresenter_C</name>
     <message>
         <source>Sound test</source>
-        <translation type="unfinished"></translation>
+        <translation>声音测试</translation>
     </message>
     <message>
         <source>Backlight test</source>
-        <translation type="unfinished"></translation>
+        <translation>背光测试</translation>
     </message>
     <message>
         <source>Status light test</source>
-        <translation type="unfinished"></translation>
+        <translation>状态灯测试</translation>
     </message>
     <message>
         <source>Weighing chamber light test</source>
-        <translation type="unfinished"></translation>
+        <translation>称量室照明测试</translation>
     </message>
     <message>
         <source>Test Low</source>
-        <translation type="unfinished"></translation>
+        <translation>测试：低</translation>
     </message>
     <message>
         <source>Test Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>测试：中</translation>
     </message>
     <message>
         <source>Test High</source>
-        <translation type="unfinished"></translation>
+        <translation>测试：高</translation>
     </message>
     <message>
         <source>Test Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>测试：黄色</translation>
     </message>
     <message>
         <source>Test Green</source>
-        <translation type="unfinished"></translation>
+        <translation>测试：绿色</translation>
     </message>
     <message>
         <source>Test Red</source>
-        <translation type="unfinished"></translation>
+        <translation>测试：红色</translation>
     </message>
     <message>
         <source>Test OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>测试：关</translation>
     </message>
 </context>
 <context>
