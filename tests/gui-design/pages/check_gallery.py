@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the page viewer's gallery over the whole page table and checks its pictures:
-every page with a path is drawn to a non-empty PNG, and every built page's picture is
-not the placeholder page. Pages still stand-ins are listed, not failed.
+every page with a path is drawn to a non-empty PNG, no page is a stand-in any more, and
+no page's picture is the placeholder page.
 
   check_gallery.py VIEWER PAGE_TABLE FOLDER
 """
@@ -41,11 +41,7 @@ def main(viewer, table, folder):
             faults.append("%s: %s is not a PNG with content" % (page, r["picture"]))
         if r["stand-in"]:
             stand_ins.append("%s: %s" % (page, r["stand-in"]))
-            # The comparison must know the placeholder when it sees it, or the check of
-            # the built pages below proves nothing.
-            if "placeholder QML page" in r["stand-in"] and r["placeholder"] != "1":
-                faults.append("%s is the placeholder page, but its picture was not recognised" % page)
-        elif r["placeholder"] == "1":
+        if r["placeholder"] == "1":
             faults.append("%s is built but its picture is the placeholder page" % page)
     with open(os.path.join(folder, "index.html"), encoding="utf-8") as f:
         index = f.read()
@@ -53,7 +49,7 @@ def main(viewer, table, folder):
         if r["picture"] and 'src="%s"' % r["picture"] not in index:
             faults.append("the index has no picture of page %s" % r["page"])
     if stand_ins:
-        print("still stand-ins (not failed):\n  " + "\n  ".join(stand_ins))
+        faults.append("still stand-ins:\n    " + "\n    ".join(stand_ins))
     if faults:
         print("faults:\n  " + "\n  ".join(faults))
         return 1
