@@ -29,6 +29,7 @@ struct Page {
   int number = 0;
   QString path;
   QString presenter;
+  QStringList seed;              // viewer options that set the page up (records, a series, a weight)
   QString standIn;               // why the page is still a stand-in; empty for a built page
   QString failure;               // why it could not be drawn; empty once drawn
   QString picture;               // file name inside the gallery folder
@@ -106,6 +107,23 @@ bool ReadTable(const QString& file, const QSet<QString>& built, const QString& q
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
+// "page<TAB>option<TAB>option...", '#' lines and blank lines aside; the first line of a page
+// counts, so a file listed earlier wins.
+bool ReadSeeds(const QString& file, QHash<int, QStringList>& seeds) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  while (!f.atEnd()) {
+    const QString line = QString::fromUtf8(f.readLine()).remove(QLatin1Char('\n'));
+    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    QStringList cells = line.split(QLatin1Char('\t'));
+    bool ok = false;
+    const int page = cells.takeFirst().toInt(&ok);
+    if (!ok) return false;
+    if (!seeds.contains(page)) seeds.insert(page, cells);
+  }
+  return true;
+}
+
 // The viewer's own complaint, else the last line it wrote.
 QString Reason(QProcess& run) {
   const QStringList lines =
@@ -124,11 +142,12 @@ bool WriteList(const QString& folder, const QList<Page>& pages) {
   QFile f(folder + QStringLiteral("/pages.tsv"));
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
   QTextStream out(&f);
-  out << "page\tpath\tpresenter\tstand-in\tfailure\tpicture\tplaceholder\n";
+  out << "page\tpath\tpresenter\tstand-in\tfailure\tpicture\tplaceholder\tseed\n";
   for (const Page& page : pages) {
     out << page.number << '\t' << page.path << '\t' << page.presenter << '\t' << page.standIn << '\t'
         << QString(page.failure).replace(QLatin1Char('\t'), QLatin1Char(' ')) << '\t'
-        << (page.failure.isEmpty() ? page.picture : QString()) << '\t' << (page.placeholderLook ? 1 : 0) << '\n';
+        << (page.failure.isEmpty() ? page.picture : QString()) << '\t' << (page.placeholderLook ? 1 : 0) << '\t'
+        << page.seed.join(QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' ')) << '\n';
   }
   return out.status() == QTextStream::Ok && f.flush();
 }
@@ -169,6 +188,8 @@ bool WriteIndex(const QString& folder, const QList<Page>& pages) {
       out << "<tr" << kind << "><td>" << page->number << "</td><td>" << Escaped(page->path) << "</td><td>"
           << Escaped(page->presenter.isEmpty() ? QStringLiteral("(none: drawn with a bare presenter)")
                                                : page->presenter);
+      if (!page->seed.isEmpty())
+        out << "<br>set up with <code>" << Escaped(page->seed.join(QLatin1Char(' '))) << "</code>";
       if (!page->standIn.isEmpty()) out << "<br><b>stand-in</b>: " << Escaped(page->standIn);
       if (page->standIn.isEmpty() && page->placeholderLook) out << "<br><b>shows the placeholder page</b>";
       out << "</td><td>";
@@ -241,6 +262,7 @@ class Runner {
     // A page without a presenter in the table is drawn with a bare one: the screen manager
     // shows no page without.
     if (page.presenter.isEmpty()) arguments << QStringLiteral("--stub");
+    arguments << page.seed;
     run->start(QCoreApplication::applicationFilePath(), arguments);
   }
 
@@ -278,10 +300,13 @@ int RunGallery(int argc, char* argv[]) {
   const QString folder = QString::fromLocal8Bit(argv[2]);
   int jobs = 4;
   QSet<int> only;
+  QStringList seedFiles;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) {
       jobs = QByteArray(argv[++i]).toInt();
       if (jobs < 1 || jobs > 64) return 2;
+    } else if (std::strcmp(argv[i], "--seeds") == 0 && i + 1 < argc) {
+      seedFiles << QString::fromLocal8Bit(argv[++i]);
     } else if (std::strcmp(argv[i], "--pages") == 0 && i + 1 < argc) {
       for (const QByteArray& part : QByteArray(argv[++i]).split(',')) {
         bool ok = false;
@@ -301,6 +326,14 @@ int RunGallery(int argc, char* argv[]) {
     std::fprintf(stderr, "belsora-page-viewer: the page table does not read\n");
     return 1;
   }
+  QHash<int, QStringList> seeds;
+  for (const QString& file : seedFiles) {
+    if (!ReadSeeds(file, seeds)) {
+      std::fprintf(stderr, "belsora-page-viewer: the seeds file %s does not read\n", file.toLocal8Bit().constData());
+      return 1;
+    }
+  }
+  for (Page& page : pages) page.seed = seeds.value(page.number);
   if (!only.isEmpty()) {
     QList<Page> chosen;
     for (const Page& page : pages)

@@ -413,7 +413,7 @@ void ReportOverflow(QQuickWindow* window, long page) {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>]\n"
+      "usage: belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...\n"
       "       belsora-page-viewer <page> <file.png> [--language <n>] [--stub] [--placeholder <path> <presenter>]"
       " [--message] [--list "
       "<position>] [--panel]"

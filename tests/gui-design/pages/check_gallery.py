@@ -3,7 +3,9 @@
 every page with a path is drawn to a non-empty PNG, no page is a stand-in any more, and
 no page's picture is the placeholder page.
 
-  check_gallery.py VIEWER PAGE_TABLE FOLDER
+  check_gallery.py VIEWER PAGE_TABLE FOLDER [SEEDS...]
+
+The seeds files set pages up (records, a series, a weight) as the viewer's options do.
 """
 import csv
 import os
@@ -13,10 +15,13 @@ import sys
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
-def main(viewer, table, folder):
+def main(viewer, table, folder, *seeds):
     with open(table, newline="", encoding="utf-8") as f:
         expected = {int(r["page"]): r["path"] for r in csv.DictReader(f) if r["path"]}
-    done = subprocess.run([viewer, "--gallery", folder, "--jobs", "4"], stderr=subprocess.PIPE, text=True)
+    command = [viewer, "--gallery", folder, "--jobs", "4"]
+    for f in seeds:
+        command += ["--seeds", f]
+    done = subprocess.run(command, stderr=subprocess.PIPE, text=True)
     print(done.stderr[-4000:], file=sys.stderr)
     listing = os.path.join(folder, "pages.tsv")
     if not os.path.exists(listing):
