@@ -205,6 +205,9 @@ Item {
             font.pixelSize: 22
             elide: row.valueWraps ? Text.ElideNone : Text.ElideRight
             wrapMode: row.valueWraps ? Text.WordWrap : Text.NoWrap
+            // Longer languages shrink a little before they are cut.
+            fontSizeMode: row.valueWraps ? Text.FixedSize : Text.HorizontalFit
+            minimumPixelSize: Math.round(font.pixelSize * 0.75)
             textFormat: Text.PlainText
             text: row.valueShown
         }
