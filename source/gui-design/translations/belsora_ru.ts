@@ -1856,7 +1856,7 @@ ment</source>
     </message>
     <message>
         <source>Main configuration</source>
-        <translation>Основная конфигурация</translation>
+        <translation>Основные параметры</translation>
     </message>
     <message>
         <source>Weighing profile</source>
@@ -2356,7 +2356,7 @@ ment</source>
     </message>
     <message>
         <source>Main configuration</source>
-        <translation>Основная конфигурация</translation>
+        <translation>Основные параметры</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -5173,7 +5173,7 @@ ment</source>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Непредвиденная проблема при запуске</translation>
+        <translation>Сбой при запуске</translation>
     </message>
     <message>
         <source>Wrong user data</source>
@@ -6385,7 +6385,7 @@ ment</source>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Непредвиденная проблема при запуске</translation>
+        <translation>Сбой при запуске</translation>
     </message>
     <message>
         <source>Wrong user data</source>
@@ -10178,7 +10178,7 @@ please wait...</source>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Непредвиденная проблема при запуске</translation>
+        <translation>Сбой при запуске</translation>
     </message>
     <message>
         <source>Service due</source>
@@ -10622,7 +10622,7 @@ ment</source>
     </message>
     <message>
         <source>Main configuration</source>
-        <translation>Основная конфигурация</translation>
+        <translation>Основные параметры</translation>
     </message>
     <message>
         <source>Weighing profile</source>
@@ -12910,7 +12910,7 @@ ment</source>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Непредвиденная проблема при запуске</translation>
+        <translation>Сбой при запуске</translation>
     </message>
     <message>
         <source>A problem occurred while starting the balance. Some data could not be read correctly from memory.</source>

@@ -80,7 +80,8 @@ Rectangle {
                     elide: Text.ElideRight
                     // Longer languages shrink a little before they are cut.
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Math.round(font.pixelSize * 0.75)
+                    // A tile is narrow: its one line may shrink further than a list's.
+                    minimumPixelSize: 14
                     color: "#001366"
                     font.pixelSize: 22
                     text: tile.modelData.text
