@@ -115,8 +115,14 @@ Rectangle {
 
                 Text {
                     anchors.centerIn: parent
+                    width: parent.width - 16
+                    horizontalAlignment: Text.AlignHCenter
                     textFormat: Text.PlainText
                     font.pixelSize: 20
+                    // Longer languages shrink a little before they are cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
+                    elide: Text.ElideRight
                     color: "white"
                     text: qsTr("Log out")
                 }
