@@ -5173,7 +5173,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Nieoczekiwany problem przy uruchomieniu</translation>
+        <translation>Błąd uruchamiania</translation>
     </message>
     <message>
         <source>Wrong user data</source>
@@ -6385,7 +6385,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Nieoczekiwany problem przy uruchomieniu</translation>
+        <translation>Błąd uruchamiania</translation>
     </message>
     <message>
         <source>Wrong user data</source>
@@ -10178,7 +10178,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Nieoczekiwany problem przy uruchomieniu</translation>
+        <translation>Błąd uruchamiania</translation>
     </message>
     <message>
         <source>Service due</source>
@@ -12910,7 +12910,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Nieoczekiwany problem przy uruchomieniu</translation>
+        <translation>Błąd uruchamiania</translation>
     </message>
     <message>
         <source>A problem occurred while starting the balance. Some data could not be read correctly from memory.</source>

@@ -5162,7 +5162,7 @@ mento</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Problema inesperado na inicialização</translation>
+        <translation>Falha na inicialização</translation>
     </message>
     <message>
         <source>Wrong user data</source>
@@ -6374,7 +6374,7 @@ mento</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Problema inesperado na inicialização</translation>
+        <translation>Falha na inicialização</translation>
     </message>
     <message>
         <source>Wrong user data</source>
@@ -10162,7 +10162,7 @@ aguarde...</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Problema inesperado na inicialização</translation>
+        <translation>Falha na inicialização</translation>
     </message>
     <message>
         <source>Service due</source>
@@ -12890,7 +12890,7 @@ mento</translation>
     </message>
     <message>
         <source>Unexpected startup problem</source>
-        <translation>Problema inesperado na inicialização</translation>
+        <translation>Falha na inicialização</translation>
     </message>
     <message>
         <source>A problem occurred while starting the balance. Some data could not be read correctly from memory.</source>

@@ -1856,7 +1856,7 @@ ment</source>
     </message>
     <message>
         <source>Main configuration</source>
-        <translation>Основные параметры</translation>
+        <translation>Основное</translation>
     </message>
     <message>
         <source>Weighing profile</source>
@@ -2356,7 +2356,7 @@ ment</source>
     </message>
     <message>
         <source>Main configuration</source>
-        <translation>Основные параметры</translation>
+        <translation>Основное</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -10622,7 +10622,7 @@ ment</source>
     </message>
     <message>
         <source>Main configuration</source>
-        <translation>Основные параметры</translation>
+        <translation>Основное</translation>
     </message>
     <message>
         <source>Weighing profile</source>

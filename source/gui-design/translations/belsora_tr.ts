@@ -11462,7 +11462,7 @@ tim</translation>
     <name>HMI::SCR_UserManagementAutoLogoutPresenter_C</name>
     <message>
         <source>Automatic logout - Wait time in minutes</source>
-        <translation>Otomatik oturum kapatma - Dakika cinsinden bekleme süresi</translation>
+        <translation>Otomatik oturum kapatma - Bekleme (dk)</translation>
     </message>
 </context>
 <context>
