@@ -52,21 +52,7 @@ bool SCR_DifferentialWeighingIdEditorPresenter_C::isSampleIDEnabled() const {
 }
 
 void SCR_DifferentialWeighingIdEditorPresenter_C::setPendingValue(const QString& value) const {
-  auto* context = Context();
-  switch (m_entry) {
-    case kTask1:
-      context->set_tempTaskID1Value(value);
-      break;
-    case kTask2:
-      context->set_tempTaskID2Value(value);
-      break;
-    case kTask3:
-      context->set_tempTaskID3Value(value);
-      break;
-    default:
-      context->set_tempSampleIdValue(value);
-      break;
-  }
+  SetPendingValue(m_entry, value);
 }
 
 // The label of the current identification settings, translated where a translation has it.

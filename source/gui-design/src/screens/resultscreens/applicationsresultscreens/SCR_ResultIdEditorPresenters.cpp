@@ -7,7 +7,6 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "system/SYS_Debug.h"
 
@@ -41,7 +40,6 @@ constexpr SCR_ResultIdEditorKind_ST kTaskShortcut[3] = {
 constexpr int kSampleShortcutPage = 95;
 
 SCR_KeyboardDataHandler_C* Keys() { return SCR_KeyboardDataHandler_C::Instance(); }
-SCR_ContextualSettingDataHandler_C* Context() { return SCR_ContextualSettingDataHandler_C::Instance(); }
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
 void SetContentTitleType(int type) {
@@ -55,36 +53,10 @@ SCR_ResultIdEditorPresenter_C::SCR_ResultIdEditorPresenter_C(int page, const SCR
 
 SCR_ResultIdEditorPresenter_C::~SCR_ResultIdEditorPresenter_C() = default;
 
-QString SCR_ResultIdEditorPresenter_C::temporaryValue() const {
-  auto* context = Context();
-  switch (m_kind.entry) {
-    case kTask1:
-      return context->tempTaskID1Value();
-    case kTask2:
-      return context->tempTaskID2Value();
-    case kTask3:
-      return context->tempTaskID3Value();
-    default:
-      return context->tempSampleIdValue();
-  }
-}
+QString SCR_ResultIdEditorPresenter_C::temporaryValue() const { return PendingValue(m_kind.entry); }
 
 void SCR_ResultIdEditorPresenter_C::setTemporaryValue(const QString& value) const {
-  auto* context = Context();
-  switch (m_kind.entry) {
-    case kTask1:
-      context->set_tempTaskID1Value(value);
-      break;
-    case kTask2:
-      context->set_tempTaskID2Value(value);
-      break;
-    case kTask3:
-      context->set_tempTaskID3Value(value);
-      break;
-    default:
-      context->set_tempSampleIdValue(value);
-      break;
-  }
+  SetPendingValue(m_kind.entry, value);
 }
 
 // The configured label, translated in the presenter's context where a translation has it.

@@ -6,6 +6,7 @@
 #include "balance/applications/APP_StateData.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "common/GUI_QMLDefinitions.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Debug.h"
@@ -251,6 +252,38 @@ void InputBarKey(SCR_IdentificationKeyboard_C& validator, QString& text, int key
   keys->set_alphaKeyBoardInputSubValue(QString());
   keys->set_alphaKeyboardInputHeadValue(text);
   duplicate = false;
+}
+
+QString PendingValue(int entry) {
+  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
+  switch (entry) {
+    case kTask1:
+      return context->tempTaskID1Value();
+    case kTask2:
+      return context->tempTaskID2Value();
+    case kTask3:
+      return context->tempTaskID3Value();
+    default:
+      return context->tempSampleIdValue();
+  }
+}
+
+void SetPendingValue(int entry, const QString& value) {
+  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
+  switch (entry) {
+    case kTask1:
+      context->set_tempTaskID1Value(value);
+      break;
+    case kTask2:
+      context->set_tempTaskID2Value(value);
+      break;
+    case kTask3:
+      context->set_tempTaskID3Value(value);
+      break;
+    default:
+      context->set_tempSampleIdValue(value);
+      break;
+  }
 }
 
 }  // namespace HMI::ResultIds

@@ -47,6 +47,11 @@ void TypeKey(SCR_IdentificationKeyboard_C& validator, QString& text, QChar key, 
 // The input bar's delete (one character) and fast delete (all); other keys change nothing.
 void InputBarKey(SCR_IdentificationKeyboard_C& validator, QString& text, int key, bool& duplicate);
 
+// The value an editor of entry (kTask1 to kTask3, else the sample ID) left for the next
+// sample: the contextual data's pending identification texts.
+QString PendingValue(int entry);
+void SetPendingValue(int entry, const QString& value);
+
 // The text as UTF-8 into the field, cut at a character boundary to the field's size
 // less its terminator, the rest of the field zero.
 void CopyValue(char (&field)[sizeof(BalanceBusiness::APP_AppIdentification_ST::value)], const QString& text);
