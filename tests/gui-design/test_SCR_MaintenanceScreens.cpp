@@ -1794,6 +1794,8 @@ TEST_F(ExportPages, AnExportOnTheStickWritesItsFileIntoTheExportFolder) {
   ASSERT_TRUE(WaitForPage(362)) << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));
   EXPECT_TRUE(fs::is_regular_file(Utilities::root_path("/stick/QUORBEL PRALDE/Export/" + file)));
   EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
+  // Leaving the maintenance paths is posted once the menu shows: wait for it.
+  (void)PumpUntil([&] { return States() == kEnteredAndLeft; });
   EXPECT_EQ(States(), kEnteredAndLeft);
 }
 
