@@ -61,6 +61,11 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
  protected:
   // No rights granted by the fixture: the working state's entry sets them.
   uint16_t Rights() const override { return 0; }
+  // A module that offers g and kg alone, so that mg is a unit it leaves out.
+  void BeforeStart() override {
+    SimCall("set_params",
+            R"("values": [{"ident": 320, "hex": "0300000000000000"}, {"ident": 321, "hex": "0300000000000000"}])");
+  }
   void SetUp() override {
     KvelSystem::SetUp();
     if (HasFatalFailure()) return;
@@ -256,7 +261,7 @@ class ZcmdsOverTcp : public kvel_test::KvelSystem {
         {"P121 100 g 1 xyz", "P121 L", "P121 failed as tolerance unit parse fail."},
         {"P121 100 g -1 g", "P121 L", "P121 failed as tolerance < 0."},
         {"P121 100 g 150 g", "P121 L", "P121 failed as tolerance is out of range."},
-        // mg is a unit the module's host mask leaves out.
+        // mg is a unit the module's unit masks leave out.
         {"P121 100 mg", "P121 L", "P121 failed as target unit parse fail."},
         {"P121 100 mg 1 g 1 g", "P121 I", "P121 failed as target unit parse fail."},
         {"P121 100 g 1 mg 1 g", "P121 L", "P121 failed as upper tolerance unit invalid."},

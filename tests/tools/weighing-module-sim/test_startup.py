@@ -71,7 +71,14 @@ class StartUp(SimTestCase):
         self.assertEqual([sum(1 for p in notices if p.proc == k) for k in (14, 15, 16)], [98, 98, 35])
         decoded = [decode_param(p) for p in notices]
         by_key = {(d["ident"], d.get("i0"), d.get("i1")): d for d in decoded}
-        self.assertTrue(all(d["valid"] for d in decoded))
+        # A production module without a levelling module: its version alone is not valid.
+        self.assertEqual([k for k, d in by_key.items() if not d["valid"]], [(50500, None, None)])
+        self.assertEqual(by_key[(344, None, None)]["value"][:2], struct.pack("<H", 3))
+        self.assertEqual(struct.unpack("<ff", by_key[(324, None, None)]["value"][:8]), (22.0, 220.0))
+        self.assertEqual(struct.unpack("<f", by_key[(943, None, None)]["value"][:4]), (22.0,))
+        self.assertEqual(by_key[(348, None, None)]["value"][:2], struct.pack("<H", 0x7F))
+        self.assertEqual(by_key[(371, None, None)]["value"][:4], struct.pack("<I", 0x3F))
+        self.assertEqual(by_key[(50499, None, None)]["value"][:8], b"1.2.3.4\0")
         p339 = by_key[(339, None, None)]
         self.assertEqual(p339["length"], 16)
         self.assertEqual(struct.unpack("<iffHH", p339["value"][:16]), (2, -0.0, 220.0, 1, 0))
@@ -234,6 +241,33 @@ class Profile(SimTestCase):
             got[(d["ident"], d.get("i0"), d.get("i1"))] = d["value"][:d["length"]]
         self.assertEqual(got[(338, 0, None)], bytes.fromhex("0000a04300000000"))
         self.assertEqual(got[(11005, 4, 2)], bytes.fromhex("0102030405060708"))
+
+
+class OtherBalance(SimTestCase):
+    """The default profile follows the capacity, readability and versions it is given."""
+
+    sim_args = ["--no-pacing", "--capacity", "6200", "--readability", "0.1", "--leveling", "207",
+                "--version-text", "3.4.5.6"]
+
+    def dumped(self):
+        self.register()
+        self.term.call(29)
+        self.term.packet(intf=0x120, proc=6)
+        got = {}
+        while True:
+            p = self.term.packet(intf=0x120)
+            if p.proc == 7:
+                return got
+            d = decode_param(p)
+            got[(d["ident"], d.get("i0"), d.get("i1"))] = d
+
+    def test_profile_of_a_6200_g_balance_of_0_1_g(self):
+        got = self.dumped()
+        self.assertEqual(struct.unpack("<iffHH", got[(339, None, None)]["value"][:16]), (1, -0.0, 6200.0, 1, 0))
+        self.assertEqual(struct.unpack("<ff", got[(324, None, None)]["value"][:8]), (620.0, 6200.0))
+        self.assertEqual(struct.unpack("<f", got[(943, None, None)]["value"][:4]), (620.0,))
+        self.assertEqual((got[(50500, None, None)]["value"][0], got[(50500, None, None)]["valid"]), (207, True))
+        self.assertEqual(got[(50499, None, None)]["value"][:8], b"3.4.5.6\0")
 
 
 if __name__ == "__main__":

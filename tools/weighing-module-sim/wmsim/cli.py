@@ -6,7 +6,6 @@ import os
 import selectors
 import signal
 import socket
-import struct
 import sys
 import traceback
 
@@ -154,9 +153,6 @@ def main(argv=None):
     sim = Simulator(loop, link, cfg, paced=not args.no_pacing, model=model,
                     log=log if (log_file or args.verbose) else None)
     sim.link.rate = args.baud / 10.0
-    p339 = bytearray(sim.param_values[(339, None, None)])
-    struct.pack_into("<f", p339, 8, args.capacity)
-    sim.param_values[(339, None, None)] = bytes(p339)
     if args.profile:
         from .control import Commands, CommandError
         try:

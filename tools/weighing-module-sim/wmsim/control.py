@@ -301,14 +301,16 @@ class Commands:
     def set_params(self, profile=None, values=None, reset=False):
         sim = self.sim
         if _bool(reset):
-            sim.param_values = params.default_values(sim.cfg.opmode)
-            sim.param_valid = {}
+            sim.param_values, sim.param_valid = sim.default_params()
         if profile is not None:
             try:
                 vals, valid = params.load_profile(profile)
             except (OSError, ValueError) as exc:
                 raise CommandError(str(exc)) from None
             sim.param_values.update(vals)
+            # A value given without a flag is one the module reports as valid.
+            for key in vals:
+                sim.param_valid.pop(key, None)
             sim.param_valid.update(valid)
         for entry in values or []:
             key = (int(entry["ident"]), entry.get("i0"), entry.get("i1"))
@@ -317,6 +319,8 @@ class Commands:
             sim.param_values[key] = bytes.fromhex(entry["hex"]).ljust(params.width_of(key[0]), b"\0")
             if "valid" in entry:
                 sim.param_valid[key] = _bool(entry["valid"])
+            else:
+                sim.param_valid.pop(key, None)
         sim.capacity_from_params()
 
     def get_param(self, ident, i0=None, i1=None):
@@ -355,6 +359,8 @@ class Commands:
             cfg.production_text = str(production_text)
         if opmode is not None:
             self.set_opmode(opmode)
+        if version is not None or leveling is not None:
+            self.sim.versions_to_params()
         return self.sim.identification()
 
     def set_opmode(self, m):

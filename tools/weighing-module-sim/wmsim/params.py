@@ -69,21 +69,58 @@ def valid_key(ident, i0=None, i1=None):
     return i0 is not None and i1 is not None and 0 <= i0 < shape[0] and 0 <= i1 < shape[1]
 
 
-def default_values(opmode=0):
-    """The default profile: 0.01 g x 220 g, one range, g, user mode, not approved.
+def decimals_of(readability):
+    """The decimal places of a readability in grams (0.01 -> 2, 5 -> 0)."""
+    places = 0
+    step = float(readability)
+    while places < 7 and abs(step - round(step)) > 1e-9:
+        step *= 10
+        places += 1
+    return places
 
-    Everything not listed is zero bytes.
+
+# Every unit the terminal's unit menus offer: g, kg, mg, ct, lb, oz, ozt, GN, dwt, mom,
+# tlh, tls, tlt, tcl, tola and baht.
+UNIT_MASK = 0xDFFAB
+
+
+def default_values(opmode=0, capacity=220.0, readability=0.01, version="1.2.3.4", leveling=0):
+    """The default profile: a production module of one range, g, user mode, not approved.
+
+    0.01 g x 220 g unless told otherwise; both adjustments, every unit, weighing mode,
+    environment and value release selectable, automatic zero selectable, the module's
+    own and the levelling module's software versions. Everything not listed is zero.
     """
     v = {key: bytes(width_of(key[0])) for key in elements()}
     v[(317, None, None)] = bytes([0])
-    v[(339, None, None)] = struct.pack("<iffHH", 2, -0.0, 220.0, 1, 0)
-    v[(320, None, None)] = struct.pack("<II", 0x3, 0)
-    v[(321, None, None)] = struct.pack("<II", 0x3, 0)
+    v[(339, None, None)] = struct.pack("<iffHH", decimals_of(readability), -0.0, capacity, 1, 0)
+    v[(320, None, None)] = struct.pack("<II", UNIT_MASK, 0)
+    v[(321, None, None)] = struct.pack("<II", UNIT_MASK, 0)
+    # External adjustment weights from a tenth of the capacity up to the capacity.
+    v[(324, None, None)] = struct.pack("<fff", capacity / 10.0, capacity, 0.0)
+    # Automatic zero selectable.
+    v[(330, None, None)] = struct.pack("<III", 0, 0, 2)
     v[(340, 0, None)] = struct.pack("<H", 30)
     v[(340, 1, None)] = struct.pack("<H", 60)
+    # External adjustment selectable, internal adjustment fitted.
+    v[(344, None, None)] = struct.pack("<H", 0x0003)
+    # Weighing modes 0 to 6, environments 0 to 5, value releases 0 to 4.
+    v[(348, None, None)] = struct.pack("<H", 0x007F)
+    v[(371, None, None)] = struct.pack("<I", 0x003F)
+    v[(372, None, None)] = struct.pack("<I", 0x001F)
+    # The internal adjustment runs with at most a tenth of the capacity on the pan.
+    v[(943, None, None)] = struct.pack("<f", capacity / 10.0)
     v[(41067, None, None)] = struct.pack("<H", 40)
     v[(11008, None, None)] = struct.pack("<H", opmode)
+    v[(50499, None, None)] = version.encode("ascii", "replace")[:20].ljust(21, b"\0")
+    v[(50500, None, None)] = bytes([leveling & 0xFF])
     return v
+
+
+def default_valid(leveling=0):
+    """Validity that differs from "valid": without a levelling module it reports no
+    levelling version."""
+    return {} if leveling else {(50500, None, None): False}
 
 
 def load_profile(path):

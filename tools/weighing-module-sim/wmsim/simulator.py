@@ -179,8 +179,7 @@ class Simulator:
         self.overrides = {}
         self.outcomes = {}
         # parameters
-        self.param_values = params.default_values(self.cfg.opmode)
-        self.param_valid = {}
+        self.param_values, self.param_valid = self.default_params()
         self.param_faults = {}
         self.param_stall_after = None
         self.pending_opmode = None
@@ -893,6 +892,20 @@ class Simulator:
         if self.dump_task and not self.dump_task.done:
             self.dump_task.cancel()
         self.dump_task = Task(self.loop, self._dump(), "dump")
+
+    def default_params(self):
+        """The default profile for this module's capacity, readability and versions."""
+        values = params.default_values(self.cfg.opmode, self.model.capacity, self.model.readability,
+                                       self.cfg.version, self.cfg.leveling)
+        return values, params.default_valid(self.cfg.leveling)
+
+    def versions_to_params(self):
+        """The version parameters follow the identification, as the next dump reports them."""
+        defaults, valid = self.default_params()
+        for key in ((50499, None, None), (50500, None, None)):
+            self.param_values[key] = defaults[key]
+            self.param_valid.pop(key, None)
+        self.param_valid.update(valid)
 
     def capacity_from_params(self):
         """The model's capacity follows the upper limit of range 0 (parameter 339)."""
