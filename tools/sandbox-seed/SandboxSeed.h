@@ -1,9 +1,14 @@
 #pragma once
 // The sandbox root as a balance leaves the factory, written before the program's first
-// start: the type-data-set name of this firmware, the end-user agreement accepted and
-// the KVEL service on the network interface at the given port (0: the host settings
-// stay as they are, so tests running side by side share no port). BELSORA_ROOT must name
+// start; the run command, the touch journeys and the whole-program tests all seed with it,
+// so what a newcomer sees and what the tests try cannot drift apart. BELSORA_ROOT must name
 // the sandbox; the program must not run meanwhile.
+//
+// A factory-fresh balance holds: the type-data-set name of this firmware; the board's
+// identification (balance type, serial number, every application selectable, every date
+// and time format); the service dates of a balance just serviced at the factory; the
+// end-user agreement accepted; the KVEL service on the network interface; the licence
+// texts where the program looks for them.
 
 #include <cstdint>
 #include <string>
@@ -12,8 +17,27 @@ namespace DevTools {
 
 enum class SeedResult { Seeded, AlreadySeeded, Failed };
 
-// Seeds unless the type-data-set name is already there; failed says what failed. With
-// agreementAccepted false the agreement is left for the user to accept.
+struct SeedOptions {
+  // The KVEL port on the network interface; 0: the host settings stay as they are, so
+  // tests running side by side share no port.
+  uint16_t kvelPort{0};
+  // false leaves the agreement for the user to accept.
+  bool agreementAccepted{true};
+  // The compressed licence texts to place below the root; empty: the build's own.
+  std::string licenceArchive;
+};
+
+// The factory identification, for tests that compare with it.
+inline constexpr const char* kFactoryBalanceType = "BSR220-1";
+inline constexpr const char* kFactorySerialNumber = "0123456789";
+// Bit n for application type n: basic weighing 0, piece counting 1, formulation 3,
+// dynamic weighing 4, density 7, differential weighing 9, check weighing 11, totaling 19
+// and back weighing 26.
+inline constexpr uint32_t kFactoryApplicationMask =
+    (1u << 0) | (1u << 1) | (1u << 3) | (1u << 4) | (1u << 7) | (1u << 9) | (1u << 11) | (1u << 19) | (1u << 26);
+
+// Seeds unless the type-data-set name is already there; failed says what failed.
+SeedResult SeedSandbox(const SeedOptions& options, std::string* failed = nullptr);
 SeedResult SeedSandbox(uint16_t kvelPort, std::string* failed = nullptr, bool agreementAccepted = true);
 
 }  // namespace DevTools

@@ -1,6 +1,6 @@
 // belsora-seed-sandbox [--port <n>]: seeds the sandbox root named by BELSORA_ROOT as a
-// balance leaves the factory (KVEL on the network at port n, 9001 by default), unless
-// it is seeded already.
+// balance leaves the factory (KVEL on the network at port n, 9001 by default; 0 leaves the
+// host services as they are), unless it is seeded already.
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--port") {
     char* end = nullptr;
     port = std::strtoul(argv[2], &end, 10);
-    if (end == nullptr || *end != '\0' || port == 0 || port > 65535) {
-      std::fprintf(stderr, "belsora-seed-sandbox: --port takes a number from 1 to 65535\n");
+    if (end == nullptr || end == argv[2] || *end != '\0' || port > 65535) {
+      std::fprintf(stderr, "belsora-seed-sandbox: --port takes a number from 0 to 65535\n");
       return 2;
     }
   } else if (argc != 1) {
@@ -29,7 +29,10 @@ int main(int argc, char** argv) {
   std::string failed;
   switch (DevTools::SeedSandbox(static_cast<uint16_t>(port), &failed)) {
     case DevTools::SeedResult::Seeded:
-      std::printf("sandbox seeded: agreement accepted, type-data set, KVEL on the network at %lu\n", port);
+      std::printf(
+          "sandbox seeded as a balance leaves the factory: identification, service dates, agreement "
+          "accepted, licence texts, KVEL on the network at %lu\n",
+          port);
       return 0;
     case DevTools::SeedResult::AlreadySeeded:
       std::printf("sandbox already seeded\n");
