@@ -2,8 +2,14 @@
 SetTimezone that refuses names it does not list and a SetTime that refuses while
 NTP is on, as the real daemon does.
 
-Parameters: those of dbusmock's template, and "Timezones" (the names it knows).
+Parameters: those of dbusmock's template, "Timezones" (the names it knows) and
+"ClockFile": a file that plays the system clock of a sandbox. SetTime writes there how many
+microseconds the clock set runs ahead of the machine's (a decimal number), so a program
+that reads its clock through the file reads back the clock it set.
 '''
+
+import os
+import time
 
 import dbus
 
@@ -30,10 +36,24 @@ def load(mock, parameters):
                                                 name='org.freedesktop.DBus.Error.InvalidArgs')
         self.Set(MAIN_IFACE, 'Timezone', zone)
 
-    def set_time(self, _usec, _relative, _interactive):
+    clock_file = parameters.get('ClockFile')
+
+    def set_time(self, usec, relative, _interactive):
         if self.Get(MAIN_IFACE, 'NTP'):
             raise dbus.exceptions.DBusException('Automatic time synchronization is enabled',
                                                 name='org.freedesktop.timedate1.AutomaticTimeSyncEnabled')
+        if clock_file:
+            offset = int(usec) if relative else int(usec) - time.time_ns() // 1000
+            if relative:
+                try:
+                    with open(clock_file, encoding='ascii') as f:
+                        offset += int(f.read().strip() or 0)
+                except (OSError, ValueError):
+                    pass
+            tmp = clock_file + '.tmp'
+            with open(tmp, 'w', encoding='ascii') as f:
+                f.write('%d\n' % offset)
+            os.replace(tmp, clock_file)
 
     mock.AddMethods(MAIN_IFACE, [
         ('ListTimezones', '', 'as', list_timezones),

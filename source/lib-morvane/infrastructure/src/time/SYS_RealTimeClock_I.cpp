@@ -1,14 +1,78 @@
 #include "time/SYS_RealTimeClock_I.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <string>
 
 #include "system/SYS_Debug.h"
+#include "system/SYS_Path.h"
 #include "time/DEV_NetworkTime_C.h"
 
 namespace PlatformCore {
 namespace {
 constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/time/SYS_RealTimeClock_I";
 std::atomic<SYS_ClockSource_I*> g_source{nullptr};
+
+// Under a sandbox root the system clock is the machine's plus the offset that the
+// sandbox's time service keeps in this file (microseconds, decimal): setting the clock
+// never touches the machine, and the program still reads back the clock it set.
+constexpr const char* kSandboxClockOffset = "/run/clock/offset-us";
+
+class SandboxClock {
+ public:
+  timespec Now() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const long long offset = Offset();
+    if (offset == 0) return now;
+    long long usec = static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000 + offset;
+    now.tv_sec = static_cast<time_t>(usec / 1000000);
+    now.tv_nsec = static_cast<long>(usec % 1000000) * 1000;
+    if (now.tv_nsec < 0) {
+      now.tv_nsec += 1000000000L;
+      now.tv_sec -= 1;
+    }
+    return now;
+  }
+
+ private:
+  // Read again only when the file changed.
+  long long Offset() {
+    const std::string path = Utilities::root_path(kSandboxClockOffset);
+    struct stat st {};
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (::stat(path.c_str(), &st) != 0) return m_offset = 0;
+    if (st.st_mtim.tv_sec == m_changed.tv_sec && st.st_mtim.tv_nsec == m_changed.tv_nsec && st.st_ino == m_inode)
+      return m_offset;
+    m_changed = st.st_mtim;
+    m_inode = st.st_ino;
+    m_offset = 0;
+    if (FILE* file = std::fopen(path.c_str(), "re")) {
+      long long value = 0;
+      if (std::fscanf(file, "%lld", &value) == 1) m_offset = value;
+      std::fclose(file);
+    }
+    return m_offset;
+  }
+
+  std::mutex m_mutex;
+  timespec m_changed{};
+  ino_t m_inode{0};
+  long long m_offset{0};
+};
+
+timespec SystemNow() {
+  if (!Utilities::root_folder().empty()) {
+    static SandboxClock sandbox;
+    return sandbox.Now();
+  }
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
 }  // namespace
 
 SYS_RealTimeClock_I::~SYS_RealTimeClock_I() = default;
@@ -22,7 +86,7 @@ void SYS_RealTimeClock_I::GetClock(Utilities::SYS_Clock_ST& clock) {
   if (SYS_ClockSource_I* source = g_source.load()) {
     now = source->Now();
   } else {
-    ::clock_gettime(CLOCK_REALTIME, &now);
+    now = SystemNow();
   }
   const time_t seconds = now.tv_sec;
   std::tm local{};
