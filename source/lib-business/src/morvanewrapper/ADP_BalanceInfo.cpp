@@ -103,29 +103,34 @@ bool ADP_BalanceInfo_I::GetLevelingBoardInstallAngle(int16_t& value) {
 bool ADP_BalanceInfo_I::GetLoadCellSWVersion(std::string& text, bool force) {
   using Parameters = PlatformCore::WP_DataParameterMngr_C;
   char stored[22] = {};
-  if (!force && Parameters::IsParameterValid(50499)) {
+  // A stored version that is empty names no version: the module is asked as when none is
+  // stored, and an empty answer is not stored over it again.
+  const bool valid = Parameters::IsParameterValid(50499);
+  if (!force && valid) {
     void* place = nullptr;
     uint32_t size = 0;
     if (Parameters::GetSimpleParamInfo(50499, &place, size))
       Parameters::CopyOut(place, stored, std::min<uint32_t>(size, 21));
     text.assign(stored, strnlen(stored, 21));
-    return !text.empty();
+    if (!text.empty()) return true;
   }
   text = PlatformCore::WP_BalanceMngr_C::Instance()->GetLoadCellSWVersion();
   if (text.size() > 21) text.resize(21);
   std::memcpy(stored, text.data(), text.size());
-  (void)Parameters::Instance()->StoreSimpleParameter(50499, stored);
+  if (!valid || force || !text.empty()) (void)Parameters::Instance()->StoreSimpleParameter(50499, stored);
   return !text.empty();
 }
 
 bool ADP_BalanceInfo_I::GetLevelingSWVersion(std::string& text, bool force) {
   using Parameters = PlatformCore::WP_DataParameterMngr_C;
   unsigned value = 0;
-  if (!force && Parameters::IsParameterValid(50500)) {
-    value = Parameters::Read<uint8_t>(50500);
-  } else {
+  const bool valid = Parameters::IsParameterValid(50500);
+  if (!force && valid) value = Parameters::Read<uint8_t>(50500);
+  // Version 0 is none: the module is asked as when none is stored, and a 0 answer is not
+  // stored over it again.
+  if (value == 0) {
     const uint8_t answer = PlatformCore::WP_BalanceMngr_C::Instance()->GetLevelingSWVersion();
-    (void)Parameters::Instance()->StoreSimpleParameter(50500, &answer);
+    if (!valid || force || answer != 0) (void)Parameters::Instance()->StoreSimpleParameter(50500, &answer);
     value = answer;
   }
   if (value == 0) {
