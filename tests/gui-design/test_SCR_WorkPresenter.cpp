@@ -9,6 +9,7 @@
 #include <QQmlApplicationEngine>
 #include <QSignalSpy>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
 #include "WorkPresenterFixture.h"
+#include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "common/GUI_PageProvider.h"
 #include "managers/GUI_GuiManager.h"
@@ -48,6 +50,28 @@ TEST_F(WorkPresenter, TheScreenManagerInitializesSetsUpAndSynchronizesInThatOrde
   // Basic weighing selects the applications tab.
   EXPECT_EQ(calls.Starting("SCR_ActivityAreaDataHandler_C::tabItemClicked"),
             Strings{"SCR_ActivityAreaDataHandler_C::tabItemClicked 21"});
+}
+
+// Shown before the first weight, the page is synchronised again on that weight, and
+// only then: its title and keys are built although nothing else would rebuild them.
+TEST_F(WorkPresenter, APageShownBeforeTheFirstWeightIsSynchronisedOnIt) {
+  calls.Clear();
+  auto* presenter = Show();
+  ASSERT_NE(presenter, nullptr);
+  ASSERT_EQ(calls.Starting("work synchronizeStatus"), Strings{"work synchronizeStatus"});
+  BalanceBusiness::APP_WeighingInfo_ST record{};
+  std::snprintf(record.mainValue, sizeof record.mainValue, "%s", "0.00");
+  std::snprintf(record.mainUnit, sizeof record.mainUnit, "%s", "g");
+  record.mainDecimals = 2;
+  record.displayFlag = 1;
+  BalanceBusiness::APP_WeighingInfo_Seal(record);
+  HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(record);
+  calls.Clear();
+  presenter->updateWeightValue();
+  EXPECT_EQ(calls.Starting("work synchronizeStatus"), Strings{"work synchronizeStatus"});
+  calls.Clear();
+  presenter->updateWeightValue();
+  EXPECT_TRUE(calls.Starting("work synchronizeStatus").empty()) << "synchronised once";
 }
 
 TEST_F(WorkPresenter, TheSelectionKeyIsSwallowed) {

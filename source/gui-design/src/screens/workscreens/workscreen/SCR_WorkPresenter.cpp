@@ -226,8 +226,10 @@ void SCR_WorkPresenter_C::synchronizeStatus() {
   auto* weights = GUI_ModelManager_C::Instance()->GetWeighingModle();
   if (weights == nullptr || !weights->GetCurrentWeight(record)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "SCR_WorkPresenter_C::synchronizeStatus, info == nullptr");
+    m_synchronizeOnFirstWeight = true;
     return;
   }
+  m_synchronizeOnFirstWeight = false;
   updateValuePanelWeightStatus(record.weightStatus, record.furtherData[0] != 0);
   m_tareMode = record.tared != 0 ? 1 : (record.presetTare != 0 ? 2 : 0);
   if (m_workScreen->getIsWorkflowStart()) {

@@ -190,6 +190,9 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
 
   QTimer* m_dateTimeTimer{nullptr};
   bool m_bHaveBeenDestructed{false};
+  // Set when the page was synchronised before the first weight: the first weight
+  // synchronises it again, since nothing else would build its title and keys.
+  bool m_synchronizeOnFirstWeight{false};
   bool m_captureStarted{false};
   bool m_isDateTimeShown{false};
   WeightStatus m_weightStatus{0};
