@@ -62,6 +62,74 @@ inline std::string DefinitionParam(int decimals, float capacity) {
   return "{\"ident\": 339, \"hex\": \"" + hex + "\"}";
 }
 
+// A connection to the control socket of a simulator that runs already.
+class SimClient {
+ public:
+  SimClient() = default;
+  explicit SimClient(const std::string& control) { Connect(control); }
+  ~SimClient() {
+    if (m_socket >= 0) ::close(m_socket);
+  }
+  SimClient(const SimClient&) = delete;
+  SimClient& operator=(const SimClient&) = delete;
+
+  void Connect(const std::string& control) {
+    if (m_socket >= 0) ::close(m_socket);
+    m_buffer.clear();
+    m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, control.c_str(), sizeof(address.sun_path) - 1);
+    if (::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+      throw std::runtime_error("control socket");
+  }
+
+  // One request: cmd plus the JSON members in args ("\"on\": true"); the reply line.
+  std::string Call(const std::string& cmd, const std::string& args = "", int timeoutMs = 30000) {
+    std::string request = "{\"cmd\": " + Json(cmd) + (args.empty() ? "" : ", " + args) + "}\n";
+    if (::send(m_socket, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
+      throw std::runtime_error("control send");
+    return ReadLine(m_socket, m_buffer, timeoutMs);
+  }
+  static bool Ok(const std::string& reply) { return reply.find("\"ok\": true") != std::string::npos; }
+  // Waits for an event with these fields; true when one came in time.
+  bool WaitFor(const std::string& pattern, double timeoutS = 10) {
+    return Ok(Call("wait_for", "\"pattern\": {" + pattern + "}, \"timeout\": " + std::to_string(timeoutS),
+                   static_cast<int>(timeoutS * 1000) + 10000));
+  }
+  // True when no event with these fields was recorded.
+  bool NoEvent(const std::string& pattern) {
+    return Call("events", pattern).find("\"events\": []") != std::string::npos;
+  }
+
+  // One line from fd within the time, kept apart from what followed it in buffer; empty
+  // at the end of the stream or when the time ran out.
+  static std::string ReadLine(int fd, std::string& buffer, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      const size_t end = buffer.find('\n');
+      if (end != std::string::npos) {
+        std::string line = buffer.substr(0, end);
+        buffer.erase(0, end + 1);
+        return line;
+      }
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+      if (left <= 0) return {};
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+      char chunk[4096];
+      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n <= 0) return {};
+      buffer.append(chunk, static_cast<size_t>(n));
+    }
+  }
+
+ private:
+  int m_socket{-1};
+  std::string m_buffer;
+};
+
 class SimProcess {
  public:
   // The weighing module on "/dev/ttymxc2" of the sandbox root, unpaced.
@@ -93,18 +161,12 @@ class SimProcess {
       throw std::runtime_error("simulator not started");
     }
     m_stdout = out[0];
-    const std::string ready = ReadLine(m_stdout, m_outBuffer, 20000);
+    const std::string ready = SimClient::ReadLine(m_stdout, m_outBuffer, 20000);
     if (ready.find("\"ready\": true") == std::string::npos) throw std::runtime_error("simulator not ready: " + ready);
-    m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, m_control.c_str(), sizeof(address.sun_path) - 1);
-    if (::connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-      throw std::runtime_error("control socket");
+    m_client.Connect(m_control);
   }
 
   ~SimProcess() {
-    if (m_socket >= 0) ::close(m_socket);
     if (m_pid > 0) {
       ::kill(m_pid, SIGTERM);
       int status = 0;
@@ -115,52 +177,19 @@ class SimProcess {
   SimProcess(const SimProcess&) = delete;
   SimProcess& operator=(const SimProcess&) = delete;
 
-  // One request: cmd plus the JSON members in args ("\"on\": true"); the reply line.
   std::string Call(const std::string& cmd, const std::string& args = "", int timeoutMs = 30000) {
-    std::string request = "{\"cmd\": " + Json(cmd) + (args.empty() ? "" : ", " + args) + "}\n";
-    if (::send(m_socket, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
-      throw std::runtime_error("control send");
-    return ReadLine(m_socket, m_buffer, timeoutMs);
+    return m_client.Call(cmd, args, timeoutMs);
   }
-  static bool Ok(const std::string& reply) { return reply.find("\"ok\": true") != std::string::npos; }
-  // Waits for an event with these fields; true when one came in time.
-  bool WaitFor(const std::string& pattern, double timeoutS = 10) {
-    return Ok(Call("wait_for", "\"pattern\": {" + pattern + "}, \"timeout\": " + std::to_string(timeoutS),
-                   static_cast<int>(timeoutS * 1000) + 10000));
-  }
-  // True when no event with these fields was recorded.
-  bool NoEvent(const std::string& pattern) {
-    return Call("events", pattern).find("\"events\": []") != std::string::npos;
-  }
+  static bool Ok(const std::string& reply) { return SimClient::Ok(reply); }
+  bool WaitFor(const std::string& pattern, double timeoutS = 10) { return m_client.WaitFor(pattern, timeoutS); }
+  bool NoEvent(const std::string& pattern) { return m_client.NoEvent(pattern); }
 
  private:
-  static std::string ReadLine(int fd, std::string& buffer, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-      const size_t end = buffer.find('\n');
-      if (end != std::string::npos) {
-        std::string line = buffer.substr(0, end);
-        buffer.erase(0, end + 1);
-        return line;
-      }
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-      if (left <= 0) return {};
-      pollfd p{fd, POLLIN, 0};
-      if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
-      char chunk[4096];
-      const ssize_t n = ::read(fd, chunk, sizeof chunk);
-      if (n <= 0) return {};
-      buffer.append(chunk, static_cast<size_t>(n));
-    }
-  }
-
   pid_t m_pid{-1};
   int m_stdout{-1};
-  int m_socket{-1};
   std::string m_control;
   std::string m_outBuffer;
-  std::string m_buffer;
+  SimClient m_client;
 };
 
 }  // namespace seriallink_test

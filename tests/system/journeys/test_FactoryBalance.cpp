@@ -1,0 +1,158 @@
+// The balance as it leaves the factory, as its first user meets it: the work page at
+// every start, the date, time and language kept over a restart, the information pages.
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QString>
+#include <algorithm>
+#include <vector>
+
+#include "JourneyHarness.h"
+#include "balanceinterface/UI_InterfaceProvider.h"
+#include "balanceinterface/UI_SettingAccess.h"
+
+namespace {
+
+using namespace Journeys;
+
+constexpr int kStarts = 20;
+
+// A year from now as the date format YYYY-MM-DD begins.
+QString NextYear() { return QString::number(QDate::currentDate().year() + 1) + QLatin1Char('-'); }
+
+bool StartsAnyText(const Screen& screen, const QString& start) {
+  const QStringList texts = screen.Texts();
+  return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(start); });
+}
+
+// The work page with its keys, as it must come up at every start.
+void ExpectTheWorkPageWithItsKeys(Screen& screen) {
+  ASSERT_TRUE(screen.WaitForPage(24, 120s));
+  QString why;
+  EXPECT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Menu"), &why); }, 30s))
+      << screen.Where(QStringLiteral("the Menu key (") + why + QStringLiteral(")"));
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        return !screen.Property(QStringLiteral("titleLeftButton"), "bottomIconSource").toString().isEmpty();
+      },
+      30s))
+      << screen.Where(QStringLiteral("the settings mark of the title key"));
+}
+
+// At the pace of the real line, as under the run command.
+class StartJourney : public Journey {
+ protected:
+  bool Paced() const override { return true; }
+};
+
+TEST_F(StartJourney, TheWorkPageComesUpWithItsKeysAtEveryStart) {
+  Run([&](Screen& screen) { ExpectTheWorkPageWithItsKeys(screen); });
+  if (Phase() > 1 || HasFailure()) return;
+  for (int start = 2; start <= kStarts && !HasFailure(); ++start) {
+    EXPECT_TRUE(RunNextPhase()) << "start " << start;
+  }
+}
+
+}  // namespace
+
+// The date format, the language and the clock set on the date, time and language page,
+// saved without a complaint and still set after a restart; the clock the page set is the
+// clock the program reads back.
+TEST_F(Journey, TheDateFormatLanguageAndClockSetByTouchStaySetAfterARestart) {
+  if (Phase() == 1) {
+    Run([&](Screen& screen) {
+      ASSERT_TRUE(screen.WaitForPage(24, 120s));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Date / Time / Language")));
+      ASSERT_TRUE(screen.WaitForPage(290));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Date format")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("YYYY-MM-DD")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+      ASSERT_TRUE(screen.WaitForPage(290));
+      ASSERT_TRUE(screen.WaitForText(QStringLiteral("YYYY-MM-DD")));
+      // A year on: the first of the three up keys is the year's.
+      ASSERT_TRUE(screen.Press(QStringLiteral("Date")));
+      ASSERT_TRUE(screen.WaitForPage(291));
+      ASSERT_TRUE(screen.PressNth(QStringLiteral("\u25B2"), 0));
+      ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+      ASSERT_TRUE(screen.WaitForPage(290));
+      ASSERT_TRUE(screen.Press(QStringLiteral("System language")));
+      ASSERT_TRUE(screen.WaitForPage(293));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Deutsch")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+      ASSERT_TRUE(screen.WaitForPage(290));
+      // The page speaks the language chosen at once; the save is the German key.
+      ASSERT_TRUE(screen.Press(QStringLiteral("Speichern")));
+      // Saved: the settings list in German, and no complaint on the way.
+      ASSERT_TRUE(screen.WaitForText(QStringLiteral("Datum / Uhrzeit / Sprache")));
+      EXPECT_FALSE(screen.Sees(QStringLiteral("The settings could not be saved.")));
+      EXPECT_FALSE(screen.Sees(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")));
+      screen.Key(Qt::Key_Home);
+      ASSERT_TRUE(screen.WaitForPage(24));
+      // The status bar reads the clock the page set, in the format chosen.
+      EXPECT_TRUE(WaitUntil([&] { return StartsAnyText(screen, NextYear()); }, 10s))
+          << screen.Where(QStringLiteral("the clock a year on"));
+    });
+    EXPECT_TRUE(RunNextPhase());
+    return;
+  }
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    EXPECT_TRUE(WaitUntil([&] { return StartsAnyText(screen, NextYear()); }, 10s))
+        << screen.Where(QStringLiteral("the clock a year on after the restart"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Menü")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Einstellungen")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Datum / Uhrzeit / Sprache")));
+    ASSERT_TRUE(screen.WaitForPage(290));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Deutsch")));
+    ASSERT_TRUE(screen.ScrollTo(QStringLiteral("Datumsformat")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("YYYY-MM-DD")));
+  });
+}
+
+// The information pages of a new balance: the module's versions on the balance
+// information and the licence texts behind its row.
+TEST_F(Journey, TheInformationPagesShowTheModulesVersionsAndTheLicenceTexts) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Information")));
+    ASSERT_TRUE(screen.WaitForPage(55));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("1.2.3.4"))) << "the load cell's version";
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("2.0.7"))) << "the levelling module's version";
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("BSR220-1-0123456789"))) << "the balance id";
+    EXPECT_FALSE(screen.Sees(QStringLiteral("Not available")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Licensing information")));
+    ASSERT_TRUE(screen.WaitForPage(551));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          const QStringList texts = screen.Texts();
+          return std::any_of(texts.begin(), texts.end(),
+                             [](const QString& t) { return t.contains(QStringLiteral("Open-source components")); });
+        },
+        30s))
+        << screen.Where(QStringLiteral("the licence texts"));
+    EXPECT_FALSE(screen.Sees(QStringLiteral("0 / 0")));
+  });
+}
+
+// Every application a production module allows is offered: the list the activity area
+// shows its tiles from, in its order.
+TEST_F(Journey, ANewBalanceOffersEveryApplication) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    const std::vector<int> offered = OnGui([] {
+      std::vector<BalanceBusiness::APP_ApplicationType_E> list;
+      std::vector<int> types;
+      auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
+      if (settings != nullptr && settings->GetSelectableApplications(list))
+        for (const auto type : list) types.push_back(static_cast<int>(type));
+      return types;
+    });
+    // Basic weighing, piece counting, check weighing, dynamic weighing, formulation,
+    // totaling, back weighing, density and differential weighing.
+    EXPECT_EQ(offered, (std::vector<int>{0, 1, 11, 4, 3, 19, 26, 7, 9}));
+  });
+}
