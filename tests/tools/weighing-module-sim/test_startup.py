@@ -219,6 +219,20 @@ class LegacyDump(SimTestCase):
         self.assertEqual(counts, {3: 98, 4: 98, 5: 35})
 
 
+def dumped(case):
+    """Registers, asks for the parameters and returns the dump, keyed (ident, i0, i1)."""
+    case.register()
+    case.term.call(29)
+    case.term.packet(intf=0x120, proc=6)
+    got = {}
+    while True:
+        p = case.term.packet(intf=0x120)
+        if p.proc == 7:
+            return got
+        d = decode_param(p)
+        got[(d["ident"], d.get("i0"), d.get("i1"))] = d
+
+
 class Profile(SimTestCase):
     def setUp(self):
         with tempfile.NamedTemporaryFile("w", prefix="wmsim-profile-", delete=False) as f:
@@ -229,16 +243,7 @@ class Profile(SimTestCase):
         super().setUp()
 
     def test_profile_values_are_dumped(self):
-        self.register()
-        self.term.call(29)
-        self.term.packet(intf=0x120, proc=6)
-        got = {}
-        while True:
-            p = self.term.packet(intf=0x120)
-            if p.proc == 7:
-                break
-            d = decode_param(p)
-            got[(d["ident"], d.get("i0"), d.get("i1"))] = d["value"][:d["length"]]
+        got = {key: d["value"][:d["length"]] for key, d in dumped(self).items()}
         self.assertEqual(got[(338, 0, None)], bytes.fromhex("0000a04300000000"))
         self.assertEqual(got[(11005, 4, 2)], bytes.fromhex("0102030405060708"))
 
@@ -249,20 +254,8 @@ class OtherBalance(SimTestCase):
     sim_args = ["--no-pacing", "--capacity", "6200", "--readability", "0.1", "--leveling", "207",
                 "--version-text", "3.4.5.6"]
 
-    def dumped(self):
-        self.register()
-        self.term.call(29)
-        self.term.packet(intf=0x120, proc=6)
-        got = {}
-        while True:
-            p = self.term.packet(intf=0x120)
-            if p.proc == 7:
-                return got
-            d = decode_param(p)
-            got[(d["ident"], d.get("i0"), d.get("i1"))] = d
-
     def test_profile_of_a_6200_g_balance_of_0_1_g(self):
-        got = self.dumped()
+        got = dumped(self)
         self.assertEqual(struct.unpack("<iffHH", got[(339, None, None)]["value"][:16]), (1, -0.0, 6200.0, 1, 0))
         self.assertEqual(struct.unpack("<ff", got[(324, None, None)]["value"][:8]), (620.0, 6200.0))
         self.assertEqual(struct.unpack("<f", got[(943, None, None)]["value"][:4]), (620.0,))
