@@ -15556,6 +15556,10 @@ a váha bude zablokována.</translation>
         <source>More</source>
         <translation>Více</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Další přihlášení možné za %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

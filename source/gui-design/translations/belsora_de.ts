@@ -15535,6 +15535,10 @@ und die Waage wird gesperrt.</translation>
         <source>More</source>
         <translation>Mehr</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Nächste Anmeldung möglich in %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

@@ -15535,6 +15535,10 @@ and the balance will be blocked.</translation>
         <source>More</source>
         <translation>More</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Next login possible in %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

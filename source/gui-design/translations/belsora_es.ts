@@ -15535,6 +15535,10 @@ y la balanza se bloqueará.</translation>
         <source>More</source>
         <translation>Más</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Próximo inicio de sesión posible en %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

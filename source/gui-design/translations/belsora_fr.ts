@@ -15535,6 +15535,10 @@ et la balance sera bloquée.</translation>
         <source>More</source>
         <translation>Plus</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Prochaine connexion possible dans %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

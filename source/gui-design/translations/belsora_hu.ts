@@ -15514,6 +15514,10 @@ and the balance will be blocked.</source>
         <source>More</source>
         <translation>Továbbiak</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Következő bejelentkezés %1 mp múlva lehetséges</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

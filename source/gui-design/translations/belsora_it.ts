@@ -15535,6 +15535,10 @@ e la bilancia verrà bloccata.</translation>
         <source>More</source>
         <translation>Altro</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Prossimo accesso possibile tra %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

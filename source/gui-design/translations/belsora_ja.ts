@@ -15514,6 +15514,10 @@ and the balance will be blocked.</source>
         <source>More</source>
         <translation>その他</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>%1 秒後に再度ログインできます</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

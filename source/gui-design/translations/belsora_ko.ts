@@ -15514,6 +15514,10 @@ and the balance will be blocked.</source>
         <source>More</source>
         <translation>더 보기</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>%1초 후에 다시 로그인할 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

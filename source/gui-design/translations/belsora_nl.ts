@@ -15535,6 +15535,10 @@ en wordt de weegschaal geblokkeerd.</translation>
         <source>More</source>
         <translation>Meer</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Volgende aanmelding mogelijk over %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

@@ -15556,6 +15556,10 @@ i waga zostanie zablokowana.</translation>
         <source>More</source>
         <translation>Więcej</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Następne logowanie możliwe za %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

@@ -15535,6 +15535,10 @@ e a balança será bloqueada.</translation>
         <source>More</source>
         <translation>Mais</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Próximo login possível em %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

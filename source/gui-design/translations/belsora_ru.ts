@@ -15556,6 +15556,10 @@ and the balance will be blocked.</source>
         <source>More</source>
         <translation>Ещё</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Следующий вход возможен через %1 с</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

@@ -15514,6 +15514,10 @@ ve terazi kilitlenecek.</translation>
         <source>More</source>
         <translation>Daha fazla</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Bir sonraki oturum açma %1 sn sonra mümkün</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>

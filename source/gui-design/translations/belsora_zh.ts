@@ -15514,6 +15514,10 @@ and the balance will be blocked.</source>
         <source>More</source>
         <translation>更多</translation>
     </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>%1 秒后可再次登录</translation>
+    </message>
 </context>
 <context>
     <name>UserManagermentTopLevelScreen</name>
