@@ -1012,7 +1012,7 @@ TEST_F(BluetoothPage, ThePrintersConnectionFollowsEventEightyThree) {
   EXPECT_NE(GuiTest::Rows(list)[1].find("|Disconnected|"), std::string::npos);
 }
 
-TEST_F(BluetoothPage, SwitchingOffWithAPrinterAsksAndConfirmingDetachesWhatUsedBluetooth) {
+TEST_F(BluetoothPage, SwitchingOffWithAPrinterAsksAndConfirmingDetachesTheDevicesAndLeavesTheServices) {
   links().bluetoothDevices = {CFG_DEVICE_PRINTER};
   links().bluetoothServices = {CFG_SERVICE_KVEL};
   CFG_VoshServices_All_ST services{};
@@ -1041,10 +1041,8 @@ TEST_F(BluetoothPage, SwitchingOffWithAPrinterAsksAndConfirmingDetachesWhatUsedB
   expected.entries[0].active = 0;
   expected.entries[0].interfaceType = CFG_INTERFACE_USB;
   EXPECT_EQ(StoredDevices(), Raw(expected)) << "only the enabled Bluetooth entry, every other byte as it was";
-  auto servicesAfter = services;
-  servicesAfter.kvelOn = 0;
-  servicesAfter.dropToCursorOn = 0;
-  EXPECT_EQ(SnapshotTest::MainSettingSnapshots::Stored(kServices, sizeof services), Raw(servicesAfter));
+  EXPECT_EQ(SnapshotTest::MainSettingSnapshots::Stored(kServices, sizeof services), Raw(services))
+      << "the host services on Bluetooth are left as they are";
 }
 
 TEST_F(BluetoothPage, OffAndOnAgainWritesTheSettingsAndDetachesNothing) {
