@@ -170,6 +170,8 @@ const std::map<std::string, Raise>& Operations() {
       {"showSettingsNotSavedMessageScreen", [](const QJsonArray&) { Presenter().showSettingsNotSavedMessageScreen(); }},
       {"showSettingsStillApplyingMessageScreen",
        [](const QJsonArray&) { Presenter().showSettingsStillApplyingMessageScreen(); }},
+      {"showNetworkSettingsNotAppliedMessageScreen",
+       [](const QJsonArray& a) { Presenter().showNetworkSettingsNotAppliedMessageScreen(a[0].toBool()); }},
       // Test weights and routine tests.
       {"showTotalWeightTooLargeMessageScreen",
        [](const QJsonArray&) { Presenter().showTotalWeightTooLargeMessageScreen(); }},

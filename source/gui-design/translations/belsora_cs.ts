@@ -15406,6 +15406,18 @@ a váha bude zablokována.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Před pokračováním v práci vyrovnejte váhu.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Předchozí nastavení zůstává zachováno.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Nastavení nebylo použito</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Síť nepřijala nastavení Ethernetu.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15385,6 +15385,18 @@ und die Waage wird gesperrt.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Bitte nivellieren Sie die Waage, bevor Sie mit der Arbeit fortfahren.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Die bisherigen Einstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Einstellungen nicht übernommen</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Das Netzwerk hat die Ethernet-Einstellungen nicht angenommen.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15385,6 +15385,18 @@ and the balance will be blocked.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Please level the balance before proceeding with work.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>The previous settings are kept.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Settings not applied</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>The network did not accept the Ethernet settings.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15385,6 +15385,18 @@ y la balanza se bloqueará.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Nivele la balanza antes de continuar con el trabajo.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Se mantiene la configuración anterior.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Configuración no aplicada</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>La red no ha aceptado la configuración Ethernet.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15385,6 +15385,18 @@ et la balance sera bloquée.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Veuillez mettre la balance à niveau avant de poursuivre le travail.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Les paramètres précédents sont conservés.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Paramètres non appliqués</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Le réseau n&apos;a pas accepté les paramètres Ethernet.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15364,6 +15364,18 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>A munka folytatása előtt szintezze a mérleget.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>A korábbi beállítások megmaradnak.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>A beállítások nem lettek alkalmazva</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>A hálózat nem fogadta el az Ethernet-beállításokat.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

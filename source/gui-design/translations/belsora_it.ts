@@ -15385,6 +15385,18 @@ e la bilancia verrà bloccata.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Livellare la bilancia prima di procedere con il lavoro.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Le impostazioni precedenti vengono mantenute.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Impostazioni non applicate</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>La rete non ha accettato le impostazioni Ethernet.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15364,6 +15364,18 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>作業を続行する前に天びんを水平にしてください。</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>以前の設定が保持されています。</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>設定が適用されませんでした</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>ネットワークが Ethernet 設定を受け入れませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

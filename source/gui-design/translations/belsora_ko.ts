@@ -15364,6 +15364,18 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>작업을 계속하기 전에 저울의 수평을 맞추십시오.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>이전 설정이 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>설정이 적용되지 않음</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>네트워크가 Ethernet 설정을 수락하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

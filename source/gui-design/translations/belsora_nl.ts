@@ -15385,6 +15385,18 @@ en wordt de weegschaal geblokkeerd.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Stel de weegschaal waterpas voordat u verdergaat met het werk.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>De vorige instellingen blijven behouden.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Instellingen niet toegepast</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Het netwerk heeft de Ethernet-instellingen niet geaccepteerd.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15406,6 +15406,18 @@ i waga zostanie zablokowana.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Przed kontynuacją pracy wypoziomuj wagę.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Zachowano poprzednie ustawienia.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Nie zastosowano ustawień</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Sieć nie przyjęła ustawień Ethernet.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15385,6 +15385,18 @@ e a balança será bloqueada.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Nivele a balança antes de prosseguir com o trabalho.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>As configurações anteriores foram mantidas.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Configurações não aplicadas</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>A rede não aceitou as configurações de Ethernet.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15406,6 +15406,18 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Выровняйте весы, прежде чем продолжить работу.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Прежние настройки сохранены.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Настройки не применены</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Сеть не приняла настройки Ethernet.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

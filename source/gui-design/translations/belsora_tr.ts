@@ -15364,6 +15364,18 @@ ve terazi kilitlenecek.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Çalışmaya devam etmeden önce lütfen teraziyi düzeçleyin.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Önceki ayarlar korunuyor.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Ayarlar uygulanmadı</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Ağ, Ethernet ayarlarını kabul etmedi.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15364,6 +15364,18 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>请先调平天平，然后再继续工作。</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>已保留之前的设置。</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>设置未应用</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>网络未接受 Ethernet 设置。</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

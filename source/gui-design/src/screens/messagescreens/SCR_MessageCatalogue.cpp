@@ -2137,6 +2137,14 @@ bool BuildConfirmDiscard(SCR_MessagePresenter_C&, const MessageArguments& argume
   return true;
 }
 
+bool BuildNetworkSettingsNotApplied(SCR_MessagePresenter_C&, const MessageArguments& arguments,
+                                    MessageContent& content) {
+  if (FlagArgument(arguments, 0))
+    content.text +=
+        Paragraph() + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The previous settings are kept."));
+  return true;
+}
+
 // --- connections, access and editing ----------------------------------------------------------
 
 // The refusals because of ongoing work set the middle level's layout as well as their own.
@@ -2859,6 +2867,19 @@ const MessageRow kRows[] = {
      .icon = kIconInformation,
      .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Settings saved"),
      .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The settings are saved and are still being applied.")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = kStay,
+     .serial = 0},
+
+    // Ethernet settings the network refused, and whether the previous ones are back.
+    {.operation = "showNetworkSettingsNotAppliedMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Settings not applied"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The network did not accept the Ethernet settings.")},
+     .build = BuildNetworkSettingsNotApplied,
      .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
              .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
              .bottom = Q::QML_MsgActionBarBottom_Confirm},

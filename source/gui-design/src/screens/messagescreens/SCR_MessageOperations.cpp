@@ -212,6 +212,10 @@ void SCR_MessagePresenter_C::showSettingsStillApplyingMessageScreen() {
   showCatalogueMessage("showSettingsStillApplyingMessageScreen", {});
 }
 
+void SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen(bool previousKept) {
+  showCatalogueMessage("showNetworkSettingsNotAppliedMessageScreen", {previousKept});
+}
+
 // --- test weights and routine tests ----------------------------------------------------------
 
 namespace {

@@ -310,6 +310,9 @@ class SCR_MessagePresenter_C : public QObject {
   void showSettingsNotSavedMessageScreen();
   // Settings that are saved while the business layer still applies them; Confirm closes it.
   void showSettingsStillApplyingMessageScreen();
+  // Ethernet settings the network refused; previousKept: the stored and active settings
+  // are back to those before the change. Confirm closes it.
+  void showNetworkSettingsNotAppliedMessageScreen(bool previousKept);
   // Export, import, restore, backup and reset. operation: 1 import, 2 export, else the
   // support file (Ethernet); 1 export, 3 the support file, else a file (generic, memory).
   // The storage arguments change nothing.
