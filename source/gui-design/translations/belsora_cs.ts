@@ -15411,6 +15411,10 @@ a váha bude zablokována.</translation>
         <translation>Předchozí nastavení zůstává zachováno.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Chcete-li novou službu používat s rozhraním USB, překonfigurujte stávající zařízení na jiné rozhraní nebo je odstraňte.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>Nastavení nebylo použito</translation>
     </message>

@@ -15390,6 +15390,10 @@ und die Waage wird gesperrt.</translation>
         <translation>Die bisherigen Einstellungen bleiben erhalten.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Wenn Sie den neuen Dienst mit der USB-Schnittstelle verwenden möchten, weisen Sie dem vorhandenen Gerät eine andere Schnittstelle zu oder löschen Sie es.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>Einstellungen nicht übernommen</translation>
     </message>

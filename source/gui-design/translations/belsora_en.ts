@@ -15390,6 +15390,10 @@ and the balance will be blocked.</translation>
         <translation>The previous settings are kept.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>Settings not applied</translation>
     </message>

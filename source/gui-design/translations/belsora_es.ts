@@ -15390,6 +15390,10 @@ y la balanza se bloqueará.</translation>
         <translation>Se mantiene la configuración anterior.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Si desea utilizar el nuevo servicio con la interfaz USB, deberá configurar el dispositivo existente para otra interfaz o eliminarlo.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>Configuración no aplicada</translation>
     </message>

@@ -15390,6 +15390,10 @@ et la balance sera bloquée.</translation>
         <translation>Les paramètres précédents sont conservés.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Si vous souhaitez utiliser le nouveau service avec l&apos;interface USB, veuillez reconfigurer le périphérique existant pour une autre interface ou le supprimer.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>Paramètres non appliqués</translation>
     </message>

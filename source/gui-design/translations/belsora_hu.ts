@@ -15369,6 +15369,10 @@ and the balance will be blocked.</source>
         <translation>A korábbi beállítások megmaradnak.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Ha az új szolgáltatást az USB-interfésszel szeretné használni, konfigurálja át a meglévő eszközt egy másik interfészre, vagy törölje.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>A beállítások nem lettek alkalmazva</translation>
     </message>

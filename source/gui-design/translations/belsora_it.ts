@@ -15390,6 +15390,10 @@ e la bilancia verrà bloccata.</translation>
         <translation>Le impostazioni precedenti vengono mantenute.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Per utilizzare il nuovo servizio con l&apos;interfaccia USB, riconfigurare il dispositivo esistente per un&apos;altra interfaccia oppure eliminarlo.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>Impostazioni non applicate</translation>
     </message>

@@ -15369,6 +15369,10 @@ and the balance will be blocked.</source>
         <translation>以前の設定が保持されています。</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>新しいサービスをUSBインターフェースで使用するには、既存のデバイスを別のインターフェースに再設定するか、削除してください。</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>設定が適用されませんでした</translation>
     </message>

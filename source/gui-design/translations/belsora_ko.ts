@@ -15369,6 +15369,10 @@ and the balance will be blocked.</source>
         <translation>이전 설정이 유지됩니다.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>새 서비스를 USB 인터페이스에서 사용하려면 기존 장치를 다른 인터페이스로 다시 구성하거나 삭제하십시오.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>설정이 적용되지 않음</translation>
     </message>

@@ -15390,6 +15390,10 @@ en wordt de weegschaal geblokkeerd.</translation>
         <translation>De vorige instellingen blijven behouden.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Als u de nieuwe service met de USB-interface wilt gebruiken, wijs dan een andere interface toe aan het bestaande apparaat of verwijder het.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>Instellingen niet toegepast</translation>
     </message>

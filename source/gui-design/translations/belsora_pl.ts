@@ -15411,6 +15411,10 @@ i waga zostanie zablokowana.</translation>
         <translation>Zachowano poprzednie ustawienia.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Aby użyć nowej usługi z interfejsem USB, skonfiguruj istniejące urządzenie dla innego interfejsu lub je usuń.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>Nie zastosowano ustawień</translation>
     </message>

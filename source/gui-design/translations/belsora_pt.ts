@@ -15390,6 +15390,10 @@ e a balança será bloqueada.</translation>
         <translation>As configurações anteriores foram mantidas.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Se quiser usar o novo serviço com a interface USB, reconfigure o dispositivo existente para outra interface ou exclua-o.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>Configurações não aplicadas</translation>
     </message>

@@ -15411,6 +15411,10 @@ and the balance will be blocked.</source>
         <translation>Прежние настройки сохранены.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Чтобы использовать новую службу с интерфейсом USB, перенастройте имеющееся устройство на другой интерфейс или удалите его.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>Настройки не применены</translation>
     </message>

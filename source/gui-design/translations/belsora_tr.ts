@@ -15369,6 +15369,10 @@ ve terazi kilitlenecek.</translation>
         <translation>Önceki ayarlar korunuyor.</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Yeni hizmeti USB arayüzüyle kullanmak istiyorsanız lütfen mevcut cihazı başka bir arayüz için yeniden yapılandırın veya silin.</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>Ayarlar uygulanmadı</translation>
     </message>

@@ -15369,6 +15369,10 @@ and the balance will be blocked.</source>
         <translation>已保留之前的设置。</translation>
     </message>
     <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>如果要在USB接口上使用新服务，请将现有设备重新配置到其他接口或将其删除。</translation>
+    </message>
+    <message>
         <source>Settings not applied</source>
         <translation>设置未应用</translation>
     </message>

@@ -2295,13 +2295,19 @@ bool BuildRs232ServiceInterfaceInUse(SCR_MessagePresenter_C&, const MessageArgum
 
 bool BuildUsbServiceInterfaceInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments,
                                    MessageContent& content) {
+  // A device that holds the interface is reconfigured or deleted, as the RS232 texts say.
+  const char* reconfigure =
+      FlagArgument(arguments, 1)
+          ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                              "If you want to use the new service with the USB interface please reconfigure the "
+                              "existing device for another interface or delete it.")
+          : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                              "If you want to use the new service with the USB interface please reconfigure the "
+                              "existing service for another interface or deactivate it.");
   content.text =
       MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "%1 is already configured for the USB interface."))
           .arg(Plain(TextArgument(arguments, 0))) +
-      Paragraph() +
-      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
-                                  "If you want to use the new service with the USB interface please reconfigure the "
-                                  "existing service for another interface or deactivate it."));
+      Paragraph() + MessageTr(reconfigure);
   return true;
 }
 

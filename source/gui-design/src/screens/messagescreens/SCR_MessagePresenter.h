@@ -461,7 +461,8 @@ class SCR_MessagePresenter_C : public QObject {
   void showPortInUseMessageScreen(const QString& port);
   void showRS232DeviceInterfaceInUseMessageScreen(int kind, const QString& existing, int interfaceCode);
   void showRS232ServiceInterfaceInUseMessageScreen(int kind, const QString& existing, int interfaceCode);
-  void showUSBServiceInterfaceInUseMessageScreen(const QString& existing);
+  // device: the holder of the USB interface is a device, not a service.
+  void showUSBServiceInterfaceInUseMessageScreen(const QString& existing, bool device = false);
   // Values, zero and tare ranges. range: the caller's text of the valid range, shown as
   // plain text; zero: the zero range, else the tare range; above: above the limit.
   void showValueOutOfRangeMessageScreen(const QString& range);
