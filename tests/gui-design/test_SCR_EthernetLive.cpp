@@ -24,8 +24,8 @@
 #include "device/network/linux/DEV_NetworkClient.h"
 #include "device/network/linux/DEV_NetworkOperationLinux.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
-#include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
+#include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_InterfaceSettingSnapshot.h"
 

@@ -276,6 +276,22 @@ class EthernetPages : public GuiTest::UserScreens {
     return {k->ipKeyBoardInputfirstSectionIp().toStdString(), k->ipKeyBoardInputsecondSectionIp().toStdString(),
             k->ipKeyBoardInputthirdSectionIp().toStdString(), k->ipKeyBoardInputfouthSectionIp().toStdString()};
   }
+  // Page 253's read-back, page 243 made manual on page 244 and confirmed, until the apply
+  // page 250 has returned to page 172.
+  void ApplyManual() {
+    manager->showScreen(172, true);
+    GuiTest::Flush();
+    manager->showScreen(253, false);
+    ASSERT_TRUE(WaitForPage(243));
+    Build();
+    Tap(2);
+    Tap(1);  // manual
+    Press(kConfirm);
+    ASSERT_EQ(manager->getCurrentScreenID(), 243);
+    Press(kConfirm);
+    ASSERT_TRUE(WaitForPage(250));
+    ASSERT_TRUE(WaitForPage(172));
+  }
   GuiTest::DeviceLinks& links() { return *doubles.devices.links; }
   Strings InUse() { return calls.Starting("SCR_MessagePresenter_C::showInterfaceInUseMessageScreen"); }
 
@@ -780,18 +796,7 @@ TEST_F(EthernetPages, ApplyRefusesAStoredHostNameTheNetworkWouldRefuse) {
 }
 
 TEST_F(EthernetPages, EditedAndConfirmedSettingsReachTheAdapter) {
-  manager->showScreen(172, true);
-  GuiTest::Flush();
-  manager->showScreen(253, false);
-  ASSERT_TRUE(WaitForPage(243));
-  Build();
-  Tap(2);
-  Tap(1);  // manual
-  Press(kConfirm);
-  ASSERT_EQ(manager->getCurrentScreenID(), 243);
-  Press(kConfirm);
-  ASSERT_TRUE(WaitForPage(250));
-  ASSERT_TRUE(WaitForPage(172));
+  ASSERT_NO_FATAL_FAILURE(ApplyManual());
   ASSERT_EQ(network.Sent().size(), 1u);
   EXPECT_EQ(Describe(network.Sent()[0]), "on manual bal-01 10.0.0.5 255.255.255.0  [] []");
   EXPECT_EQ(Stored().dhcpOn, 0);
@@ -825,28 +830,19 @@ TEST_F(EthernetPages, ARefusedApplyPutsTheStoredSettingsBackAndSaysSo) {
     network.sent.clear();
     network.refuseStatic = true;
     network.accept = !row.refusesAll;
-    manager->showScreen(172, true);
-    GuiTest::Flush();
-    manager->showScreen(253, false);
-    ASSERT_TRUE(WaitForPage(243));
-    Build();
-    Tap(2);
-    Tap(1);  // manual
-    Press(kConfirm);
-    ASSERT_EQ(manager->getCurrentScreenID(), 243);
     calls.Clear();
-    Press(kConfirm);
-    ASSERT_TRUE(WaitForPage(250));
-    ASSERT_TRUE(WaitForPage(172));
+    ASSERT_NO_FATAL_FAILURE(ApplyManual());
     const Strings sent = [&] {
       Strings described;
       for (const Record& r : network.Sent()) described.push_back(Describe(r));
       return described;
     }();
-    EXPECT_EQ(sent, (Strings{"on manual bal-01 10.0.0.5 255.255.255.0  [] []", "on dhcp bal-01 10.0.0.5 255.255.255.0  [] []"}));
+    EXPECT_EQ(sent, (Strings{"on manual bal-01 10.0.0.5 255.255.255.0  [] []",
+                             "on dhcp bal-01 10.0.0.5 255.255.255.0  [] []"}));
     const auto after = Stored();
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << "stored as before the commit";
-    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen"), Strings{row.message});
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen"),
+              Strings{row.message});
     EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen").empty());
     auto* notes = HMI::SCR_NotificationDataHandler_C::Instance();
     EXPECT_EQ(notes->levelProperty(2, "MessageContentTitleText").toString().toStdString(), "Settings not applied");
