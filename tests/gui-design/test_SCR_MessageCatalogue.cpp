@@ -170,6 +170,8 @@ const std::map<std::string, Raise>& Operations() {
       {"showSettingsNotSavedMessageScreen", [](const QJsonArray&) { Presenter().showSettingsNotSavedMessageScreen(); }},
       {"showSettingsStillApplyingMessageScreen",
        [](const QJsonArray&) { Presenter().showSettingsStillApplyingMessageScreen(); }},
+      {"showNetworkSettingsNotAppliedMessageScreen",
+       [](const QJsonArray& a) { Presenter().showNetworkSettingsNotAppliedMessageScreen(a[0].toBool()); }},
       // Test weights and routine tests.
       {"showTotalWeightTooLargeMessageScreen",
        [](const QJsonArray&) { Presenter().showTotalWeightTooLargeMessageScreen(); }},
@@ -549,7 +551,9 @@ const std::map<std::string, Raise>& Operations() {
          Presenter().showRS232ServiceInterfaceInUseMessageScreen(a[0].toInt(), Text(a[1]), a[2].toInt());
        }},
       {"showUSBServiceInterfaceInUseMessageScreen",
-       [](const QJsonArray& a) { Presenter().showUSBServiceInterfaceInUseMessageScreen(Text(a[0])); }},
+       [](const QJsonArray& a) {
+         Presenter().showUSBServiceInterfaceInUseMessageScreen(Text(a[0]), a.size() > 1 && a[1].toBool());
+       }},
       // Values, zero and tare ranges.
       {"showValueOutOfRangeMessageScreen",
        [](const QJsonArray& a) { Presenter().showValueOutOfRangeMessageScreen(Text(a[0])); }},

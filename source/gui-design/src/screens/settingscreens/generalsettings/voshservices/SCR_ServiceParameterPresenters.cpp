@@ -252,8 +252,9 @@ void SCR_ServiceInterfacePresenter_C::choose(int value) {
       if (value == VS::kConverter) {
         messages->showRS232ServiceInterfaceInUseMessageScreen(service ? 2 : 1, name, VS::kConverter);
       } else if (service || value == VS::kUsbC) {
-        // The USB message names the interface; the converter's would call it Bluetooth.
-        messages->showUSBServiceInterfaceInUseMessageScreen(name);
+        // The USB message names the interface; the converter's would call it Bluetooth. A
+        // device on the USB-C port is named as a device.
+        messages->showUSBServiceInterfaceInUseMessageScreen(name, !service);
       } else {
         messages->showRS232ServiceInterfaceInUseMessageScreen(1, name, VS::kBluetooth);
       }
