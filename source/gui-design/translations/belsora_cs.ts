@@ -15406,6 +15406,10 @@ a váha bude zablokována.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Před pokračováním v práci vyrovnejte váhu.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Kontrola souboru aktualizace softwaru nebyla dokončena.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15385,6 +15385,10 @@ und die Waage wird gesperrt.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Bitte nivellieren Sie die Waage, bevor Sie mit der Arbeit fortfahren.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Die Prüfung der Software-Update-Datei wurde nicht abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

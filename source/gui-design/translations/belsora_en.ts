@@ -15385,6 +15385,10 @@ and the balance will be blocked.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Please level the balance before proceeding with work.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>The check of the software update file did not finish.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

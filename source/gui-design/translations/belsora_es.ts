@@ -15385,6 +15385,10 @@ y la balanza se bloqueará.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Nivele la balanza antes de continuar con el trabajo.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La comprobación del archivo de actualización de software no ha finalizado.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

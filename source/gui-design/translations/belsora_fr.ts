@@ -15385,6 +15385,10 @@ et la balance sera bloquée.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Veuillez mettre la balance à niveau avant de poursuivre le travail.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La vérification du fichier de mise à jour du logiciel ne s&apos;est pas terminée.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

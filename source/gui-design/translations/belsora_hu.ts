@@ -15364,6 +15364,10 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>A munka folytatása előtt szintezze a mérleget.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>A szoftverfrissítési fájl ellenőrzése nem fejeződött be.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

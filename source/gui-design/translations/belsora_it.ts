@@ -15385,6 +15385,10 @@ e la bilancia verrà bloccata.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Livellare la bilancia prima di procedere con il lavoro.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La verifica del file di aggiornamento software non è stata completata.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

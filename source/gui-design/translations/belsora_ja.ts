@@ -15364,6 +15364,10 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>作業を続行する前に天びんを水平にしてください。</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>ソフトウェア更新ファイルの確認が完了しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15364,6 +15364,10 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>작업을 계속하기 전에 저울의 수평을 맞추십시오.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>소프트웨어 업데이트 파일 확인이 완료되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15385,6 +15385,10 @@ en wordt de weegschaal geblokkeerd.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Stel de weegschaal waterpas voordat u verdergaat met het werk.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>De controle van het software-updatebestand is niet voltooid.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15406,6 +15406,10 @@ i waga zostanie zablokowana.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Przed kontynuacją pracy wypoziomuj wagę.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Sprawdzenie pliku aktualizacji oprogramowania nie zostało zakończone.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

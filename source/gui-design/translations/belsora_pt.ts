@@ -15385,6 +15385,10 @@ e a balança será bloqueada.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Nivele a balança antes de prosseguir com o trabalho.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>A verificação do arquivo de atualização de software não foi concluída.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15406,6 +15406,10 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Выровняйте весы, прежде чем продолжить работу.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Проверка файла обновления ПО не завершена.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15364,6 +15364,10 @@ ve terazi kilitlenecek.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Çalışmaya devam etmeden önce lütfen teraziyi düzeçleyin.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Yazılım güncelleme dosyasının kontrolü tamamlanmadı.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

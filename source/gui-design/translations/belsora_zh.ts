@@ -15364,6 +15364,10 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>请先调平天平，然后再继续工作。</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>软件更新文件的检查未完成。</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
