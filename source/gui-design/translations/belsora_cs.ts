@@ -15422,6 +15422,10 @@ a váha bude zablokována.</translation>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Síť nepřijala nastavení Ethernetu.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Kontrola souboru aktualizace softwaru nebyla dokončena.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

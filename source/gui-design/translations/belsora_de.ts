@@ -15401,6 +15401,10 @@ und die Waage wird gesperrt.</translation>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Das Netzwerk hat die Ethernet-Einstellungen nicht angenommen.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Die Prüfung der Software-Update-Datei wurde nicht abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15401,6 +15401,10 @@ and the balance will be blocked.</translation>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>The network did not accept the Ethernet settings.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>The check of the software update file did not finish.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15401,6 +15401,10 @@ y la balanza se bloqueará.</translation>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>La red no ha aceptado la configuración Ethernet.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La comprobación del archivo de actualización de software no ha finalizado.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

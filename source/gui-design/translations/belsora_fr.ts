@@ -15401,6 +15401,10 @@ et la balance sera bloquée.</translation>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Le réseau n&apos;a pas accepté les paramètres Ethernet.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La vérification du fichier de mise à jour du logiciel ne s&apos;est pas terminée.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

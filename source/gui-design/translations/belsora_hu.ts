@@ -15380,6 +15380,10 @@ and the balance will be blocked.</source>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>A hálózat nem fogadta el az Ethernet-beállításokat.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>A szoftverfrissítési fájl ellenőrzése nem fejeződött be.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

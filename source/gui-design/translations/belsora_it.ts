@@ -15401,6 +15401,10 @@ e la bilancia verrà bloccata.</translation>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>La rete non ha accettato le impostazioni Ethernet.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La verifica del file di aggiornamento software non è stata completata.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15380,6 +15380,10 @@ and the balance will be blocked.</source>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>ネットワークが Ethernet 設定を受け入れませんでした。</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>ソフトウェア更新ファイルの確認が完了しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

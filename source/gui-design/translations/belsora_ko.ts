@@ -15380,6 +15380,10 @@ and the balance will be blocked.</source>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>네트워크가 Ethernet 설정을 수락하지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>소프트웨어 업데이트 파일 확인이 완료되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15401,6 +15401,10 @@ en wordt de weegschaal geblokkeerd.</translation>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Het netwerk heeft de Ethernet-instellingen niet geaccepteerd.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>De controle van het software-updatebestand is niet voltooid.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15422,6 +15422,10 @@ i waga zostanie zablokowana.</translation>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Sieć nie przyjęła ustawień Ethernet.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Sprawdzenie pliku aktualizacji oprogramowania nie zostało zakończone.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

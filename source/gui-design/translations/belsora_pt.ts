@@ -15401,6 +15401,10 @@ e a balança será bloqueada.</translation>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>A rede não aceitou as configurações de Ethernet.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>A verificação do arquivo de atualização de software não foi concluída.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

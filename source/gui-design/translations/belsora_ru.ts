@@ -15422,6 +15422,10 @@ and the balance will be blocked.</source>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Сеть не приняла настройки Ethernet.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Проверка файла обновления ПО не завершена.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

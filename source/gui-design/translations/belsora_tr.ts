@@ -15380,6 +15380,10 @@ ve terazi kilitlenecek.</translation>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Ağ, Ethernet ayarlarını kabul etmedi.</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Yazılım güncelleme dosyasının kontrolü tamamlanmadı.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>

@@ -15380,6 +15380,10 @@ and the balance will be blocked.</source>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>网络未接受 Ethernet 设置。</translation>
     </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>软件更新文件的检查未完成。</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
