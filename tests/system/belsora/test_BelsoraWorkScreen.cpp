@@ -46,6 +46,7 @@
 #include "TesterLogin.h"
 #include "TimeMocks.h"
 #include "UserRecords.h"
+#include "balance/applications/ADP_StoredResults.h"
 #include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/APP_StateData.h"
@@ -55,6 +56,7 @@
 #include "balance/publish/PUB_PrinterSend.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "balance/publish/printer/PUB_PrinterProxy.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
@@ -3865,6 +3867,73 @@ TEST_F(HistoryWorkScreen, EachListIsFilteredByDateAndUserAndPrintedThroughItsPub
       EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 406 && HMI::GUI_CurrentPage() != 501; }, 60s))
           << Page();
     }
+    Disconnect();
+  });
+}
+
+// An adjustment the simulator runs by itself (no requester on the balance) is a service
+// adjustment: printed from the adjustments list through its publishing page with the
+// service user, the adjustment's date, the cell temperature and the adjusted flag.
+TEST_F(HistoryWorkScreen, AServiceAdjustmentOfTheModuleIsPrintedWithItsValues) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using namespace BalanceBusiness;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(Reaches(24, 120s));
+    ConnectPrinterAndStick();
+    if (HasFatalFailure()) return Disconnect();
+    ASSERT_TRUE(OnGui([] { return GuiTest::LogInTester(true, {}); }));
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_temperature", R"("c": 23.46)")));
+    ASSERT_TRUE(WaitUntil([] {
+      return std::fabs(SYS_WeightMngr_C::Instance()->GetLastWeight().temperature - 23.46) < 1e-6;
+    })) << "the weights do not carry the temperature";
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 824)")));  // 0x0338: method 56
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 516)")));  // 0x0204: adjusting
+    // The word's data is the module's until the next word: the record is taken first.
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 1025, "verification_factor": 0.9995)")));  // done
+    auto newest = std::make_unique<CFG_HistoryUnions_U>();
+    ASSERT_TRUE(WaitUntil([&newest] {
+      std::vector<CFG_HistoryUnions_U> list;
+      if (UTL_HistoryMngr_C::Instance()->GetLatestHistory(list, 1) != 1 || list.empty()) return false;
+      *newest = list.front();
+      return newest->adjustment.category == 3;
+    })) << "no service adjustment stored";
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 513)")));
+    const Utilities::SYS_Clock_ST today = ClockDaysAgo(0);
+    auto stored = std::make_unique<ADP_InternalAdjustmentResult_ST>();
+    std::memcpy(stored.get(), newest->adjustment.result, sizeof *stored);
+    EXPECT_EQ(stored->dateTime.date.day, today.date.day);
+    EXPECT_EQ(stored->dateTime.date.year, today.date.year);
+
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(389, true);
+      return true;
+    });
+    ASSERT_TRUE(Reaches(389));
+    OnGui([] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(0);
+      return true;
+    });
+    ASSERT_TRUE(Reaches(394));
+    const size_t from = peer->Bytes().size();
+    Key(K::QML_KeyEvent_E_ActionBarCenter21);
+    ASSERT_TRUE(Reaches(406));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    // The date wraps below "At" in this date format.
+    const std::string at = PUB_PrinterFormatter_C::AdapterDetailClock(stored->dateTime, " - ");
+    const std::string entry =
+        "INT. SER. ADJUST. RESULT\r\nType             Service\r\nStatus            Passed\r\n"
+        "Balance adjusted     Yes\r\nCell temp.       23.5 ";
+    const std::string user = at + "\r\nUser ID          Service\r\nCorrection      -0.050 %\r\n";
+    EXPECT_TRUE(PrinterTest::WaitFor(
+        [&] {
+          const std::string got = peer->Bytes().substr(from);
+          const size_t head = got.find(entry);
+          return head != std::string::npos && got.find(user, head) != std::string::npos;
+        },
+        60s))
+        << "the printer got: " << testing::PrintToString(peer->Bytes().substr(from));
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 406 && HMI::GUI_CurrentPage() != 501; }, 60s))
+        << Page();
     Disconnect();
   });
 }
