@@ -2771,6 +2771,16 @@ class AutomationWorkScreen : public SettingsWorkScreen {
     for (size_t at = reply.find("\"proc\": "); at != std::string::npos; at = reply.find("\"proc\": ", at + 1)) ++n;
     return n;
   }
+  // Page 72 once set up, switched on with 10 g entered from an empty entry: whether it took them.
+  static bool SwitchedOnAtTenGrams() {
+    auto* tare = Shown<HMI::SCR_PresetTarePresenter_C>();
+    if (tare == nullptr || tare->rangeHint().isEmpty()) return false;
+    tare->contentTitleOnOffSwitch(true);
+    tare->inputBarKeyHandle(2);
+    tare->numberKeyHandle(QLatin1Char('1'));
+    tare->numberKeyHandle(QLatin1Char('0'));
+    return tare->text() == QStringLiteral("10") && tare->checkCurrentValueValid();
+  }
 };
 
 TEST_F(AutomationWorkScreen, ThePresetTareKeySetsTheModulesTareAndApplyWithoutAChangeSendsItAgain) {
@@ -2785,15 +2795,8 @@ TEST_F(AutomationWorkScreen, ThePresetTareKeySetsTheModulesTareAndApplyWithoutAC
     Key(K::QML_KeyEvent_E_PresetTare);
     ASSERT_TRUE(OnPage(72)) << "the preset tare key did not open page 72";
     // Each try from an empty entry, once the page is set up.
-    EXPECT_TRUE(WaitUntil([] {
-      auto* tare = Shown<Tare>();
-      if (tare == nullptr || tare->rangeHint().isEmpty()) return false;
-      tare->contentTitleOnOffSwitch(true);
-      tare->inputBarKeyHandle(2);
-      tare->numberKeyHandle(QLatin1Char('1'));
-      tare->numberKeyHandle(QLatin1Char('0'));
-      return tare->text() == QStringLiteral("10") && tare->checkCurrentValueValid();
-    })) << "10 g was not taken, range "
+    EXPECT_TRUE(WaitUntil(SwitchedOnAtTenGrams))
+        << "10 g was not taken, range "
         << OnGui([] { return Shown<Tare>() != nullptr ? Shown<Tare>()->rangeHint() : QString(); }).toStdString();
     Key(K::QML_KeyEvent_E_Regular_Confirm);
     EXPECT_TRUE(OnPage(24)) << "Confirm on 72 did not return to the work screen";
@@ -2837,6 +2840,48 @@ TEST_F(AutomationWorkScreen, ThePresetTareKeySetsTheModulesTareAndApplyWithoutAC
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(saved.data()) + 8, 2), "10");
   EXPECT_EQ(afterApply, saved);
   EXPECT_EQ(afterRestricted, saved);
+}
+
+// Preset tare 10 g switched on and then off on page 72: the net weight of a 100 g load
+// reads 90 g, then 100 g again, and the module was told to clear its preset tare.
+TEST_F(AutomationWorkScreen, ThePresetTareSwitchedOffOnItsPageIsClearedAtTheModule) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using Tare = HMI::SCR_PresetTarePresenter_C;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(Load(100.0));
+    int mark = Mark();
+    Key(K::QML_KeyEvent_E_PresetTare);
+    ASSERT_TRUE(OnPage(72));
+    ASSERT_TRUE(WaitUntil(SwitchedOnAtTenGrams));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(24));
+    EXPECT_TRUE(ProcedureSince(27, mark)) << "the module got no preset tare";
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "90.00" && Work()->getNetStatus(); })) << Weight().toStdString();
+
+    mark = Mark();
+    Key(K::QML_KeyEvent_E_PresetTare);
+    ASSERT_TRUE(OnPage(72));
+    ASSERT_TRUE(WaitUntil([] {
+      auto* tare = Shown<Tare>();
+      if (tare == nullptr || tare->rangeHint().isEmpty()) return false;
+      tare->contentTitleOnOffSwitch(false);
+      return true;
+    }));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(24)) << "the switch-off was not confirmed";
+    // Procedure 27 with its flag false (the boolean's tag 07, value 00).
+    EXPECT_TRUE(SimProcess::Ok(sim.Call("wait_for",
+                                        R"("pattern": {"dir": "in", "intf": 272, "proc": 27, "args_prefix": "0700"},)"
+                                        R"( "timeout": 20, "since": )" +
+                                            std::to_string(mark),
+                                        30000)))
+        << "the module's preset tare was not cleared";
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "100.00"; })) << Weight().toStdString();
+    const std::vector<uint8_t> saved = Settings(61200);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved[0], 0) << "the switch-off was not stored";
+  });
 }
 
 TEST_F(AutomationWorkScreen, AutomaticZeroAtFiveGramsZeroesOnceAndDiscardedEditsLeaveTheRecord) {
