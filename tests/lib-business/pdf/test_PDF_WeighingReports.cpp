@@ -198,6 +198,18 @@ TEST_F(WeighingReports, WithEveryBalanceSwitchOffTheSettingsOpenThePage) {
   EXPECT_THAT(m_blocks.Block("settings"), ElementsAre("Target weight: Inactive", "Check threshold: 10 %"));
 }
 
+// A Chinese sample ID prints in the East Asian face: the report reads back with it.
+TEST_F(WeighingReports, AChineseSampleIdReadsBackFromTheReport) {
+  auto sample = Published(12.0);
+  ReportData::SetId(sample.identifications.entries[3], "Sample ID", "样品-甲12");
+  bool saved = false;
+  (void)Build<PDF_BasicWeighing_Builder_C>(APP_TYPE_WEIGHING, sample, &saved);
+  ASSERT_TRUE(saved);
+  const auto pages = PdfPageTexts(ReportPath("report.pdf"));
+  ASSERT_FALSE(pages.empty());
+  EXPECT_THAT(pages[0], HasSubstr("样品-甲12"));
+}
+
 TEST_F(WeighingReports, TheCheckThresholdAsAPercentageOrInactive) {
   SetReport({PUB_REPORT_APP_SETTINGS_ON});
   struct Row {
