@@ -253,6 +253,12 @@ TEST_F(SettingsFile, EveryWayOutBeforeTheCommitStoresNothing) {
       altered, [](std::string& t) { Replace(t, "<UserName>op5</UserName>", "<UserName>op6</UserName>"); }, false);
   Rewrite(
       noChecksum, [](std::string& t) { t = std::regex_replace(t, std::regex(" checksum=\"[0-9a-f]+\""), ""); }, false);
+  // The checksum attribute twice, the same value: refused whole.
+  const std::string twoChecksums = File("two.vke");
+  std::filesystem::copy_file(good, twoChecksums);
+  Rewrite(
+      twoChecksums, [](std::string& t) { t = std::regex_replace(t, std::regex("( checksum=\"[0-9a-f]+\")"), "$1$1"); },
+      false);
   DefaultUserManagement();
   const auto before = Snapshot();
   m_events.Take();
@@ -269,6 +275,7 @@ TEST_F(SettingsFile, EveryWayOutBeforeTheCommitStoresNothing) {
       {"storage gone before the commit", good, 4, true, {91, 92, 102}},
       {"checksum altered", altered, -1, false, {91, 102}},
       {"checksum removed", noChecksum, -1, false, {91, 102}},
+      {"checksum twice", twoChecksums, -1, false, {91, 102}},
       {"no file", File("missing.vke"), -1, false, {91, 102}},
   };
   for (const Row& row : rows) {
@@ -278,6 +285,14 @@ TEST_F(SettingsFile, EveryWayOutBeforeTheCommitStoresNothing) {
     EXPECT_FALSE(SYS_MemStorageMngr_C::Instance()->IsImportRunning()) << row.what;
     EXPECT_EQ(Snapshot(), before) << row.what;
   }
+  // The inspection the pages make first refuses the two checksums as unreadable.
+  ASSERT_NE(TestSupport::readWholeFile(twoChecksums).find("\" checksum=\""), std::string::npos);
+  CFG_ImportExportSettingsFileInfo_ST info{};
+  EXPECT_EQ(Inspect(twoChecksums, info), 6);
+  EXPECT_FALSE(info.isReadable);
+  CFG_ImportExportDataSettingsType_ST groups{};
+  EXPECT_EQ(IE::getImportDataTypeInfo(twoChecksums, groups), 6);
+  EXPECT_FALSE(groups.hasUserManagementSettings);
 }
 
 TEST_F(SettingsFile, AFileLargerThanFourMebibytesOrNoFileIsNotRead) {
