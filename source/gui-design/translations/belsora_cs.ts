@@ -8563,6 +8563,18 @@ va</translation>
         <translation>Ref. průměrná hmotnost</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>výchozí</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>ruční</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>změřená</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Stav tolerance</translation>
     </message>

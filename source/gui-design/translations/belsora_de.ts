@@ -8548,6 +8548,18 @@ ment</translation>
         <translation>Mittl. Referenzgewicht</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuell</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>gemessen</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Toleranzstatus</translation>
     </message>

@@ -8548,6 +8548,18 @@ ment</translation>
         <translation>Ref. average weight</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Tolerance state</translation>
     </message>

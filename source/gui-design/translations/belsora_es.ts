@@ -8548,6 +8548,18 @@ tión</translation>
         <translation>Peso medio de ref.</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>predeterminada</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>medida</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Estado de la tolerancia</translation>
     </message>

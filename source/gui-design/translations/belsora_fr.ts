@@ -8548,6 +8548,18 @@ tion</translation>
         <translation>Poids moyen de réf.</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuelle</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>mesurée</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>État de la tolérance</translation>
     </message>

@@ -8533,6 +8533,18 @@ lés</translation>
         <translation>Ref. átlagtömeg</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>alapértelmezett</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>kézi</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>mért</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Tűrés állapota</translation>
     </message>

@@ -8548,6 +8548,18 @@ ne</translation>
         <translation>Peso medio rif.</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>predefinito</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuale</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>misurato</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Stato tolleranza</translation>
     </message>

@@ -8533,6 +8533,18 @@ ment</source>
         <translation>基準平均重量</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>測定</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>許容差の状態</translation>
     </message>

@@ -8533,6 +8533,18 @@ ment</source>
         <translation>기준 평균 중량</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>측정</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>허용 오차 상태</translation>
     </message>

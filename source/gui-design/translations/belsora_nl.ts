@@ -8548,6 +8548,18 @@ heer</translation>
         <translation>Gem. referentiegewicht</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>standaard</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>handmatig</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>gemeten</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Tolerantiestatus</translation>
     </message>

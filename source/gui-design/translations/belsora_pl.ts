@@ -8563,6 +8563,18 @@ dzanie</translation>
         <translation>Ref. masa średnia</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>domyślna</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>ręczna</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>zmierzona</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Stan tolerancji</translation>
     </message>

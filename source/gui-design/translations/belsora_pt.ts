@@ -8548,6 +8548,18 @@ mento</translation>
         <translation>Peso médio de ref.</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>padrão</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>medida</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Status da tolerância</translation>
     </message>

@@ -8563,6 +8563,18 @@ ment</source>
         <translation>Эталон. средний вес</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>по умолчанию</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>вручную</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>измерен</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Состояние допуска</translation>
     </message>

@@ -8533,6 +8533,18 @@ tim</translation>
         <translation>Ref. ortalama ağırlığı</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>varsayılan</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuel</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>ölçülen</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Tolerans durumu</translation>
     </message>

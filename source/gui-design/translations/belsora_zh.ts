@@ -8533,6 +8533,18 @@ ment</source>
         <translation>参考平均重量</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>测量</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>公差状态</translation>
     </message>
