@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -19,8 +20,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QThread>
 #include <QTextDocumentFragment>
+#include <QThread>
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -246,9 +247,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
 
 bool OnGuiThread() { return qApp != nullptr && QThread::currentThread() == qApp->thread(); }
 
-void PostToGui(std::function<void()> fn) {
-  QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-}
+void PostToGui(std::function<void()> fn) { QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection); }
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
@@ -341,7 +340,8 @@ bool Screen::CanPress(const QString& textOrName, QString* why) const {
     if (window == nullptr) return false;
     QStringList reasons;
     const bool can = !Matching(window, textOrName, &reasons).empty();
-    if (!can && why != nullptr) *why = reasons.isEmpty() ? QStringLiteral("nothing of that text or name") : reasons.join(QStringLiteral("; "));
+    if (!can && why != nullptr)
+      *why = reasons.isEmpty() ? QStringLiteral("nothing of that text or name") : reasons.join(QStringLiteral("; "));
     return can;
   });
 }
@@ -470,9 +470,8 @@ bool Screen::ScrollTo(const QString& textOrName) {
           if (window == nullptr) return true;
           std::vector<QQuickItem*> all;
           Collect(window->contentItem(), all);
-          return std::none_of(all.begin(), all.end(), [](QQuickItem* item) {
-            return IsList(item) && item->property("moving").toBool();
-          });
+          return std::none_of(all.begin(), all.end(),
+                              [](QQuickItem* item) { return IsList(item) && item->property("moving").toBool(); });
         },
         5s);
   }
@@ -548,7 +547,10 @@ void Journey::SetUp() {
   ASSERT_TRUE(ready.value(QStringLiteral("ready")).toBool()) << m_ready;
   ::setenv("DBUS_SYSTEM_BUS_ADDRESS", ready.value(QStringLiteral("bus")).toString().toStdString().c_str(), 1);
   m_kvelPort = static_cast<uint16_t>(ready.value(QStringLiteral("kvel_port")).toInt());
-  m_sim = std::make_unique<seriallink_test::SimClient>(ready.value(QStringLiteral("sim_control")).toString().toStdString());
+  m_sim =
+      std::make_unique<seriallink_test::SimClient>(ready.value(QStringLiteral("sim_control")).toString().toStdString());
+  m_devices =
+      std::make_unique<seriallink_test::SimClient>(ready.value(QStringLiteral("devices")).toString().toStdString());
 }
 
 void Journey::StartBalance() {
@@ -562,9 +564,9 @@ void Journey::StartBalance() {
   self[n] = '\0';
   const std::string programDir = std::string(self).substr(0, std::string(self).rfind('/'));
   std::vector<std::string> args = {"/usr/bin/python3", BELSORA_SOURCE_DIR "/tools/factory-balance/factory-balance",
-                                   "--build",        BELSORA_BUILD_DIR,
-                                   "--program-dir",  programDir,
-                                   "--kvel-port",    std::to_string(m_kvelPort)};
+                                   "--build",          BELSORA_BUILD_DIR,
+                                   "--program-dir",    programDir,
+                                   "--kvel-port",      std::to_string(m_kvelPort)};
   if (!Paced()) args.push_back("--sim-arg=--no-pacing");
   m_balancePid = Spawn(args, {}, &m_balanceInput, &output);
   ASSERT_GT(m_balancePid, 0) << "the balance did not start";
@@ -577,6 +579,7 @@ void Journey::StartBalance() {
 
 void Journey::TearDown() {
   m_sim.reset();
+  m_devices.reset();
   if (m_balanceInput >= 0) {
     ::close(m_balanceInput);
     m_balanceInput = -1;
@@ -636,8 +639,54 @@ testing::AssertionResult Journey::RunNextPhase() {
 bool Journey::Load(double grams, int settleMs) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, grams).ptr;
-  return seriallink_test::SimClient::Ok(Sim().Call(
-      "set_load", "\"grams\": " + std::string(text, end) + ", \"settle_ms\": " + std::to_string(settleMs)));
+  return seriallink_test::SimClient::Ok(
+      Sim().Call("set_load", "\"grams\": " + std::string(text, end) + ", \"settle_ms\": " + std::to_string(settleMs)));
+}
+
+namespace {
+// The JSON string of a text.
+std::string Quoted(const std::string& text) {
+  return QJsonDocument(QJsonArray{QString::fromStdString(text)})
+      .toJson(QJsonDocument::Compact)
+      .mid(1)
+      .chopped(1)
+      .toStdString();
+}
+}  // namespace
+
+std::string Journey::Plug(const std::string& kind, const std::string& arg) {
+  std::string args = "\"kind\": " + Quoted(kind);
+  if (kind == "printer") args += ", \"model\": " + Quoted(arg);
+  if (kind == "stick" && !arg.empty()) args += ", \"folder\": " + Quoted(arg);
+  const std::string reply = m_devices->Call("plug", args);
+  const QJsonObject device = QJsonDocument::fromJson(QByteArray::fromStdString(reply)).object();
+  if (!device.value(QStringLiteral("ok")).toBool()) {
+    ADD_FAILURE() << "plugging the " << kind << " was refused: " << reply;
+    return {};
+  }
+  const QJsonObject result = device.value(QStringLiteral("result")).toObject();
+  if (kind == "stick") m_stickFolder = result.value(QStringLiteral("folder")).toString().toStdString();
+  return result.value(QStringLiteral("node")).toString().toStdString();
+}
+
+bool Journey::Unplug(const std::string& kind) {
+  const std::string reply = m_devices->Call("unplug", "\"kind\": " + Quoted(kind));
+  if (seriallink_test::SimClient::Ok(reply)) return true;
+  ADD_FAILURE() << "unplugging the " << kind << " was refused: " << reply;
+  return false;
+}
+
+bool Journey::PressFootSwitch() {
+  const std::string reply = m_devices->Call("press", "\"kind\": \"footswitch\"");
+  if (seriallink_test::SimClient::Ok(reply)) return true;
+  ADD_FAILURE() << "the foot switch was not pressed: " << reply;
+  return false;
+}
+
+std::string Journey::Received(const std::string& node) const {
+  QFile file(QString::fromStdString(m_root + "/run/devices/" + node.substr(node.rfind('/') + 1) + ".out"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
 }
 
 QStringList Journey::Kvel(const std::string& command, std::chrono::milliseconds limit) {

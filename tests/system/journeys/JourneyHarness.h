@@ -25,9 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <QPointF>
-#include <QVariant>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -121,6 +121,18 @@ class Journey : public testing::Test {
   // One KVEL command on the host port; the reply lines.
   QStringList Kvel(const std::string& command, std::chrono::milliseconds limit = 30s);
 
+  // A USB device plugged into the balance (tools/factory-balance/devices.py), as a
+  // person plugs it: "stick" (arg: the folder that holds its files, default stick/ in
+  // the root), "printer" (arg: its model, "RX-10", "RX-20", "RX-30", "RX-31"),
+  // "display", "reader", "footswitch". Its node ("/dev/sda1"); empty when refused.
+  std::string Plug(const std::string& kind, const std::string& arg = "");
+  bool Unplug(const std::string& kind);
+  bool PressFootSwitch();
+  // The folder of the plugged stick, or of the one plugged last.
+  const std::string& StickFolder() const { return m_stickFolder; }
+  // What the printer, display or foot switch on that node was sent so far.
+  std::string Received(const std::string& node) const;
+
  private:
   void StartBalance();
 
@@ -131,6 +143,8 @@ class Journey : public testing::Test {
   pid_t m_balancePid{-1};
   int m_balanceInput{-1};
   std::unique_ptr<seriallink_test::SimClient> m_sim;
+  std::unique_ptr<seriallink_test::SimClient> m_devices;
+  std::string m_stickFolder;
 };
 
 bool OnGuiThread();
