@@ -1,0 +1,210 @@
+// Devices a person plugs into the balance: a stick the results are exported to, a
+// printer, a barcode reader, a second display and a foot switch, each added and used by
+// touch.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+#include "JourneyHarness.h"
+
+namespace {
+
+using namespace Journeys;
+
+// The files in the results folder of the stick, newest last.
+QStringList ResultFiles(const std::string& stick) {
+  QDir folder(QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Results"));
+  return folder.entryList(QDir::Files, QDir::Time | QDir::Reversed);
+}
+
+// A CSV file as the export writes it: the byte-order mark FF FE the new file was made
+// with, then two-byte text, low byte first; rows ended by a carriage return alone; every
+// cell followed by the delimiter.
+struct Csv {
+  QList<QStringList> rows;
+  QString problem;  // empty when the file has that form
+};
+
+Csv ReadCsv(const QString& path, QChar delimiter) {
+  Csv csv;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    csv.problem = QStringLiteral("cannot be read");
+    return csv;
+  }
+  QByteArray bytes = file.readAll();
+  if (!bytes.startsWith(QByteArray::fromHex("fffe"))) csv.problem = QStringLiteral("no byte-order mark");
+  bytes.remove(0, 2);
+  if (bytes.size() % 2 != 0) csv.problem = QStringLiteral("an odd number of bytes");
+  const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  if (text.contains(QLatin1Char('\n'))) csv.problem = QStringLiteral("a line feed");
+  if (!text.endsWith(QLatin1Char('\r'))) csv.problem = QStringLiteral("no carriage return at its end");
+  for (const QString& row : text.split(QLatin1Char('\r'), Qt::SkipEmptyParts)) {
+    if (!row.endsWith(delimiter)) csv.problem = QStringLiteral("a row whose last cell has no delimiter: ") + row;
+    QStringList cells = row.split(delimiter);
+    cells.removeLast();  // after the last delimiter
+    csv.rows << cells;
+  }
+  return csv;
+}
+
+// A TXT file: the byte-order mark EF BB BF the new file was made with, then UTF-8 text.
+QString ReadText(const QString& path, bool* marked) {
+  QFile file(path);
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  *marked = bytes.startsWith(QByteArray::fromHex("efbbbf"));
+  return QString::fromUtf8(*marked ? bytes.mid(3) : bytes);
+}
+
+// The export set to the stick with that file type, by touch from the work page and back.
+void SetExportToTheStick(Screen& screen, const QString& fileType) {
+  ASSERT_TRUE(screen.WaitForPage(24));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Publishing")));
+  ASSERT_TRUE(screen.WaitForPage(254));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Export file")));
+  ASSERT_TRUE(screen.WaitForPage(260));
+  // The stick is there: the page names it rather than "Not available".
+  ASSERT_TRUE(screen.WaitForText(QStringLiteral("USB storage")));
+  const auto on = [&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
+  if (!on()) ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+  ASSERT_TRUE(WaitUntil(on, 10s)) << screen.Where(QStringLiteral("the export switched on"));
+  ASSERT_TRUE(screen.Press(QStringLiteral("File type")));
+  ASSERT_TRUE(screen.WaitForPage(262));
+  ASSERT_TRUE(screen.Press(fileType));
+  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+  ASSERT_TRUE(screen.WaitForPage(260));
+  ASSERT_TRUE(screen.WaitForText(fileType));
+  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+  ASSERT_TRUE(screen.WaitForPage(254));
+  ASSERT_TRUE(screen.WaitForText(QStringLiteral("USB storage")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+  ASSERT_TRUE(screen.WaitForPage(172));
+  screen.Key(Qt::Key_Home);
+  ASSERT_TRUE(screen.WaitForPage(24));
+}
+
+// A sample of 100 g published with the print key; the new file in the stick's results
+// folder, once it holds something.
+QString CaptureIntoANewFile(const std::function<bool(double)>& load, Screen& screen, const std::string& stick,
+                            double grams) {
+  const QStringList before = ResultFiles(stick);
+  EXPECT_TRUE(load(grams));
+  EXPECT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
+  EXPECT_TRUE(screen.Press(QStringLiteral("Publish")));
+  QString found;
+  const bool written = WaitUntil(
+      [&] {
+        for (const QString& name : ResultFiles(stick)) {
+          const QString path = QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Results/") + name;
+          if (!before.contains(name) && QFileInfo(path).size() > 0) found = path;
+        }
+        return !found.isEmpty();
+      },
+      30s);
+  EXPECT_TRUE(written) << screen.Where(QStringLiteral("the exported file"));
+  // Published: the busy page has gone and the work page shows again.
+  EXPECT_TRUE(screen.WaitForPage(24));
+  EXPECT_TRUE(load(0));
+  return found;
+}
+
+// The text poppler reads from a PDF file.
+QString PdfText(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!pdftotext.waitForFinished(30000)) return {};
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+}  // namespace
+
+// Results exported to a stick as CSV, TXT and PDF, each set by touch on the export file
+// page and read from the stick's folder after it was pulled.
+TEST_F(Journey, ASamplePublishedToAStickAsCsvTxtAndPdf) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(Plug("stick").empty());
+    const std::string stick = StickFolder();
+    const auto load = [this](double grams) { return Load(grams); };
+
+    SetExportToTheStick(screen, QStringLiteral("csv"));
+    if (HasFatalFailure()) return;
+    const QString csvFile = CaptureIntoANewFile(load, screen, stick, 100);
+    ASSERT_FALSE(csvFile.isEmpty());
+    EXPECT_TRUE(QFileInfo(csvFile).fileName().contains(QStringLiteral("_Weighing_"))) << csvFile.toStdString();
+    EXPECT_TRUE(csvFile.endsWith(QStringLiteral(".csv")));
+
+    SetExportToTheStick(screen, QStringLiteral("txt"));
+    if (HasFatalFailure()) return;
+    const QString txtFile = CaptureIntoANewFile(load, screen, stick, 100);
+    ASSERT_FALSE(txtFile.isEmpty());
+    EXPECT_TRUE(txtFile.endsWith(QStringLiteral(".txt")));
+
+    SetExportToTheStick(screen, QStringLiteral("pdf"));
+    if (HasFatalFailure()) return;
+    const QString pdfFile = CaptureIntoANewFile(load, screen, stick, 100);
+    ASSERT_FALSE(pdfFile.isEmpty());
+    EXPECT_TRUE(pdfFile.endsWith(QStringLiteral(".pdf")));
+    ASSERT_TRUE(Unplug("stick"));
+
+    // The CSV file: a title row and one value row of the same cells, TAB-delimited as
+    // the factory setting has it, the groups in the order of basic weighing.
+    const Csv csv = ReadCsv(csvFile, QLatin1Char('\t'));
+    EXPECT_TRUE(csv.problem.isEmpty()) << csv.problem.toStdString();
+    ASSERT_EQ(csv.rows.size(), 2);
+    const QStringList& titles = csv.rows[0];
+    const QStringList& values = csv.rows[1];
+    ASSERT_EQ(titles.size(), values.size()) << titles.join(QLatin1Char('|')).toStdString();
+    const QStringList ids = {QStringLiteral("Description 1 label"), QStringLiteral("Description 1 value"),
+                             QStringLiteral("Description 2 label"), QStringLiteral("Description 2 value"),
+                             QStringLiteral("Description 3 label"), QStringLiteral("Description 3 value"),
+                             QStringLiteral("Sample ID label"),     QStringLiteral("Sample ID value")};
+    const qsizetype firstId = titles.indexOf(ids[0]);
+    ASSERT_GE(firstId, 0) << titles.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(titles.mid(firstId, ids.size()), ids);
+    auto value = [&](const char* title) {
+      const qsizetype at = titles.indexOf(QString::fromLatin1(title));
+      return at < 0 ? QStringLiteral("(no column)") : values[at];
+    };
+    EXPECT_EQ(value("Net value"), QStringLiteral("100.00"));
+    EXPECT_EQ(value("Net unit"), QStringLiteral("g"));
+    EXPECT_EQ(value("Stable"), QStringLiteral("TRUE"));
+    EXPECT_EQ(value("Pretared"), QStringLiteral("FALSE"));
+    EXPECT_GT(titles.indexOf(QStringLiteral("Net value")), firstId + ids.size() - 1) << "the weight after the ids";
+    EXPECT_EQ(titles.indexOf(QStringLiteral("Pretared")), titles.size() - 1) << "the weight columns end the row";
+    if (titles.contains(QStringLiteral("Application"))) EXPECT_EQ(value("Application"), QStringLiteral("Weighing"));
+    if (titles.contains(QStringLiteral("Result creation timestamp"))) {
+      const QString stamp = value("Result creation timestamp");
+      EXPECT_TRUE(stamp.startsWith(QLatin1Char('"')) && stamp.endsWith(QStringLiteral(" \""))) << stamp.toStdString();
+    }
+    for (const QString& id : ids)
+      EXPECT_EQ(value(id.toLatin1().constData()), QStringLiteral("N/A")) << id.toStdString();
+
+    // The TXT file: the printout's lines, each ended by a line feed, the net weight among them.
+    bool marked = false;
+    const QString txt = ReadText(txtFile, &marked);
+    EXPECT_TRUE(marked) << "the byte-order mark of a new TXT file";
+    EXPECT_FALSE(txt.contains(QLatin1Char('\r')));
+    EXPECT_TRUE(txt.endsWith(QLatin1Char('\n')));
+    const QStringList lines = txt.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Without a tare the net line has no label: the value alone, at the right.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+      return line.endsWith(QStringLiteral(" 100.00 g")) && line.trimmed() == QStringLiteral("100.00 g");
+    })) << txt.toStdString();
+
+    // The PDF report, as poppler reads it.
+    const QString pdf = PdfText(pdfFile);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("100.00 g"))) << pdf.toStdString();
+  });
+}
