@@ -208,3 +208,79 @@ TEST_F(Journey, ASamplePublishedToAStickAsCsvTxtAndPdf) {
     EXPECT_TRUE(pdf.contains(QStringLiteral("100.00 g"))) << pdf.toStdString();
   });
 }
+
+namespace {
+
+// What an RX-10 on a USB-RS232 converter is sent, as the device, channel and printout
+// Parts lay it out: the character-set selection when its channel opens (ESC C S, "3" for
+// the ANSI set of the RX-10, CR LF), the title printout of a balance that offers
+// publishing, each line ended by the entry's line end CR LF.
+const std::string kRx10Opened =
+    "\x1b"
+    "CS3\r\n"
+    "---- QUORBEL PRALDE ----\r\n";
+// The test page of the printer details.
+const std::string kTestPage = "QUORBEL PRALDE\r\nTEST PRINT\r\n";
+// A basic weighing sample of 100 g without a tare on the factory report layout (no header,
+// identification, quality or footer item on): the net line alone, no label, the value
+// right-aligned in the 24 characters of a line.
+const std::string kSampleOf100g = "                100.00 g\r\n";
+
+// The add-device flow from the Devices / Printers tab to the overview of a device on the
+// USB-RS232 converter of the type chosen.
+void AddOnTheConverter(Screen& screen, const QString& type) {
+  ASSERT_TRUE(screen.WaitForPage(24));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
+  ASSERT_TRUE(screen.WaitForPage(172));
+  ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));           // "Devices / Printers", on two lines
+  ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+" of the action bar
+  ASSERT_TRUE(screen.WaitForPage(179));
+  ASSERT_TRUE(screen.Press(QStringLiteral("USB-RS232 converter")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+  ASSERT_TRUE(screen.WaitForPage(180));
+  ASSERT_TRUE(screen.Press(type));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+}
+
+}  // namespace
+
+// A printer added on the USB-RS232 converter by touch, then plugged: its test page from
+// its details, then a sample printed with the print key; the bytes on its line are those
+// the Parts give for the model.
+TEST_F(Journey, APrinterAddedByTouchPrintsItsTestPageAndASample) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    AddOnTheConverter(screen, QStringLiteral("Printer"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(screen.WaitForPage(181));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("RX-10")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("9600 bps")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(172));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Printer")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("USB-RS232 converter")));
+
+    const std::string node = Plug("printer", "RX-10");
+    ASSERT_FALSE(node.empty());
+    // It answers the model query and opens with the settings the pages stored.
+    EXPECT_TRUE(WaitUntil([&] { return Received(node) == kRx10Opened; }, 60s)) << "[" << Received(node) << "]";
+    ASSERT_TRUE(screen.Press(QStringLiteral("Printer")));
+    ASSERT_TRUE(screen.WaitForPage(173));
+    ASSERT_TRUE(screen.Press(QStringLiteral("centerButton1")));  // the test print
+    EXPECT_TRUE(WaitUntil([&] { return Received(node) == kRx10Opened + kTestPage; }, 30s))
+        << "[" << Received(node) << "]";
+    EXPECT_FALSE(screen.Sees(QStringLiteral("Printout test failed")));
+
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(24));
+    ASSERT_TRUE(Load(100));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Publish")));
+    EXPECT_TRUE(WaitUntil([&] { return Received(node) == kRx10Opened + kTestPage + kSampleOf100g; }, 60s))
+        << "[" << Received(node) << "]";
+    EXPECT_FALSE(screen.Sees(QStringLiteral("Print problem")));
+    ASSERT_TRUE(Load(0));
+    ASSERT_TRUE(Unplug("printer"));
+  });
+}
