@@ -341,10 +341,11 @@ TEST_F(AddDeviceFlow, AFreshFlowStartsOnUsbAndBluetoothFallsBackWhileNotConnecte
   EXPECT_FALSE(Handler()->getIsUSBDevicePrompt());
   EXPECT_EQ(Handler()->getUSBInterfaceDeviceType(), CFG_DEVICE_NONE);
 
-  // Bluetooth chosen and Next: the Bluetooth defaults, then back here without Bluetooth.
+  // Bluetooth chosen and Next: the Bluetooth defaults and the device type, then back
+  // here without Bluetooth.
   Tap(3);
   Press(kNext);
-  EXPECT_EQ(manager->getCurrentScreenID(), 192);
+  EXPECT_EQ(manager->getCurrentScreenID(), 180);
   auto* snapshot = Snapshot();
   ASSERT_NE(snapshot, nullptr);
   EXPECT_EQ(snapshot->getDevicesType(1), CFG_DEVICE_PRINTER);
@@ -406,7 +407,7 @@ TEST_F(AddDeviceFlow, AHeldInterfaceNamesItsHolderAndNextStaysUntilItIsFree) {
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     doubles.settings.interfaceHolders->clear();
     Press(kNext);
-    EXPECT_EQ(manager->getCurrentScreenID(), row.connection == 1 ? 180 : 192);
+    EXPECT_EQ(manager->getCurrentScreenID(), 180);
     EXPECT_FALSE(Handler()->getIsUSBDevicePrompt());
     manager->showScreen(172, true);
     Manager()->dropParameterSnapshotArray();
@@ -490,7 +491,7 @@ TEST_F(AddDeviceFlow, DeviceTypeDefaultsComeBeforeTheDuplicateCheck) {
     Tap(row.connection);
     Press(kNext);
     ASSERT_EQ(manager->getCurrentScreenID(), 180);
-    EXPECT_EQ(Build(), Strings{Radio(1, "Printer", true)});
+    EXPECT_EQ(Build()[0], Radio(1, "Printer", true));
     EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Device type"));
     calls.Clear();
     Press(kNext);
@@ -520,6 +521,57 @@ TEST_F(AddDeviceFlow, DeviceTypeDefaultsComeBeforeTheDuplicateCheck) {
       ConfirmMessage();
       EXPECT_EQ(manager->getCurrentScreenID(), row.connection == 2 ? 190 : 181);
     }
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    manager->showScreen(172, true);
+    Manager()->dropParameterSnapshotArray();
+  }
+}
+
+// Page 180 offers the types of its connection, and each goes on its way: a second
+// display on the converter after the damage warning, a barcode reader on Bluetooth to the
+// search with the Bluetooth defaults kept.
+TEST_F(AddDeviceFlow, TheDeviceTypesOfEachConnectionAndWhereTheyLead) {
+  struct Row {
+    const char* name;
+    int connection;
+    Strings offered;
+    int chosen;
+    int page;  // after Next (and the warning confirmed)
+  } rows[] = {
+      {"converter", 1, {Radio(1, "Printer", true), Radio(4, "Second display", false)}, 4, 181},
+      {"network", 2, {Radio(1, "Printer", true)}, 1, 190},
+      {"Bluetooth", 3, {Radio(1, "Printer", true), Radio(3, "Barcode reader", false)}, 3, 192},
+  };
+  links().bluetooth = true;
+  links().bluetoothAvailable = true;
+  BluetoothSwitch(true);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Open179();
+    Tap(row.connection);
+    Press(kNext);
+    ASSERT_EQ(manager->getCurrentScreenID(), 180);
+    EXPECT_EQ(Build(), row.offered);
+    if (row.chosen != 1) Tap(row.chosen);
+    calls.Clear();
+    Press(kNext);
+    if (row.chosen == 4) {
+      EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+                Strings{"SCR_MessagePresenter_C::showPossibleDeviceDamageMessageScreen"});
+      ConfirmMessage();
+    }
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    auto* snapshot = Snapshot();
+    ASSERT_NE(snapshot, nullptr);
+    const int i = snapshot->getCurrentIndex();
+    EXPECT_EQ(snapshot->getDevicesType(i), row.chosen);
+    EXPECT_EQ(snapshot->getPhysicalConnectionType(i), row.connection);
+    if (row.chosen == 4) {
+      EXPECT_EQ(Build(), (Strings{Item(1, "Physical connection", "USB-RS232 converter", kAN),
+                                  Item(2, "Baudrate", "9600 dps", kAN), Item(3, "Bits/Parity", "8/No", kAN),
+                                  Item(4, "Data flow", "Xon/Xoff", kAN), Item(5, "Stop bit", "1 bit", kAN)}));
+    }
+    if (row.chosen == 3) EXPECT_EQ(snapshot->getDeviceModel(i), CFG_PRINTER_MODEL_RX10);
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     manager->showScreen(172, true);
     Manager()->dropParameterSnapshotArray();
@@ -1103,6 +1155,8 @@ class Searching : public AddDeviceFlow {
     links().bluetoothAvailable = true;
     Open179();
     Tap(3);
+    Press(kNext);
+    ASSERT_EQ(manager->getCurrentScreenID(), 180);
     calls.Clear();
     Press(kNext);
     ASSERT_EQ(manager->getCurrentScreenID(), 192);
