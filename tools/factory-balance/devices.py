@@ -37,8 +37,11 @@ PRINTER_REPLIES = {
     "RX-31": b'I2 A "RX-31"\r\n',
 }
 QUERY = b"I2\r\n"
-# A foot switch press: two backquotes arm it, 0x01 reports the press.
-FOOTSWITCH_PRESS = b"``\x01"
+# A foot switch press: two backquotes arm it, then 0x01 reports the press. They come
+# apart, as from the switch itself: one read that holds both only arms it.
+FOOTSWITCH_ARM = b"``"
+FOOTSWITCH_PRESSED = b"\x01"
+FOOTSWITCH_GAP_S = 0.3
 KINDS = ("stick", "printer", "reader", "display", "footswitch")
 
 
@@ -152,12 +155,15 @@ class Devices:
             return device.describe()
 
     def press(self, kind):
-        with self.lock:
-            device = self.plugged.get(kind)
-            if kind != "footswitch" or device is None:
-                raise DeviceError("no footswitch is plugged")
-            os.write(device.master, FOOTSWITCH_PRESS)
-            return device.describe()
+        for part in (FOOTSWITCH_ARM, FOOTSWITCH_PRESSED):
+            with self.lock:
+                device = self.plugged.get(kind)
+                if kind != "footswitch" or device is None:
+                    raise DeviceError("no footswitch is plugged")
+                os.write(device.master, part)
+            if part is FOOTSWITCH_ARM:
+                time.sleep(FOOTSWITCH_GAP_S)
+        return device.describe()
 
     def make_stick(self, _model, folder):
         node, n = self.free_node(lambda i: "/dev/sd%s1" % chr(ord("a") + i))

@@ -284,3 +284,126 @@ TEST_F(Journey, APrinterAddedByTouchPrintsItsTestPageAndASample) {
     ASSERT_TRUE(Unplug("printer"));
   });
 }
+
+// A barcode reader plugged in: listed with its model, and its scan typed into the sample
+// ID prompt before a capture lands in the sample's export row.
+TEST_F(Journey, ABarcodeReaderScansTheSampleIdIntoThePrompt) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(Plug("reader").empty());
+    ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
+    ASSERT_TRUE(screen.WaitForPage(172));
+    ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Barcode reader")));
+    ASSERT_TRUE(screen.WaitForPage(178));
+    // The model as the device reports it, its underscores spaces.
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Barcode Reader")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("USB")));
+    screen.Key(Qt::Key_Home);
+
+    ASSERT_FALSE(Plug("stick").empty());
+    const std::string stick = StickFolder();
+    SetExportToTheStick(screen, QStringLiteral("csv"));
+    if (HasFatalFailure()) return;
+    // The sample ID asked for before every capture.
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
+    ASSERT_TRUE(screen.WaitForPage(56));
+    ASSERT_TRUE(screen.Press(QStringLiteral("tab2")));  // "ID format"
+    ASSERT_TRUE(screen.Press(QStringLiteral("Sample ID")));
+    ASSERT_TRUE(screen.WaitForPage(84));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Input prompt")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Active")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(56));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(24));
+
+    const QStringList before = ResultFiles(stick);
+    ASSERT_TRUE(Load(100));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Publish")));
+    ASSERT_TRUE(screen.WaitForPage(89));
+    // The reader types the code and its Enter, as a keyboard does.
+    screen.Type(QStringLiteral("S-4711"));
+    screen.Key(Qt::Key_Return);
+    ASSERT_TRUE(screen.WaitForPage(24));
+    QString file;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          for (const QString& name : ResultFiles(stick))
+            if (!before.contains(name)) file = QString::fromStdString(stick) + "/QUORBEL PRALDE/Results/" + name;
+          return !file.isEmpty() && ReadCsv(file, QLatin1Char('\t')).rows.size() == 2;
+        },
+        30s))
+        << screen.Where(QStringLiteral("the sample's row"));
+    const Csv csv = ReadCsv(file, QLatin1Char('\t'));
+    ASSERT_EQ(csv.rows.size(), 2);
+    const qsizetype label = csv.rows[0].indexOf(QStringLiteral("Sample ID label"));
+    const qsizetype value = csv.rows[0].indexOf(QStringLiteral("Sample ID value"));
+    ASSERT_GE(label, 0);
+    ASSERT_GE(value, 0);
+    EXPECT_EQ(csv.rows[1][label], QStringLiteral("Sample ID"));
+    EXPECT_EQ(csv.rows[1][value], QStringLiteral("S-4711"));
+    ASSERT_TRUE(Load(0));
+  });
+}
+
+// A second display on the USB-RS232 converter, added by touch after the damage warning;
+// the balance keeps it and lists it with its fixed line settings.
+TEST_F(Journey, ASecondDisplayIsAddedOnTheConverter) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(Plug("display").empty());
+    AddOnTheConverter(screen, QStringLiteral("Second display"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Possible device damage")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(181));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Second display")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("9600 dps")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(172));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Second display")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Second display")));
+    ASSERT_TRUE(screen.WaitForPage(176));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("USB-RS232 converter")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Xon/Xoff")));
+    ASSERT_TRUE(Unplug("display"));
+  });
+}
+
+// A foot switch plugged in, switched on and set to tare on its details page; a step on
+// it tares the load on the pan.
+TEST_F(Journey, AFootSwitchTares) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(Plug("footswitch").empty());
+    ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
+    ASSERT_TRUE(screen.WaitForPage(172));
+    ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Footswitch")));
+    ASSERT_TRUE(screen.WaitForPage(174));
+    const auto on = [&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
+    if (!on()) ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+    ASSERT_TRUE(WaitUntil(on, 10s));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Function")));
+    ASSERT_TRUE(screen.WaitForPage(175));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Tare")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(174));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Tare")));
+    // Saved when something changed; a new balance's foot switch may be set so already.
+    ASSERT_TRUE(screen.Press(screen.CanPress(QStringLiteral("Save")) ? QStringLiteral("Save") : QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(172));
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(24));
+    ASSERT_TRUE(Load(100));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
+    ASSERT_TRUE(PressFootSwitch());
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("0.00"))) << "tared";
+    ASSERT_TRUE(Load(0));
+  });
+}
