@@ -407,3 +407,48 @@ TEST_F(Journey, AFootSwitchTares) {
     ASSERT_TRUE(Load(0));
   });
 }
+
+// The stick pulled while a sample's export is on its way: the export problem of the USB
+// storage channel, and no file on the stick that is not whole. When the pull is in time
+// to cut the export off depends on the program's threads: the journey pulls it sooner
+// and later after the print key until the problem shows.
+TEST_F(Journey, AStickPulledDuringAnExportEndsInTheExportProblem) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(Plug("stick").empty());
+    const std::string stick = StickFolder();
+    SetExportToTheStick(screen, QStringLiteral("pdf"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Unplug("stick"));
+    const QString problem = QStringLiteral("Export problem");
+    bool shown = false;
+    for (int attempt = 0; attempt < 12 && !shown && !HasFailure(); ++attempt) {
+      ASSERT_FALSE(Plug("stick").empty());
+      ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Publish")); }, 30s))
+          << screen.Where(QStringLiteral("the print key with the stick back"));
+      ASSERT_TRUE(Load(100));
+      ASSERT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Publish")));
+      std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 4));
+      ASSERT_TRUE(Unplug("stick"));
+      // Either the export was done before the pull, or it ends in the problem.
+      shown = WaitUntil([&] { return screen.Sees(problem); }, 5s);
+      if (shown) {
+        EXPECT_TRUE(screen.Sees(QStringLiteral("Retrying export, please wait...")));
+        const QStringList texts = screen.Texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+          return text.contains(QStringLiteral("Export file to USB storage is not possible."));
+        })) << screen.Where(QStringLiteral("the problem's text"));
+        ASSERT_TRUE(screen.Press(QStringLiteral("Cancel")));
+        EXPECT_TRUE(screen.WaitUntilGone(problem));
+      }
+      ASSERT_TRUE(Load(0));
+      // Whatever reached the stick is a whole report.
+      for (const QString& name : ResultFiles(stick)) {
+        const QString text = PdfText(QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Results/") + name);
+        EXPECT_TRUE(text.contains(QStringLiteral("100.00 g"))) << name.toStdString() << " is not a whole report";
+      }
+    }
+    EXPECT_TRUE(shown) << "no pull came in time to cut an export off";
+  });
+}
