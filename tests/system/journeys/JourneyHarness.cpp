@@ -24,10 +24,13 @@
 #include <QThread>
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "main/GUI_Program.h"
 
 extern char** environ;
@@ -242,6 +245,16 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   }
   return pid;
 }
+
+// What a restart of the balance does in a journey: the program's event loop ends with
+// the restart's code.
+class ProgramEnd final : public BalanceInterface::IMP_BalanceAccess_C::SystemActions_I {
+ public:
+  void Wait(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
+  bool SwitchOffWeighingModule() override { return true; }
+  void ExitEventLoop(int code) override { QCoreApplication::exit(code); }
+  bool SwitchRootfsPartition() override { return false; }
+};
 
 }  // namespace
 
@@ -593,7 +606,7 @@ void Journey::TearDown() {
   }
 }
 
-void Journey::Run(const std::function<void(Screen&)>& steps) {
+void Journey::Run(const std::function<void(Screen&)>& steps, int exitCode) {
   int argc = 1;
   char name[] = "belsora";
   char* argv[] = {name, nullptr};
@@ -603,14 +616,28 @@ void Journey::Run(const std::function<void(Screen&)>& steps) {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   const std::string artefacts = std::string(BELSORA_TEST_ARTEFACTS) + "/journeys/" +
                                 (test ? std::string(test->test_suite_name()) + "." + test->name() : "journey");
+  std::mutex endMutex;
+  std::condition_variable endChanged;
+  bool ended = false;
   options.started = [&](QQmlApplicationEngine& engine) {
+    // A restart, reset or restore ends the program as on the device, and nothing more:
+    // the balance's module stays, and the machine is never touched.
+    BalanceInterface::IMP_BalanceAccess_C::Instance()->SetSystemActions(std::make_shared<ProgramEnd>());
     screen = std::make_unique<Screen>(engine, artefacts);
     driver = std::thread([&] {
       steps(*screen);
-      PostToGui([] { QCoreApplication::exit(0); });
+      // A journey that ends in a restart leaves the end to the program, within a minute.
+      std::unique_lock<std::mutex> lock(endMutex);
+      if (exitCode == 0 || !endChanged.wait_for(lock, 60s, [&] { return ended; }))
+        PostToGui([] { QCoreApplication::exit(0); });
     });
   };
-  EXPECT_EQ(HMI::GUI_RunProgram(argc, argv, options), 0);
+  EXPECT_EQ(HMI::GUI_RunProgram(argc, argv, options), exitCode);
+  {
+    std::lock_guard<std::mutex> lock(endMutex);
+    ended = true;
+  }
+  endChanged.notify_all();
   if (driver.joinable()) driver.join();
 }
 

@@ -103,8 +103,10 @@ class Journey : public testing::Test {
   // the start-up and every exchange are quicker.
   virtual bool Paced() const { return false; }
 
-  // Runs the program until the steps are done; the program's exit code is checked.
-  void Run(const std::function<void(Screen&)>& steps);
+  // Runs the program until the steps are done; its exit code is checked against exitCode.
+  // Steps that end in a restart of the balance (exit code 1) press last what restarts
+  // it, and the program then ends by itself.
+  void Run(const std::function<void(Screen&)>& steps, int exitCode = 0);
   // 1 in the process ctest started, 2 and more in the processes RunNextPhase started.
   int Phase() const { return m_phase; }
   // Runs this test once more in a new process on the same root and balance, as a
