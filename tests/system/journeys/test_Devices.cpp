@@ -408,10 +408,11 @@ TEST_F(Journey, AFootSwitchTares) {
   });
 }
 
-// The stick pulled while a sample's export is on its way: the export problem of the USB
-// storage channel, and no file on the stick that is not whole. When the pull is in time
-// to cut the export off depends on the program's threads: the journey pulls it sooner
-// and later after the print key until the problem shows.
+// The stick pulled while a sample's export is on its way (the work page says
+// "Publishing..."): the export problem of the USB storage channel. A report cut off may
+// stay on the stick, as on a real one, but only one that the problem told of: an export
+// that ended without it left a whole report. An export can still be done before the
+// pull is heard; the journey pulls again on the next sample until one is cut off.
 TEST_F(Journey, AStickPulledDuringAnExportEndsInTheExportProblem) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
@@ -422,16 +423,19 @@ TEST_F(Journey, AStickPulledDuringAnExportEndsInTheExportProblem) {
     ASSERT_TRUE(Unplug("stick"));
     const QString problem = QStringLiteral("Export problem");
     bool shown = false;
-    for (int attempt = 0; attempt < 12 && !shown && !HasFailure(); ++attempt) {
+    for (int attempt = 0; attempt < 8 && !shown && !HasFailure(); ++attempt) {
       ASSERT_FALSE(Plug("stick").empty());
       ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Publish")); }, 30s))
           << screen.Where(QStringLiteral("the print key with the stick back"));
+      const QStringList before = ResultFiles(stick);
       ASSERT_TRUE(Load(100));
       ASSERT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
       ASSERT_TRUE(screen.Press(QStringLiteral("Publish")));
-      std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 4));
+      // Pulled as soon as the sample is on its way to the stick.
+      const auto end = std::chrono::steady_clock::now() + 10s;
+      while (!screen.Sees(QStringLiteral("Publishing...")) && std::chrono::steady_clock::now() < end) {
+      }
       ASSERT_TRUE(Unplug("stick"));
-      // Either the export was done before the pull, or it ends in the problem.
       shown = WaitUntil([&] { return screen.Sees(problem); }, 5s);
       if (shown) {
         EXPECT_TRUE(screen.Sees(QStringLiteral("Retrying export, please wait...")));
@@ -443,12 +447,105 @@ TEST_F(Journey, AStickPulledDuringAnExportEndsInTheExportProblem) {
         EXPECT_TRUE(screen.WaitUntilGone(problem));
       }
       ASSERT_TRUE(Load(0));
-      // Whatever reached the stick is a whole report.
+      if (shown) continue;
+      // Not told of a problem: what reached the stick is a whole report.
       for (const QString& name : ResultFiles(stick)) {
+        if (before.contains(name)) continue;
         const QString text = PdfText(QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Results/") + name);
         EXPECT_TRUE(text.contains(QStringLiteral("100.00 g"))) << name.toStdString() << " is not a whole report";
       }
     }
     EXPECT_TRUE(shown) << "no pull came in time to cut an export off";
+  });
+}
+
+namespace {
+
+// The import and export menu from the work page.
+void OpenImportExport(Screen& screen) {
+  ASSERT_TRUE(screen.WaitForPage(24));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Maintenance")));
+  ASSERT_TRUE(screen.WaitForPage(362));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Import / Export")));
+  ASSERT_TRUE(screen.WaitForPage(372));
+}
+
+}  // namespace
+
+// The balance's settings exported to a plugged stick and imported back into it by touch:
+// a setting changed after the export is the exported one again after the restart the
+// import ends in.
+TEST_F(Journey, SettingsExportedToAStickAndImportedBack) {
+  if (Phase() == 1) {
+    Run(
+        [&](Screen& screen) {
+          ASSERT_TRUE(screen.WaitForPage(24, 120s));
+          ASSERT_FALSE(Plug("stick").empty());
+          const std::string stick = StickFolder();
+          SetExportToTheStick(screen, QStringLiteral("csv"));
+          if (HasFatalFailure()) return;
+
+          OpenImportExport(screen);
+          if (HasFatalFailure()) return;
+          ASSERT_TRUE(screen.Press(QStringLiteral("Export data and settings")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+          ASSERT_TRUE(screen.WaitForPage(373));
+          for (const char* group : {"Balance settings", "User management", "Application settings", "Quality settings"})
+            EXPECT_TRUE(screen.ScrollTo(QString::fromLatin1(group))) << group;
+          ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+          ASSERT_TRUE(screen.WaitForPage(374));
+          ASSERT_TRUE(screen.WaitForText(QStringLiteral("USB storage")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Export")));
+          ASSERT_TRUE(screen.WaitForPage(362));
+          const QString exports = QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Export");
+          QStringList files;
+          ASSERT_TRUE(WaitUntil(
+              [&] {
+                files = QDir(exports).entryList({QStringLiteral("*.vke")}, QDir::Files);
+                return files.size() == 1;
+              },
+              30s))
+              << files.join(QLatin1Char(',')).toStdString();
+          EXPECT_TRUE(files[0].startsWith(QStringLiteral("0123456789_"))) << files[0].toStdString();
+          screen.Key(Qt::Key_Home);
+
+          // Changed after the export: the import is to bring it back.
+          SetExportToTheStick(screen, QStringLiteral("txt"));
+          if (HasFatalFailure()) return;
+
+          OpenImportExport(screen);
+          if (HasFatalFailure()) return;
+          ASSERT_TRUE(screen.Press(QStringLiteral("Import data and settings")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+          ASSERT_TRUE(screen.WaitForPage(376));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+          ASSERT_TRUE(screen.WaitForPage(377));
+          ASSERT_TRUE(screen.Press(files[0]));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+          // The file is this balance's own: no compatibility question on the way.
+          ASSERT_TRUE(screen.WaitForPage(378));
+          EXPECT_FALSE(screen.Sees(QStringLiteral("Import problem")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Import")));
+          ASSERT_TRUE(screen.WaitForText(QStringLiteral("OK")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("OK")));  // all users may be replaced
+          ASSERT_TRUE(screen.WaitForPage(380, 150s));
+          ASSERT_TRUE(screen.WaitForText(QStringLiteral("Import of data and settings has been executed.")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("OK")));  // the restart
+        },
+        1);
+    EXPECT_TRUE(RunNextPhase());
+    return;
+  }
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Publishing")));
+    ASSERT_TRUE(screen.WaitForPage(254));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Export file")));
+    ASSERT_TRUE(screen.WaitForPage(260));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("csv"))) << "the exported file type";
+    EXPECT_FALSE(screen.Sees(QStringLiteral("txt")));
   });
 }
