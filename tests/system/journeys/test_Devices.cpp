@@ -97,7 +97,7 @@ void SetExportToTheStick(Screen& screen, const QString& fileType) {
 // A sample of 100 g published with the print key; the new file in the stick's results
 // folder, once it holds something.
 QString CaptureIntoANewFile(const std::function<bool(double)>& load, Screen& screen, const std::string& stick,
-                            double grams) {
+                            double grams, const QString& extension) {
   const QStringList before = ResultFiles(stick);
   EXPECT_TRUE(load(grams));
   EXPECT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
@@ -107,12 +107,13 @@ QString CaptureIntoANewFile(const std::function<bool(double)>& load, Screen& scr
       [&] {
         for (const QString& name : ResultFiles(stick)) {
           const QString path = QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Results/") + name;
-          if (!before.contains(name) && QFileInfo(path).size() > 0) found = path;
+          if (!before.contains(name) && name.endsWith(extension) && QFileInfo(path).size() > 0) found = path;
         }
         return !found.isEmpty();
       },
       30s);
-  EXPECT_TRUE(written) << screen.Where(QStringLiteral("the exported file"));
+  EXPECT_TRUE(written) << screen.Where(QStringLiteral("the exported file")) << "; on the stick: "
+                       << ResultFiles(stick).join(QLatin1Char(',')).toStdString();
   // Published: the busy page has gone and the work page shows again.
   EXPECT_TRUE(screen.WaitForPage(24));
   EXPECT_TRUE(load(0));
@@ -140,20 +141,20 @@ TEST_F(Journey, ASamplePublishedToAStickAsCsvTxtAndPdf) {
 
     SetExportToTheStick(screen, QStringLiteral("csv"));
     if (HasFatalFailure()) return;
-    const QString csvFile = CaptureIntoANewFile(load, screen, stick, 100);
+    const QString csvFile = CaptureIntoANewFile(load, screen, stick, 100, QStringLiteral(".csv"));
     ASSERT_FALSE(csvFile.isEmpty());
     EXPECT_TRUE(QFileInfo(csvFile).fileName().contains(QStringLiteral("_Weighing_"))) << csvFile.toStdString();
     EXPECT_TRUE(csvFile.endsWith(QStringLiteral(".csv")));
 
     SetExportToTheStick(screen, QStringLiteral("txt"));
     if (HasFatalFailure()) return;
-    const QString txtFile = CaptureIntoANewFile(load, screen, stick, 100);
+    const QString txtFile = CaptureIntoANewFile(load, screen, stick, 100, QStringLiteral(".txt"));
     ASSERT_FALSE(txtFile.isEmpty());
     EXPECT_TRUE(txtFile.endsWith(QStringLiteral(".txt")));
 
     SetExportToTheStick(screen, QStringLiteral("pdf"));
     if (HasFatalFailure()) return;
-    const QString pdfFile = CaptureIntoANewFile(load, screen, stick, 100);
+    const QString pdfFile = CaptureIntoANewFile(load, screen, stick, 100, QStringLiteral(".pdf"));
     ASSERT_FALSE(pdfFile.isEmpty());
     EXPECT_TRUE(pdfFile.endsWith(QStringLiteral(".pdf")));
     ASSERT_TRUE(Unplug("stick"));
