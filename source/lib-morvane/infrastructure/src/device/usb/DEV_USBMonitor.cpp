@@ -327,6 +327,11 @@ int DEV_USBMonitor_C::run(void*) {
       Notify(record);
     }
     CheckGadget(true);
+    // What waited before the source listened: it announces nothing more.
+    {
+      DEV_USBEvent_ST device;
+      while (!m_stop.load() && source->Receive(device)) HandleEvent(device);
+    }
 
     // One wait per pass over udev, the state file and Stop's wake-up.
     while (!m_stop.load()) {
