@@ -586,6 +586,7 @@ TEST_F(AddDeviceFlow, ABluetoothDuplicateConfirmedGoesOnToTheAuthentication) {
   auto* snapshot = Snapshot();
   ASSERT_NE(snapshot, nullptr);
   snapshot->setPhysicalConnectionType(snapshot->getCurrentIndex(), CFG_INTERFACE_BLUETOOTH);
+  snapshot->setBluetoothDeviceAddress(snapshot->getCurrentIndex(), "00:1A:7D:DA:71:13");
   manager->showScreen(180, false);
   GuiTest::Flush();
   calls.Clear();
@@ -600,6 +601,18 @@ TEST_F(AddDeviceFlow, ABluetoothDuplicateConfirmedGoesOnToTheAuthentication) {
   manager->showScreen(180, false);
   GuiTest::Flush();
   Press(kNext);
+  EXPECT_EQ(manager->getCurrentScreenID(), 192);
+  // An entry not paired yet goes to the search whatever is configured: the device list
+  // asks once a device is picked.
+  links().devices = {Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB)};
+  snapshot = Snapshot();
+  ASSERT_NE(snapshot, nullptr);
+  snapshot->setBluetoothDeviceAddress(snapshot->getCurrentIndex(), "");
+  manager->showScreen(180, false);
+  GuiTest::Flush();
+  calls.Clear();
+  Press(kNext);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"), Strings{});
   EXPECT_EQ(manager->getCurrentScreenID(), 192);
 }
 

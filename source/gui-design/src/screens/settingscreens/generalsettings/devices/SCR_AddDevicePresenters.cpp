@@ -326,9 +326,16 @@ bool SCR_AddDeviceTypesPresenter_C::checkDevicesAlreadyExist() {
 
 void SCR_AddDeviceTypesPresenter_C::next() {
   if (!DeviceFlow::MayWrite("handleKeyEvent")) return;
-  if (entrySnapshot("handleKeyEvent") == nullptr) return;
+  auto* snapshot = entrySnapshot("handleKeyEvent");
+  if (snapshot == nullptr) return;
   setDeviceDefaultValue();
-  if (checkDevicesAlreadyExist()) return;
+  // A Bluetooth entry not paired yet goes to the search first: the device list asks
+  // about a configured device of the type once one is picked, and its answer goes on to
+  // that device's authentication.
+  std::string address;
+  if (m_connection == CFG_INTERFACE_BLUETOOTH) snapshot->getBluetoothDeviceAddress(m_deviceIndex, address);
+  const bool askNow = m_connection != CFG_INTERFACE_BLUETOOTH || !address.empty();
+  if (askNow && checkDevicesAlreadyExist()) return;
   if (m_connection == CFG_INTERFACE_NETWORK) {
     Show(190, true);
   } else if (m_connection == CFG_INTERFACE_BLUETOOTH) {
