@@ -65,8 +65,8 @@ QString ReadText(const QString& path, bool* marked) {
   return QString::fromUtf8(*marked ? bytes.mid(3) : bytes);
 }
 
-// The export set to the stick with that file type, by touch from the work page and back.
-void SetExportToTheStick(Screen& screen, const QString& fileType) {
+// The export file page of the publishing settings, from the work page.
+void OpenExportFile(Screen& screen) {
   ASSERT_TRUE(screen.WaitForPage(24));
   ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
   ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
@@ -74,6 +74,12 @@ void SetExportToTheStick(Screen& screen, const QString& fileType) {
   ASSERT_TRUE(screen.WaitForPage(254));
   ASSERT_TRUE(screen.Press(QStringLiteral("Export file")));
   ASSERT_TRUE(screen.WaitForPage(260));
+}
+
+// The export set to the stick with that file type, by touch from the work page and back.
+void SetExportToTheStick(Screen& screen, const QString& fileType) {
+  OpenExportFile(screen);
+  if (testing::Test::HasFatalFailure()) return;
   // The stick is there: the page names it rather than "Not available".
   ASSERT_TRUE(screen.WaitForText(QStringLiteral("USB storage")));
   const auto on = [&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
@@ -112,8 +118,8 @@ QString CaptureIntoANewFile(const std::function<bool(double)>& load, Screen& scr
         return !found.isEmpty();
       },
       30s);
-  EXPECT_TRUE(written) << screen.Where(QStringLiteral("the exported file")) << "; on the stick: "
-                       << ResultFiles(stick).join(QLatin1Char(',')).toStdString();
+  EXPECT_TRUE(written) << screen.Where(QStringLiteral("the exported file"))
+                       << "; on the stick: " << ResultFiles(stick).join(QLatin1Char(',')).toStdString();
   // Published: the busy page has gone and the work page shows again.
   EXPECT_TRUE(screen.WaitForPage(24));
   EXPECT_TRUE(load(0));
@@ -227,14 +233,20 @@ const std::string kTestPage = "QUORBEL PRALDE\r\nTEST PRINT\r\n";
 // right-aligned in the 24 characters of a line.
 const std::string kSampleOf100g = "                100.00 g\r\n";
 
-// The add-device flow from the Devices / Printers tab to the overview of a device on the
-// USB-RS232 converter of the type chosen.
-void AddOnTheConverter(Screen& screen, const QString& type) {
+// The Devices / Printers tab of the settings, from the work page.
+void OpenDevicesTab(Screen& screen) {
   ASSERT_TRUE(screen.WaitForPage(24));
   ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
   ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
   ASSERT_TRUE(screen.WaitForPage(172));
-  ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));           // "Devices / Printers", on two lines
+  ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));  // "Devices / Printers", on two lines
+}
+
+// The add-device flow from the Devices / Printers tab to the overview of a device on the
+// USB-RS232 converter of the type chosen.
+void AddOnTheConverter(Screen& screen, const QString& type) {
+  OpenDevicesTab(screen);
+  if (testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+" of the action bar
   ASSERT_TRUE(screen.WaitForPage(179));
   ASSERT_TRUE(screen.Press(QStringLiteral("USB-RS232 converter")));
@@ -292,10 +304,8 @@ TEST_F(Journey, ABarcodeReaderScansTheSampleIdIntoThePrompt) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
     ASSERT_FALSE(Plug("reader").empty());
-    ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
-    ASSERT_TRUE(screen.WaitForPage(172));
-    ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));
+    OpenDevicesTab(screen);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(screen.Press(QStringLiteral("Barcode reader")));
     ASSERT_TRUE(screen.WaitForPage(178));
     // The model as the device reports it, its underscores spaces.
@@ -381,10 +391,8 @@ TEST_F(Journey, AFootSwitchTares) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
     ASSERT_FALSE(Plug("footswitch").empty());
-    ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
-    ASSERT_TRUE(screen.WaitForPage(172));
-    ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));
+    OpenDevicesTab(screen);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(screen.Press(QStringLiteral("Footswitch")));
     ASSERT_TRUE(screen.WaitForPage(174));
     const auto on = [&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
@@ -540,12 +548,8 @@ TEST_F(Journey, SettingsExportedToAStickAndImportedBack) {
   }
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Publishing")));
-    ASSERT_TRUE(screen.WaitForPage(254));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Export file")));
-    ASSERT_TRUE(screen.WaitForPage(260));
+    OpenExportFile(screen);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("csv"))) << "the exported file type";
     EXPECT_FALSE(screen.Sees(QStringLiteral("txt")));
   });
