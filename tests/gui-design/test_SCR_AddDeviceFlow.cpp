@@ -571,7 +571,9 @@ TEST_F(AddDeviceFlow, TheDeviceTypesOfEachConnectionAndWhereTheyLead) {
                                   Item(2, "Baudrate", "9600 dps", kAN), Item(3, "Bits/Parity", "8/No", kAN),
                                   Item(4, "Data flow", "Xon/Xoff", kAN), Item(5, "Stop bit", "1 bit", kAN)}));
     }
-    if (row.chosen == 3) EXPECT_EQ(snapshot->getDeviceModel(i), CFG_PRINTER_MODEL_RX10);
+    if (row.chosen == 3) {
+      EXPECT_EQ(snapshot->getDeviceModel(i), CFG_PRINTER_MODEL_RX10);
+    }
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     manager->showScreen(172, true);
     Manager()->dropParameterSnapshotArray();

@@ -83,7 +83,9 @@ void SetExportToTheStick(Screen& screen, const QString& fileType) {
   // The stick is there: the page names it rather than "Not available".
   ASSERT_TRUE(screen.WaitForText(QStringLiteral("USB storage")));
   const auto on = [&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
-  if (!on()) ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+  if (!on()) {
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+  }
   ASSERT_TRUE(WaitUntil(on, 10s)) << screen.Where(QStringLiteral("the export switched on"));
   ASSERT_TRUE(screen.Press(QStringLiteral("File type")));
   ASSERT_TRUE(screen.WaitForPage(262));
@@ -190,7 +192,9 @@ TEST_F(Journey, ASamplePublishedToAStickAsCsvTxtAndPdf) {
     EXPECT_EQ(value("Pretared"), QStringLiteral("FALSE"));
     EXPECT_GT(titles.indexOf(QStringLiteral("Net value")), firstId + ids.size() - 1) << "the weight after the ids";
     EXPECT_EQ(titles.indexOf(QStringLiteral("Pretared")), titles.size() - 1) << "the weight columns end the row";
-    if (titles.contains(QStringLiteral("Application"))) EXPECT_EQ(value("Application"), QStringLiteral("Weighing"));
+    if (titles.contains(QStringLiteral("Application"))) {
+      EXPECT_EQ(value("Application"), QStringLiteral("Weighing"));
+    }
     if (titles.contains(QStringLiteral("Result creation timestamp"))) {
       const QString stamp = value("Result creation timestamp");
       EXPECT_TRUE(stamp.startsWith(QLatin1Char('"')) && stamp.endsWith(QStringLiteral(" \""))) << stamp.toStdString();
@@ -396,7 +400,9 @@ TEST_F(Journey, AFootSwitchTares) {
     ASSERT_TRUE(screen.Press(QStringLiteral("Footswitch")));
     ASSERT_TRUE(screen.WaitForPage(174));
     const auto on = [&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
-    if (!on()) ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+    if (!on()) {
+      ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+    }
     ASSERT_TRUE(WaitUntil(on, 10s));
     ASSERT_TRUE(screen.Press(QStringLiteral("Function")));
     ASSERT_TRUE(screen.WaitForPage(175));
