@@ -222,8 +222,8 @@ TEST_F(Journey, ASamplePublishedToAStickAsCsvTxtAndPdf) {
 
 namespace {
 
-// What an RX-10 on a USB-RS232 converter is sent, as the device, channel and printout
-// Parts lay it out: the character-set selection when its channel opens (ESC C S, "3" for
+// What an RX-10 on a USB-RS232 converter is sent, as the printer device, its channel and
+// the printout layout have it: the character-set selection when its channel opens (ESC C S, "3" for
 // the ANSI set of the RX-10, CR LF), the title printout of a balance that offers
 // publishing, each line ended by the entry's line end CR LF.
 const std::string kRx10Opened =
@@ -264,7 +264,7 @@ void AddOnTheConverter(Screen& screen, const QString& type) {
 
 // A printer added on the USB-RS232 converter by touch, then plugged: its test page from
 // its details, then a sample printed with the print key; the bytes on its line are those
-// the Parts give for the model.
+// the printer's model is to get.
 TEST_F(Journey, APrinterAddedByTouchPrintsItsTestPageAndASample) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
