@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -387,4 +388,28 @@ TEST(NetworkClientWithoutNetworkManager, ConstructionFailsWithTheBusError) {
   } catch (const OperationFailedException& e) {
     EXPECT_THAT(e.what(), StartsWith("qz.zent.network.OperationFailedException [org.freedesktop.DBus.Error."));
   }
+}
+
+namespace {
+size_t ThreadCount() {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+}  // namespace
+
+// The bus goes away under a client that lives on, as the program's own does to its end:
+// its event loop ends without taking the program with it, and its calls fail as calls do.
+TEST(NetworkClientOnALostBus, TheLoopEndsQuietlyAndCallsFail) {
+  auto bus = std::make_unique<TestSupport::DbusTestBus>();
+  auto nm = std::make_unique<TestSupport::DbusMock>(
+      *bus, TestSupport::DbusMockSpec::fromTemplate(
+                kNm, "/org/freedesktop", BELSORA_SOURCE_DIR "/tests/platform/support/templates/nm_extended.py"));
+  NetworkManager client;
+  ASSERT_NO_THROW(client.GetNmVersion());
+  const size_t threads = ThreadCount();
+  nm.reset();
+  bus.reset();
+  EXPECT_TRUE(Eventually([&] { return ThreadCount() < threads; })) << "the loop thread ended";
+  EXPECT_THROW(client.GetNmVersion(), OperationFailedException);
 }
