@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -253,14 +252,6 @@ TEST_F(AdapterTest, DestroyingAnAdapterWhileDevicesComeAndGo) {
   EXPECT_GT(churned, 0);
 }
 
-namespace {
-size_t ThreadCount() {
-  size_t count = 0;
-  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
-  return count;
-}
-}  // namespace
-
 // The bus goes away under the adapter and the agent, which the program keeps to its end:
 // their event loops end without taking the program with them, and calls fail as calls do.
 TEST(BluetoothOnALostBus, TheAdaptersAndTheAgentsLoopsEndQuietly) {
@@ -270,11 +261,12 @@ TEST(BluetoothOnALostBus, TheAdaptersAndTheAgentsLoopsEndQuietly) {
   auto adapter = bt::BluetoothManager::CreateAdapter("hci0");
   bt::AuthenticationAdaptor agent;
   ASSERT_NO_THROW(adapter->IsPairable());
-  const size_t threads = ThreadCount();
+  const size_t threads = TestSupport::ProcessThreadCount();
   bluez.reset();
   bus.reset();
   const auto end = std::chrono::steady_clock::now() + 10s;
-  while (ThreadCount() > threads - 2 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
-  EXPECT_LE(ThreadCount(), threads - 2) << "both loop threads ended";
+  while (TestSupport::ProcessThreadCount() > threads - 2 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(10ms);
+  EXPECT_LE(TestSupport::ProcessThreadCount(), threads - 2) << "both loop threads ended";
   EXPECT_THROW(adapter->IsPairable(), bt::OperationFailedException);
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <filesystem>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -390,14 +389,6 @@ TEST(NetworkClientWithoutNetworkManager, ConstructionFailsWithTheBusError) {
   }
 }
 
-namespace {
-size_t ThreadCount() {
-  size_t count = 0;
-  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
-  return count;
-}
-}  // namespace
-
 // The bus goes away under a client that lives on, as the program's own does to its end:
 // its event loop ends without taking the program with it, and its calls fail as calls do.
 TEST(NetworkClientOnALostBus, TheLoopEndsQuietlyAndCallsFail) {
@@ -407,9 +398,9 @@ TEST(NetworkClientOnALostBus, TheLoopEndsQuietlyAndCallsFail) {
                 kNm, "/org/freedesktop", BELSORA_SOURCE_DIR "/tests/platform/support/templates/nm_extended.py"));
   NetworkManager client;
   ASSERT_NO_THROW(client.GetNmVersion());
-  const size_t threads = ThreadCount();
+  const size_t threads = TestSupport::ProcessThreadCount();
   nm.reset();
   bus.reset();
-  EXPECT_TRUE(Eventually([&] { return ThreadCount() < threads; })) << "the loop thread ended";
+  EXPECT_TRUE(Eventually([&] { return TestSupport::ProcessThreadCount() < threads; })) << "the loop thread ended";
   EXPECT_THROW(client.GetNmVersion(), OperationFailedException);
 }

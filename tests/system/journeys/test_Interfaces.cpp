@@ -29,33 +29,25 @@ constexpr const char* kPrinter = "RX-10 Printer";
 constexpr const char* kPrinterAddress = "00:12:6F:3A:51:07";
 constexpr const char* kPrinterPin = "1234";
 
-// NetworkManager's profile of the Ethernet adapter, as the mock keeps it now.
-Settings EthernetProfile() {
+// NetworkManager's profile of the Ethernet adapter as the mock keeps it now, and its path.
+Settings EthernetProfile(std::string* path = nullptr) {
   auto connection = sdbus::createSystemBusConnection();
   std::vector<sdbus::ObjectPath> paths;
   sdbus::createProxy(*connection, NetworkTest::kNm, NetworkTest::kSettingsPath)
       ->callMethod("ListConnections")
       .onInterface("org.freedesktop.NetworkManager.Settings")
       .storeResultsTo(paths);
-  for (const auto& path : paths) {
+  for (const auto& each : paths) {
     Settings settings;
-    sdbus::createProxy(*connection, NetworkTest::kNm, path)
+    sdbus::createProxy(*connection, NetworkTest::kNm, each)
         ->callMethod("GetSettings")
         .onInterface("org.freedesktop.NetworkManager.Settings.Connection")
         .storeResultsTo(settings);
-    if (settings["connection"]["interface-name"].get<std::string>() == "end0") return settings;
+    if (settings["connection"]["interface-name"].get<std::string>() != "end0") continue;
+    if (path != nullptr) *path = each;
+    return settings;
   }
   return {};
-}
-
-std::string EthernetProfilePath() {
-  auto connection = sdbus::createSystemBusConnection();
-  std::vector<sdbus::ObjectPath> paths;
-  sdbus::createProxy(*connection, NetworkTest::kNm, NetworkTest::kSettingsPath)
-      ->callMethod("ListConnections")
-      .onInterface("org.freedesktop.NetworkManager.Settings")
-      .storeResultsTo(paths);
-  return paths.empty() ? std::string() : std::string(paths.front());
 }
 
 std::string Method(Settings profile) { return profile["ipv4"]["method"].get<std::string>(); }
@@ -87,12 +79,17 @@ std::vector<std::string> AdapterCommands(const std::string& log) {
   return commands;
 }
 
-void OpenInterfacesTab(Screen& screen) {
+// From the work page to the settings, page 172.
+void OpenSettings(Screen& screen) {
   ASSERT_TRUE(screen.WaitForPage(24, 120s));
   ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
   ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
   ASSERT_TRUE(screen.WaitForPage(172));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Interfaces")));
+}
+
+void OpenInterfacesTab(Screen& screen) {
+  OpenSettings(screen);
+  if (!testing::Test::HasFatalFailure()) ASSERT_TRUE(screen.Press(QStringLiteral("Interfaces")));
 }
 
 // Page 243 after its read-back of the adapter.
@@ -189,8 +186,11 @@ TEST_F(Journey, ARefusedEthernetApplyIsToldAndLeavesStoredAndActiveSettingsAlike
     if (HasFatalFailure()) return;
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Inactive")));
     {
+      std::string profile;
+      EthernetProfile(&profile);
+      ASSERT_FALSE(profile.empty());
       auto connection = sdbus::createSystemBusConnection();
-      NetworkTest::RefuseManualUpdates(*connection, EthernetProfilePath());
+      NetworkTest::RefuseManualUpdates(*connection, profile);
     }
     OpenEthernet(screen);
     if (HasFatalFailure()) return;
@@ -306,10 +306,8 @@ TEST_F(Journey, ABluetoothPrinterFoundBySearchIsPairedWithItsPinAndStaysAfterARe
   }
   const size_t before = PrinterConnects(log);
   Run([&](Screen& screen) {
-    ASSERT_TRUE(screen.WaitForPage(24, 120s));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
-    ASSERT_TRUE(screen.WaitForPage(172));
+    OpenSettings(screen);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Printer")));
     EXPECT_TRUE(screen.Sees(QStringLiteral("Bluetooth")));
