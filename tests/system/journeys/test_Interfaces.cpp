@@ -205,7 +205,10 @@ TEST_F(Journey, ARefusedEthernetApplyIsToldAndLeavesStoredAndActiveSettingsAlike
     ASSERT_TRUE(screen.WaitForPage(172));
     ASSERT_TRUE(screen.WaitUntilGone(QStringLiteral("Settings not applied")));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("Inactive"))) << "the Interfaces row as stored before";
-    // The adapter was given the previous settings again: switched off, its profile on DHCP.
+    // The manual configuration reached NetworkManager, which refused it; the adapter was
+    // given the previous settings again: switched off, its profile on DHCP.
+    EXPECT_NE(ReadFile(log).find("Update {\"connection\""), std::string::npos) << "no profile update was sent";
+    EXPECT_NE(ReadFile(log).find("\"method\": \"manual\""), std::string::npos) << "no manual profile was sent";
     const std::vector<std::string> commands = AdapterCommands(log);
     ASSERT_FALSE(commands.empty());
     EXPECT_EQ(commands.back(), "Disconnect");
@@ -239,6 +242,13 @@ void AddThePrinterByBluetooth(Screen& screen) {
   ASSERT_TRUE(screen.WaitForPage(179));
   ASSERT_TRUE(screen.Press(QStringLiteral("Bluetooth")));
   ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+  // Where the flow offers more than a printer on Bluetooth, it asks the device type first.
+  ASSERT_TRUE(WaitUntil([&] { return screen.Page() == 180 || screen.Page() == 192; }, 30s))
+      << screen.Where(QStringLiteral("the device type or the search"));
+  if (screen.Page() == 180) {
+    ASSERT_TRUE(screen.Press(QStringLiteral("Printer")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+  }
   ASSERT_TRUE(screen.WaitForPage(192));
   EXPECT_TRUE(screen.Sees(QStringLiteral("Searching for devices\u2026")));
   // Ten seconds of search, then the list of what it found of the makers accepted.
