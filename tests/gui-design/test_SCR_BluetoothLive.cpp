@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,9 +111,16 @@ class BluetoothLive : public GuiTest::UserScreens {
   void Scanned(const std::function<void()>& run) {
     const std::string console = BusinessTest::Captured(run);
     m_root->addCapturedOutput("console", console);
+    // A failed assertion inside the run printed into the capture: show it, not the log.
+    if (HasFailure()) {
+      std::istringstream lines(console);
+      for (std::string line; std::getline(lines, line);)
+        if (line.rfind("DB [", 0) != 0) std::cout << line << '\n';
+    }
   }
 
-  // Page 192 as page 179's Bluetooth choice opens it over the Devices tab.
+  // Page 192 as page 179's Bluetooth choice opens it over the Devices tab, through the
+  // device type page with its printer.
   void Open192() {
     manager->showScreen(172, true);
     GuiTest::Flush();
@@ -119,6 +128,9 @@ class BluetoothLive : public GuiTest::UserScreens {
     GuiTest::Flush();
     Build();
     Tap(3);
+    Press(kNext);
+    ASSERT_EQ(manager->getCurrentScreenID(), 180);
+    Build();
     Press(kNext);
     ASSERT_EQ(manager->getCurrentScreenID(), 192);
   }

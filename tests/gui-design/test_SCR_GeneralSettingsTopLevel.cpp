@@ -473,7 +473,7 @@ TEST_F(GeneralSettingsTop, ThePollRebuildsOnlyWhileTheInterfacesTabShows) {
 
 TEST_F(GeneralSettingsTop, AnEmptyDeviceListOffersTheAddHintOnlyWithGeneralRights) {
   const std::string headline = "createPureHeadlineTextItem|No devices / printers available.";
-  const std::string hint = "createMultiLinePureTextItem|Tap \"+\" to add and configure peripherals and accessoires.|2";
+  const std::string hint = "createMultiLinePureTextItem|Tap \"+\" to add and configure peripherals and accessoires.|1";
   LogIn(true);
   ASSERT_NE(Open(), nullptr);
   Tab(kTab3);
