@@ -19,8 +19,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QThread>
 #include <QTextDocumentFragment>
+#include <QThread>
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -86,7 +86,30 @@ bool IsList(const QQuickItem* item) {
 }
 
 bool Drawn(const QQuickItem* item) { return item->flags().testFlag(QQuickItem::ItemHasContents); }
-bool TakesPresses(const QQuickItem* item) { return item->acceptedMouseButtons().testFlag(Qt::LeftButton); }
+
+bool IsMouseArea(const QQuickItem* item) {
+  for (const QMetaObject* m = item->metaObject(); m != nullptr; m = m->superClass())
+    if (qstrcmp(m->className(), "QQuickMouseArea") == 0) return true;
+  return false;
+}
+
+// What takes a press there, or would were it enabled.
+bool TakesPresses(const QQuickItem* item) {
+  return item->acceptedMouseButtons().testFlag(Qt::LeftButton) || IsMouseArea(item);
+}
+
+// The press reaches the key the item belongs to: the receiver is the item, lies inside
+// it, holds it, or shares one of its three nearest ancestors (a label and the mouse area
+// of the same key).
+bool ReachesItsKey(const QQuickItem* receiver, const QQuickItem* item) {
+  if (Related(receiver, item)) return true;
+  const QQuickItem* ancestor = item->parentItem();
+  for (int level = 0; level < 3 && ancestor != nullptr; ++level, ancestor = ancestor->parentItem()) {
+    for (const QQuickItem* p = receiver; p != nullptr; p = p->parentItem())
+      if (p == ancestor) return true;
+  }
+  return false;
+}
 
 QString PlainText(const QQuickItem* item) {
   const QVariant value = item->property("text");
@@ -138,7 +161,13 @@ QString Unpressable(QQuickWindow* window, const QQuickItem* item, QPointF* centr
   }
   const QQuickItem* receiver = TopmostAt(window->contentItem(), centre, TakesPresses);
   if (receiver == nullptr) return QStringLiteral("nothing takes a press there");
-  if (!receiver->isEnabled()) return QStringLiteral("its key is disabled");
+  // A mouse area keeps an enabled flag of its own besides the item's.
+  if (!receiver->isEnabled() || !receiver->property("enabled").toBool() ||
+      !receiver->acceptedMouseButtons().testFlag(Qt::LeftButton))
+    return QStringLiteral("its key is disabled");
+  if (!ReachesItsKey(receiver, item))
+    return QStringLiteral("a press there goes to %1 \"%2\"")
+        .arg(QString::fromLatin1(receiver->metaObject()->className()), receiver->objectName());
   if (centreOut != nullptr) *centreOut = centre;
   return {};
 }
@@ -246,9 +275,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
 
 bool OnGuiThread() { return qApp != nullptr && QThread::currentThread() == qApp->thread(); }
 
-void PostToGui(std::function<void()> fn) {
-  QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-}
+void PostToGui(std::function<void()> fn) { QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection); }
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
@@ -341,7 +368,8 @@ bool Screen::CanPress(const QString& textOrName, QString* why) const {
     if (window == nullptr) return false;
     QStringList reasons;
     const bool can = !Matching(window, textOrName, &reasons).empty();
-    if (!can && why != nullptr) *why = reasons.isEmpty() ? QStringLiteral("nothing of that text or name") : reasons.join(QStringLiteral("; "));
+    if (!can && why != nullptr)
+      *why = reasons.isEmpty() ? QStringLiteral("nothing of that text or name") : reasons.join(QStringLiteral("; "));
     return can;
   });
 }
@@ -470,9 +498,8 @@ bool Screen::ScrollTo(const QString& textOrName) {
           if (window == nullptr) return true;
           std::vector<QQuickItem*> all;
           Collect(window->contentItem(), all);
-          return std::none_of(all.begin(), all.end(), [](QQuickItem* item) {
-            return IsList(item) && item->property("moving").toBool();
-          });
+          return std::none_of(all.begin(), all.end(),
+                              [](QQuickItem* item) { return IsList(item) && item->property("moving").toBool(); });
         },
         5s);
   }
@@ -548,7 +575,8 @@ void Journey::SetUp() {
   ASSERT_TRUE(ready.value(QStringLiteral("ready")).toBool()) << m_ready;
   ::setenv("DBUS_SYSTEM_BUS_ADDRESS", ready.value(QStringLiteral("bus")).toString().toStdString().c_str(), 1);
   m_kvelPort = static_cast<uint16_t>(ready.value(QStringLiteral("kvel_port")).toInt());
-  m_sim = std::make_unique<seriallink_test::SimClient>(ready.value(QStringLiteral("sim_control")).toString().toStdString());
+  m_sim =
+      std::make_unique<seriallink_test::SimClient>(ready.value(QStringLiteral("sim_control")).toString().toStdString());
 }
 
 void Journey::StartBalance() {
@@ -562,9 +590,9 @@ void Journey::StartBalance() {
   self[n] = '\0';
   const std::string programDir = std::string(self).substr(0, std::string(self).rfind('/'));
   std::vector<std::string> args = {"/usr/bin/python3", BELSORA_SOURCE_DIR "/tools/factory-balance/factory-balance",
-                                   "--build",        BELSORA_BUILD_DIR,
-                                   "--program-dir",  programDir,
-                                   "--kvel-port",    std::to_string(m_kvelPort)};
+                                   "--build",          BELSORA_BUILD_DIR,
+                                   "--program-dir",    programDir,
+                                   "--kvel-port",      std::to_string(m_kvelPort)};
   if (!Paced()) args.push_back("--sim-arg=--no-pacing");
   m_balancePid = Spawn(args, {}, &m_balanceInput, &output);
   ASSERT_GT(m_balancePid, 0) << "the balance did not start";
@@ -636,8 +664,8 @@ testing::AssertionResult Journey::RunNextPhase() {
 bool Journey::Load(double grams, int settleMs) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, grams).ptr;
-  return seriallink_test::SimClient::Ok(Sim().Call(
-      "set_load", "\"grams\": " + std::string(text, end) + ", \"settle_ms\": " + std::to_string(settleMs)));
+  return seriallink_test::SimClient::Ok(
+      Sim().Call("set_load", "\"grams\": " + std::string(text, end) + ", \"settle_ms\": " + std::to_string(settleMs)));
 }
 
 QStringList Journey::Kvel(const std::string& command, std::chrono::milliseconds limit) {

@@ -134,8 +134,8 @@ class SimProcess {
  public:
   // The weighing module on "/dev/ttymxc2" of the sandbox root, unpaced.
   explicit SimProcess(const std::string& root) : SimProcess(root, "/dev/ttymxc2", "weighing") {}
-  // device is the device path ("/dev/ttymxc5"); role "weighing" or "cooling"; extra are
-  // further arguments of the simulator ("--capacity", "6200").
+  // device is the device path ("/dev/ttymxc5"); role "weighing" or "cooling"; extra
+  // goes to the simulator's command line as it stands ("--leveling", "207").
   SimProcess(const std::string& root, const std::string& device, const std::string& role,
              const std::vector<std::string>& extra = {}) {
     const std::string entry = BELSORA_SOURCE_DIR "/tools/weighing-module-sim/weighing-module-sim";
