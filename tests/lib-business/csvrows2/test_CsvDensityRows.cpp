@@ -12,7 +12,9 @@
 
 #include "CsvRowsFixture.h"
 #include "HistoryFixture.h"
+#include "balance/applications/APP_SettingsDefaults.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_UserDataDefaults.h"
 
 namespace BusinessTest {
 namespace {
@@ -162,6 +164,25 @@ TEST_F(CsvDensityRows, DistilledWaterAtTwentyDegrees) {
   EXPECT_EQ(Under(custom, 1, "Auxiliary liquid"), "Ethanol");
   EXPECT_EQ(Under(custom, 1, "Liquid temperature value"), "22.5");
   EXPECT_EQ(Under(custom, 1, "Auxiliary liquid density value"), "0.78900");
+}
+
+// A new balance exports the liquid of its density settings: distilled water at 20.0
+// degrees and the table's 0.99820 g/cm3.
+TEST_F(CsvDensityRows, ANewBalanceExportsWaterAtTwentyDegrees) {
+  APP_SettingsDefaults::Install();
+  SetReport(Items());
+  m_standIns.runningType.store(7);
+  ASSERT_NE(CsvApp::PublishDensitySample(Published(), Path("new.csv")), 0);
+  for (uint16_t id = 61100; id <= 61117; ++id) SYS_UserDataDefaults::SetSettingsDefault(id, nullptr);
+  const std::vector<Cells> rows = FileRows(Path("new.csv"));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Under(rows, 1, "Auxiliary liquid"), "Distilled water");
+  EXPECT_EQ(Under(rows, 1, "Liquid temperature value"), "20.0");
+  EXPECT_EQ(Under(rows, 1, "Liquid temperature unit"),
+            "\xC2\xB0"
+            "C");
+  EXPECT_EQ(Under(rows, 1, "Auxiliary liquid density value"), "0.99820");
+  EXPECT_EQ(Under(rows, 1, "Auxiliary liquid density unit"), "g/cm3");
 }
 
 // Measurement details off keep the density; application settings off drop the liquid,
