@@ -636,7 +636,9 @@ TEST_F(RoutineTestResults, FinishLeadsToTheRetryPageOnlyForAFailureWaitingForIts
     doubles.balance.script.testRetry[type] = {row.retryNeeded, 1, row.blocking, 1};
     area->tabItemClicked(21);
     area->set_showAppSelectionScreen(false);
-    presenter->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+    // The Finish button's own key, or the confirm key it stands for.
+    presenter->handleKeyEvent((&row - rows) % 2 == 0 ? K::QML_KeyEvent_E_GreenFinish
+                                                     : K::QML_KeyEvent_E_Regular_Confirm);
     GuiTest::Flush();
     EXPECT_EQ(Effects(), Strings{"ActiveNoneApplication"});
     EXPECT_EQ(manager->getCurrentScreenID(), row.retryPage != 0 ? row.retryPage : row.page);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_UserDataDefaults.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 
@@ -182,6 +184,32 @@ TEST_F(DataOwner, AnItemOnItsDefaultIsAValueNotAFailure) {
   EXPECT_FALSE(Store::Instance()->GetUserDataAs(60035, record));
   enterPowerSave(false);
   EXPECT_EQ(Store::Instance()->GetCachedItemCount(), cached);
+}
+
+// A settings item that was never written follows the module's parameters its default is
+// built from, read after read; once written it keeps what was written.
+TEST_F(DataOwner, ASettingsDefaultIsBuiltAgainUntilTheItemIsWritten) {
+  static std::atomic<uint8_t> module{3};
+  SYS_UserDataDefaults::SetSettingsDefault(61103, [](uint16_t, BALTypes* v) {
+    std::memset(v->bytes, 0, Mem::GetNVUserDataSize(61103));
+    v->bytes[0] = module.load();
+    return true;
+  });
+  ASSERT_EQ(Stored(61103), -1);
+  EXPECT_EQ(Cached(61103), 3);
+  module.store(4);
+  EXPECT_EQ(Cached(61103), 4) << "the module's new parameters";
+  auto value = Value(0);
+  uint32_t len = 0;
+  EXPECT_EQ(Store::Instance()->GetUserData(61103, *value, len), 1) << "from the cache";
+  ASSERT_EQ(Store::Instance()->SetUserData(61103, Value(9).get()), 1);
+  module.store(5);
+  EXPECT_EQ(Cached(61103), 9);
+  ASSERT_TRUE(Thread()->Flush());
+  EXPECT_EQ(Stored(61103), 9);
+  (void)Store::Instance()->Init();
+  EXPECT_EQ(Cached(61103), 9) << "stored";
+  SYS_UserDataDefaults::SetSettingsDefault(61103, nullptr);
 }
 
 TEST_F(DataOwner, AFailingWriteStaysPendingAndIsReportedOnce) {

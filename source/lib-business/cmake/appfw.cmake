@@ -6,4 +6,5 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/applicationbase/APP_UserApplContextual.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/applicationbase/APP_TimerPool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/applicationbase/APP_WeightStatistics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../src/balance/applications/APP_SettingsDefaults.cpp
 )

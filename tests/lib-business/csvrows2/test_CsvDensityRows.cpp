@@ -12,7 +12,9 @@
 
 #include "CsvRowsFixture.h"
 #include "HistoryFixture.h"
+#include "balance/applications/APP_SettingsDefaults.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/system/core/SYS_UserDataDefaults.h"
 
 namespace BusinessTest {
 namespace {
@@ -108,6 +110,17 @@ class CsvDensityRows : public CsvRowsFixture {
     std::strcpy(result->series.entries[0].value, "L-7");
     return *result;
   }
+  // A sample row of distilled water at 20.0 degrees, the table's density beside it.
+  static void ExpectWaterAtTwentyDegrees(const std::vector<Cells>& rows) {
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Under(rows, 1, "Auxiliary liquid"), "Distilled water");
+    EXPECT_EQ(Under(rows, 1, "Liquid temperature value"), "20.0");
+    EXPECT_EQ(Under(rows, 1, "Liquid temperature unit"),
+              "\xC2\xB0"
+              "C");
+    EXPECT_EQ(Under(rows, 1, "Auxiliary liquid density value"), "0.99820");
+    EXPECT_EQ(Under(rows, 1, "Auxiliary liquid density unit"), "g/cm3");
+  }
   static std::string TitleRow(const std::string& golden) {
     const size_t end = golden.find(std::string("\r\0", 2));
     return end == std::string::npos ? std::string() : golden.substr(0, end + 2);
@@ -146,15 +159,7 @@ TEST_F(CsvDensityRows, TextPairsAreCutAtBlanks) {
 TEST_F(CsvDensityRows, DistilledWaterAtTwentyDegrees) {
   Liquid(1);
   ASSERT_NE(CsvApp::PublishDensitySample(Published(), Path("water.csv")), 0);
-  const std::vector<Cells> rows = FileRows(Path("water.csv"));
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(Under(rows, 1, "Auxiliary liquid"), "Distilled water");
-  EXPECT_EQ(Under(rows, 1, "Liquid temperature value"), "20.0");
-  EXPECT_EQ(Under(rows, 1, "Liquid temperature unit"),
-            "\xC2\xB0"
-            "C");
-  EXPECT_EQ(Under(rows, 1, "Auxiliary liquid density value"), "0.99820");
-  EXPECT_EQ(Under(rows, 1, "Auxiliary liquid density unit"), "g/cm3");
+  ExpectWaterAtTwentyDegrees(FileRows(Path("water.csv")));
   // A custom liquid: its own name, temperature and density.
   Liquid(2);
   ASSERT_NE(CsvApp::PublishDensitySample(Published(), Path("custom.csv")), 0);
@@ -162,6 +167,17 @@ TEST_F(CsvDensityRows, DistilledWaterAtTwentyDegrees) {
   EXPECT_EQ(Under(custom, 1, "Auxiliary liquid"), "Ethanol");
   EXPECT_EQ(Under(custom, 1, "Liquid temperature value"), "22.5");
   EXPECT_EQ(Under(custom, 1, "Auxiliary liquid density value"), "0.78900");
+}
+
+// A new balance exports the liquid of its density settings: distilled water at 20.0
+// degrees and the table's 0.99820 g/cm3.
+TEST_F(CsvDensityRows, ANewBalanceExportsWaterAtTwentyDegrees) {
+  APP_SettingsDefaults::Install();
+  SetReport(Items());
+  m_standIns.runningType.store(7);
+  ASSERT_NE(CsvApp::PublishDensitySample(Published(), Path("new.csv")), 0);
+  for (uint16_t id = 61100; id <= 61117; ++id) SYS_UserDataDefaults::SetSettingsDefault(id, nullptr);
+  ExpectWaterAtTwentyDegrees(FileRows(Path("new.csv")));
 }
 
 // Measurement details off keep the density; application settings off drop the liquid,

@@ -15,12 +15,14 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "IntAdjBench.h"
 #include "balance/applications/ADP_StoredResults.h"
 #include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/adjustments/APP_ExternalAdjustment.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 
@@ -65,6 +67,9 @@ class External : public IntAdj {
     TestSupport::PutSimple(339, 8, &upper, sizeof upper);
     SetFloatParameter(324, 0.5f);  // the external-weight range, 0.5 g to 220 g
     TestSupport::PutSimple(324, 4, &upper, sizeof upper);
+    // Each test lays out its own catalogue: the factory's three weights go.
+    for (uint16_t i = 0; i < 3; ++i) ASSERT_EQ(UTL_DataOwner_C::Instance()->DelArrayUserData(60031, i), 1);
+    ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
   }
   void TearDown() override {
     m_host.Close();
@@ -228,8 +233,9 @@ TEST_F(External, ACatalogueEntryServesAnAdjustmentOnlyInRangeInUseAndWithKnownUn
       {"custom unit of factor 0", {0, "W", "100", 28}, false, 0},
       {"no such unit", {0, "W", "100", 40}, false, 0},
       {"pieces", {0, "W", "100", 26}, false, 0},
-      {"no actual weight", {0, "W", "100", 0, ""}, false, 0},
-      {"an actual weight that is no number", {0, "W", "100", 0, "abc"}, false, 0},
+      // The offer goes by the nominal value alone.
+      {"no actual weight", {0, "W", "100", 0, ""}, true, 100},
+      {"an actual weight that is no number", {0, "W", "100", 0, "abc"}, true, 100},
       {"a nominal weight that is no number", {0, "W", "1x0", 0, "100"}, false, 0},
       {"a negative nominal weight", {0, "W", "-100", 0, "100"}, false, 0},
   };
@@ -331,6 +337,40 @@ TEST_F(External, EventTwelveStartsTheAdjustmentWithTheMarkedWeight) {
   const auto history = LatestHistory();
   EXPECT_EQ(history.category, 1u);
   EXPECT_EQ(history.kind, 2u);
+}
+
+// A weight known by its nominal value only (the catalogue lets the actual value stay
+// empty) is offered and adjusts with its nominal value; the result's printout names the
+// value used: the nominal one, and an actual one only when that was used.
+TEST_F(External, AWeightWithoutAnActualValueAdjustsWithItsNominalValue) {
+  Catalogue({0, "W0", "200", 0, ""});
+  Catalogue({1, "W1", "100", 0, "100.0003"});
+  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+  const auto printedValues = [](const CFG_Test_Weight_ST& weight) {
+    PUB_PrinterFormatter_C::Lines lines;
+    PUB_PrinterFormatter_C::FormatTestWeights(weight, lines);
+    std::string values;
+    for (const std::string& line : lines) {
+      if (line.rfind("Nominal", 0) == 0 || line.rfind("Actual", 0) == 0) values += line.substr(0, line.find(' ')) + ";";
+    }
+    return values;
+  };
+  for (const auto& [selected, calibration, printed] :
+       {std::tuple{0, "calibrate 200.0000", "Nominal;"}, std::tuple{1, "calibrate 100.0003", "Nominal;Actual;"}}) {
+    SCOPED_TRACE(selected);
+    WriteBytes(61117, {{152, static_cast<uint8_t>(selected)}});
+    Feed(0);
+    manager()->ActivateApplication(APP_TYPE_EXTERNAL_ADJUSTMENT, APP_START_AUTOMATIC);
+    auto app = std::dynamic_pointer_cast<BenchExternal>(manager()->CurrentApplication());
+    ASSERT_NE(app, nullptr);
+    Feed(0);
+    EXPECT_EQ(app->Calibrations(), std::vector<std::string>{calibration});
+    EndCalibration(*app, SYS_PROCEDURE_STATE_DONE, 1.00001);
+    EXPECT_EQ(app->GetResult().result, 0);
+    EXPECT_EQ(printedValues(app->GetResult().testWeight), printed);
+    app.reset();
+    manager()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+  }
 }
 
 TEST_F(External, AnAutomaticStartTakesTheWeightTheCatalogueStoredAndNoneWithoutOne) {

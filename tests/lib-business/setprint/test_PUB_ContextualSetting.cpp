@@ -17,8 +17,10 @@
 
 #include "PrintoutFixture.h"
 #include "WeighingFixture.h"
+#include "balance/applications/APP_SettingsDefaults.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatContextualSetting.h"
 #include "balance/publish/printer/PUB_PrinterPrintouts.h"
+#include "balance/system/core/SYS_UserDataDefaults.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 
@@ -1052,6 +1054,60 @@ TEST_F(ContextualSetting, AFailedFunctionMaskReadLeavesAutomaticTareOutOfTotalin
   enterPowerSave(false);
   EXPECT_FALSE(has(lines, Pair("- Auto. tare", "Active")));
   EXPECT_TRUE(has(lines, Pair("- Auto. zero", "Active")));
+}
+
+// ---- A balance as it leaves the factory ----
+
+// The simulator's module (220 g, d = 0.01 g, in grams), nothing stored, the settings'
+// factory defaults in place and neither automatic zero nor tare offered: the settings
+// printout of every application, routine test and adjustment, against the lines written
+// from the printout rules and the defaults (golden/fresh-balance-settings.txt).
+class FreshBalance : public ContextualSetting {
+ protected:
+  void SetUp() override {
+    ContextualSetting::SetUp();
+    if (HasFatalFailure()) return;
+    TestSupport::LoadBalance(TestSupport::Balance{});
+    TestSupport::PutElement(41022, 0, 32, "PCS", 4);
+    APP_SettingsDefaults::Install();
+    SetFunctionMask(0);  // and the store rebuilt on this module
+  }
+  void TearDown() override {
+    for (uint16_t id = 61100; id <= 61117; ++id) SYS_UserDataDefaults::SetSettingsDefault(id, nullptr);
+    ContextualSetting::TearDown();
+  }
+  // The printout's title lines and what follows the opening block, with the report
+  // settings of the item in force as the application in front keeps them.
+  Lines Printout(int type, uint16_t reportItem, void (*builder)(Lines&), size_t titles = 1) {
+    Run(type);
+    APP_ReportsContextualData_ST report{};
+    EXPECT_TRUE(UTL_DataOwner_C::Instance()->GetUserDataAs(reportItem, report)) << reportItem;
+    UTL_DataOwner_C::Instance()->UpdatePrintParam(reportItem, report);
+    const Lines lines = Build(builder);
+    Lines kept(lines.begin(), lines.begin() + static_cast<long>(std::min(titles, lines.size())));
+    const Lines body = Body(lines, titles);
+    kept.insert(kept.end(), body.begin(), body.end());
+    return kept;
+  }
+};
+
+TEST_F(FreshBalance, EverySettingsPrintoutShowsTheFactoryDefaults) {
+  ExpectGolden("fresh-balance-settings.txt", {
+                                                 Printout(0, 61600, S::FormatBasicWeighingSetting),
+                                                 Printout(11, 61601, S::FormatCheckWeighingSetting),
+                                                 Printout(19, 61602, S::FormatTotalingSetting),
+                                                 Printout(1, 61603, S::FormatPieceCountingSetting),
+                                                 Printout(4, 61606, S::FormatDynamicSetting),
+                                                 Printout(26, 61609, S::FormatBackWeighingSetting),
+                                                 Printout(9, 61610, S::FormatDifferentialWeighingSetting, 2),
+                                                 Printout(7, 61608, S::FormatDensitySetting),
+                                                 Printout(3, 61607, S::FormatFormulationSetting),
+                                                 Printout(29, 61617, S::FormatSensitivitySetting),
+                                                 Printout(30, 61615, S::FormatRepeatabilitySetting),
+                                                 Printout(31, 61618, S::FormatEccentricitySetting),
+                                                 Printout(40, 61612, S::FormatExternalAdjustmentSetting),
+                                                 Printout(41, 61611, S::FormatInternalAdjustmentSetting),
+                                             });
 }
 
 }  // namespace

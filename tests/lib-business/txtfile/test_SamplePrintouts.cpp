@@ -13,9 +13,11 @@
 
 #include "PrintoutFixture.h"
 #include "WeighingFixture.h"
+#include "balance/applications/APP_SettingsDefaults.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/formatter/txt/PUB_TxtFormatApplication.h"
+#include "balance/system/core/SYS_UserDataDefaults.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
@@ -164,6 +166,27 @@ TEST_F(SamplePrintouts, DensitySample) {
 
   EXPECT_EQ(PUB_TxtFormatApplication_C::PublishDensityWeight(d, m_root->folder() + "/density.txt"), 1);
   EXPECT_EQ(Formatter::State().m_proxyType, 1U);
+}
+
+// A new balance prints the liquid of its density settings with the application
+// settings on: distilled water at 20.0 degrees and the table's 0.99820 g/cm3.
+TEST_F(SamplePrintouts, ANewBalancesDensitySamplePrintsWaterAtTwentyDegrees) {
+  APP_SettingsDefaults::Install();
+  auto record = std::make_unique<PUB_FormatUnion>();
+  PUB_DensityResultData_ST& d = record->densityResult;
+  std::strcpy(d.density, "7.98 g/cm3");
+  Report(7, {PUB_REPORT_APP_SETTINGS_ON});
+  Lines lines;
+  App::PrintingDensityWeight(d, lines, PUB_PROXY_PRINTER);
+  for (uint16_t id = 61100; id <= 61117; ++id) SYS_UserDataDefaults::SetSettingsDefault(id, nullptr);
+  const auto at = std::find(lines.begin(), lines.end(), Pair("Liquid:", ""));
+  ASSERT_NE(at, lines.end());
+  ASSERT_GE(lines.end() - at, 4);
+  // The water's name and density do not fit one line: the density goes under it.
+  EXPECT_EQ(Lines(at, at + 4), (Lines{Pair("Liquid:", ""), "Distilled water", Right("0.99820 g/cm3"),
+                                      Pair("Temperature",
+                                           "20.0 \x1D"
+                                           "C")}));
 }
 
 TEST_F(SamplePrintouts, BackWeighingStepTitleAndTareLines) {

@@ -150,9 +150,9 @@ struct TestTile {
   int page;
 };
 
-// Each routine test from its tile on the tests tab reaches its first step. Off until a
-// new balance has the routine tests' default test points.
-TEST_F(Journey, DISABLED_EachRoutineTestStartedFromItsTileReachesItsFirstStep) {
+// Each routine test from its tile on the tests tab reaches its first step with the test
+// point of a new balance.
+TEST_F(Journey, EachRoutineTestStartedFromItsTileReachesItsFirstStep) {
   constexpr TestTile kTests[] = {{"Sensitivity", 35}, {"Repeat-\nability", 33}, {"Eccentricity", 34}};
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));

@@ -14,48 +14,12 @@
 #include <functional>
 #include <thread>
 
+#include "DeviceSteps.h"
 #include "JourneyHarness.h"
 
 namespace {
 
 using namespace Journeys;
-
-// The files in the results folder of the stick, newest last.
-QStringList ResultFiles(const std::string& stick) {
-  QDir folder(QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Results"));
-  return folder.entryList(QDir::Files, QDir::Time | QDir::Reversed);
-}
-
-// A CSV file as the export writes it: the byte-order mark FF FE the new file was made
-// with, then two-byte text, low byte first; rows ended by a carriage return alone; every
-// cell followed by the delimiter.
-struct Csv {
-  QList<QStringList> rows;
-  QString problem;  // empty when the file has that form
-};
-
-Csv ReadCsv(const QString& path, QChar delimiter) {
-  Csv csv;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    csv.problem = QStringLiteral("cannot be read");
-    return csv;
-  }
-  QByteArray bytes = file.readAll();
-  if (!bytes.startsWith(QByteArray::fromHex("fffe"))) csv.problem = QStringLiteral("no byte-order mark");
-  bytes.remove(0, 2);
-  if (bytes.size() % 2 != 0) csv.problem = QStringLiteral("an odd number of bytes");
-  const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-  if (text.contains(QLatin1Char('\n'))) csv.problem = QStringLiteral("a line feed");
-  if (!text.endsWith(QLatin1Char('\r'))) csv.problem = QStringLiteral("no carriage return at its end");
-  for (const QString& row : text.split(QLatin1Char('\r'), Qt::SkipEmptyParts)) {
-    if (!row.endsWith(delimiter)) csv.problem = QStringLiteral("a row whose last cell has no delimiter: ") + row;
-    QStringList cells = row.split(delimiter);
-    cells.removeLast();  // after the last delimiter
-    csv.rows << cells;
-  }
-  return csv;
-}
 
 // A TXT file: the byte-order mark EF BB BF the new file was made with, then UTF-8 text.
 QString ReadText(const QString& path, bool* marked) {
@@ -63,43 +27,6 @@ QString ReadText(const QString& path, bool* marked) {
   const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   *marked = bytes.startsWith(QByteArray::fromHex("efbbbf"));
   return QString::fromUtf8(*marked ? bytes.mid(3) : bytes);
-}
-
-// The export file page of the publishing settings, from the work page.
-void OpenExportFile(Screen& screen) {
-  ASSERT_TRUE(screen.WaitForPage(24));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Publishing")));
-  ASSERT_TRUE(screen.WaitForPage(254));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Export file")));
-  ASSERT_TRUE(screen.WaitForPage(260));
-}
-
-// The export set to the stick with that file type, by touch from the work page and back.
-void SetExportToTheStick(Screen& screen, const QString& fileType) {
-  OpenExportFile(screen);
-  if (testing::Test::HasFatalFailure()) return;
-  // The stick is there: the page names it rather than "Not available".
-  ASSERT_TRUE(screen.WaitForText(QStringLiteral("USB storage")));
-  const auto on = [&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
-  if (!on()) {
-    ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
-  }
-  ASSERT_TRUE(WaitUntil(on, 10s)) << screen.Where(QStringLiteral("the export switched on"));
-  ASSERT_TRUE(screen.Press(QStringLiteral("File type")));
-  ASSERT_TRUE(screen.WaitForPage(262));
-  ASSERT_TRUE(screen.Press(fileType));
-  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-  ASSERT_TRUE(screen.WaitForPage(260));
-  ASSERT_TRUE(screen.WaitForText(fileType));
-  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-  ASSERT_TRUE(screen.WaitForPage(254));
-  ASSERT_TRUE(screen.WaitForText(QStringLiteral("USB storage")));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-  ASSERT_TRUE(screen.WaitForPage(172));
-  screen.Key(Qt::Key_Home);
-  ASSERT_TRUE(screen.WaitForPage(24));
 }
 
 // A sample of 100 g published with the print key; the new file in the stick's results
@@ -236,29 +163,6 @@ const std::string kTestPage = "QUORBEL PRALDE\r\nTEST PRINT\r\n";
 // identification, quality or footer item on): the net line alone, no label, the value
 // right-aligned in the 24 characters of a line.
 const std::string kSampleOf100g = "                100.00 g\r\n";
-
-// The Devices / Printers tab of the settings, from the work page.
-void OpenDevicesTab(Screen& screen) {
-  ASSERT_TRUE(screen.WaitForPage(24));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
-  ASSERT_TRUE(screen.WaitForPage(172));
-  ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));  // "Devices / Printers", on two lines
-}
-
-// The add-device flow from the Devices / Printers tab to the overview of a device on the
-// USB-RS232 converter of the type chosen.
-void AddOnTheConverter(Screen& screen, const QString& type) {
-  OpenDevicesTab(screen);
-  if (testing::Test::HasFatalFailure()) return;
-  ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+" of the action bar
-  ASSERT_TRUE(screen.WaitForPage(179));
-  ASSERT_TRUE(screen.Press(QStringLiteral("USB-RS232 converter")));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
-  ASSERT_TRUE(screen.WaitForPage(180));
-  ASSERT_TRUE(screen.Press(type));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
-}
 
 }  // namespace
 

@@ -76,6 +76,7 @@ class StartUp(SimTestCase):
         self.assertEqual(by_key[(344, None, None)]["value"][:2], struct.pack("<H", 3))
         self.assertEqual(struct.unpack("<ff", by_key[(324, None, None)]["value"][:8]), (22.0, 220.0))
         self.assertEqual(struct.unpack("<f", by_key[(943, None, None)]["value"][:4]), (22.0,))
+        self.assertEqual(by_key[(370, None, None)]["value"][:8], struct.pack("<ff", -2.2, 2.2))
         self.assertEqual(by_key[(348, None, None)]["value"][:2], struct.pack("<H", 0x7F))
         self.assertEqual(by_key[(371, None, None)]["value"][:4], struct.pack("<I", 0x3F))
         self.assertEqual(by_key[(50499, None, None)]["value"][:8], b"1.2.3.4\0")
@@ -259,6 +260,7 @@ class OtherBalance(SimTestCase):
         self.assertEqual(struct.unpack("<iffHH", got[(339, None, None)]["value"][:16]), (1, -0.0, 6200.0, 1, 0))
         self.assertEqual(struct.unpack("<ff", got[(324, None, None)]["value"][:8]), (620.0, 6200.0))
         self.assertEqual(struct.unpack("<f", got[(943, None, None)]["value"][:4]), (620.0,))
+        self.assertEqual(got[(370, None, None)]["value"][:8], struct.pack("<ff", -62.0, 62.0))
         self.assertEqual((got[(50500, None, None)]["value"][0], got[(50500, None, None)]["valid"]), (207, True))
         self.assertEqual(got[(50499, None, None)]["value"][:8], b"3.4.5.6\0")
 

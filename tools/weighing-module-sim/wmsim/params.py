@@ -88,8 +88,9 @@ def default_values(opmode=0, capacity=220.0, readability=0.01, version="1.2.3.4"
     """The default profile: a production module of one range, g, user mode, not approved.
 
     0.01 g x 220 g unless told otherwise; both adjustments, every unit, weighing mode,
-    environment and value release selectable, automatic zero selectable, the module's
-    own and the levelling module's software versions. Everything not listed is zero.
+    environment and value release selectable, automatic zero selectable, the pan-empty
+    limits of the routine tests, the module's own and the levelling module's software
+    versions. Everything not listed is zero.
     """
     v = {key: bytes(width_of(key[0])) for key in elements()}
     v[(317, None, None)] = bytes([0])
@@ -106,6 +107,9 @@ def default_values(opmode=0, capacity=220.0, readability=0.01, version="1.2.3.4"
     v[(344, None, None)] = struct.pack("<H", 0x0003)
     # Weighing modes 0 to 6, environments 0 to 5, value releases 0 to 4.
     v[(348, None, None)] = struct.pack("<H", 0x007F)
+    # The pan counts as empty for a routine test while the signal is not below the first
+    # and the gross not above the second, a hundredth of the capacity either side.
+    v[(370, None, None)] = struct.pack("<ff", -capacity / 100.0, capacity / 100.0)
     v[(371, None, None)] = struct.pack("<I", 0x003F)
     v[(372, None, None)] = struct.pack("<I", 0x001F)
     # A preset tare from 0 to the capacity.

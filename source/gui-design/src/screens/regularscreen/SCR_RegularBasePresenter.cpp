@@ -64,6 +64,7 @@ void SCR_RegularBasePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
       CancelButtonHandler();
       return;
     case QML_KeyEvent_E_Regular_Confirm:
+    case QML_KeyEvent_E_GreenFinish:  // the green Finish of a result page confirms it
       ConfirmButtonHandler();
       return;
     case QML_KeyEvent_E_Regular_PageForward:

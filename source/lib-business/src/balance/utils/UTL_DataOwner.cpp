@@ -8,6 +8,7 @@
 #include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/system/ErrorHandling/SYS_ErrorHandler.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
+#include "balance/system/core/SYS_UserDataDefaults.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "system/SYS_Debug.h"
 #include "system/exception/SYS_Exception.h"
@@ -81,6 +82,7 @@ int UTL_DataOwner_C::Init() {
     m_nodes.clear();
     m_pending.clear();
     m_unwritten.clear();
+    m_derivedDefaults.clear();
     auto value = std::make_unique<BALTypes>();
     std::memset(value->bytes, 0, sizeof value->bytes);
     if (storage->ReadItem(60023, value.get()) != SYS_MemStorageMngr_C::Result::kRefused)
@@ -105,6 +107,7 @@ int UTL_DataOwner_C::Init() {
 }
 
 void UTL_DataOwner_C::CacheLocked(uint16_t id, const uint8_t* value, uint32_t len) {
+  m_derivedDefaults.erase(id);
   auto node = m_nodes.find(id);
   if (node != m_nodes.end()) {
     std::vector<uint8_t>& bytes = node->second;
@@ -130,6 +133,10 @@ int UTL_DataOwner_C::GetUserData(uint16_t id, BALTypes& value, uint32_t& len) {
   len = 0;
   auto node = m_nodes.find(id);
   if (node != m_nodes.end()) {
+    // Not the activity log's business: no one changed the setting, the module did.
+    if (m_derivedDefaults.count(id) != 0 && SYS_MemStorageMngr_C::GetDefaultNVUserData(id, &value) != 0)
+      std::memcpy(node->second.data(), value.bytes, node->second.size());
+    std::memset(value.bytes, 0, sizeof value.bytes);
     std::memcpy(value.bytes, node->second.data(), node->second.size());
     len = static_cast<uint32_t>(node->second.size());
     return 1;
@@ -142,6 +149,8 @@ int UTL_DataOwner_C::GetUserData(uint16_t id, BALTypes& value, uint32_t& len) {
     return 0;
   }
   CacheLocked(id, value.bytes, size);
+  if (result == SYS_MemStorageMngr_C::Result::kDefault && SYS_UserDataDefaults::HasSettingsDefault(id))
+    m_derivedDefaults.insert(id);
   len = size;
   return result == SYS_MemStorageMngr_C::Result::kDone ? 1 : 0;
 }

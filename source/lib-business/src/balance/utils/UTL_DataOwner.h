@@ -189,6 +189,9 @@ class UTL_DataOwner_C {
   std::array<ProfileSlot, kProfileSlots> m_profiles{};
   std::set<uint64_t> m_pending;               // a message for this key waits in the queue
   std::map<uint64_t, Unwritten> m_unwritten;  // changed values the storage has not taken
+  // Settings items whose node holds the default built from the module's parameters and
+  // nothing written since: read again, the default is built again.
+  std::set<uint16_t> m_derivedDefaults;
 
   std::mutex m_valuesMutex;  // the records below; a leaf lock
   uint16_t m_printParamId{0};

@@ -853,7 +853,9 @@ void APP_ExternalAdjustment_C::PrepareFromSettings() {
                                                          SettingByte(kSelectedWeight), 1) == 1) {
       std::memcpy(&m_result->testWeight, value->bytes, sizeof m_result->testWeight);
       const APP_TestWeightView weight(*value);
-      m_weightText = weight.Actual();
+      // A weight known only by its nominal value adjusts with that value; the result's
+      // printout then shows the nominal value and no actual one.
+      m_weightText = weight.Actual().empty() ? weight.Nominal() : weight.Actual();
       m_weightUnit = weight.NominalUnit();
     }
   }

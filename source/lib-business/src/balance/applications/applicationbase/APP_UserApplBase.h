@@ -183,8 +183,9 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   // when the text is not a number above 0 or the unit's factor is unknown or not above 0.
   [[nodiscard]] static bool TestWeightInGrams(const char* text, size_t width, uint32_t unit, double& grams);
   // Whether a catalogue entry can serve an external adjustment, the due check aside: in
-  // use, its nominal value within the module's adjustment-weight range [lower, upper]
-  // (grams) and its actual value usable; nominalGrams is the nominal value in grams.
+  // use and its nominal value within the module's adjustment-weight range [lower, upper]
+  // (grams); nominalGrams is the nominal value in grams. The actual value plays no part
+  // in the offer.
   [[nodiscard]] static bool IsAdjustmentTestWeight(const CFG_Test_Weight_ST& entry, double lower, double upper,
                                                    double& nominalGrams);
   // The contextual settings item of an application type.

@@ -915,10 +915,6 @@ bool APP_UserApplBase_C::IsAdjustmentTestWeight(const CFG_Test_Weight_ST& entry,
   double grams = 0;
   if (!TestWeightInGrams(nominal.c_str(), nominal.size(), weight.NominalUnit(), grams)) return false;
   if (!Utilities::UTL_CompGE(grams, lower) || !Utilities::UTL_CompLE(grams, upper)) return false;
-  // The adjustment takes the actual value: a weight without one cannot run it.
-  const std::string actual = weight.Actual();
-  double actualGrams = 0;
-  if (!TestWeightInGrams(actual.c_str(), actual.size(), weight.NominalUnit(), actualGrams)) return false;
   nominalGrams = grams;
   return true;
 }
@@ -947,12 +943,13 @@ bool APP_UserApplBase_C::getAdjustmentTestWeights(std::vector<APP_TestSupportTes
     offered.push_back({ListElement(i, APP_TestWeightView(*element)), grams});
   }
   if (offered.empty()) return false;
-  // Never saved (the item has no factory default yet): a cleared record takes the choice.
+  // The stored choice or its default; an item that cannot be read at all chooses anew
+  // on a cleared record.
   auto settings = std::make_unique<BALTypes>();
   uint32_t length = 0;
-  const bool saved = store->GetUserData(kExternalAdjustmentSettings, *settings, length) == 1;
-  if (!saved) *settings = BALTypes{};
-  const uint8_t stored = saved ? settings->bytes[kSelectedTestWeight] : APP_TestWeightView::kNone;
+  const bool read = store->GetUserDataOrDefault(kExternalAdjustmentSettings, *settings, length);
+  if (!read) *settings = BALTypes{};
+  const uint8_t stored = read ? settings->bytes[kSelectedTestWeight] : APP_TestWeightView::kNone;
   bool marked = false;
   for (auto& candidate : offered) {
     if (candidate.weight.index != stored) continue;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "balance/applications/APP_SettingsDefaults.h"
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/applications/applicationbase/APP_ApplicationProvider.h"
 #include "balance/applications/weighing/APP_WeighingAppl.h"
@@ -211,6 +212,8 @@ void SYS_System_C::SetSwitchOnWriter(SwitchOnWriter writer) { m_switchOnWriter =
 bool SYS_System_C::Initialize() {
   SYS_CallRecorder::Record("SYS_System_C::Initialize");
   m_stopping.store(false);
+  // Before the first reader of the settings items: the managers created below.
+  APP_SettingsDefaults::Install();
   SYS_MaintenancePort::Get().synchronizeVersionSubmodule(3, true);
   return PlatformCore::PLX_Process_C::Instance()->Init(this);  // the platform logs its own failures
 }

@@ -278,18 +278,6 @@ bool ModuleProfileEntry(uint16_t index, uint8_t* e) {
   return true;
 }
 
-// The largest of the 1-2-5 series up to 50000 that does not exceed limit; "1" below 1.
-std::string SeriesValue(double limit) {
-  static constexpr int kSeries[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
-  int value = 1;
-  // Tolerant: 15 g / 3 must give 5, not the 2 that 4.999... would.
-  for (int member : kSeries)
-    if (member <= limit * (1.0 + 1e-9)) value = member;
-  char text[17];
-  std::snprintf(text, sizeof text, "%d", value);
-  return text;
-}
-
 void TestWeightEntry(uint16_t index, uint8_t* e) {
   using Weight = CFG_Test_Weight_ST;
   e[offsetof(Weight, index)] = static_cast<uint8_t>(index);
@@ -300,7 +288,8 @@ void TestWeightEntry(uint16_t index, uint8_t* e) {
   e[offsetof(Weight, isUsed)] = 1;
   e[offsetof(Weight, isSingle)] = 1;
   PutText(e, offsetof(Weight, weightName), sizeof Weight::weightName, "Weight " + std::to_string(index + 1));
-  PutText(e, offsetof(Weight, nominal), sizeof Weight::nominal, SeriesValue(capacity / kDivisor[index]));
+  PutText(e, offsetof(Weight, nominal), sizeof Weight::nominal,
+          std::to_string(SYS_UserDataDefaults::SeriesValue(capacity / kDivisor[index])));
 }
 
 void ServiceProfileEntry(uint16_t index, uint8_t* e) {
@@ -345,6 +334,19 @@ const char* ReportTitle(uint16_t id) {
 void SYS_UserDataDefaults::SetSettingsDefault(uint16_t id, SYS_UserDataDefaultFiller filler) {
   if (id < kFirstSettings || id > kLastSettings) return;
   g_settingsDefaults[id - kFirstSettings].store(filler);
+}
+
+bool SYS_UserDataDefaults::HasSettingsDefault(uint16_t id) {
+  return id >= kFirstSettings && id <= kLastSettings && g_settingsDefaults[id - kFirstSettings].load() != nullptr;
+}
+
+int SYS_UserDataDefaults::SeriesValue(double limit) {
+  static constexpr int kSeries[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000};
+  int value = 1;
+  // Tolerant: 15 g / 3 must give 5, not the 2 that 4.999... would.
+  for (int member : kSeries)
+    if (member <= limit * (1.0 + 1e-9)) value = member;
+  return value;
 }
 
 uint16_t SYS_MemStorageMngr_C::GetWeighingProfileReadability(bool flag, uint16_t index) {

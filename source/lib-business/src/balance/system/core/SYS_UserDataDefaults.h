@@ -1,6 +1,7 @@
 #pragma once
 // The settings items of the applications (61100 to 61117) get their defaults from the
-// application that owns the layout. Until one is installed the item has no default.
+// application that owns the layout (APP_SettingsDefaults::Install, at the program's
+// start). Until one is installed the item has no default.
 
 #include <cstdint>
 
@@ -15,6 +16,11 @@ class SYS_UserDataDefaults {
  public:
   // Ids outside 61100 to 61117 are ignored; nullptr removes the filler.
   static void SetSettingsDefault(uint16_t id, SYS_UserDataDefaultFiller filler);
+  // Whether a filler is installed for the id.
+  static bool HasSettingsDefault(uint16_t id);
+  // The test-weight value of the factory catalogue and of the routine tests: the largest
+  // of the 1-2-5 series from 1 to 50000 that does not exceed limit; 1 below 1.
+  static int SeriesValue(double limit);
 };
 
 }  // namespace BalanceBusiness

@@ -201,7 +201,7 @@ void PDF_ApplicationBuilder_C::initializeData() {
   auto publishing = std::make_unique<BALTypes>();
   std::memset(publishing->bytes, 0, sizeof publishing->bytes);
   uint32_t length = 0;
-  if (store->GetUserData(kPublishSettings, *publishing, length) != 1)
+  if (!store->GetUserDataOrDefault(kPublishSettings, *publishing, length))
     std::memset(publishing->bytes, 0, sizeof publishing->bytes);
   m_bShowApprovedBrackets = publishing->bytes[kApprovalBrackets] != 0;
   m_bApproved = ADP_SystemParameter_I::IsApproved();
@@ -245,7 +245,7 @@ void PDF_ApplicationBuilder_C::GetContextualData(BALTypes& settings) {
     auto series = std::make_unique<BALTypes>();
     std::memset(series->bytes, 0, sizeof series->bytes);
     uint32_t length = 0;
-    if (UTL_DataOwner_C::Instance()->GetUserData(items.series, *series, length) == 1 &&
+    if (UTL_DataOwner_C::Instance()->GetUserDataOrDefault(items.series, *series, length) &&
         items.profileAt + sizeof m_weighingProfile.bytes <= sizeof series->bytes)
       std::memcpy(m_weighingProfile.bytes, series->bytes + items.profileAt, sizeof m_weighingProfile.bytes);
     return;
