@@ -129,7 +129,7 @@ class RecordingNetwork final : public SYS_NetworkOperation_I {
     released.wait_for(lock, std::chrono::seconds(2), [this] { return !hold; });
     return accept && (config.dhcpEnabled || !config.ethernetEnabled || !refuseStatic);
   }
-  void Release() {
+  void Unhold() {
     {
       std::lock_guard lock(mutex);
       hold = false;
@@ -859,7 +859,7 @@ TEST_F(EthernetPages, AnApplyGivenUpByTheWatchdogSaysTheSettingsAreStillBeingApp
   GuiTest::Flush();
   manager->showScreen(250, true);
   const bool left = WaitForPage(172);
-  network.Release();
+  network.Unhold();
   HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
   ASSERT_TRUE(left);
   EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),

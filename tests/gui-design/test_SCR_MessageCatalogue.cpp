@@ -361,6 +361,8 @@ const std::map<std::string, Raise>& Operations() {
        [](const QJsonArray& a) { Presenter().showSoftwareUpdateInstallWarningMessageScreen(a[0].toBool()); }},
       {"showSoftwareUpdateFileNotSuitedMessageScreen",
        [](const QJsonArray&) { Presenter().showSoftwareUpdateFileNotSuitedMessageScreen(); }},
+      {"showSoftwareUpdateCheckNotFinishedMessageScreen",
+       [](const QJsonArray&) { Presenter().showSoftwareUpdateCheckNotFinishedMessageScreen(); }},
       {"showSoftwareUpdateFileNotAllowedMessageScreen",
        [](const QJsonArray&) { Presenter().showSoftwareUpdateFileNotAllowedMessageScreen(); }},
       {"showSoftwAreUpdateMainSystemFail", [](const QJsonArray&) { Presenter().showSoftwAreUpdateMainSystemFail(); }},

@@ -8563,6 +8563,18 @@ va</translation>
         <translation>Ref. průměrná hmotnost</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>výchozí</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>ruční</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>změřená</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Stav tolerance</translation>
     </message>
@@ -15421,6 +15433,10 @@ a váha bude zablokována.</translation>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Síť nepřijala nastavení Ethernetu.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Kontrola souboru aktualizace softwaru nebyla dokončena.</translation>
     </message>
 </context>
 <context>

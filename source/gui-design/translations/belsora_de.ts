@@ -8548,6 +8548,18 @@ ment</translation>
         <translation>Mittl. Referenzgewicht</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuell</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>gemessen</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Toleranzstatus</translation>
     </message>
@@ -15400,6 +15412,10 @@ und die Waage wird gesperrt.</translation>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Das Netzwerk hat die Ethernet-Einstellungen nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Die Prüfung der Software-Update-Datei wurde nicht abgeschlossen.</translation>
     </message>
 </context>
 <context>

@@ -8548,6 +8548,18 @@ ment</translation>
         <translation>Ref. average weight</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Tolerance state</translation>
     </message>
@@ -15400,6 +15412,10 @@ and the balance will be blocked.</translation>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>The network did not accept the Ethernet settings.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>The check of the software update file did not finish.</translation>
     </message>
 </context>
 <context>

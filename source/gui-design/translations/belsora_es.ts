@@ -8548,6 +8548,18 @@ tión</translation>
         <translation>Peso medio de ref.</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>predeterminada</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>medida</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Estado de la tolerancia</translation>
     </message>
@@ -15400,6 +15412,10 @@ y la balanza se bloqueará.</translation>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>La red no ha aceptado la configuración Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La comprobación del archivo de actualización de software no ha finalizado.</translation>
     </message>
 </context>
 <context>

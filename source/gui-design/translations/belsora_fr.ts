@@ -8548,6 +8548,18 @@ tion</translation>
         <translation>Poids moyen de réf.</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuelle</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>mesurée</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>État de la tolérance</translation>
     </message>
@@ -15400,6 +15412,10 @@ et la balance sera bloquée.</translation>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Le réseau n&apos;a pas accepté les paramètres Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La vérification du fichier de mise à jour du logiciel ne s&apos;est pas terminée.</translation>
     </message>
 </context>
 <context>

@@ -8533,6 +8533,18 @@ lés</translation>
         <translation>Ref. átlagtömeg</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>alapértelmezett</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>kézi</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>mért</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Tűrés állapota</translation>
     </message>
@@ -15379,6 +15391,10 @@ and the balance will be blocked.</source>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>A hálózat nem fogadta el az Ethernet-beállításokat.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>A szoftverfrissítési fájl ellenőrzése nem fejeződött be.</translation>
     </message>
 </context>
 <context>

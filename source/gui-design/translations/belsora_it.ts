@@ -8548,6 +8548,18 @@ ne</translation>
         <translation>Peso medio rif.</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>predefinito</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuale</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>misurato</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Stato tolleranza</translation>
     </message>
@@ -15400,6 +15412,10 @@ e la bilancia verrà bloccata.</translation>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>La rete non ha accettato le impostazioni Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La verifica del file di aggiornamento software non è stata completata.</translation>
     </message>
 </context>
 <context>

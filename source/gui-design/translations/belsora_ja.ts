@@ -8533,6 +8533,18 @@ ment</source>
         <translation>基準平均重量</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>測定</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>許容差の状態</translation>
     </message>
@@ -15379,6 +15391,10 @@ and the balance will be blocked.</source>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>ネットワークが Ethernet 設定を受け入れませんでした。</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>ソフトウェア更新ファイルの確認が完了しませんでした。</translation>
     </message>
 </context>
 <context>

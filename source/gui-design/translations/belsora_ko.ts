@@ -8533,6 +8533,18 @@ ment</source>
         <translation>기준 평균 중량</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>측정</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>허용 오차 상태</translation>
     </message>
@@ -15379,6 +15391,10 @@ and the balance will be blocked.</source>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>네트워크가 Ethernet 설정을 수락하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>소프트웨어 업데이트 파일 확인이 완료되지 않았습니다.</translation>
     </message>
 </context>
 <context>

@@ -8548,6 +8548,18 @@ heer</translation>
         <translation>Gem. referentiegewicht</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>standaard</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>handmatig</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>gemeten</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Tolerantiestatus</translation>
     </message>
@@ -15400,6 +15412,10 @@ en wordt de weegschaal geblokkeerd.</translation>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Het netwerk heeft de Ethernet-instellingen niet geaccepteerd.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>De controle van het software-updatebestand is niet voltooid.</translation>
     </message>
 </context>
 <context>

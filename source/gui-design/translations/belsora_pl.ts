@@ -8563,6 +8563,18 @@ dzanie</translation>
         <translation>Ref. masa średnia</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>domyślna</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>ręczna</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>zmierzona</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Stan tolerancji</translation>
     </message>
@@ -15421,6 +15433,10 @@ i waga zostanie zablokowana.</translation>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Sieć nie przyjęła ustawień Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Sprawdzenie pliku aktualizacji oprogramowania nie zostało zakończone.</translation>
     </message>
 </context>
 <context>

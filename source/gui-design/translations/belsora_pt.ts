@@ -8548,6 +8548,18 @@ mento</translation>
         <translation>Peso médio de ref.</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>padrão</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>medida</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Status da tolerância</translation>
     </message>
@@ -15400,6 +15412,10 @@ e a balança será bloqueada.</translation>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>A rede não aceitou as configurações de Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>A verificação do arquivo de atualização de software não foi concluída.</translation>
     </message>
 </context>
 <context>

@@ -8563,6 +8563,18 @@ ment</source>
         <translation>Эталон. средний вес</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>по умолчанию</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>вручную</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>измерен</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Состояние допуска</translation>
     </message>
@@ -15421,6 +15433,10 @@ and the balance will be blocked.</source>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Сеть не приняла настройки Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Проверка файла обновления ПО не завершена.</translation>
     </message>
 </context>
 <context>

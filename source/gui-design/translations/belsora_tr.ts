@@ -8533,6 +8533,18 @@ tim</translation>
         <translation>Ref. ortalama ağırlığı</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>varsayılan</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuel</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>ölçülen</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>Tolerans durumu</translation>
     </message>
@@ -15379,6 +15391,10 @@ ve terazi kilitlenecek.</translation>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>Ağ, Ethernet ayarlarını kabul etmedi.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Yazılım güncelleme dosyasının kontrolü tamamlanmadı.</translation>
     </message>
 </context>
 <context>

@@ -8533,6 +8533,18 @@ ment</source>
         <translation>参考平均重量</translation>
     </message>
     <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>测量</translation>
+    </message>
+    <message>
         <source>Tolerance state</source>
         <translation>公差状态</translation>
     </message>
@@ -15379,6 +15391,10 @@ and the balance will be blocked.</source>
     <message>
         <source>The network did not accept the Ethernet settings.</source>
         <translation>网络未接受 Ethernet 设置。</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>软件更新文件的检查未完成。</translation>
     </message>
 </context>
 <context>

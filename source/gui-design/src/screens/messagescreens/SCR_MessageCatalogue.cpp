@@ -2504,6 +2504,8 @@ constexpr const char* kRestartsDuringUpdate =
     QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The balance restarts automatically during the update.");
 constexpr const char* kSoftwareUpdateProblem = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Software update problem");
 constexpr const char* kSoftwareUpdateFailed = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Software update failed");
+constexpr const char* kTryUpdateAgain =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You can try to run a software update again.");
 constexpr const char* kProblemWhileUpdating =
     QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while updating.");
 constexpr const char* kNoStorageDeviceFound = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "No storage device found");
@@ -3589,6 +3591,17 @@ const MessageRow kRows[] = {
      .bar = kConfirmOnly,
      .answer = {kSoftwareSelectionPage, false, 3, kSoftwareSelectionPage, 0, false, kNoApplication, 0},
      .serial = 109},
+    // An analysis that gave no result within the checking page's bound: the check did
+    // not finish, which says nothing about the file; back to the selection.
+    {.operation = "showSoftwareUpdateCheckNotFinishedMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = kSoftwareUpdateProblem,
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The check of the software update file did not finish."),
+                kMsgParagraph, kTryUpdateAgain},
+     .bar = kConfirmOnly,
+     .answer = {kSoftwareSelectionPage, false, 3, kSoftwareSelectionPage, 0, false, kNoApplication, 0},
+     .serial = 0},
     {.operation = "showSoftwareUpdateFileNotAllowedMessageScreen",
      .level = kBottom,
      .icon = kIconInformation,
@@ -3642,7 +3655,7 @@ const MessageRow kRows[] = {
      // Spelled as the translations know it.
      .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Something went wrong, gahhh!")},
      .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The software restore has failed."), kMsgParagraph,
-                QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You can try to run a software update again.")},
+                kTryUpdateAgain},
      .bar = kSupportBar,
      .answer = {kMaintenancePage, false, 3, kMaintenancePage, 0, true, kNoApplication, 0},
      .serial = 114},

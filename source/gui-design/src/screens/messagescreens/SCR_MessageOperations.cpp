@@ -572,6 +572,10 @@ void SCR_MessagePresenter_C::showSoftwareUpdateFileNotSuitedMessageScreen() {
   showCatalogueMessage("showSoftwareUpdateFileNotSuitedMessageScreen", {});
 }
 
+void SCR_MessagePresenter_C::showSoftwareUpdateCheckNotFinishedMessageScreen() {
+  showCatalogueMessage("showSoftwareUpdateCheckNotFinishedMessageScreen", {});
+}
+
 void SCR_MessagePresenter_C::showSoftwareUpdateFileNotAllowedMessageScreen() {
   showCatalogueMessage("showSoftwareUpdateFileNotAllowedMessageScreen", {});
 }

@@ -340,6 +340,8 @@ class SCR_MessagePresenter_C : public QObject {
   // Software updates; event: the balance event the update job reported.
   void showSoftwareUpdateInstallWarningMessageScreen(bool withCancel);
   void showSoftwareUpdateFileNotSuitedMessageScreen();
+  // The analysis of the chosen file gave no result in time.
+  void showSoftwareUpdateCheckNotFinishedMessageScreen();
   void showSoftwareUpdateFileNotAllowedMessageScreen();
   void showSoftwAreUpdateMainSystemFail();
   void showSoftwareUpdateSubSystemFail(BalanceInterface::BalanceEvent_E event);
