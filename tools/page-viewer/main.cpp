@@ -465,6 +465,18 @@ bool ParseTarget(const char* target, const char* at, uint16_t& id, int& index, s
   return ok && offsetOk;
 }
 
+// An empty, stable pan, as the weighing model hears it.
+void EmptyPan(HMI::GUI_ModelManager_C& models) {
+  BalanceBusiness::APP_WeighingInfo_ST weight{};
+  weight.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  std::snprintf(weight.mainValue, sizeof weight.mainValue, "%s", "0.00");
+  std::snprintf(weight.mainUnit, sizeof weight.mainUnit, "%s", "g");
+  weight.mainDecimals = 2;
+  weight.displayFlag = 1;
+  BalanceBusiness::APP_WeighingInfo_Seal(weight);
+  models.GetWeighingModle()->On_WeightUpdate(weight);
+}
+
 // A routine test's state record for its page (33, 34 or 35) and an empty, stable pan.
 void SeedRoutineTest(int page, const int (&values)[4]) {
   auto* models = HMI::GUI_ModelManager_C::Instance();
@@ -484,14 +496,7 @@ void SeedRoutineTest(int page, const int (&values)[4]) {
   if (page == 33) states->On_RepeatabilityTestStateChanged(record);
   if (page == 34) states->On_EccentricityTestStateChanged(record);
   if (page == 35) states->On_SensitivityTestStateChanged(record);
-  BalanceBusiness::APP_WeighingInfo_ST weight{};
-  weight.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
-  std::snprintf(weight.mainValue, sizeof weight.mainValue, "%s", "0.00");
-  std::snprintf(weight.mainUnit, sizeof weight.mainUnit, "%s", "g");
-  weight.mainDecimals = 2;
-  weight.displayFlag = 1;
-  BalanceBusiness::APP_WeighingInfo_Seal(weight);
-  models->GetWeighingModle()->On_WeightUpdate(weight);
+  EmptyPan(*models);
 }
 
 // The external (40) or internal (41) adjustment running with its state record in a state
@@ -514,14 +519,7 @@ void SeedAdjustment(const int (&values)[3]) {
   auto* cells = models->GetLoadCellStateModle();
   cells->On_BalanceOperatingStateChanged(operating);
   cells->On_LoadcellStateChanged(operating);
-  BalanceBusiness::APP_WeighingInfo_ST weight{};
-  weight.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
-  std::snprintf(weight.mainValue, sizeof weight.mainValue, "%s", "0.00");
-  std::snprintf(weight.mainUnit, sizeof weight.mainUnit, "%s", "g");
-  weight.mainDecimals = 2;
-  weight.displayFlag = 1;
-  BalanceBusiness::APP_WeighingInfo_Seal(weight);
-  models->GetWeighingModle()->On_WeightUpdate(weight);
+  EmptyPan(*models);
   QCoreApplication::processEvents();
 }
 

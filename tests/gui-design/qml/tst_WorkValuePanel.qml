@@ -4,7 +4,7 @@ import QtTest
 import VukoGeneral 1.0
 
 // The value panel of the work pages: what a running balance procedure asks the weight
-// field to show (in the field or beside the live weight, with its warning look), and the
+// field to show (in the field, or over the live weight, with its warning look), and the
 // marks of an overload, an underload and no weight in place of the digits, never the
 // number from before.
 TestCase {
@@ -89,11 +89,22 @@ TestCase {
         compare(shownTexts().filter(t => t.indexOf("12.34") >= 0), [])
     }
 
-    function test_aRequestOutOfTheFieldKeepsTheLiveWeight() {
-        WorkTest.requestWeight("---------", false)
+    function test_aRequestOutOfTheFieldStandsOverTheLiveWeight_data() {
+        return [
+            { tag: "a nominal weight", request: "200.0000", shown: "200.0000 g" },
+            { tag: "waiting", request: "---------", shown: "---------" }
+        ]
+    }
+
+    function test_aRequestOutOfTheFieldStandsOverTheLiveWeight(data) {
+        WorkTest.requestWeight(data.request, false)
         verify(part("weightValue").visible)
-        verify(!part("weightRequest").visible)
         compare(part("weightValue").text, "12.34")
+        verify(!part("weightRequest").visible)
+        verify(part("weightRequestBeside").visible)
+        compare(part("weightRequestBeside").text, data.shown)
+        WorkTest.requestWeight("", false)
+        verify(!part("weightRequestBeside").visible, "an empty request shows nothing")
     }
 
     function test_aUserMessageStaysOverARequest() {

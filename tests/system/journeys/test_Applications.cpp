@@ -90,7 +90,11 @@ testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(d
         seen.inField = seen.inField || (!Drawn(screen, QStringLiteral("weightValue")) &&
                                         Drawn(screen, QStringLiteral("weightRequest")));
       } else {
-        seen.liveShown = seen.liveShown || Drawn(screen, QStringLiteral("weightValue"));
+        // The live weight, and over it the weight the test asks for.
+        seen.liveShown = seen.liveShown || (Drawn(screen, QStringLiteral("weightValue")) &&
+                                            screen.Property(QStringLiteral("weightRequestBeside"), "text")
+                                                .toString()
+                                                .startsWith(QString::number(nominal)));
       }
       if (placedNow != nominal) {
         if (!load(nominal)) return testing::AssertionFailure() << "no load";
@@ -191,7 +195,7 @@ TEST_P(RoutineTestJourney, DISABLED_RunsByTheWeightsItNamesToItsResultAndHistory
       ASSERT_TRUE(RunProcedure(
           screen, [&](double g) { return Load(g); }, test.resultPage, false, seen));
       EXPECT_GT(seen.placed, 0);
-      EXPECT_TRUE(seen.liveShown) << "the live weight while the test weight is placed";
+      EXPECT_TRUE(seen.liveShown) << "the live weight and the weight asked for while the test weight is placed";
     });
     ASSERT_TRUE(RunNextPhase());
     return;

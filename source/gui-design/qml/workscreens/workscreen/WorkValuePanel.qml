@@ -4,7 +4,8 @@ import VukoGeneral 1.0
 // The value panel of a work screen. Left: the status icons and the capture mark;
 // centre top: the profile tag and the weight digits, or the user message, or what a
 // running balance procedure asks for (its weight request, in the warning look while the
-// load is out of range), or the mark of an overload, an underload or no weight; centre
+// load is out of range; a request that leaves the live weight stands above it), or the
+// mark of an overload, an underload or no weight; centre
 // bottom: the coaching text, or the weigh aid while a target is on; right: the unit.
 // The page opens or closes each touch area from the user's rights.
 Rectangle {
@@ -214,6 +215,25 @@ Rectangle {
                 font.pixelSize: 96
                 textFormat: Text.PlainText
                 text: panel.weightText.substring(panel.weightText.length - panel.greyDigits)
+            }
+        }
+        // Out of the field the request stands over the live weight: what the procedure asks
+        // for (a test weight's nominal with the weight's unit, or dashes while it waits).
+        Text {
+            objectName: "weightRequestBeside"
+            anchors.top: parent.top
+            anchors.topMargin: 8
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            visible: panel.weightShown && !panel.requestInField && panel.requestText.trim() !== ""
+                && !WorkScreenData.isUserMessageOn && !WorkScreenData.isBusying
+            color: "#1565c0"
+            font.pixelSize: 28
+            textFormat: Text.PlainText
+            text: {
+                const asked = panel.requestText.trim()
+                const unit = WorkScreenData.lastWeightUnit.trim()
+                return /^-?[0-9]+(\.[0-9]+)?$/.test(asked) && unit !== "" ? asked + " " + unit : asked
             }
         }
         Text {
