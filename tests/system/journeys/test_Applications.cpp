@@ -11,6 +11,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -178,6 +179,8 @@ TEST_F(Journey, TheInternalAdjustmentShowsItsStepsInPlaceOfTheWeightAndItsResult
 // weight field shows the live load that the user places, the test goes on to its result;
 // the tests history's entry shows the run after a restart. Off until a new balance has
 // the routine tests' default test points (the tests find no suitable test weight).
+void PrintTo(const RoutineTest& test, std::ostream* out) { *out << test.entry; }
+
 class RoutineTestJourney : public Journey, public testing::WithParamInterface<RoutineTest> {};
 
 TEST_P(RoutineTestJourney, DISABLED_RunsByTheWeightsItNamesToItsResultAndHistory) {
@@ -209,7 +212,8 @@ TEST_P(RoutineTestJourney, DISABLED_RunsByTheWeightsItNamesToItsResultAndHistory
 INSTANTIATE_TEST_SUITE_P(Journeys, RoutineTestJourney,
                          testing::Values(RoutineTest{"Sensitivity", 35, 116, "Sensitivity"},
                                          RoutineTest{"Repeat-\nability", 33, 118, "Repeatability"},
-                                         RoutineTest{"Eccentricity", 34, 123, "Eccentricity"}));
+                                         RoutineTest{"Eccentricity", 34, 123, "Eccentricity"}),
+                         [](const testing::TestParamInfo<RoutineTest>& info) { return std::string(info.param.entry); });
 
 // The external adjustment, switched on as the adjustment strategy from its tile: at the
 // step that asks for the test weight the title names it and the weight field shows the
