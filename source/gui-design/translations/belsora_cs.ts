@@ -6102,7 +6102,7 @@ va</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Klepněte na „+“ a přidejte a nakonfigurujte periferie a příslušenství.</translation>
+        <translation>Klepněte na „+“ a přidejte a nakonfigurujte periferní zařízení.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

@@ -6091,7 +6091,7 @@ ment</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Tippen Sie auf „+“, um Peripheriegeräte und Zubehör hinzuzufügen und zu konfigurieren.</translation>
+        <translation>Tippen Sie auf „+“, um Peripheriegeräte hinzuzufügen und zu konfigurieren.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

@@ -6091,7 +6091,7 @@ ment</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Tap &quot;+&quot; to add and configure peripherals and accessoires.</translation>
+        <translation>Tap &quot;+&quot; to add and configure peripheral devices.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

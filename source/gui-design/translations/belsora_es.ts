@@ -6091,7 +6091,7 @@ tión</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Toque «+» para añadir y configurar periféricos y accesorios.</translation>
+        <translation>Toque «+» para añadir y configurar dispositivos periféricos.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

@@ -6091,7 +6091,7 @@ tion</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Appuyez sur « + » pour ajouter et configurer des périphériques et des accessoires.</translation>
+        <translation>Appuyez sur « + » pour ajouter et configurer des périphériques.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

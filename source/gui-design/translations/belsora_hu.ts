@@ -6080,7 +6080,7 @@ lés</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Koppintson a „+” gombra perifériák és tartozékok hozzáadásához és konfigurálásához.</translation>
+        <translation>Koppintson a „+” gombra perifériás eszközök hozzáadásához és konfigurálásához.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

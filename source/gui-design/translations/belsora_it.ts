@@ -6091,7 +6091,7 @@ ne</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Toccare &quot;+&quot; per aggiungere e configurare periferiche e accessori.</translation>
+        <translation>Toccare &quot;+&quot; per aggiungere e configurare dispositivi periferici.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

@@ -6080,7 +6080,7 @@ ment</source>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>「+」をタップして周辺機器やアクセサリーを追加・設定します。</translation>
+        <translation>「+」をタップして周辺機器を追加・設定します。</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

@@ -6080,7 +6080,7 @@ ment</source>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>&quot;+&quot;를 탭하여 주변 장치와 액세서리를 추가하고 구성하십시오.</translation>
+        <translation>&quot;+&quot;를 탭하여 주변 장치를 추가하고 구성하십시오.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

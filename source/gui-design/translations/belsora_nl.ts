@@ -6091,7 +6091,7 @@ heer</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Tik op &quot;+&quot; om randapparatuur en accessoires toe te voegen en te configureren.</translation>
+        <translation>Tik op &quot;+&quot; om randapparatuur toe te voegen en te configureren.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

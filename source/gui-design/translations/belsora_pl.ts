@@ -6102,7 +6102,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Dotknij „+”, aby dodać i skonfigurować urządzenia peryferyjne i akcesoria.</translation>
+        <translation>Dotknij „+”, aby dodać i skonfigurować urządzenia peryferyjne.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

@@ -6091,7 +6091,7 @@ mento</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Toque em &quot;+&quot; para adicionar e configurar periféricos e acessórios.</translation>
+        <translation>Toque em &quot;+&quot; para adicionar e configurar dispositivos periféricos.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

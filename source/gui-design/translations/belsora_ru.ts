@@ -6102,7 +6102,7 @@ ment</source>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Нажмите «+», чтобы добавить и настроить периферийные устройства и принадлежности.</translation>
+        <translation>Нажмите «+», чтобы добавить и настроить периферийные устройства.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

@@ -6080,7 +6080,7 @@ tim</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Çevre birimleri ve aksesuarları eklemek ve yapılandırmak için &quot;+&quot; simgesine dokunun.</translation>
+        <translation>Çevre birimlerini eklemek ve yapılandırmak için &quot;+&quot; simgesine dokunun.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

@@ -6080,7 +6080,7 @@ ment</source>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>点击“+”添加并配置外围设备和附件。</translation>
+        <translation>点击“+”添加并配置外围设备。</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>

@@ -93,6 +93,7 @@ Rectangle {
         bottomType: RegularScreenData.actionBottomType
         bottomColor: RegularScreenData.actionBottomColorType
         saveActive: RegularScreenData.saveButtonActive
+        onKey: key => ScreenManager.onGlobalKeyPress(key)
     }
 
     Component.onCompleted: {
