@@ -121,11 +121,11 @@ class DifferentialWeighing : public GuiTest::WorkPresenter {
     DropPosted();
     presenter->handleCustomEvent(HMI::UpdateMessage_E_DifferentialWeighing);
   }
-  void Weigh(uint32_t status, const char* value = "20.00") {
+  void Weigh(uint32_t status, const char* value = "20.00", const char* unit = "g") {
     BalanceBusiness::APP_WeighingInfo_ST record{};
     record.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(status);
     std::snprintf(record.mainValue, sizeof record.mainValue, "%s", value);
-    std::snprintf(record.mainUnit, sizeof record.mainUnit, "%s", "g");
+    std::snprintf(record.mainUnit, sizeof record.mainUnit, "%s", unit);
     record.displayFlag = 1;
     BalanceBusiness::APP_WeighingInfo_Seal(record);
     HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(record);
@@ -314,8 +314,9 @@ TEST_F(DifferentialWeighing, InitialWeightsCollectedOpensTheInformationPage) {
 
 TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
   const QString none = QStringLiteral("---");
-  const QString live = QStringLiteral("20.00 g");
-  const QString initial = QStringLiteral("20.00 g");
+  // The columns hold the values; the page writes the live weight's unit beside them.
+  const QString live = QStringLiteral("20.00");
+  const QString initial = QStringLiteral("20.00");
   const struct {
     const char* name;
     Mode mode;
@@ -372,7 +373,7 @@ TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
        1,
        "",
        "Tare weight",
-       "1.00 g",
+       "1.00",
        live},
       {"capturing",
        {},
@@ -442,7 +443,7 @@ TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
        3,
        "Initial weight (Corrected)",
        "Final weight",
-       "19.80 g",
+       "19.80",
        none},
       {"second back-weighing to place",
        {.backWeighings = 2},
@@ -463,7 +464,7 @@ TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
        "Initial weight",
        "Final weight",
        initial,
-       "19.50 g"},
+       "19.50"},
       {"differences calculated, automatic",
        {.captureMode = 3},
        {.sampleState = 29, .initial = "20.00 g", .final = "19.50 g"},
@@ -473,7 +474,7 @@ TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
        "Initial weight",
        "Final weight",
        initial,
-       "19.50 g"},
+       "19.50"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -491,6 +492,72 @@ TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
     Weigh(5);
     EXPECT_EQ(Left(), c.left);
     EXPECT_EQ(Right(), c.right);
+  }
+}
+
+// The business layer's texts carry their unit ("123456.7 mg": eleven characters, more
+// than the ten cells hold); the columns get the values, each cell list exactly the value
+// right-aligned, and no number from before under an overload.
+TEST_F(DifferentialWeighing, TheColumnsHoldTheValuesInTenCellsWhateverTheUnit) {
+  const struct {
+    const char* name;
+    Mode mode;
+    Sample sample;
+    uint32_t status;
+    const char* live;
+    const char* unit;
+    QString left, right;
+  } cases[] = {
+      {"mg, both columns",
+       {},
+       {.sampleState = 17, .initial = "123456.7 mg", .final = "-12345.6 mg"},
+       5,
+       "  118.3",
+       "mg",
+       "123456.7",
+       "-12345.6"},
+      {"ct, final to come",
+       {},
+       {.sampleState = 14, .initial = "1100.0000 ct"},
+       5,
+       " -0.0003",
+       "ct",
+       "1100.0000",
+       "-0.0003"},
+      {"negative live weight, initial to take", {}, {.sampleState = 6}, 5, "-12.3456", "ct", "-12.3456", "---"},
+      {"applying spill correction", {}, {.sampleState = 12, .initial = "123456.7 mg"}, 5, "1.0", "mg", "---", "---"},
+      {"one column: the tare container",
+       {.tareContainer = true},
+       {.sampleState = 2},
+       5,
+       "220000.0",
+       "mg",
+       "",
+       "220000.0"},
+      {"overload in the live column",
+       {},
+       {.sampleState = 14, .initial = "123456.7 mg"},
+       3,
+       "220000.0",
+       "mg",
+       "123456.7",
+       "---"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Configure(c.mode);
+    ASSERT_TRUE(Open());
+    Weigh(5, "   1.0", c.unit);
+    State(c.sample);
+    Weigh(c.status, c.live, c.unit);
+    const auto cells = [](const QString& value) {
+      QStringList list(10 - value.size(), QStringLiteral(" "));
+      for (const QChar ch : value) list << QString(ch);
+      return list;
+    };
+    EXPECT_EQ(work->backWeighingLeftValueList(), cells(c.left));
+    EXPECT_EQ(work->backWeighingRightValueList(), cells(c.right));
+    EXPECT_EQ(work->getLastWeightUnit(), QString::fromLatin1(c.unit));
   }
 }
 

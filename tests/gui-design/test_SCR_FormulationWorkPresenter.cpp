@@ -292,6 +292,23 @@ TEST_F(FormulationScreen, AStableCaptureLeavesTheBarsToTheApplicationsStates) {
   EXPECT_FALSE(work->isBusying());
 }
 
+// Formulation handles the capture events itself; the capture still holds back the
+// profile selection (key 20) and the status list (key 18) as on every work screen.
+TEST_F(FormulationScreen, DuringACaptureTheProfileAndStatusListKeysOpenNothing) {
+  Weigh(5);
+  State(1, 1);
+  Event(130);
+  for (const auto key : {K::QML_KeyEvent_E_ProfileSelection_ShortCut, K::QML_KeyEvent_E_StatusList_ShortCut}) {
+    presenter->handleKeyEvent(key);
+    GuiTest::Flush();
+    EXPECT_EQ(manager->getCurrentScreenID(), kPage) << key;
+  }
+  Event(131);
+  presenter->handleKeyEvent(K::QML_KeyEvent_E_ProfileSelection_ShortCut);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 66) << "the profile selection once the capture ended";
+}
+
 // ---------------------------------------------------------------- title
 
 TEST_F(FormulationScreen, WithoutIdentificationTheTitleShowsTheTotalOrTheFillUp) {

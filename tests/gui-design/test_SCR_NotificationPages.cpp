@@ -293,6 +293,14 @@ TEST_F(SCR_StatusNotificationsDetailsPresenter, OnlyTheFirstRangeRowIsListed) {
   }
 }
 
+// Opened over a result overview with tabs, the page shows none of them: it owns none.
+TEST_F(SCR_StatusNotificationsDetailsPresenter, ShowsNoTabsAPageBelowLeft) {
+  work->saveCurrentDisplayIconType(47, true);
+  HMI::SCR_RegularScreenDataHandler_C::Instance()->set_tabItemNumber(2);
+  ASSERT_NE(Open<DetailsPresenter>(359), nullptr);
+  EXPECT_EQ(HMI::SCR_RegularScreenDataHandler_C::Instance()->tabItemNumber(), 0);
+}
+
 TEST_F(SCR_StatusNotificationsDetailsPresenter, TheZeroRangeRowOpensItsMessageAndOthersNothing) {
   work->saveCurrentDisplayIconType(47, true);
   work->saveCurrentDisplayIconType(4, true);

@@ -177,6 +177,29 @@ TEST_F(Capture, PieceCountingsPresetTareInTheInfoUnitStoresTheAbsoluteValue) {
   EXPECT_EQ(Snapshot()->getPresetTareValue(), "3.50");
 }
 
+// Opened without a settings snapshot the screen captures nothing, but still offers its
+// Cancel, not the centre buttons of the screen before it.
+TEST_F(Capture, WithoutASnapshotTheCancelIsOfferedAndLeadsBack) {
+  for (const int page : {36, 37, 421, 422}) {
+    SCOPED_TRACE(page);
+    ASSERT_TRUE(Open());
+    work->set_weighingActionButtonC1Text(QStringLiteral("Adjust"));
+    Snapshots()->dropParameterSnapshotArray();
+    Weigh(5, false, "0.00");
+    manager->showScreen(page, true);
+    GuiTest::Flush();
+    DropPosted();
+    screen = dynamic_cast<HMI::SCR_CaptureWorkPresenter_C*>(manager->getCurrentScreenPresenter());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(manager->getCurrentScreenID(), page);
+    EXPECT_EQ(work->weighingActionButtonCenterLevel(), K::Work_Action_Level_1);
+    EXPECT_EQ(work->weighingActionButtonC1Text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(work->weighingActionButtonC1KeyId(), K::QML_KeyEvent_E_Regular_Back);
+    Key(screen, K::QML_KeyEvent_E_Regular_Back);
+    EXPECT_NE(manager->getCurrentScreenID(), page);
+  }
+}
+
 TEST_F(Capture, SettingsUnitTargetAndProfileKeysAndTheRecallDoNothingAndCancelWritesNothing) {
   for (const int page : {36, 37, 421, 422}) {
     SCOPED_TRACE(page);

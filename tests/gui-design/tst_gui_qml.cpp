@@ -109,6 +109,15 @@ class WorkTest : public QObject {
   Q_INVOKABLE void setActionCenterLevel(int level) {
     HMI::SCR_WorkScreenDataHandler_C::Instance()->setActionCenterLevel(level);
   }
+  // What a balance procedure asks the weight field to show, and its warning look.
+  Q_INVOKABLE void requestWeight(const QString& text, bool inRange) {
+    HMI::SCR_WorkScreenDataHandler_C::Instance()->sendWeightRequestChanged(text, inRange);
+  }
+  Q_INVOKABLE void showWarning(bool warning) { HMI::SCR_WorkScreenDataHandler_C::Instance()->sendShowWarning(warning); }
+  // The value panel's weight status (WeightStates_E), as the live weight sets it.
+  Q_INVOKABLE void setWeightStatus(int status) {
+    HMI::SCR_WorkScreenDataHandler_C::Instance()->setValuePanelWeightStatus(status);
+  }
   // The routine-test pages: a test runs.
   Q_INVOKABLE void setWorkflowStart(bool started) {
     HMI::SCR_WorkScreenDataHandler_C::Instance()->setIsWorkflowStart(started);

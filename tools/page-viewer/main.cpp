@@ -10,6 +10,7 @@
 // [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]
 // [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
+// [--adjustment-state <application> <state> [<phase>]] [--snapshot]
 // [--test-result <kind> [<test weight>]]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
@@ -46,7 +47,12 @@
 // runs the result screens on a scripted differential weighing series in a process state with
 // the position, the tab, the search text and the page that opened an identification (--differential),
 // puts a routine test's state record (the nominal weights 200 g and 500 g) and an empty
-// pan into the models before a routine-test page is shown (--routine-test),
+// pan into the models before a routine-test page is shown, its test running
+// (--routine-test; with --test-weights the points have the sample weights),
+// runs the external (40) or internal (41) adjustment with its state record in a state and
+// phase and an empty pan (--adjustment-state 40 0),
+// opens the running application's settings snapshot, as the settings page that opens a
+// capture screen leaves it (--snapshot),
 // answers the adjustment result pages with a sample record (--adjustment passed, error,
 // asfound, single or combined), answers the routine-test result, test-weight and retry
 // pages with a sample record, its catalogue and retry state, the detail pages showing the
@@ -139,6 +145,7 @@
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
+#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/usermanagement/SCR_LoginGuard.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
@@ -428,6 +435,7 @@ int Usage() {
       " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]"
       " [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]"
       " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
+      " [--adjustment-state <application> <state> [<phase>]] [--snapshot]"
       " [--test-result <kind> [<test weight>]]"
       " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
       " [--links <network> <bluetooth>] [--usb-device <type>] [--bluetooth-device <name> <address>]"
@@ -457,6 +465,18 @@ bool ParseTarget(const char* target, const char* at, uint16_t& id, int& index, s
   return ok && offsetOk;
 }
 
+// An empty, stable pan, as the weighing model hears it.
+void EmptyPan(HMI::GUI_ModelManager_C& models) {
+  BalanceBusiness::APP_WeighingInfo_ST weight{};
+  weight.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+  std::snprintf(weight.mainValue, sizeof weight.mainValue, "%s", "0.00");
+  std::snprintf(weight.mainUnit, sizeof weight.mainUnit, "%s", "g");
+  weight.mainDecimals = 2;
+  weight.displayFlag = 1;
+  BalanceBusiness::APP_WeighingInfo_Seal(weight);
+  models.GetWeighingModle()->On_WeightUpdate(weight);
+}
+
 // A routine test's state record for its page (33, 34 or 35) and an empty, stable pan.
 void SeedRoutineTest(int page, const int (&values)[4]) {
   auto* models = HMI::GUI_ModelManager_C::Instance();
@@ -469,18 +489,38 @@ void SeedRoutineTest(int page, const int (&values)[4]) {
   std::snprintf(record.weightText, sizeof record.weightText, "%s", "200");
   std::snprintf(record.point1.nominal, sizeof record.point1.nominal, "%s", "200");
   std::snprintf(record.point2.nominal, sizeof record.point2.nominal, "%s", "500");
+  // The test runs: its work page is the application's.
+  const uint32_t application = page == 33 ? 30 : page == 34 ? 31 : 29;
+  models->GetAppSwitchModel()->On_ApplicationSwitched(static_cast<BalanceBusiness::APP_ApplicationType_E>(application));
   auto* states = models->GetAppStateModel();
   if (page == 33) states->On_RepeatabilityTestStateChanged(record);
   if (page == 34) states->On_EccentricityTestStateChanged(record);
   if (page == 35) states->On_SensitivityTestStateChanged(record);
-  BalanceBusiness::APP_WeighingInfo_ST weight{};
-  weight.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
-  std::snprintf(weight.mainValue, sizeof weight.mainValue, "%s", "0.00");
-  std::snprintf(weight.mainUnit, sizeof weight.mainUnit, "%s", "g");
-  weight.mainDecimals = 2;
-  weight.displayFlag = 1;
-  BalanceBusiness::APP_WeighingInfo_Seal(weight);
-  models->GetWeighingModle()->On_WeightUpdate(weight);
+  EmptyPan(*models);
+}
+
+// The external (40) or internal (41) adjustment running with its state record in a state
+// and phase, an empty and stable pan, no balance procedure.
+void SeedAdjustment(const int (&values)[3]) {
+  auto* models = HMI::GUI_ModelManager_C::Instance();
+  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  const auto application = static_cast<BalanceBusiness::APP_ApplicationType_E>(values[0]);
+  models->GetAppSwitchModel()->On_ApplicationSwitched(application);
+  BalanceBusiness::APP_AdjustmentStateData_ST record{};
+  record.state = static_cast<uint32_t>(values[1]);
+  record.testType = static_cast<uint32_t>(values[2]);
+  if (values[0] == 40) {
+    models->GetAppStateModel()->On_ExternalAdjustmentStateChanged(record);
+  } else {
+    models->GetAppStateModel()->On_InternalAdjustmentStateChanged(record);
+  }
+  BalanceBusiness::SYS_LoadCellState_ST operating{};
+  operating.procedureType = static_cast<Utilities::WP_STATE_tBalOperatingState>(1);
+  auto* cells = models->GetLoadCellStateModle();
+  cells->On_BalanceOperatingStateChanged(operating);
+  cells->On_LoadcellStateChanged(operating);
+  EmptyPan(*models);
+  QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -582,6 +622,9 @@ int main(int argc, char* argv[]) {
   bool maintenanceTool = false;
   std::vector<std::string> maintenanceFolders;
   bool testWeights = false;
+  // --adjustment-state: the application (40, 41; -1 not asked for), its state and phase.
+  int adjustmentState[3] = {-1, 0, 0};
+  bool snapshot = false;
   // The identification pages: the series switch (-1 not asked for) and the prompt record.
   int idSeries = -1;
   BalanceBusiness::APP_AppSampleIdNeedPrompt_ST idPrompt{};
@@ -776,6 +819,13 @@ int main(int argc, char* argv[]) {
       dynamicState.countdown = static_cast<uint16_t>(std::atoi(argv[++i]));
       std::snprintf(dynamicState.mainText, sizeof dynamicState.mainText, "%s", argv[++i]);
       dynamicState.samplePlaced = std::atoi(argv[++i]) != 0 ? 1 : 0;
+    } else if (std::strcmp(argv[i], "--adjustment-state") == 0 && i + 2 < argc) {
+      adjustmentState[0] = std::atoi(argv[++i]);
+      adjustmentState[1] = std::atoi(argv[++i]);
+      if (i + 1 < argc && argv[i + 1][0] != '-') adjustmentState[2] = std::atoi(argv[++i]);
+      if (adjustmentState[0] != 40 && adjustmentState[0] != 41) return Usage();
+    } else if (std::strcmp(argv[i], "--snapshot") == 0) {
+      snapshot = true;
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -893,7 +943,9 @@ int main(int argc, char* argv[]) {
     keys->set_inputControlMoreScreenCenterTitleStr(QString::fromUtf8(inputControlTitle));
     keys->set_inputControlMoreString(QString::fromUtf8(inputControlText));
   }
-  if (testWeights) SeedTestWeightPage(static_cast<int>(page));
+  // The test-weight pages' own running test; a work page has its own seed.
+  if (testWeights && ((page >= 141 && page <= 144) || page == 170)) SeedTestWeightPage(static_cast<int>(page));
+  if (adjustmentState[0] >= 0) SeedAdjustment(adjustmentState);
   if (recallWeight != nullptr) {
     BalanceBusiness::APP_RecallValue_ST recall{};
     std::snprintf(recall.weight, sizeof recall.weight, "%s", recallWeight);
@@ -953,15 +1005,15 @@ int main(int argc, char* argv[]) {
     models->GetAppStateModel()->On_ServiceTestStateChanged(test);
   }
 
+  BalanceBusiness::APP_WeighingInfo_ST weighed{};
   if (!weight.isEmpty()) {
     HMI::GUI_ModelManager_C::Instance()->Initialize();
-    BalanceBusiness::APP_WeighingInfo_ST record{};
-    record.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
-    std::snprintf(record.mainValue, sizeof record.mainValue, "%s", weight.toUtf8().constData());
-    std::snprintf(record.mainUnit, sizeof record.mainUnit, "%s", "g");
-    record.displayFlag = 1;
-    BalanceBusiness::APP_WeighingInfo_Seal(record);
-    HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(record);
+    weighed.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
+    std::snprintf(weighed.mainValue, sizeof weighed.mainValue, "%s", weight.toUtf8().constData());
+    std::snprintf(weighed.mainUnit, sizeof weighed.mainUnit, "%s", "g");
+    weighed.displayFlag = 1;
+    BalanceBusiness::APP_WeighingInfo_Seal(weighed);
+    HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(weighed);
     // No balance procedure runs.
     BalanceBusiness::SYS_LoadCellState_ST operating{};
     operating.procedureType = static_cast<Utilities::WP_STATE_tBalOperatingState>(1);
@@ -1015,6 +1067,13 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
   }
+  if (snapshot) {
+    // As the settings page that opens a capture screen leaves it: level 1, of the running
+    // application's settings.
+    auto* snapshots = HMI::SCR_SnapshotManager_C::Instance();
+    snapshots->setParameterSnapshotType(HMI::SettingsType_E_Application);
+    snapshots->increaseSnapshotLevel();
+  }
   if (editIndex >= 0) HMI::SCR_ContextualSettingDataHandler_C::Instance()->set_editDescriptionIndex(editIndex);
   if (idSeries >= 0) {
     auto* models = HMI::GUI_ModelManager_C::Instance();
@@ -1066,6 +1125,11 @@ int main(int argc, char* argv[]) {
   if (manager->getCurrentScreenID() != page) {
     std::fprintf(stderr, "belsora-page-viewer: page %ld cannot be shown\n", page);
     return 1;
+  }
+  // The module reports its weight all the time: the page shown hears it once more.
+  if (!weight.isEmpty()) {
+    HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(weighed);
+    QCoreApplication::processEvents();
   }
   // The page's entry puts a main-system installation under way back to its start: the
   // picture of that phase sets it again.

@@ -4870,19 +4870,19 @@ ment</translation>
     </message>
     <message>
         <source>Please empty weighing pan</source>
-        <translation>Please empty weighing pan</translation>
+        <translation>Empty the weighing pan</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation>Zeroing...</translation>
+        <translation>Zeroing…</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation>Taring...</translation>
+        <translation>Taring…</translation>
     </message>
     <message>
         <source>Test ongoing, please wait...</source>
-        <translation>Test ongoing, please wait...</translation>
+        <translation>Test ongoing, please wait…</translation>
     </message>
     <message>
         <source>Weight out of zero range</source>
@@ -7003,11 +7003,11 @@ ment</translation>
     </message>
     <message>
         <source>Please start</source>
-        <translation>Please start</translation>
+        <translation>Start adjustment</translation>
     </message>
     <message>
         <source>Please empty weighing pan</source>
-        <translation>Please empty weighing pan</translation>
+        <translation>Empty the weighing pan</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8125,19 +8125,19 @@ ment</translation>
     </message>
     <message>
         <source>Please empty weighing pan</source>
-        <translation>Please empty weighing pan</translation>
+        <translation>Empty the weighing pan</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation>Zeroing...</translation>
+        <translation>Zeroing…</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation>Taring...</translation>
+        <translation>Taring…</translation>
     </message>
     <message>
         <source>Test ongoing, please wait...</source>
-        <translation>Test ongoing, please wait...</translation>
+        <translation>Test ongoing, please wait…</translation>
     </message>
     <message>
         <source>Weight out of zero range</source>
@@ -9009,11 +9009,11 @@ and the balance will be blocked.</translation>
     </message>
     <message>
         <source>Please empty weighing pan</source>
-        <translation>Please empty weighing pan</translation>
+        <translation>Empty the weighing pan</translation>
     </message>
     <message>
         <source>Zeroing...</source>
-        <translation>Zeroing...</translation>
+        <translation>Zeroing…</translation>
     </message>
     <message>
         <source>Place tare container</source>
@@ -9021,11 +9021,11 @@ and the balance will be blocked.</translation>
     </message>
     <message>
         <source>Taring...</source>
-        <translation>Taring...</translation>
+        <translation>Taring…</translation>
     </message>
     <message>
         <source>Test ongoing, please wait...</source>
-        <translation>Test ongoing, please wait...</translation>
+        <translation>Test ongoing, please wait…</translation>
     </message>
     <message>
         <source>Remove test weight to proceed</source>

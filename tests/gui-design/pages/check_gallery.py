@@ -8,6 +8,7 @@ no page's picture is the placeholder page.
 The seeds files set pages up (records, a series, a weight) as the viewer's options do.
 """
 import csv
+import html
 import os
 import subprocess
 import sys
@@ -53,6 +54,10 @@ def main(viewer, table, folder, *seeds):
     for r in rows:
         if r["picture"] and 'src="%s"' % r["picture"] not in index:
             faults.append("the index has no picture of page %s" % r["page"])
+        # The set-up a page was drawn in is named beside its picture.
+        named = html.escape(r["seed"], quote=False).replace('"', "&quot;")
+        if r["seed"] and "set up with <code>%s</code>" % named not in index:
+            faults.append("the index does not name the set-up of page %s" % r["page"])
     if stand_ins:
         faults.append("still stand-ins:\n    " + "\n    ".join(stand_ins))
     if faults:

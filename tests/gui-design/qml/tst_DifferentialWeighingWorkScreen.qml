@@ -138,7 +138,7 @@ TestCase {
         WorkScreenData.backWeighingValuePanelState = 1
         WorkScreenData.backWeighingValuePanelLeftLabelText = "Initial weight"
         WorkScreenData.backWeighingValuePanelRightLabelText = "<i>Final weight</i>"
-        WorkScreenData.backWeighingLeftValueList = [" ", " ", " ", "2", "0", ".", "0", "0", " ", "g"]
+        WorkScreenData.backWeighingLeftValueList = [" ", " ", " ", " ", " ", "2", "0", ".", "0", "0"]
         WorkScreenData.backWeighingRightValueList = [" ", " ", " ", "-", "-", "-"]
         WorkScreenData.backWeighingValuePanelBackgroundSrc = data.src
         WorkScreenData.backWeighingDataCollectStep = data.step
@@ -155,5 +155,31 @@ TestCase {
         compare(part("rightColumn").modelData.highlighted, data.right)
         for (let i = 1; i <= 5; ++i)
             compare(Qt.colorEqual(part("collectStep" + i).color, "#1e88e5"), i <= data.step, "step " + i)
+    }
+
+    // The columns hold the values; each shows with the live weight's unit, a dash and an
+    // empty column without one, on both columns and on the one of a tare container.
+    function test_theColumnsShowTheirValuesWithTheLiveUnit_data() {
+        return [
+            { tag: "mg, two columns", unit: "mg", left: "123456.7", right: "-12345.6",
+              shownLeft: "123456.7 mg", shownRight: "-12345.6 mg" },
+            { tag: "ct, final to come", unit: "ct", left: "1100.0000", right: "---",
+              shownLeft: "1100.0000 ct", shownRight: "---" },
+            { tag: "negative live weight", unit: "g", left: "-0.0003", right: "---",
+              shownLeft: "-0.0003 g", shownRight: "---" },
+            { tag: "one column: the tare container", unit: "mg", left: "", right: "220000.0",
+              shownLeft: "", shownRight: "220000.0 mg" }
+        ]
+    }
+
+    function test_theColumnsShowTheirValuesWithTheLiveUnit(data) {
+        const cells = text => Array(10 - text.length).fill(" ").concat(text.split(""))
+        WorkTest.showWeight("   20.00", data.unit)
+        WorkScreenData.backWeighingValuePanelState = 1
+        WorkScreenData.backWeighingLeftValueList = cells(data.left)
+        WorkScreenData.backWeighingRightValueList = cells(data.right)
+        open()
+        compare(part("leftValue").text, data.shownLeft)
+        compare(part("rightValue").text, data.shownRight)
     }
 }

@@ -84,7 +84,9 @@ TestCase {
         verify(!publish.clickable)
         WorkScreenData.actionCenterButtonState1 = QMLTypeDefinition.State_AE
         verify(publish.visible)
-        verify(!part("resultMenuButton").visible, "the balance menu stays closed")
+        // The balance menu stays inactive: greyed, not pressable.
+        verify(!part("resultMenuButton").clickable, "the balance menu stays closed")
+        verify(part("resultMenuButton").opacity < 1)
     }
 
     function test_theFrozenValuePanelSendsNoShortcut() {

@@ -117,10 +117,20 @@ TestCase {
         WorkScreenData.weighingActionButtonC1State = QMLTypeDefinition.State_AN
         WorkScreenData.weighingActionButtonLMouseAreaEnable = false
         WorkScreenData.weighingActionButtonRState = QMLTypeDefinition.State_IN
+        WorkScreenData.weighingActionButtonC2State = QMLTypeDefinition.State_IN
         mouseClick(part("actionButtonC1"))
         mouseClick(part("actionButtonL"))
-        verify(!part("actionButtonR").visible)
+        // An inactive key is drawn greyed: there, not pressable.
+        for (const name of ["actionButtonR", "actionButtonC2"]) {
+            verify(part(name).visible, name)
+            verify(part(name).opacity < 1, name + " greyed")
+            mouseClick(part(name))
+        }
         compare(WorkTest.keys(), [])
+        // A side button without a key has neither text nor icon and is not drawn.
+        WorkScreenData.weighingActionButtonRText = ""
+        WorkScreenData.weighingActionButtonRIconSrc = ""
+        verify(!part("actionButtonR").visible)
     }
 
     function test_withoutTheConfigureRightAndRecallOffTheTitleLeftIsBlockedAndTheWeightSendsNothing() {

@@ -1064,7 +1064,9 @@ TEST_F(WorkScreen, DifferentialWeighingShowsBothWeightsOfASampleAndTheirDifferen
     });
     EXPECT_NE(difference, "---");
     EXPECT_EQ(OnGui([] { return Work()->workTitleRightValue().toStdString(); }), "\u03b4  = " + difference);
-    EXPECT_EQ(OnGui(columns), "20.00 g | 19.50 g");
+    // The cells hold the values; the page writes the live weight's unit beside them.
+    EXPECT_EQ(OnGui(columns), "20.00 | 19.50");
+    EXPECT_EQ(OnGui([] { return Work()->getLastWeightUnit().trimmed().toStdString(); }), "g");
     EXPECT_EQ(OnGui([] { return Work()->backWeighingValuePanelBackgroundSrc().toStdString(); }),
               "qrc:///skins/value_panel_center_top_bw_lr");
     std::promise<QString> written;

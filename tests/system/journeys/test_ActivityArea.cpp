@@ -137,7 +137,7 @@ TEST_F(Journey, TheInternalAdjustmentStartedFromItsTileRunsToItsResult) {
     ASSERT_TRUE(screen.Press(QStringLiteral("tab22")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Internal")));
     ASSERT_TRUE(screen.WaitForPage(39));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Please start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Start adjustment")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
     ASSERT_TRUE(screen.WaitForPage(156, 120s));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed")));

@@ -82,7 +82,8 @@ Rectangle {
         width: 150
         height: parent.height - 16
         anchors.verticalCenter: parent.verticalCenter
-        visible: controlState !== QMLTypeDefinition.State_IN && (text !== "" || iconSource !== "")
+        // A button without key (-1) has neither text nor icon: none is drawn.
+        visible: text !== "" || iconSource !== ""
         enabled: !WorkScreenData.isBusying
         key: WorkScreenData.weighingActionButtonLKeyId
         iconSource: WorkScreenData.weighingActionButtonLIconSrc
@@ -136,7 +137,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 150
         height: parent.height - 16
-        visible: controlState !== QMLTypeDefinition.State_IN && (text !== "" || iconSource !== "")
+        visible: text !== "" || iconSource !== ""
         enabled: !WorkScreenData.isBusying
         baseColor: "#1565c0"
         textColor: WorkScreenData.isweighingActionRButtonBlueText ? "#bbdefb" : "white"

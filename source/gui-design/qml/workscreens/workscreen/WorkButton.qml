@@ -2,7 +2,8 @@ import QtQuick
 import VukoGeneral 1.0
 
 // One button of a work screen: a background, an icon with its modifier and a text,
-// in one of the control states; it sends its key through the screen manager.
+// in one of the control states; it sends its key through the screen manager. An
+// inactive (State_IN) or blocked (State_AN) button is drawn greyed and takes no touch.
 Rectangle {
     id: button
 
@@ -24,11 +25,11 @@ Rectangle {
     signal pressedDown()
     signal releasedUp()
 
-    visible: button.controlState !== QMLTypeDefinition.State_IN
     radius: 6
     color: touch.pressed || button.controlState === QMLTypeDefinition.State_HI ? Qt.darker(button.baseColor, 1.25)
                                                                                 : button.baseColor
-    opacity: button.controlState === QMLTypeDefinition.State_AN ? 0.4 : 1.0
+    opacity: button.controlState === QMLTypeDefinition.State_AN || button.controlState === QMLTypeDefinition.State_IN
+             ? 0.4 : 1.0
 
     Column {
         anchors.centerIn: parent

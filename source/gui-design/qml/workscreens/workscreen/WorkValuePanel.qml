@@ -2,7 +2,10 @@ import QtQuick
 import VukoGeneral 1.0
 
 // The value panel of a work screen. Left: the status icons and the capture mark;
-// centre top: the profile tag and the weight digits, or the user message; centre
+// centre top: the profile tag and the weight digits, or the user message, or what a
+// running balance procedure asks for (its weight request, in the warning look while the
+// load is out of range; a request that leaves the live weight stands above it), or the
+// mark of an overload, an underload or no weight; centre
 // bottom: the coaching text, or the weigh aid while a target is on; right: the unit.
 // The page opens or closes each touch area from the user's rights.
 Rectangle {
@@ -23,8 +26,21 @@ Rectangle {
     // The status icons shown, by type, in the order they came.
     property var icons: ({})
     readonly property int weightStatus: WorkScreenData.weightValueStatus
-    readonly property bool digitsShown: weightStatus !== QMLTypeDefinition.WeightStates_E_NotAvailable
-        || WorkScreenData.isUserMessageOn
+    // A procedure's weight request: in the field it replaces the weight (not the user
+    // message); out of it the live weight stays.
+    property string requestText: ""
+    property bool requestInField: false
+    property bool requestWarning: false
+    readonly property bool requestShown: panel.requestInField && !WorkScreenData.isUserMessageOn
+    // Only a valid or inexact weight shows digits: never a number from before.
+    readonly property bool digitsShown: WorkScreenData.isUserMessageOn
+        || (!panel.requestInField && (weightStatus === QMLTypeDefinition.WeightStates_E_Available
+                                      || weightStatus === QMLTypeDefinition.WeightStates_E_Inexact))
+    // Which mark stands for the missing weight: 1 underload, 2 overload, 3 no weight.
+    readonly property int missingMark: panel.digitsShown || panel.requestShown ? 0
+        : weightStatus === QMLTypeDefinition.WeightStates_E_Underload
+          || weightStatus === QMLTypeDefinition.WeightStates_E_Overload ? weightStatus
+        : QMLTypeDefinition.WeightStates_E_NotAvailable
     readonly property string weightText: WorkScreenData.lastWeightValue.trim()
     // Where the digits stand, so the unit beside them shares their baseline.
     readonly property real digitsBaseline: centerTop.y + digits.y + weight.y + weight.baselineOffset
@@ -43,6 +59,16 @@ Rectangle {
             else
                 delete shown[iconType]
             panel.icons = shown
+        }
+        function onWeightRequestChanged(weight, inRange) {
+            panel.requestText = weight
+            panel.requestInField = inRange
+            // A warning belongs to the request that carries it.
+            if (!inRange)
+                panel.requestWarning = false
+        }
+        function onShowWarning(warning) {
+            panel.requestWarning = warning
         }
     }
 
@@ -175,8 +201,7 @@ Rectangle {
 
                 objectName: "weightValue"
                 anchors.baseline: parent.bottom
-                color: panel.weightStatus === QMLTypeDefinition.WeightStates_E_Underload
-                    || panel.weightStatus === QMLTypeDefinition.WeightStates_E_Overload ? "#e53935" : "#1c2733"
+                color: "#1c2733"
                 font.pixelSize: WorkScreenData.isUserMessageOn ? 40 : 96
                 font.weight: Font.DemiBold
                 textFormat: Text.PlainText
@@ -190,6 +215,69 @@ Rectangle {
                 font.pixelSize: 96
                 textFormat: Text.PlainText
                 text: panel.weightText.substring(panel.weightText.length - panel.greyDigits)
+            }
+        }
+        // Out of the field the request stands over the live weight: what the procedure asks
+        // for (a test weight's nominal with the weight's unit, or dashes while it waits).
+        Text {
+            objectName: "weightRequestBeside"
+            anchors.top: parent.top
+            anchors.topMargin: 8
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            visible: panel.weightShown && !panel.requestInField && panel.requestText.trim() !== ""
+                && !WorkScreenData.isUserMessageOn && !WorkScreenData.isBusying
+            color: "#1565c0"
+            font.pixelSize: 28
+            textFormat: Text.PlainText
+            text: {
+                const asked = panel.requestText.trim()
+                const unit = WorkScreenData.lastWeightUnit.trim()
+                return /^-?[0-9]+(\.[0-9]+)?$/.test(asked) && unit !== "" ? asked + " " + unit : asked
+            }
+        }
+        Text {
+            objectName: "weightRequest"
+            anchors.right: parent.right
+            anchors.baseline: parent.bottom
+            anchors.baselineOffset: -4
+            visible: panel.weightShown && panel.requestShown && !WorkScreenData.isBusying
+            color: panel.requestWarning ? "#e53935" : "#1c2733"
+            font.pixelSize: 96
+            font.weight: Font.DemiBold
+            textFormat: Text.PlainText
+            text: panel.requestText.trim()
+        }
+        // Seven segments along the top (overload), the bottom (underload) or the middle (no
+        // weight) of the digits' place, as a weighing display shows them.
+        Repeater {
+            model: [
+                { name: "underloadMark", kind: QMLTypeDefinition.WeightStates_E_Underload, y: 16, color: "#e53935" },
+                { name: "overloadMark", kind: QMLTypeDefinition.WeightStates_E_Overload, y: 96, color: "#e53935" },
+                { name: "noWeightMark", kind: QMLTypeDefinition.WeightStates_E_NotAvailable, y: 56, color: "#1c2733" }
+            ]
+
+            Row {
+                id: mark
+
+                required property var modelData
+
+                objectName: mark.modelData.name
+                anchors.right: parent.right
+                y: parent.height - mark.modelData.y
+                visible: panel.weightShown && panel.missingMark === mark.modelData.kind && !WorkScreenData.isBusying
+                spacing: 10
+
+                Repeater {
+                    model: 7
+
+                    Rectangle {
+                        width: 36
+                        height: 10
+                        radius: 2
+                        color: mark.modelData.color
+                    }
+                }
             }
         }
         Text {
@@ -274,7 +362,8 @@ Rectangle {
 
         Text {
             objectName: "weightUnit"
-            visible: panel.weightShown
+            // An empty request blanks the whole field.
+            visible: panel.weightShown && !(panel.requestShown && panel.requestText.trim() === "")
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.baseline: parent.top

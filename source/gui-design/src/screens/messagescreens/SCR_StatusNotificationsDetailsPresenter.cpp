@@ -131,6 +131,7 @@ void SCR_StatusNotificationsDetailsPresenter_C::initializeData() {
 }
 
 void SCR_StatusNotificationsDetailsPresenter_C::setupScreen() {
+  Data()->set_tabItemNumber(0);  // no tabs; a result overview below may have left its own
   setTabIndex();
   setContentTitle();
   setActionBar();

@@ -2,7 +2,8 @@ import QtQuick
 import "../../workscreen"
 
 // The work screen of differential weighing: the general work page with the two-column
-// value panel (initial weight left, final weight right). Without the right to configure
+// value panel (initial weight left, final weight right), each weight with the unit of the
+// live weight. Without the right to configure
 // applications the title's left button is blocked and the panel's lower and unit areas
 // are closed, as on basic weighing's page.
 WorkScreenLayout {
@@ -17,6 +18,8 @@ WorkScreenLayout {
     panelCenterBottomOpen: page.configureOpen
     panelRightOpen: page.configureOpen
     valuePanel: Component {
-        BackWeighingValuePanel {}
+        BackWeighingValuePanel {
+            columnUnit: WorkScreenData.lastWeightUnit.trim()
+        }
     }
 }

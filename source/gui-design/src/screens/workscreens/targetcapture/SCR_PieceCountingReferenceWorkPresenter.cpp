@@ -102,6 +102,8 @@ SCR_ApplicationSettingSnapshot_C* SCR_PieceCountingReferenceWorkPresenter_C::usa
 
 void SCR_PieceCountingReferenceWorkPresenter_C::initializeData() {
   SCR_WorkPresenter_C::initializeData();
+  // Cancel first: a screen that cannot capture still leads back.
+  listCancelButton(Translate(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingReferenceWorkPresenter_C", "Cancel")));
   auto* snapshots = SCR_SnapshotManager_C::Instance();
   snapshots->setParameterSnapshotType(SettingsType_E_Application);
   const unsigned char target = level();
@@ -155,7 +157,6 @@ void SCR_PieceCountingReferenceWorkPresenter_C::initializeData() {
       QStringLiteral("...") +
       QString::fromStdString(m_balanceAccess->WeightToString(m_maxWeight, m_pieceWeightUnit, false)) +
       QLatin1Char(' ') + m_unitText;
-  listCancelButton(Translate(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingReferenceWorkPresenter_C", "Cancel")));
 }
 
 void SCR_PieceCountingReferenceWorkPresenter_C::setupScreen() {

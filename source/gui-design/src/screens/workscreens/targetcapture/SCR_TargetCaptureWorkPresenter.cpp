@@ -62,6 +62,9 @@ bool SCR_TargetCaptureWorkPresenter_C::isInfoUnitPresetTare() const { return m_s
 
 void SCR_TargetCaptureWorkPresenter_C::initializeData() {
   SCR_WorkPresenter_C::initializeData();
+  // Cancel first: a screen that cannot capture still leads back, and never shows the
+  // centre buttons of the screen before it.
+  listCancelButton(Translate(QT_TRANSLATE_NOOP("HMI::SCR_TargetCaptureWorkPresenter_C", "Cancel")));
   auto* snapshot = settingsSnapshot("initializeData");
   if (snapshot == nullptr || !balanceAccessReady("initializeData") || !settingAccessReady("initializeData")) return;
   const bool infoUnit = isInfoUnitPresetTare();
@@ -84,7 +87,6 @@ void SCR_TargetCaptureWorkPresenter_C::initializeData() {
   QString high = Text(m_balanceAccess->WeightToString(upper, m_captureUnit, true));
   if (!infoUnit) GUI_ScreenUtility_C::DeleteSpace(low, high);
   m_rangeText = low + QStringLiteral("...") + high + QLatin1Char(' ') + unitText;
-  listCancelButton(Translate(QT_TRANSLATE_NOOP("HMI::SCR_TargetCaptureWorkPresenter_C", "Cancel")));
 }
 
 void SCR_TargetCaptureWorkPresenter_C::setupScreen() {
@@ -271,13 +273,13 @@ SCR_PieceCountingTargetCaptureWorkPresenter_C::SCR_PieceCountingTargetCaptureWor
 
 void SCR_PieceCountingTargetCaptureWorkPresenter_C::initializeData() {
   SCR_WorkPresenter_C::initializeData();
+  listCancelButton(TranslatePieces(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingTargetCaptureWorkPresenter_C", "Cancel")));
   if (SCR_SnapshotManager_C::Instance()->getCurrentParameterSnapshot() == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "snapshot == nullptr");
     return;
   }
   if (settingsSnapshot("initializeData") == nullptr || !balanceAccessReady("initializeData")) return;
   (void)m_balanceAccess->ChangeToTargetCaptureMode(kPiecesUnit, 1);  // refused: the weight shows as it is
-  listCancelButton(TranslatePieces(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingTargetCaptureWorkPresenter_C", "Cancel")));
 }
 
 void SCR_PieceCountingTargetCaptureWorkPresenter_C::setupScreen() {

@@ -88,6 +88,15 @@ void Refused(int line, int key) {
   SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
 }
 
+// A column's ten cells take the value alone, as the live weight comes: "value unit" of
+// the business layer's texts would not fit ("123456.7 mg"). The page writes the unit
+// beside the value.
+QString ColumnValue(const QString& text) {
+  const QString trimmed = text.trimmed();
+  const qsizetype blank = trimmed.lastIndexOf(QLatin1Char(' '));
+  return blank < 0 ? trimmed : trimmed.left(blank).trimmed();
+}
+
 bool Capturing(int sample) { return In(sample, {8, 16, 21, 26}); }
 bool FinalTaken(int sample) { return In(sample, {17, 18, 22, 23, 27, 28, 29}); }
 bool PlaceTreated(int sample) { return In(sample, {14, 15, 16, 19, 20, 21, 24, 25, 26}); }
@@ -413,9 +422,10 @@ void SCR_DifferentialWeighingWorkPresenter_C::updateCoachTextInProcess(int sampl
 // ---------------------------------------------------------------- value panel
 
 QString SCR_DifferentialWeighingWorkPresenter_C::liveWeight() const {
-  const QString value = data()->getLastWeightValue().trimmed();
-  const QString unit = data()->getLastWeightUnit().trimmed();
-  return unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
+  // Over- and underload and no weight show no digits, in a column neither.
+  const int panel = PanelStatus(m_weightStatus);
+  if (panel == 1 || panel == 2 || panel == 3) return QString::fromLatin1(kNone);
+  return data()->getLastWeightValue().trimmed();
 }
 
 void SCR_DifferentialWeighingWorkPresenter_C::updateWorkValuePanel() {
@@ -497,8 +507,8 @@ void SCR_DifferentialWeighingWorkPresenter_C::updateWeightValue() {
 
 void SCR_DifferentialWeighingWorkPresenter_C::updateWeightValueInProcess(int sample, const QString& live) {
   auto* work = data();
-  const QString initial = SCR_BoundedText(m_state.initialStr, sizeof m_state.initialStr);
-  const QString final = SCR_BoundedText(m_state.finalStr, sizeof m_state.finalStr);
+  const QString initial = ColumnValue(SCR_BoundedText(m_state.initialStr, sizeof m_state.initialStr));
+  const QString final = ColumnValue(SCR_BoundedText(m_state.finalStr, sizeof m_state.finalStr));
   const QString none = QString::fromLatin1(kNone);
   const auto columns = [work](const QString& left, const QString& right) {
     work->setBackWeighingLeftValue(left);

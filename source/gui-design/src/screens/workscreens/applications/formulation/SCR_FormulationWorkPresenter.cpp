@@ -422,6 +422,9 @@ void SCR_FormulationWorkPresenter_C::handleBalanceEvent(BalanceInterface::Balanc
       updateActionBarCenterButtonForWeightStatus();
       break;
     case 130:
+      // The base's capture flag too: while it is set the profile and status-list
+      // shortcuts open nothing.
+      m_captureStarted = true;
       work->setCoachingText(Translate(QT_TRANSLATE_NOOP("HMI::SCR_FormulationWorkPresenter_C", "Capturing weight...")),
                             CoachingTextLayer_E_Procedure);
       if (immediate) {
@@ -435,6 +438,7 @@ void SCR_FormulationWorkPresenter_C::handleBalanceEvent(BalanceInterface::Balanc
       }
       break;
     case 131:
+      m_captureStarted = false;
       work->setCoachingText(QString(), CoachingTextLayer_E_Procedure);
       if (m_oneSecondReached && immediate) {
         work->set_actionBarLeftButtonState(State_AE);

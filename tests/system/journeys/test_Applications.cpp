@@ -1,0 +1,622 @@
+// The work screens as their user meets them while a procedure runs and the load changes:
+// the adjustments and routine tests started from their tiles, the weight field and the
+// title showing what the procedure asks at each step, their results and history entries;
+// over- and underload and no weight on the weighing screen, never with a number from
+// before; every application chosen by its tile and a sample or series carried to its
+// result page by touch, the values there compared with the loads placed.
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "JourneyHarness.h"
+
+namespace {
+
+using namespace Journeys;
+
+const QString kHandle = QStringLiteral("flyInHandle");
+
+// The activity area opened from its handle, on the tab given (21 applications, 22
+// adjustments, 23 tests), and the tile pressed.
+testing::AssertionResult ChooseTile(Screen& screen, int tab, const QString& tile) {
+  if (!screen.Press(kHandle)) return testing::AssertionFailure() << "no handle to press";
+  if (!screen.WaitForText(QStringLiteral("Applications")))
+    return testing::AssertionFailure() << "the area did not open";
+  if (!screen.Press(QStringLiteral("tab%1").arg(tab))) return testing::AssertionFailure() << "no tab " << tab;
+  if (!screen.Press(tile)) return testing::AssertionFailure() << "no tile " << tile.toStdString();
+  return testing::AssertionSuccess();
+}
+
+bool Drawn(const Screen& screen, const QString& name) { return screen.Property(name, "visible").toBool(); }
+
+// The balance up: its first weight shown on the work page.
+testing::AssertionResult Weighing(Screen& screen) {
+  if (!screen.WaitForPage(24, 120s)) return testing::AssertionFailure() << "no work page";
+  if (!WaitUntil([&] { return screen.Property(QStringLiteral("weightValue"), "text").toString() == "0.00"; }, 60s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the first weight"));
+  return testing::AssertionSuccess();
+}
+
+// Nothing the screen shows holds the text: no number from before.
+testing::AssertionResult NowhereShown(const Screen& screen, const QString& text) {
+  for (const QString& shown : screen.Texts())
+    if (shown.contains(text)) return testing::AssertionFailure() << "\"" << shown.toStdString() << "\" is shown";
+  return testing::AssertionSuccess();
+}
+
+// The nominal weight of the test weight the title names ("200 g"), in grams; 0 without.
+double TitleNominal(const Screen& screen) {
+  static const QRegularExpression kNominal(QStringLiteral("^(\\d+(?:\\.\\d+)?) g$"));
+  for (const QString& text : screen.Texts()) {
+    const QRegularExpressionMatch match = kNominal.match(text);
+    if (match.hasMatch()) return match.captured(1).toDouble();
+  }
+  return 0;
+}
+
+bool SeesPart(const Screen& screen, const QString& part) {
+  for (const QString& text : screen.Texts())
+    if (text.contains(part)) return true;
+  return false;
+}
+
+// What a routine test or the external adjustment asked for at its steps.
+struct Procedure {
+  int placed = 0;          // test weights placed as the title named them
+  bool inField = false;    // an adjustment step whose weight field showed the request, not the digits
+  bool liveShown = false;  // a test step whose weight field showed the live weight
+};
+
+// Runs a test or the external adjustment as its user does, step by step by what the screen
+// asks: the weight the title names placed, the pan emptied, a combination confirmed, until
+// the result page shows.
+testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(double)>& load, int resultPage,
+                                      bool adjustment, Procedure& seen) {
+  const auto end = std::chrono::steady_clock::now() + 300s;
+  double placedNow = -1;
+  while (std::chrono::steady_clock::now() < end) {
+    if (screen.Page() == resultPage) return testing::AssertionSuccess();
+    if (SeesPart(screen, QStringLiteral("Place test weight"))) {
+      const double nominal = TitleNominal(screen);
+      if (nominal <= 0) return testing::AssertionFailure() << screen.Where(QStringLiteral("the nominal in the title"));
+      if (adjustment) {
+        seen.inField = seen.inField || (!Drawn(screen, QStringLiteral("weightValue")) &&
+                                        Drawn(screen, QStringLiteral("weightRequest")));
+      } else {
+        // The live weight, and over it the weight the test asks for.
+        seen.liveShown = seen.liveShown || (Drawn(screen, QStringLiteral("weightValue")) &&
+                                            screen.Property(QStringLiteral("weightRequestBeside"), "text")
+                                                .toString()
+                                                .startsWith(QString::number(nominal)));
+      }
+      if (placedNow != nominal) {
+        if (!load(nominal)) return testing::AssertionFailure() << "no load";
+        placedNow = nominal;
+        ++seen.placed;
+      }
+    } else if (SeesPart(screen, QStringLiteral("Remove test weight")) ||
+               SeesPart(screen, QStringLiteral("Empty the weighing pan")) ||
+               SeesPart(screen, QStringLiteral("Empty weighing pan"))) {
+      if (placedNow != 0) {
+        if (!load(0)) return testing::AssertionFailure() << "no load";
+        placedNow = 0;
+      }
+    }
+    // A combination of weights is confirmed once it lies on the pan.
+    if (SeesPart(screen, QStringLiteral("and confirm")) && screen.CanPress(QStringLiteral("OK")))
+      (void)screen.Press(QStringLiteral("OK"));
+    std::this_thread::sleep_for(300ms);
+  }
+  return testing::AssertionFailure() << screen.Where(QStringLiteral("reaching page %1").arg(resultPage));
+}
+
+// The history's entry of the last run: its list, its details page.
+testing::AssertionResult HistoryEntry(Screen& screen, const QString& history, int listPage, const QString& entry,
+                                      int detailsPage) {
+  if (!WaitUntil([&] { return screen.CanPress(QStringLiteral("Menu")); }, 120s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the work page after the restart"));
+  if (!screen.Press(QStringLiteral("Menu")) || !screen.Press(QStringLiteral("History")) || !screen.Press(history))
+    return testing::AssertionFailure() << "no " << history.toStdString();
+  if (!screen.WaitForPage(listPage)) return testing::AssertionFailure() << "not on page " << listPage;
+  if (!screen.Press(entry)) return testing::AssertionFailure() << "no entry " << entry.toStdString();
+  if (!screen.WaitForPage(detailsPage)) return testing::AssertionFailure() << "not on page " << detailsPage;
+  return testing::AssertionSuccess();
+}
+
+struct RoutineTest {
+  const char* tile;
+  int page;
+  int resultPage;
+  const char* entry;  // its kind as the tests history lists it
+};
+
+// The internal adjustment from its tile: at each of its steps the weight field gives way
+// to the adjustment's (empty) request, the title counts the steps; its result page and,
+// after the balance was switched off and on (the result page's Finish leads nowhere yet),
+// the adjustment history's entry show the run.
+TEST_F(Journey, TheInternalAdjustmentShowsItsStepsInPlaceOfTheWeightAndItsResultInTheHistory) {
+  if (Phase() == 1) {
+    Run([&](Screen& screen) {
+      ASSERT_TRUE(Weighing(screen));
+      // Slow enough that a person sees each step.
+      ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_timing", "\"adjust_step_ms\": 1500")));
+      ASSERT_TRUE(ChooseTile(screen, 22, QStringLiteral("Internal")));
+      ASSERT_TRUE(screen.WaitForPage(39));
+      ASSERT_TRUE(screen.WaitForText(QStringLiteral("Start adjustment")));
+      EXPECT_TRUE(Drawn(screen, QStringLiteral("weightValue"))) << screen.Where(QStringLiteral("the weight before"));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+      ASSERT_TRUE(screen.WaitForText(QStringLiteral("Adjustment ongoing, please wait..."), 30s));
+      EXPECT_TRUE(WaitUntil(
+          [&] { return screen.Sees(QStringLiteral("Step 1/3")) || screen.Sees(QStringLiteral("Step 2/3")); }, 10s))
+          << screen.Where(QStringLiteral("the step in the title"));
+      // The adjustment's request stands in the field: no digits, no unit.
+      EXPECT_FALSE(Drawn(screen, QStringLiteral("weightValue"))) << screen.Where(QStringLiteral("the weight gave way"));
+      EXPECT_TRUE(Drawn(screen, QStringLiteral("weightRequest")));
+      EXPECT_FALSE(Drawn(screen, QStringLiteral("weightUnit")));
+      ASSERT_TRUE(screen.WaitForPage(156, 120s));
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed")));
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("Balance adjusted")));
+    });
+    ASSERT_TRUE(RunNextPhase());
+    return;
+  }
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(HistoryEntry(screen, QStringLiteral("Adjustments history"), 394, QStringLiteral("Internal"), 400));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Internal adjustment"))) << screen.Where(QStringLiteral("the kind"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result"));
+  });
+}
+
+// Each routine test from its tile: the title names the test weight of each step, the
+// weight field shows the live load that the user places, the test goes on to its result;
+// the tests history's entry shows the run after a restart. Off until a new balance has
+// the routine tests' default test points (the tests find no suitable test weight).
+void PrintTo(const RoutineTest& test, std::ostream* out) { *out << test.entry; }
+
+class RoutineTestJourney : public Journey, public testing::WithParamInterface<RoutineTest> {};
+
+TEST_P(RoutineTestJourney, DISABLED_RunsByTheWeightsItNamesToItsResultAndHistory) {
+  const RoutineTest& test = GetParam();
+  if (Phase() == 1) {
+    Run([&](Screen& screen) {
+      ASSERT_TRUE(Weighing(screen));
+      ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
+      ASSERT_TRUE(ChooseTile(screen, 23, QString::fromUtf8(test.tile)));
+      ASSERT_TRUE(screen.WaitForPage(test.page));
+      ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Start")); }, 30s))
+          << screen.Where(QStringLiteral("the test's Start"));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+      Procedure seen;
+      ASSERT_TRUE(RunProcedure(
+          screen, [&](double g) { return Load(g); }, test.resultPage, false, seen));
+      EXPECT_GT(seen.placed, 0);
+      EXPECT_TRUE(seen.liveShown) << "the live weight and the weight asked for while the test weight is placed";
+    });
+    ASSERT_TRUE(RunNextPhase());
+    return;
+  }
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(HistoryEntry(screen, QStringLiteral("Tests history"), 395, QString::fromUtf8(test.entry), 401));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result"));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, RoutineTestJourney,
+                         testing::Values(RoutineTest{"Sensitivity", 35, 116, "Sensitivity"},
+                                         RoutineTest{"Repeat-\nability", 33, 118, "Repeatability"},
+                                         RoutineTest{"Eccentricity", 34, 123, "Eccentricity"}),
+                         [](const testing::TestParamInfo<RoutineTest>& info) { return std::string(info.param.entry); });
+
+// The external adjustment, switched on as the adjustment strategy from its tile: at the
+// step that asks for the test weight the title names it and the weight field shows the
+// adjustment's request in place of the digits; the adjustment history's entry shows the
+// run after a restart. Off until a new balance offers the catalogue's weights for the
+// external adjustment.
+TEST_F(Journey, DISABLED_TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigitsAndReachesItsResultAndHistory) {
+  if (Phase() == 1) {
+    Run([&](Screen& screen) {
+      ASSERT_TRUE(Weighing(screen));
+      ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
+      ASSERT_TRUE(ChooseTile(screen, 22, QStringLiteral("External\n(OFF)")));
+      ASSERT_TRUE(screen.WaitForPage(44));
+      ASSERT_TRUE(screen.Press(QStringLiteral("External adjustment")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+      ASSERT_TRUE(ChooseTile(screen, 22, QStringLiteral("External")));
+      ASSERT_TRUE(screen.WaitForPage(41));
+      ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Start")); }, 30s))
+          << screen.Where(QStringLiteral("the adjustment's Start"));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+      Procedure seen;
+      ASSERT_TRUE(RunProcedure(
+          screen, [&](double g) { return Load(g); }, 158, true, seen));
+      EXPECT_GT(seen.placed, 0);
+      EXPECT_TRUE(seen.inField) << "the request in place of the digits while the test weight is asked for";
+    });
+    ASSERT_TRUE(RunNextPhase());
+    return;
+  }
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(HistoryEntry(screen, QStringLiteral("Adjustments history"), 394, QStringLiteral("External"), 400));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("External adjustment")));
+  });
+}
+
+// ---------------------------------------------------------------- the applications
+
+struct App {
+  const char* tile;
+  int page;
+};
+
+// The application chosen by its tile; its work screen built with its keys.
+testing::AssertionResult ChooseApp(Screen& screen, const App& app) {
+  if (auto chosen = ChooseTile(screen, 21, QString::fromUtf8(app.tile)); !chosen) return chosen;
+  if (!screen.WaitForPage(app.page)) return testing::AssertionFailure() << "not on page " << app.page;
+  if (!WaitUntil([&] { return screen.CanPress(QStringLiteral("Menu")); }, 30s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("its keys"));
+  return testing::AssertionSuccess();
+}
+
+// A number typed on a settings keypad over what it held.
+testing::AssertionResult KeyIn(Screen& screen, const QString& digits) {
+  for (int i = 0; i < 12 && !screen.Property(QStringLiteral("inputText"), "text").toString().isEmpty(); ++i)
+    if (!screen.Press(QStringLiteral("deleteKey"))) return testing::AssertionFailure() << "no delete key";
+  for (const QChar c : digits)
+    if (!screen.Press(QString(c))) return testing::AssertionFailure() << "no key " << QString(c).toStdString();
+  if (screen.Property(QStringLiteral("inputText"), "text").toString() != digits)
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("typing ") + digits);
+  return testing::AssertionSuccess();
+}
+
+// A key pressed until the screen shows what it leads to (a key may come before the
+// application takes it).
+testing::AssertionResult PressFor(Screen& screen, const QString& key, const QString& next) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (!screen.Press(key)) return testing::AssertionFailure() << "no " << key.toStdString();
+    if (WaitUntil([&] { return screen.Sees(next); }, 5s)) return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << screen.Where(key + QStringLiteral(" leading to ") + next);
+}
+
+// The application's measurement series switched on in its settings, as its user does.
+testing::AssertionResult SeriesOn(Screen& screen, int page) {
+  if (!screen.Press(QStringLiteral("titleLeftButton"))) return testing::AssertionFailure() << "no settings";
+  if (!screen.Press(QStringLiteral("Weighing"))) return testing::AssertionFailure() << "no weighing tab";
+  if (!screen.Press(QStringLiteral("Measurement series"))) return testing::AssertionFailure() << "no series switch";
+  if (!screen.Press(QStringLiteral("Save"))) return testing::AssertionFailure() << "nothing to save";
+  if (!screen.WaitForPage(page)) return testing::AssertionFailure() << "not back on the work page";
+  if (!screen.WaitForText(QStringLiteral("Start measurement series")))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the series to start"));
+  return testing::AssertionSuccess();
+}
+
+// A weight in grams as the balance shows it, with d = 0.01 g.
+QString Grams(double grams) { return QString::number(grams, 'f', 2) + QStringLiteral(" g"); }
+
+// Loads that give exact readings: no noise, settled before a value is taken.
+class Application : public Journey {
+ protected:
+  testing::AssertionResult Quiet() {
+    if (!seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")))
+      return testing::AssertionFailure() << "the noise stayed";
+    return testing::AssertionSuccess();
+  }
+  // The load placed and shown settled on the work page.
+  testing::AssertionResult Place(Screen& screen, double grams, const QString& shown) {
+    if (!Load(grams)) return testing::AssertionFailure() << "no load";
+    if (!screen.WaitForText(shown)) return testing::AssertionFailure() << screen.Where(QStringLiteral("the load"));
+    // Settled: the unstable mark gone.
+    if (!WaitUntil([&] { return !screen.Property(QStringLiteral("statusIcon46"), "visible").toBool(); }, 20s))
+      return testing::AssertionFailure() << screen.Where(QStringLiteral("a stable weight"));
+    return testing::AssertionSuccess();
+  }
+};
+
+// Basic weighing: a series of one sample, its result on the overview.
+TEST_F(Application, BasicWeighingCarriesASampleToItsResult) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(SeriesOn(screen, 24));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample and add result")));
+    ASSERT_TRUE(Place(screen, 12.34, QStringLiteral("12.34")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place next sample and add result")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen.WaitForPage(99));
+    EXPECT_TRUE(screen.WaitForText(Grams(12.34))) << screen.Where(QStringLiteral("the sample's weight"));
+  });
+}
+
+// Piece counting: a reference of 10 pieces from the weight of 10 on the pan, then a count
+// of the pieces a heavier load holds.
+TEST_F(Application, PieceCountingCountsByAReferenceOfTenPieces) {
+  constexpr double kTen = 25.0;  // ten pieces of 2.5 g
+  constexpr double kLoad = 50.0;
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(ChooseApp(screen, {"Counting", 25}));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Reference")));
+    ASSERT_TRUE(screen.WaitForPage(43));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleCenterLeft")));
+    ASSERT_TRUE(screen.WaitForPage(414));
+    ASSERT_TRUE(KeyIn(screen, QStringLiteral("10")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(43));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("10 PCS")));
+    ASSERT_TRUE(Place(screen, kTen, QStringLiteral("25.00")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(25));
+    // The average piece weight: the load over ten, with the unit's decimals and two more.
+    EXPECT_TRUE(screen.WaitForText(QString::number(kTen / 10, 'f', 4) + QStringLiteral(" g")))
+        << screen.Where(QStringLiteral("the reference"));
+    ASSERT_TRUE(SeriesOn(screen, 25));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    const QString pieces = QString::number(qRound(kLoad / (kTen / 10)));
+    ASSERT_TRUE(Place(screen, kLoad, pieces));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place next sample and add result")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen.WaitForPage(99));
+    EXPECT_TRUE(screen.WaitForText(pieces + QStringLiteral(" PCS"))) << screen.Where(QStringLiteral("the count"));
+  });
+}
+
+// Check weighing: a target of 100 g with 5 g either side set on its settings page, a
+// sample in tolerance on the overview of check weighing. Off until a new balance has
+// check weighing's default target: its target and tolerances are off, and the target
+// editor has no switch of its own to put them on.
+TEST_F(Application, DISABLED_CheckWeighingRatesASampleAgainstTheTargetSetOnItsSettings) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(ChooseApp(screen, {"Check\nweighing", 26}));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Target and tolerances")));
+    ASSERT_TRUE(screen.WaitForPage(436));
+    ASSERT_TRUE(KeyIn(screen, QStringLiteral("100")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("\u00b1 Tol.")));
+    if (!screen.Sees(QStringLiteral("0.00")) || screen.CanPress(QStringLiteral("titleSwitch")))
+      (void)screen.Press(QStringLiteral("titleSwitch"));
+    ASSERT_TRUE(KeyIn(screen, QStringLiteral("5")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(435));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(26));
+    ASSERT_TRUE(SeriesOn(screen, 26));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(Place(screen, 101, QStringLiteral("101.00")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance"))) << screen.Where(QStringLiteral("the rating"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen.WaitForPage(100));
+    EXPECT_TRUE(screen.WaitForText(Grams(101))) << screen.Where(QStringLiteral("the sample"));
+  });
+}
+
+// Totaling: two samples and their sum.
+TEST_F(Application, TotalingSumsTwoSamples) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(ChooseApp(screen, {"Totaling", 28}));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and add result")));
+    ASSERT_TRUE(Place(screen, 10, QStringLiteral("10.00")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 2 and add result")));
+    ASSERT_TRUE(Place(screen, 25, QStringLiteral("25.00")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("\u03a3 = ") + Grams(10 + 25)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen.WaitForPage(102));
+    EXPECT_TRUE(screen.WaitForText(Grams(10)));
+    EXPECT_TRUE(screen.WaitForText(Grams(25)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Summary")));
+    EXPECT_TRUE(screen.WaitForText(Grams(10 + 25))) << screen.Where(QStringLiteral("the sum"));
+  });
+}
+
+// Formulation: two components weighed into one container, each its own net weight.
+TEST_F(Application, FormulationWeighsTwoComponents) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(ChooseApp(screen, {"Formula-\ntion", 29}));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and add result")));
+    ASSERT_TRUE(Place(screen, 5, QStringLiteral("5.00")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 2 and add result")));
+    // The second component goes on top of the first: 12 g in all.
+    ASSERT_TRUE(Place(screen, 12, QStringLiteral("7.00")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("\u03a3 = ") + Grams(12)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen.WaitForPage(101));
+    EXPECT_TRUE(screen.WaitForText(Grams(5)));
+    EXPECT_TRUE(screen.WaitForText(Grams(12 - 5)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Summary")));
+    EXPECT_TRUE(screen.WaitForText(Grams(12))) << screen.Where(QStringLiteral("the total"));
+  });
+}
+
+// Density of a solid in distilled water: weighed in air and in the liquid.
+TEST_F(Application, DensityOfASolidWithTheAuxiliaryLiquid) {
+  constexpr double kHolder = 5.0;  // the density kit's sample holder, tared in the preparation
+  constexpr double kAir = 10.0;
+  constexpr double kLiquid = 6.2;
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(ChooseApp(screen, {"Density", 27}));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Prepare the balance and accept to tare")));
+    ASSERT_TRUE(Place(screen, kHolder, QStringLiteral("5.00")));
+    ASSERT_TRUE(PressFor(screen, QStringLiteral("OK"), QStringLiteral("Place sample on pan and accept")));
+    ASSERT_TRUE(Place(screen, kHolder + kAir, QStringLiteral("10.00")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample in auxiliary liquid and accept")));
+    ASSERT_TRUE(Place(screen, kHolder + kLiquid, QStringLiteral("6.20")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(434));
+    EXPECT_TRUE(screen.WaitForText(Grams(kAir)));
+    EXPECT_TRUE(screen.WaitForText(Grams(kLiquid)));
+    // Distilled water between 10 and 30.9 degrees from its table, outside it 0.9982; air
+    // 0.0012 g/cm3: the volume with five decimals, the density with the result's.
+    const QStringList texts = screen.Texts();
+    const qsizetype at = texts.indexOf(QStringLiteral("Temperature"));
+    ASSERT_GE(at, 0) << screen.Where(QStringLiteral("the temperature"));
+    const double temperature = texts.value(at + 1).section(QLatin1Char(' '), 0, 0).toDouble();
+    ASSERT_TRUE(temperature < 10.0 || qFuzzyCompare(temperature, 20.0)) << "a water density outside this test's table";
+    const double water = 0.9982;
+    const double air = 0.0012;
+    EXPECT_TRUE(
+        screen.Sees(QString::number(0.99985 * (kAir - kLiquid) / (water - air), 'f', 5) + QStringLiteral(" cm3")))
+        << screen.Where(QStringLiteral("the volume"));
+    const qsizetype d = texts.indexOf(QStringLiteral("Density"));
+    ASSERT_GE(d, 0);
+    const QString shown = texts.value(d + 1).section(QLatin1Char(' '), 0, 0);
+    const int decimals = shown.contains(QLatin1Char('.')) ? static_cast<int>(shown.size() - shown.indexOf('.') - 1) : 0;
+    const double density = kAir / (kAir - kLiquid) * (water - air) + air;
+    EXPECT_EQ(shown, QString::number(density, 'f', decimals)) << screen.Where(QStringLiteral("the density"));
+  });
+}
+
+// Dynamic weighing: a measurement over its duration, the mean of the load.
+TEST_F(Application, DynamicWeighingMeasuresTheLoad) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(ChooseApp(screen, {"Dynamic\nweighing", 30}));
+    ASSERT_TRUE(Place(screen, 15.5, QStringLiteral("15.50")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForPage(32, 60s));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("End result")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("15.50"))) << screen.Where(QStringLiteral("the result"));
+  });
+}
+
+// Differential weighing of one sample: its initial and final weight and their difference.
+TEST_F(Application, DifferentialWeighingTakesAnInitialAndAFinalWeight) {
+  constexpr double kInitial = 20.0;
+  constexpr double kFinal = 19.5;
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(ChooseApp(screen, {"Differential\nweighing", 511}));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Samples")));
+    ASSERT_TRUE(KeyIn(screen, QStringLiteral("1")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Back-weighings")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("1 per sample")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(511));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("1 sample")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and accept")));
+    ASSERT_TRUE(Place(screen, kInitial, Grams(kInitial)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Remove sample and proceed")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Initial weighings completed")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place treated sample 1 and accept")));
+    ASSERT_TRUE(Place(screen, kFinal, Grams(kFinal)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    // Both columns and the difference in the title.
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u03b4  = ") + Grams(kInitial - kFinal)))
+        << screen.Where(QStringLiteral("the difference"));
+    EXPECT_TRUE(screen.Sees(Grams(kInitial)));
+    EXPECT_TRUE(screen.Sees(Grams(kFinal)));
+    // The difference in the title opens the sample's result.
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleCenterRight")));
+    ASSERT_TRUE(screen.WaitForPage(527)) << screen.Where(QStringLiteral("the result"));
+    EXPECT_TRUE(screen.WaitForText(Grams(kInitial - kFinal))) << screen.Where(QStringLiteral("the difference"));
+    EXPECT_TRUE(screen.Sees(Grams(kInitial))) << screen.Where(QStringLiteral("the initial weight"));
+  });
+}
+
+// Back weighing with a tare container: the container tared, the sample's initial and
+// final weight and the difference on the result page.
+TEST_F(Application, BackWeighingTaresTheContainerAndTakesInitialAndFinalWeight) {
+  constexpr double kContainer = 30.0;
+  constexpr double kInitial = 42.5;  // with the container
+  constexpr double kFinal = 41.0;
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(ChooseApp(screen, {"Back-\nweighing", 31}));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Tare container")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(31));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place tare container")));
+    ASSERT_TRUE(Load(kContainer));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample and accept"), 30s))
+        << screen.Where(QStringLiteral("the container tared"));
+    ASSERT_TRUE(Place(screen, kInitial, Grams(kInitial - kContainer)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place treated sample and accept")));
+    ASSERT_TRUE(Place(screen, kFinal, Grams(kFinal - kContainer)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("\u03b4 = ") + Grams(kFinal - kInitial)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Complete")));
+    ASSERT_TRUE(screen.WaitForPage(449));
+    EXPECT_TRUE(screen.WaitForText(Grams(kFinal - kInitial))) << screen.Where(QStringLiteral("the difference"));
+    EXPECT_TRUE(screen.Sees(Grams(kInitial - kContainer))) << screen.Where(QStringLiteral("the initial weight"));
+  });
+}
+
+// Over- and underload and no weight on the weighing screen of a 220 g balance: the
+// panel shows its mark in place of the digits, never the weight from before.
+TEST_F(Journey, OverAndUnderloadAndNoWeightShowTheirMarkNeverAnOldNumber) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Load(10.98));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("10.98")));
+    const struct {
+      const char* what;
+      double grams;
+      const char* status;  // the module's status forced, or none
+      const char* mark;
+    } steps[] = {
+        {"overload", 250, nullptr, "overloadMark"},
+        {"underload", -10, nullptr, "underloadMark"},
+        {"no weight", 10.98, "7", "noWeightMark"},
+    };
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.what);
+      if (step.status != nullptr) {
+        ASSERT_TRUE(
+            seriallink_test::SimClient::Ok(Sim().Call("set_status", std::string("\"status\": ") + step.status)));
+      } else {
+        ASSERT_TRUE(Load(step.grams));
+      }
+      EXPECT_TRUE(WaitUntil([&] { return Drawn(screen, QString::fromLatin1(step.mark)); }, 30s))
+          << screen.Where(QStringLiteral("the mark of the %1").arg(QString::fromLatin1(step.what)));
+      EXPECT_FALSE(Drawn(screen, QStringLiteral("weightValue"))) << screen.Where(QStringLiteral("no digits"));
+      EXPECT_TRUE(NowhereShown(screen, QStringLiteral("10.98")));
+    }
+    // A valid weight again shows its digits.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_status", "\"status\": \"none\"")));
+    ASSERT_TRUE(Load(12.5));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("12.50"))) << screen.Where(QStringLiteral("the weight back"));
+    EXPECT_FALSE(Drawn(screen, QStringLiteral("noWeightMark")));
+  });
+}
+
+}  // namespace
