@@ -27,6 +27,7 @@ Rectangle {
     signal key(int key)
 
     // Text and key of each bottom type; the confirming ones need the save button active.
+    // Next and Finish confirm a step as OK does: the presenters take them as Confirm.
     function bottomButton(type) {
         switch (type) {
         case QMLTypeDefinition.QML_ActionBarBottom_E_Publish:
@@ -38,11 +39,11 @@ Rectangle {
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenConfirm:
             return [qsTr("Save"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenFinish:
-            return [qsTr("Finish"), QMLTypeDefinition.QML_KeyEvent_E_GreenFinish, false]
+            return [qsTr("Finish"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_RedXButton:
             return ["\u2715", QMLTypeDefinition.QML_KeyEvent_E_Regular_Cancel, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenNext:
-            return [qsTr("Next"), QMLTypeDefinition.QML_KeyEvent_E_Green_Next, true]
+            return [qsTr("Next"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenService:
             return [qsTr("Service"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_BlueCancel:
