@@ -20,128 +20,27 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
-#include <QTextDocumentFragment>
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <thread>
 #include <vector>
 
+#include "TouchTargets.h"
 #include "main/GUI_Program.h"
 
 extern char** environ;
 
 namespace Journeys {
 
+using namespace Touch;
+
 namespace {
-
-constexpr int kPageWidth = 800;
-constexpr int kPageHeight = 480;
-
-// The y of the page area in the window (below the blank top bar).
-qreal PageTop(const QQuickWindow* window) {
-  const QVariant y = window->property("pageY");
-  return y.isValid() ? y.toReal() : 0.0;
-}
-
-qreal EffectiveOpacity(const QQuickItem* item) {
-  qreal opacity = 1.0;
-  for (; item != nullptr; item = item->parentItem()) opacity *= item->opacity();
-  return opacity;
-}
-
-bool Related(const QQuickItem* a, const QQuickItem* b) {
-  for (const QQuickItem* p = a; p != nullptr; p = p->parentItem())
-    if (p == b) return true;
-  for (const QQuickItem* p = b; p != nullptr; p = p->parentItem())
-    if (p == a) return true;
-  return false;
-}
-
-// The children in the order they are drawn: by z, then as declared.
-QList<QQuickItem*> PaintOrder(const QQuickItem* item) {
-  QList<QQuickItem*> children = item->childItems();
-  std::stable_sort(children.begin(), children.end(),
-                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
-  return children;
-}
-
-// The topmost item at the scene point for which pred holds, among those drawn there.
-QQuickItem* TopmostAt(QQuickItem* item, QPointF scene, const std::function<bool(const QQuickItem*)>& pred) {
-  if (!item->isVisible() || item->opacity() <= 0.0) return nullptr;
-  const QPointF local = item->mapFromScene(scene);
-  if (item->clip() && !item->contains(local)) return nullptr;
-  const QList<QQuickItem*> children = PaintOrder(item);
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (QQuickItem* hit = TopmostAt(*it, scene, pred)) return hit;
-  }
-  return item->contains(local) && pred(item) ? item : nullptr;
-}
-
-// A Flickable, ListView or GridView: a list a person drags.
-bool IsList(const QQuickItem* item) {
-  for (const QMetaObject* m = item->metaObject(); m != nullptr; m = m->superClass())
-    if (qstrcmp(m->className(), "QQuickFlickable") == 0) return true;
-  return false;
-}
-
-bool Drawn(const QQuickItem* item) { return item->flags().testFlag(QQuickItem::ItemHasContents); }
-bool TakesPresses(const QQuickItem* item) { return item->acceptedMouseButtons().testFlag(Qt::LeftButton); }
-
-QString PlainText(const QQuickItem* item) {
-  const QVariant value = item->property("text");
-  if (!value.isValid() || value.typeId() != QMetaType::QString) return {};
-  QString text = value.toString();
-  if (text.contains(QLatin1Char('<'))) text = QTextDocumentFragment::fromHtml(text).toPlainText();
-  return text.trimmed();
-}
-
-void Collect(QQuickItem* item, std::vector<QQuickItem*>& out) {
-  if (!item->isVisible() || item->opacity() <= 0.0) return;
-  out.push_back(item);
-  for (QQuickItem* child : PaintOrder(item)) Collect(child, out);
-}
-
-// The part of the item a person can see: inside the page area and every clipping item
-// above it, in the scene.
-QRectF VisibleRect(const QQuickWindow* window, const QQuickItem* item) {
-  QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-  rect &= QRectF(0, PageTop(window), kPageWidth, kPageHeight);
-  for (const QQuickItem* p = item->parentItem(); p != nullptr && !rect.isEmpty(); p = p->parentItem()) {
-    if (p->clip()) rect &= p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
-  }
-  return rect;
-}
 
 struct Candidate {
   QQuickItem* item;
   QPointF centre;  // in the scene
 };
-
-// Why the item could not be pressed by a person now; empty when it could.
-QString Unpressable(QQuickWindow* window, const QQuickItem* item, QPointF* centreOut) {
-  if (!item->isVisible()) return QStringLiteral("not visible");
-  if (item->width() <= 0 || item->height() <= 0) return QStringLiteral("no size");
-  if (EffectiveOpacity(item) <= 0.01) return QStringLiteral("transparent");
-  if (!item->isEnabled()) return QStringLiteral("disabled");
-  const QRectF visible = VisibleRect(window, item);
-  const QRectF whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-  // Half of it shows at least (a tall item: 20 pixels), as a key must to be pressed.
-  if (visible.width() < 1 || visible.height() < std::min<qreal>(whole.height() / 2, 20))
-    return QStringLiteral("outside the page area or scrolled out of view");
-  const QPointF centre = visible.center();
-  const QQuickItem* drawn = TopmostAt(window->contentItem(), centre, Drawn);
-  if (drawn == nullptr || !Related(drawn, item)) {
-    return QStringLiteral("covered by %1 \"%2\"")
-        .arg(drawn ? QString::fromLatin1(drawn->metaObject()->className()) : QStringLiteral("nothing"),
-             drawn ? drawn->objectName() : QString());
-  }
-  const QQuickItem* receiver = TopmostAt(window->contentItem(), centre, TakesPresses);
-  if (receiver == nullptr) return QStringLiteral("nothing takes a press there");
-  if (!receiver->isEnabled()) return QStringLiteral("its key is disabled");
-  if (centreOut != nullptr) *centreOut = centre;
-  return {};
-}
 
 std::vector<Candidate> Matching(QQuickWindow* window, const QString& key, QStringList* reasons) {
   std::vector<QQuickItem*> all;
@@ -246,9 +145,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
 
 bool OnGuiThread() { return qApp != nullptr && QThread::currentThread() == qApp->thread(); }
 
-void PostToGui(std::function<void()> fn) {
-  QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
-}
+void PostToGui(std::function<void()> fn) { QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection); }
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
@@ -341,7 +238,8 @@ bool Screen::CanPress(const QString& textOrName, QString* why) const {
     if (window == nullptr) return false;
     QStringList reasons;
     const bool can = !Matching(window, textOrName, &reasons).empty();
-    if (!can && why != nullptr) *why = reasons.isEmpty() ? QStringLiteral("nothing of that text or name") : reasons.join(QStringLiteral("; "));
+    if (!can && why != nullptr)
+      *why = reasons.isEmpty() ? QStringLiteral("nothing of that text or name") : reasons.join(QStringLiteral("; "));
     return can;
   });
 }
@@ -470,9 +368,8 @@ bool Screen::ScrollTo(const QString& textOrName) {
           if (window == nullptr) return true;
           std::vector<QQuickItem*> all;
           Collect(window->contentItem(), all);
-          return std::none_of(all.begin(), all.end(), [](QQuickItem* item) {
-            return IsList(item) && item->property("moving").toBool();
-          });
+          return std::none_of(all.begin(), all.end(),
+                              [](QQuickItem* item) { return IsList(item) && item->property("moving").toBool(); });
         },
         5s);
   }
@@ -548,7 +445,8 @@ void Journey::SetUp() {
   ASSERT_TRUE(ready.value(QStringLiteral("ready")).toBool()) << m_ready;
   ::setenv("DBUS_SYSTEM_BUS_ADDRESS", ready.value(QStringLiteral("bus")).toString().toStdString().c_str(), 1);
   m_kvelPort = static_cast<uint16_t>(ready.value(QStringLiteral("kvel_port")).toInt());
-  m_sim = std::make_unique<seriallink_test::SimClient>(ready.value(QStringLiteral("sim_control")).toString().toStdString());
+  m_sim =
+      std::make_unique<seriallink_test::SimClient>(ready.value(QStringLiteral("sim_control")).toString().toStdString());
 }
 
 void Journey::StartBalance() {
@@ -562,9 +460,9 @@ void Journey::StartBalance() {
   self[n] = '\0';
   const std::string programDir = std::string(self).substr(0, std::string(self).rfind('/'));
   std::vector<std::string> args = {"/usr/bin/python3", BELSORA_SOURCE_DIR "/tools/factory-balance/factory-balance",
-                                   "--build",        BELSORA_BUILD_DIR,
-                                   "--program-dir",  programDir,
-                                   "--kvel-port",    std::to_string(m_kvelPort)};
+                                   "--build",          BELSORA_BUILD_DIR,
+                                   "--program-dir",    programDir,
+                                   "--kvel-port",      std::to_string(m_kvelPort)};
   if (!Paced()) args.push_back("--sim-arg=--no-pacing");
   m_balancePid = Spawn(args, {}, &m_balanceInput, &output);
   ASSERT_GT(m_balancePid, 0) << "the balance did not start";
@@ -636,8 +534,8 @@ testing::AssertionResult Journey::RunNextPhase() {
 bool Journey::Load(double grams, int settleMs) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, grams).ptr;
-  return seriallink_test::SimClient::Ok(Sim().Call(
-      "set_load", "\"grams\": " + std::string(text, end) + ", \"settle_ms\": " + std::to_string(settleMs)));
+  return seriallink_test::SimClient::Ok(
+      Sim().Call("set_load", "\"grams\": " + std::string(text, end) + ", \"settle_ms\": " + std::to_string(settleMs)));
 }
 
 QStringList Journey::Kvel(const std::string& command, std::chrono::milliseconds limit) {
