@@ -27,7 +27,8 @@ Rectangle {
     signal key(int key)
 
     // Text and key of each bottom type; the confirming ones need the save button active.
-    // Next and Finish confirm a step as OK does: the presenters take them as Confirm.
+    // Next, Finish, Complete and Search confirm as OK does: the presenters take them as
+    // Confirm.
     function bottomButton(type) {
         switch (type) {
         case QMLTypeDefinition.QML_ActionBarBottom_E_Publish:
@@ -65,11 +66,11 @@ Rectangle {
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenAdd:
             return [qsTr("Add"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenComplete:
-            return [qsTr("Complete"), QMLTypeDefinition.QML_KeyEvent_E_Green_Complete, false]
+            return [qsTr("Complete"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenRetry:
             return [qsTr("Retry"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenSearch:
-            return [qsTr("Search"), QMLTypeDefinition.QML_KeyEvent_E_Search, false]
+            return [qsTr("Search"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         default:
             return ["", -1, false]
         }
