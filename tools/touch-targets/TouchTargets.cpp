@@ -63,6 +63,11 @@ bool IsList(const QQuickItem* item) {
 bool Drawn(const QQuickItem* item) { return item->flags().testFlag(QQuickItem::ItemHasContents); }
 bool TakesPresses(const QQuickItem* item) { return item->acceptedMouseButtons().testFlag(Qt::LeftButton); }
 
+bool Enabled(const QQuickItem* item) {
+  const QVariant own = item->property("enabled");
+  return item->isEnabled() && (!own.isValid() || own.toBool());
+}
+
 QString PlainText(const QQuickItem* item) {
   const QVariant value = item->property("text");
   if (!value.isValid() || value.typeId() != QMetaType::QString) return {};
@@ -93,7 +98,7 @@ QString Unpressable(QQuickWindow* window, const QQuickItem* item, QPointF* centr
   if (!item->isVisible()) return QStringLiteral("not visible");
   if (item->width() <= 0 || item->height() <= 0) return QStringLiteral("no size");
   if (EffectiveOpacity(item) <= 0.01) return QStringLiteral("transparent");
-  if (!item->isEnabled()) return QStringLiteral("disabled");
+  if (!Enabled(item)) return QStringLiteral("disabled");
   const QRectF visible = VisibleRect(window, item);
   const QRectF whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
   // Half of it shows at least (a tall item: 20 pixels), as a key must to be pressed.
@@ -108,7 +113,7 @@ QString Unpressable(QQuickWindow* window, const QQuickItem* item, QPointF* centr
   }
   const QQuickItem* receiver = TopmostAt(window->contentItem(), centre, TakesPresses);
   if (receiver == nullptr) return QStringLiteral("nothing takes a press there");
-  if (!receiver->isEnabled()) return QStringLiteral("its key is disabled");
+  if (!Enabled(receiver)) return QStringLiteral("its key is disabled");
   if (centreOut != nullptr) *centreOut = centre;
   return {};
 }

@@ -30,6 +30,8 @@ QQuickItem* TopmostAt(QQuickItem* item, QPointF scene, const std::function<bool(
 bool IsList(const QQuickItem* item);
 bool Drawn(const QQuickItem* item);
 bool TakesPresses(const QQuickItem* item);
+// Enabled as an item and, for a mouse area, as one: its own "enabled" hides the item's.
+bool Enabled(const QQuickItem* item);
 // The item's text as shown, rich text as plain; empty for an item without one.
 QString PlainText(const QQuickItem* item);
 // The visible items under item, in the order they are drawn.
