@@ -1,9 +1,16 @@
 // Time from the start of belsora to the first live weight on the work screen of basic
 // weighing, phase by phase from the program's own timing lines: each run is a fresh
 // copy of this program running the program's sequence (the platform is made of
-// singletons) in a fresh sandbox root seeded as a new balance, against the simulator
-// with 100 g on the pan. Without a system bus, as the sandbox has none: the calls to
-// the command service fail at once and are logged.
+// singletons) in a fresh sandbox root seeded as a new balance, against the unpaced
+// simulator with 100 g on the pan. Without a system bus, as the sandbox has none: the
+// calls to the command service fail at once and are logged.
+//
+// Two balances. The first is the run command's: its module reports levelling module
+// 2.0.7 and firmware files of the module's versions lie beside the program, so no
+// submodule needs an update; goal: the first live weight within 0.5 s, the 0.2 s of
+// the identification request and 0.3 s beyond. The second has no levelling module: the
+// module's identification then counts as failed and is read three times, 4 s apart,
+// before the platform starts.
 
 #include <poll.h>
 #include <spawn.h>
@@ -51,6 +58,36 @@ constexpr Phase kPhases[] = {
     {"first live weight", kFirstWeight},
 };
 
+// The three identification reads of a balance without a levelling module, each logged
+// when it has failed, before its pause.
+constexpr Phase kReadPhases[] = {
+    {"identification read 1 failed", "Failed to sync the information load cell module (0)!"},
+    {"identification read 2 failed", "Failed to sync the information load cell module (1)!"},
+    {"identification read 3 failed", "Failed to sync the information load cell module (2)!"},
+};
+
+constexpr double kGoalSeconds = 0.5;
+
+struct Balance {
+  const char* title;
+  std::vector<std::string> simulator;  // options of the simulator
+  bool identificationReads;            // the failed reads are expected
+};
+
+// The firmware files of the submodules in the resource folder beside the program, as
+// the run command places them, carrying the versions its simulator reports.
+void PlaceFirmware(const std::string& root, const std::string& self) {
+  const std::string folder = root + std::filesystem::path(self).parent_path().string() + "/resource/modules";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  for (const char* name : {"weighingModule_1.2.3.4", "levelingModule_2.0.7"}) {
+    if (FILE* file = std::fopen((folder + "/" + name + ".mot").c_str(), "w")) {
+      std::fputs("S00600004844521B\nS9030000FC\n", file);
+      std::fclose(file);
+    }
+  }
+}
+
 // The child: the program's sequence until the work page shows its first weight.
 int Child() {
   std::string failed;
@@ -77,12 +114,13 @@ int Child() {
 }
 
 // One run: the seconds since the spawn at which each phase's line came.
-std::map<std::string, double> Run(const char* self) {
+std::map<std::string, double> Run(const char* self, const Balance& balance) {
   std::map<std::string, double> seen;
   const std::string root = bench::MakeSandbox("belsora-bench-work");
   if (root.empty()) return seen;
+  PlaceFirmware(root, self);
   {
-    seriallink_test::SimProcess sim(root);
+    seriallink_test::SimProcess sim(root, "/dev/ttymxc2", "weighing", balance.simulator);
     (void)sim.Call("set_leveling", R"("data": "07000020400000")");
     (void)sim.Call("set_load", R"("grams": 100, "settle_ms": 0)");
     int fds[2];
@@ -115,6 +153,9 @@ std::map<std::string, double> Run(const char* self) {
           for (const auto& phase : kPhases) {
             if (line.find(phase.line) != std::string::npos) seen.emplace(phase.name, at);
           }
+          for (const auto& phase : kReadPhases) {
+            if (line.find(phase.line) != std::string::npos) seen.emplace(phase.name, at);
+          }
         }
       }
       int status = 0;
@@ -127,6 +168,50 @@ std::map<std::string, double> Run(const char* self) {
   return seen;
 }
 
+void PrintRow(const char* name, std::vector<double>& list, const char* note) {
+  if (list.empty()) {
+    std::printf("%-30s %8s %8s %8s %6s%s%s\n", name, "never", "", "", "0", *note ? "  " : "", note);
+    return;
+  }
+  std::sort(list.begin(), list.end());
+  std::printf("%-30s %8.3f %8.3f %8.3f %6zu%s%s\n", name, list.front(), list[list.size() / 2], list.back(), list.size(),
+              *note ? "  " : "", note);
+}
+
+void Measure(const char* self, const Balance& balance) {
+  constexpr int kRuns = 3;
+  std::map<std::string, std::vector<double>> times;
+  for (int i = 0; i < kRuns; ++i) {
+    for (const auto& [name, at] : Run(self, balance)) times[name].push_back(at);
+  }
+  std::printf("\n%s\n", balance.title);
+  std::printf("belsora start to the first live weight on the work screen (%d runs, seconds since the spawn)\n", kRuns);
+  std::printf("%-30s %8s %8s %8s %6s\n", "phase", "min", "median", "max", "runs");
+  std::vector<const Phase*> order;
+  for (const auto& phase : kPhases) order.push_back(&phase);
+  if (balance.identificationReads) {
+    // The reads come before the business layer is initialised.
+    order.insert(order.begin() + 2, {&kReadPhases[0], &kReadPhases[1], &kReadPhases[2]});
+  }
+  for (const Phase* phase : order) {
+    std::string note;
+    auto& list = times[phase->name];
+    if (phase->line == kFirstWeight && !balance.identificationReads) {
+      char goal[64];
+      const bool met = !list.empty() && *std::max_element(list.begin(), list.end()) <= kGoalSeconds;
+      std::snprintf(goal, sizeof goal, "goal <= %.1f s unpaced: %s", kGoalSeconds, met ? "met" : "missed");
+      note = goal;
+    }
+    PrintRow(phase->name, list, note.c_str());
+  }
+  if (balance.identificationReads) {
+    auto& reads = times[kReadPhases[0].name];
+    auto& last = times[kReadPhases[2].name];
+    if (!reads.empty() && !last.empty())
+      std::printf("reads 1 to 3 span %.3f s (two pauses of 4 s)\n", last[last.size() / 2] - reads[reads.size() / 2]);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,22 +220,14 @@ int main(int argc, char** argv) {
   const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
   if (n <= 0) return 1;
   self[n] = '\0';
-  constexpr int kRuns = 3;
-  std::map<std::string, std::vector<double>> times;
-  for (int i = 0; i < kRuns; ++i) {
-    for (const auto& [name, at] : Run(self)) times[name].push_back(at);
-  }
-  std::printf("belsora start to the first live weight on the work screen (%d runs, seconds since the spawn)\n", kRuns);
-  std::printf("%-30s %8s %8s %8s %6s\n", "phase", "min", "median", "max", "runs");
-  for (const auto& phase : kPhases) {
-    auto& list = times[phase.name];
-    if (list.empty()) {
-      std::printf("%-30s %8s\n", phase.name, "never");
-      continue;
-    }
-    std::sort(list.begin(), list.end());
-    std::printf("%-30s %8.3f %8.3f %8.3f %6zu\n", phase.name, list.front(), list[list.size() / 2], list.back(),
-                list.size());
-  }
+  const Balance balances[] = {
+      {"As the run command starts it: firmware 1.2.3.4 with levelling module 2.0.7",
+       {"--version-text", "1.2.3.4", "--leveling", "207"},
+       false},
+      {"Without a levelling module: the identification is read three times, 4 s apart",
+       {"--version-text", "1.2.3.4"},
+       true},
+  };
+  for (const auto& balance : balances) Measure(self, balance);
   return 0;
 }

@@ -1076,6 +1076,7 @@ TEST_F(FinishOptions, FinishWithoutAdjustingGoesWhereThePageAndTheSettingsSay) {
     uint32_t current;
     Outcome outcome;
     int shown;
+    bool unreadable{false};  // the record of 61116 cannot be read
   };
   const Case cases[] = {
       {161, true, true, 0, 41, Block, 459},
@@ -1088,12 +1089,21 @@ TEST_F(FinishOptions, FinishWithoutAdjustingGoesWhereThePageAndTheSettingsSay) {
       {162, true, false, 55, 9, WorkPage, 511},
       {162, false, false, 0, 41, WorkPage, 39},
       {162, false, false, 0, 21, Nothing, 162},
+      // An unreadable record may hold error management on: the finish blocks.
+      {161, true, false, 0, 41, Block, 459, true},
+      {162, true, false, 0, 11, Block, 459, true},
+      {162, false, false, 0, 11, WorkPage, 26, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.page << " users " << c.users << " error management " << c.errorManagement
-                                    << " last " << c.lastApplication << " current " << c.current);
+                                    << " last " << c.lastApplication << " current " << c.current << " unreadable "
+                                    << c.unreadable);
     Users(c.users);
     Item(61116)[kErrorManagement] = c.errorManagement ? 1 : 0;
+    if (c.unreadable)
+      doubles.settings.refusedReads.insert(61116);
+    else
+      doubles.settings.refusedReads.erase(61116);
     doubles.balance.script.lastActiveApplication =
         static_cast<BalanceBusiness::APP_ApplicationType_E>(c.lastApplication);
     Running(c.current);

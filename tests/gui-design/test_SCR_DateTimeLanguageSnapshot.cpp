@@ -261,7 +261,7 @@ class DateScreen : public HMI::SCR_SettingBasePresenter_C {
  public:
   DateScreen() : SCR_SettingBasePresenter_C(84, 1, HMI::SettingsType_E_DateTimeLanguage, false) {}
   void saveInSnapshot() override {
-    if (auto* snapshot = dynamic_cast<Snapshot*>(m_pCurrentSnapshot)) snapshot->setBalanceDate({4, 3, 2031});
+    if (auto* snapshot = dynamic_cast<Snapshot*>(m_pCurrentSnapshot.get())) snapshot->setBalanceDate({4, 3, 2031});
   }
 };
 

@@ -24,8 +24,10 @@
 #include "device/network/linux/DEV_NetworkClient.h"
 #include "device/network/linux/DEV_NetworkOperationLinux.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_InterfaceSettingSnapshot.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ class EthernetLive : public GuiTest::UserScreens {
     doubles.devices.links.emplace();
     HMI::SCR_SnapshotManager_C::Instance()->dropParameterSnapshotArray();
     device = AddDevice();
-    AddConnection(Profile("end0", "auto"));
+    profile = AddConnection(Profile("end0", "auto"));
     bus.startService(ZENT_NETWORK_SERVICE, "com.qz.zent.network");
     Record start;
     start.ethernetEnabled = true;
@@ -101,13 +103,26 @@ class EthernetLive : public GuiTest::UserScreens {
         .storeResultsTo(path);
     return path;
   }
-  void AddConnection(const Settings& settings) {
+  std::string AddConnection(const Settings& settings) {
     sdbus::ObjectPath path;
     Proxy(kSettingsPath)
         ->callMethod("AddConnection")
         .onInterface("org.freedesktop.NetworkManager.Settings")
         .withArguments(settings)
         .storeResultsTo(path);
+    return path;
+  }
+  // NetworkManager refuses a static configuration of the profile and takes any other.
+  void RefuseStatic(const std::string& profile) {
+    Proxy(profile)
+        ->callMethod("AddMethod")
+        .onInterface(kMockInterface)
+        .withArguments(std::string("org.freedesktop.NetworkManager.Settings.Connection"), std::string("Update"),
+                       std::string("a{sa{sv}}"), std::string(""),
+                       std::string("if str(args[0]['ipv4']['method']) == 'manual':\n"
+                                   "    raise dbus.exceptions.DBusException('invalid property',"
+                                   " name='org.freedesktop.NetworkManager.Settings.InvalidProperty')\n"
+                                   "self.ConnectionUpdate(self, args[0])"));
   }
   static Settings Profile(const std::string& interface, const std::string& method) {
     Settings s;
@@ -170,6 +185,7 @@ class EthernetLive : public GuiTest::UserScreens {
   TestSupport::DbusMock nm;
   std::unique_ptr<sdbus::IConnection> connection;
   std::string device;
+  std::string profile;
   DriverOperation network;
   GuiTest::RecordingContainer list;
 };
@@ -195,6 +211,37 @@ TEST_F(EthernetLive, DhcpSendsTheAutomaticMethod) {
   ASSERT_EQ(updates.size(), 1u);
   EXPECT_THAT(updates[0], HasSubstr("\"method\": \"auto\""));
   EXPECT_THAT(updates[0], Not(HasSubstr(std::to_string(Wire(10, 0, 0, 5)))));
+}
+
+// Read back, made manual with a mask of any four segments on page 243, confirmed: the
+// network refuses it, and the stored settings and NetworkManager's profile are both
+// back on DHCP, as they were.
+TEST_F(EthernetLive, ARefusedStaticConfigurationLeavesStoredAndActiveSettingsAlike) {
+  Store(true);
+  const Bytes before = SnapshotTest::MainSettingSnapshots::Stored(kInterfaces, sizeof(CFG_InterfaceSettings_All_ST));
+  RefuseStatic(profile);
+  manager->showScreen(172, true);
+  GuiTest::Flush();
+  manager->showScreen(253, false);
+  ASSERT_TRUE(WaitForPage(243));
+  auto* copy = dynamic_cast<HMI::SCR_InterfaceSettingSnapshot_C*>(
+      HMI::SCR_SnapshotManager_C::Instance()->getCurrentParameterSnapshot());
+  ASSERT_NE(copy, nullptr);
+  copy->setEthernetDHCP(false);
+  copy->setEthernetSubnetMask("255.0.255.0");
+  nm.clearCalls();
+  calls.Clear();
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
+  ASSERT_TRUE(WaitForPage(172));
+  const auto updates = nm.calls("Update");
+  ASSERT_EQ(updates.size(), 2u);
+  EXPECT_THAT(updates[0], HasSubstr("\"method\": \"manual\""));
+  EXPECT_THAT(updates[1], HasSubstr("\"method\": \"auto\""));
+  EXPECT_EQ(SnapshotTest::MainSettingSnapshots::Stored(kInterfaces, sizeof(CFG_InterfaceSettings_All_ST)), before);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen 1"});
+  EXPECT_THAT(HMI::SCR_NotificationDataHandler_C::Instance()->BottomLevelMessageTextTop().toStdString(),
+              HasSubstr("The previous settings are kept."));
 }
 
 TEST_F(EthernetLive, TheReadBackShowsTheDevicesMacAndItsDhcpAddress) {

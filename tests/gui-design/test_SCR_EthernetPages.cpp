@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -116,14 +118,23 @@ States RowStates(const RecordingContainer& list) {
 using Record = PlatformCore::device::NetworkAdapterIPConfigurations;
 
 // The network operation as the pages reach it: what the adapter reads back, whether it
-// takes a configuration, every configuration received.
+// takes a configuration (or a static one), every configuration received. A held call
+// waits until released, at most 2 s, as a bus call under its time-out.
 class RecordingNetwork final : public SYS_NetworkOperation_I {
  public:
   void Init(PlatformCore::device::DEV_NetworkObserver_I*, const Record&) override {}
   bool SetIP4Configuration(const Record& config) override {
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     sent.push_back(config);
-    return accept;
+    released.wait_for(lock, std::chrono::seconds(2), [this] { return !hold; });
+    return accept && (config.dhcpEnabled || !config.ethernetEnabled || !refuseStatic);
+  }
+  void Unhold() {
+    {
+      std::lock_guard lock(mutex);
+      hold = false;
+    }
+    released.notify_all();
   }
   bool GetIP4Configuration(Record& config) override {
     std::lock_guard lock(mutex);
@@ -137,7 +148,10 @@ class RecordingNetwork final : public SYS_NetworkOperation_I {
   }
 
   std::mutex mutex;
+  std::condition_variable released;
+  bool hold{false};
   bool accept{true};
+  bool refuseStatic{false};
   bool readable{true};
   Record adapter;
   std::vector<Record> sent;
@@ -261,6 +275,22 @@ class EthernetPages : public GuiTest::UserScreens {
     auto* k = Keys();
     return {k->ipKeyBoardInputfirstSectionIp().toStdString(), k->ipKeyBoardInputsecondSectionIp().toStdString(),
             k->ipKeyBoardInputthirdSectionIp().toStdString(), k->ipKeyBoardInputfouthSectionIp().toStdString()};
+  }
+  // Page 253's read-back, page 243 made manual on page 244 and confirmed, until the apply
+  // page 250 has returned to page 172.
+  void ApplyManual() {
+    manager->showScreen(172, true);
+    GuiTest::Flush();
+    manager->showScreen(253, false);
+    ASSERT_TRUE(WaitForPage(243));
+    Build();
+    Tap(2);
+    Tap(1);  // manual
+    Press(kConfirm);
+    ASSERT_EQ(manager->getCurrentScreenID(), 243);
+    Press(kConfirm);
+    ASSERT_TRUE(WaitForPage(250));
+    ASSERT_TRUE(WaitForPage(172));
   }
   GuiTest::DeviceLinks& links() { return *doubles.devices.links; }
   Strings InUse() { return calls.Starting("SCR_MessagePresenter_C::showInterfaceInUseMessageScreen"); }
@@ -699,7 +729,7 @@ TEST_F(EthernetPages, ApplySendsTheStoredSettings) {
     ASSERT_TRUE(WaitForPage(172));
     ASSERT_EQ(network.Sent().size(), 1u);
     EXPECT_EQ(Describe(network.Sent()[0]), row.sent);
-    EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen").empty());
+    EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen").empty());
   }
 }
 
@@ -732,7 +762,7 @@ TEST_F(EthernetPages, ApplyWithEthernetOffDetachesNetworkDevicesOnlyWhenTheAdapt
     const Bytes after = SnapshotTest::MainSettingSnapshots::Stored(60025, sizeof table);
     if (!accept) {
       EXPECT_EQ(after, before) << "a refused apply leaves the table";
-      EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen").size(), 1u);
+      EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen").size(), 1u);
       continue;
     }
     CFG_DeviceSettings_All_ST read{};
@@ -743,7 +773,7 @@ TEST_F(EthernetPages, ApplyWithEthernetOffDetachesNetworkDevicesOnlyWhenTheAdapt
     EXPECT_EQ(read.entries[0].port, 9100) << "the rest of the entry stays";
     EXPECT_EQ(read.entries[1].active, 1);
     EXPECT_EQ(read.entries[1].interfaceType, CFG_INTERFACE_USB);
-    EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen").empty());
+    EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen").empty());
   }
 }
 
@@ -761,26 +791,79 @@ TEST_F(EthernetPages, ApplyRefusesAStoredHostNameTheNetworkWouldRefuse) {
     manager->showScreen(250, true);
     ASSERT_TRUE(WaitForPage(172));
     EXPECT_TRUE(network.Sent().empty());
-    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen").size(), 1u);
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen").size(), 1u);
   }
 }
 
 TEST_F(EthernetPages, EditedAndConfirmedSettingsReachTheAdapter) {
-  manager->showScreen(172, true);
-  GuiTest::Flush();
-  manager->showScreen(253, false);
-  ASSERT_TRUE(WaitForPage(243));
-  Build();
-  Tap(2);
-  Tap(1);  // manual
-  Press(kConfirm);
-  ASSERT_EQ(manager->getCurrentScreenID(), 243);
-  Press(kConfirm);
-  ASSERT_TRUE(WaitForPage(250));
-  ASSERT_TRUE(WaitForPage(172));
+  ASSERT_NO_FATAL_FAILURE(ApplyManual());
   ASSERT_EQ(network.Sent().size(), 1u);
   EXPECT_EQ(Describe(network.Sent()[0]), "on manual bal-01 10.0.0.5 255.255.255.0  [] []");
   EXPECT_EQ(Stored().dhcpOn, 0);
+}
+
+// Page 243 made manual and confirmed; the adapter refuses static settings, and with
+// neither it refuses the old ones too. The stored Ethernet settings are back to those of
+// before the commit either way; the adapter is given them again, and the page says what
+// happened.
+TEST_F(EthernetPages, ARefusedApplyPutsTheStoredSettingsBackAndSaysSo) {
+  struct Row {
+    const char* name;
+    bool refusesAll;
+    std::string message;
+    std::string text;
+  };
+  const Row rows[] = {
+      {"the previous settings taken again", false,
+       "SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen 1",
+       "The network did not accept the Ethernet settings.<br></br><br></br>The previous settings are kept."},
+      {"the previous settings refused as well", true,
+       "SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen 0",
+       "The network did not accept the Ethernet settings."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto before = Interfaces(true, true);
+    Copy(before.bluetoothName, sizeof before.bluetoothName, "BAL-BT-7");
+    Store(before);
+    Manager()->dropParameterSnapshotArray();
+    network.sent.clear();
+    network.refuseStatic = true;
+    network.accept = !row.refusesAll;
+    calls.Clear();
+    ASSERT_NO_FATAL_FAILURE(ApplyManual());
+    const Strings sent = [&] {
+      Strings described;
+      for (const Record& r : network.Sent()) described.push_back(Describe(r));
+      return described;
+    }();
+    EXPECT_EQ(sent, (Strings{"on manual bal-01 10.0.0.5 255.255.255.0  [] []",
+                             "on dhcp bal-01 10.0.0.5 255.255.255.0  [] []"}));
+    const auto after = Stored();
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << "stored as before the commit";
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen"),
+              Strings{row.message});
+    EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen").empty());
+    auto* notes = HMI::SCR_NotificationDataHandler_C::Instance();
+    EXPECT_EQ(notes->levelProperty(2, "MessageContentTitleText").toString().toStdString(), "Settings not applied");
+    EXPECT_EQ(notes->BottomLevelMessageTextTop().toStdString(), row.text);
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+  }
+}
+
+TEST_F(EthernetPages, AnApplyGivenUpByTheWatchdogSaysTheSettingsAreStillBeingApplied) {
+  HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(200);
+  network.hold = true;
+  calls.Clear();
+  manager->showScreen(172, true);
+  GuiTest::Flush();
+  manager->showScreen(250, true);
+  const bool left = WaitForPage(172);
+  network.Unhold();
+  HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
+  ASSERT_TRUE(left);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showSettingsStillApplyingMessageScreen"});
 }
 
 // ---------------------------------------------------------------- pages 245 and 252
@@ -1012,7 +1095,7 @@ TEST_F(BluetoothPage, ThePrintersConnectionFollowsEventEightyThree) {
   EXPECT_NE(GuiTest::Rows(list)[1].find("|Disconnected|"), std::string::npos);
 }
 
-TEST_F(BluetoothPage, SwitchingOffWithAPrinterAsksAndConfirmingDetachesWhatUsedBluetooth) {
+TEST_F(BluetoothPage, SwitchingOffWithAPrinterAsksAndConfirmingDetachesTheDevicesAndLeavesTheServices) {
   links().bluetoothDevices = {CFG_DEVICE_PRINTER};
   links().bluetoothServices = {CFG_SERVICE_KVEL};
   CFG_VoshServices_All_ST services{};
@@ -1041,10 +1124,8 @@ TEST_F(BluetoothPage, SwitchingOffWithAPrinterAsksAndConfirmingDetachesWhatUsedB
   expected.entries[0].active = 0;
   expected.entries[0].interfaceType = CFG_INTERFACE_USB;
   EXPECT_EQ(StoredDevices(), Raw(expected)) << "only the enabled Bluetooth entry, every other byte as it was";
-  auto servicesAfter = services;
-  servicesAfter.kvelOn = 0;
-  servicesAfter.dropToCursorOn = 0;
-  EXPECT_EQ(SnapshotTest::MainSettingSnapshots::Stored(kServices, sizeof services), Raw(servicesAfter));
+  EXPECT_EQ(SnapshotTest::MainSettingSnapshots::Stored(kServices, sizeof services), Raw(services))
+      << "the host services on Bluetooth are left as they are";
 }
 
 TEST_F(BluetoothPage, OffAndOnAgainWritesTheSettingsAndDetachesNothing) {

@@ -720,6 +720,41 @@ TEST_F(HostServicePages, TheInterfaceListOffersTheNetworkAndRefusesAHeldInterfac
   EXPECT_EQ(static_cast<int>(Level(1)->getQZKVELInterfaceType()), 0);
 }
 
+TEST_F(HostServicePages, AHolderOfTheUsbCPortIsNamedAsADeviceOrAsAService) {
+  const struct {
+    const char* name;
+    int holder;
+    const char* message;
+    const char* text;
+  } cases[] = {
+      {"a printer", 1, "SCR_MessagePresenter_C::showUSBServiceInterfaceInUseMessageScreen 1",
+       "Printer is already configured for the USB interface.<br></br><br></br>If you want to use the new service "
+       "with the USB interface please reconfigure the existing device for another interface or delete it."},
+      {"Trovanelle", 9, "SCR_MessagePresenter_C::showUSBServiceInterfaceInUseMessageScreen",
+       "Trovanelle Balance is already configured for the USB interface.<br></br><br></br>If you want to use the new "
+       "service with the USB interface please reconfigure the existing service for another interface or deactivate "
+       "it."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store(kServicesItem, ServicesRecord({true, 1}));
+    doubles.settings.interfaceHolders = std::map<int, int>{{0, c.holder}};
+    ASSERT_NE(Open<HMI::SCR_QZKVELServiceSettingPresenter_C>(0, 198), nullptr);
+    auto* list = OpenRow<HMI::SCR_ServiceInterfacePresenter_C>(0);
+    ASSERT_NE(list, nullptr);
+    calls.Clear();
+    list->contentItemClicked(kTab1, 0);
+    GuiTest::Flush();
+    EXPECT_EQ(Messages(), Strings{c.message});
+    EXPECT_EQ(MessageText().toStdString(), c.text);
+    EXPECT_FALSE(Data()->saveButtonActive());
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    Press(kBack);
+    Press(kBack);
+  }
+  doubles.settings.interfaceHolders.reset();
+}
+
 TEST_F(HostServicePages, ThePortEntryTakesAFreePortWithinItsRange) {
   Store(kServicesItem, ServicesRecord({true, 2, 8080}));
   ASSERT_NE(Open<HMI::SCR_QZKVELServiceSettingPresenter_C>(0, 198), nullptr);

@@ -37,7 +37,7 @@ class EditKeyboard : public Base {
   template <typename... Args>
   explicit EditKeyboard(Args... args) : Base(args...) {}
   void saveInSnapshot() override {
-    if (auto* snapshot = static_cast<FakeSnapshot*>(this->m_pCurrentSnapshot)) snapshot->setValue(edit);
+    if (auto* snapshot = static_cast<FakeSnapshot*>(this->m_pCurrentSnapshot.get())) snapshot->setValue(edit);
   }
   bool checkCurrentValueValid() override { return currentValid; }
   int edit{0};

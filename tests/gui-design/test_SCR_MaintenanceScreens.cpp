@@ -2629,6 +2629,37 @@ TEST_F(SupportFile, SavingPageFollowsTheJobsEvents) {
   }
 }
 
+// A support file from the maintenance menu after one from a system error is the menu's
+// own: the error's serial is gone, so page 364 offers Cancel and ends on the menu, not on
+// the old error message.
+TEST_F(SupportFile, AFileFromTheMenuAfterOneFromASystemErrorIsTheMenus) {
+  auto* busy = Open364(Open546(7, 9, 250));
+  ASSERT_NE(busy, nullptr);
+  calls.Clear();
+  busy->handleBalanceEvent(87);
+  gate->Open();
+  GuiTest::Flush();
+  ASSERT_EQ(calls.Starting("SCR_MessagePresenter_C::showSystemErrorInterruptScreen"),
+            Strings{"SCR_MessagePresenter_C::showSystemErrorInterruptScreen 7 9 250"});
+  Messages()->hideAll();
+  Messages()->setSystemErrorVisible(false);
+  gate = std::make_shared<Gate>();
+  Hold(gate);
+
+  ASSERT_NE(Open363(), nullptr);
+  EXPECT_FALSE(Maintenance()->isFromMessageScreenEnter());
+  EXPECT_EQ(Maintenance()->messageScreenSerialNumber(), 0);
+  busy = Open364(Current<SCR_SaveSupportFilePresenter_C>());
+  ASSERT_NE(busy, nullptr);
+  EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(), HMI::GUI_QMLDefinitions_C::QML_ActionBarBottom_E_BlueCancel);
+  calls.Clear();
+  busy->handleBalanceEvent(87);
+  gate->Open();
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 362);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"), Strings{});
+}
+
 // A save that never ends is no saved file: the time-out shows the save problem.
 TEST_F(SupportFile, TheTimeOutEndsWithTheSaveProblem) {
   SCR_SavingSupportFilePresenter_C::SetTimeoutMsForTest(300);

@@ -170,6 +170,8 @@ const std::map<std::string, Raise>& Operations() {
       {"showSettingsNotSavedMessageScreen", [](const QJsonArray&) { Presenter().showSettingsNotSavedMessageScreen(); }},
       {"showSettingsStillApplyingMessageScreen",
        [](const QJsonArray&) { Presenter().showSettingsStillApplyingMessageScreen(); }},
+      {"showNetworkSettingsNotAppliedMessageScreen",
+       [](const QJsonArray& a) { Presenter().showNetworkSettingsNotAppliedMessageScreen(a[0].toBool()); }},
       // Test weights and routine tests.
       {"showTotalWeightTooLargeMessageScreen",
        [](const QJsonArray&) { Presenter().showTotalWeightTooLargeMessageScreen(); }},
@@ -359,6 +361,8 @@ const std::map<std::string, Raise>& Operations() {
        [](const QJsonArray& a) { Presenter().showSoftwareUpdateInstallWarningMessageScreen(a[0].toBool()); }},
       {"showSoftwareUpdateFileNotSuitedMessageScreen",
        [](const QJsonArray&) { Presenter().showSoftwareUpdateFileNotSuitedMessageScreen(); }},
+      {"showSoftwareUpdateCheckNotFinishedMessageScreen",
+       [](const QJsonArray&) { Presenter().showSoftwareUpdateCheckNotFinishedMessageScreen(); }},
       {"showSoftwareUpdateFileNotAllowedMessageScreen",
        [](const QJsonArray&) { Presenter().showSoftwareUpdateFileNotAllowedMessageScreen(); }},
       {"showSoftwAreUpdateMainSystemFail", [](const QJsonArray&) { Presenter().showSoftwAreUpdateMainSystemFail(); }},
@@ -549,7 +553,9 @@ const std::map<std::string, Raise>& Operations() {
          Presenter().showRS232ServiceInterfaceInUseMessageScreen(a[0].toInt(), Text(a[1]), a[2].toInt());
        }},
       {"showUSBServiceInterfaceInUseMessageScreen",
-       [](const QJsonArray& a) { Presenter().showUSBServiceInterfaceInUseMessageScreen(Text(a[0])); }},
+       [](const QJsonArray& a) {
+         Presenter().showUSBServiceInterfaceInUseMessageScreen(Text(a[0]), a.size() > 1 && a[1].toBool());
+       }},
       // Values, zero and tare ranges.
       {"showValueOutOfRangeMessageScreen",
        [](const QJsonArray& a) { Presenter().showValueOutOfRangeMessageScreen(Text(a[0])); }},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "SnapshotFake.h"
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
+#include "models/GUI_Models.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
@@ -37,7 +39,7 @@ class EditScreen : public HMI::SCR_SettingBasePresenter_C {
   EditScreen(int page, unsigned char level, bool lowest = false)
       : SCR_SettingBasePresenter_C(page, level, HMI::SettingsType_E_Application, lowest) {}
   void saveInSnapshot() override {
-    if (auto* snapshot = static_cast<FakeSnapshot*>(m_pCurrentSnapshot)) snapshot->setValue(edit);
+    if (auto* snapshot = static_cast<FakeSnapshot*>(m_pCurrentSnapshot.get())) snapshot->setValue(edit);
   }
   int checkAllValuesValid() override { return allValid; }
   bool checkCurrentValueValid() override { return currentValid; }
@@ -324,6 +326,60 @@ TEST_F(SettingScreens, ARefusedCommitStaysWithTheSaveMenuAndConfirmTriesAgain) {
   EXPECT_EQ(calls.Starting("SetUserSettingData"), Strings{"SetUserSettingData 61990 33"});
   EXPECT_EQ(manager->getCurrentScreenID(), 57);
   EXPECT_FALSE(messages->isVisible());
+}
+
+// A list page's set-up runs queued after its completion handler; Home (the confirmed
+// discard) or a logout may drop every snapshot in between, leaving the page or, while
+// the application switch Home asked for is on its way, keeping it current. The set-up
+// then reads no freed snapshot (AddressSanitizer watches) and sets up no page but the
+// one that completed.
+TEST_F(SettingScreens, ADropBetweenLoadAndDeferredSetUpLeavesNoDanglingSnapshot) {
+  const uint32_t current = HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->getCurrentApplication();
+  auto* messages = HMI::SCR_MessagePresenter_C::Instance();
+  enum Drop { HomeLeaves, HomeStays, Logout };
+  constexpr int kRuns = 1000;
+  int stayed = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    const Drop drop = static_cast<Drop>(run % 3);
+    manager->showScreen(57, true);
+    GuiTest::Flush();
+    doubles.balance.script.lastRealApplication = drop == HomeStays
+                                                     ? BalanceBusiness::APP_TYPE_PIECE_COUNTING
+                                                     : static_cast<BalanceBusiness::APP_ApplicationType_E>(current);
+    QPointer<EditScreen> screen(Open(1));
+    screen->edit = run % 7 + 1;
+    screen->valueChanged();
+    ASSERT_NE(screen->currentSnapshot(), nullptr);
+    QObject container;
+    calls.Clear();
+    manager->onQmlCompleted(&container);
+    if (drop == Logout) {
+      screen->processCustomEvent(HMI::UpdateMessage_E_LogoutState);
+    } else {
+      messages->showConfirmDiscardToHomeMessageScreen();
+      manager->onMessageScreenKeyPress(2);  // its Confirm: drop with reset, then Home
+    }
+    std::string log = BusinessTest::Captured([] { GuiTest::Flush(); });
+    EXPECT_EQ(snapshots->snapshotAt(1), nullptr) << run;
+    if (drop == HomeStays) {
+      // Still current until the switch arrives; its set-up finds no snapshot.
+      ASSERT_FALSE(screen.isNull()) << run;
+      EXPECT_EQ(manager->getCurrentScreenPresenter(), screen.data()) << run;
+      EXPECT_EQ(screen->currentSnapshot(), nullptr) << run;
+      EXPECT_NE(log.find("m_pCurrentSnapshot is null, function: setActionBar"), std::string::npos) << run << log;
+      EXPECT_EQ(calls.Starting("ActiveApplication"), Strings{"ActiveApplication 1"}) << run;
+      ++stayed;
+    } else {
+      EXPECT_TRUE(screen.isNull()) << run;
+      // The logout shows the login; Home the bottom of the stack, which a logout before
+      // left at the login.
+      EXPECT_EQ(manager->getCurrentScreenID(), drop == Logout || run >= Logout ? 219 : 57) << run;
+      EXPECT_NE(log.find("set-up of a page already left, skipped"), std::string::npos) << run << log;
+    }
+    messages->hideAll();
+    if (HasFailure()) break;
+  }
+  EXPECT_EQ(stayed, kRuns / 3);
 }
 
 TEST_F(SettingScreens, FileNamesSortDescendingByNumberWithoutCase) {

@@ -17,6 +17,7 @@
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_SoftwareUpdatePresenters.h"
@@ -315,15 +316,26 @@ TEST_F(SoftwareUpdate, AnalysisResultsLeadOnOrBack) {
   }
 }
 
+// The injected time-out ends the wait: the message says the check did not finish, not
+// that the file is unsuited, and its confirm goes back to the selection.
 TEST_F(SoftwareUpdate, AnAnalysisWithoutResultEndsOnItsTimeOut) {
   HMI::SCR_SoftwareUpdateCheckingPresenter_C::SetTimeoutMsForTest(200);
   ASSERT_NE(Open<HMI::SCR_SoftwareUpdateCheckingPresenter_C>(383), nullptr);
-  ASSERT_TRUE(PumpUntil([this] { return Serial() != 0; }));
-  EXPECT_EQ(Serial(), 109);  // "Software update problem", back to 386
+  ASSERT_TRUE(PumpUntil([] { return Messages()->isVisible(); }));
+  auto* notify = HMI::SCR_NotificationDataHandler_C::Instance();
+  EXPECT_EQ(notify->BottomLevelMessageContentTitleText(), QStringLiteral("Software update problem"));
+  const QString text = notify->BottomLevelMessageTextBottom();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("The check of the software update file did not finish.")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("not compatible"))) << text.toStdString();
+  EXPECT_NE(Serial(), 109);
   EXPECT_TRUE(Data()->busyIndicatorStop());
   // A late result no longer moves the page.
   Event(634);
   EXPECT_EQ(manager->getCurrentScreenID(), 383);
+  Messages()->actionBarKeyEvent(HMI::GUI_QMLDefinitions_C::QML_MsgActionBarBottom_Confirm);
+  GuiTest::Flush();
+  EXPECT_EQ(manager->getCurrentScreenID(), 386);
 }
 
 TEST_F(SoftwareUpdate, ComparisonShowsDirectionsAndDecidesMainSystemOnly) {
@@ -471,27 +483,58 @@ TEST_F(Installation, ReopenedAfterTheRestartShowsTheSubsystemPhase) {
   EXPECT_EQ(Data()->GetActionBarTopTypeChanged(), 0);
 }
 
-TEST_F(Installation, FailureAndTimeOutShowMessage111AndALateEventIsIgnored) {
-  for (bool timeOut : {false, true}) {
-    SCOPED_TRACE(timeOut ? "time-out" : "616");
-    HMI::SCR_SoftwareUpdateInstallationPresenter_C::SetTimeoutMsForTest(timeOut ? 200 : 0);
+// The main system's outcome after the failure the page told: after 616 the business
+// layer has spoken and a later event is not its answer; after the injected time-out a
+// 615 or 616 that comes while page 385 is still shown is told as the page tells it in
+// time, and the failure message goes when the bundle was installed after all.
+TEST_F(Installation, FailureAndTimeOutShowMessage111AndALateResultIsTold) {
+  struct Row {
+    const char* name;
+    bool timeOut;
+    bool mainSystemOnly;
+    uint32_t late;
+    int serial;  // the message shown afterwards, 0 none
+    bool completed;
+    int restarts;
+  };
+  const Row rows[] = {
+      {"616, then 615 is not this installation's", false, true, 615, 111, false, 0},
+      {"time-out, then 615 of a main-system-only bundle completes", true, true, 615, 0, true, 0},
+      {"time-out, then 615 with submodules restarts into it", true, false, 615, 0, false, 1},
+      {"time-out, then 616 keeps the failure", true, true, 616, 111, false, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HMI::SCR_SoftwareUpdateInstallationPresenter_C::SetTimeoutMsForTest(row.timeOut ? 200 : 0);
     calls.Clear();
-    ASSERT_NE(OpenFresh(true), nullptr);
+    auto* page = OpenFresh(row.mainSystemOnly);
+    ASSERT_NE(page, nullptr);
     Press(kNext);
-    if (timeOut)
+    if (row.timeOut)
       ASSERT_TRUE(PumpUntil([this] { return Serial() != 0; }));
     else
       Event(616);
     EXPECT_EQ(Serial(), 111);
     EXPECT_EQ(Maintenance()->systemUpdateState(), 2);
-    Event(615);
-    EXPECT_EQ(calls.Starting("deleteQmlCachePath").size(), 0U);
-    EXPECT_FALSE(Maintenance()->IsSoftwareMainSystemCompeleted());
-    EXPECT_EQ(Restarts(), 0);
+    EXPECT_FALSE(page->timerRunning());
+    Event(row.late);
+    EXPECT_EQ(manager->getCurrentScreenID(), 385);
+    EXPECT_EQ(Serial(), row.serial);
+    EXPECT_EQ(calls.Starting("deleteQmlCachePath").size(), row.late == 615 && row.timeOut ? 1U : 0U);
+    EXPECT_EQ(Maintenance()->IsSoftwareMainSystemCompeleted(), row.completed);
+    EXPECT_EQ(Maintenance()->IsSoftwareUpdateInstallationCompeleted(), row.completed);
+    EXPECT_EQ(Restarts(), row.restarts);
+    if (row.completed) {
+      EXPECT_TRUE(Data()->saveButtonActive());
+      Press(kNext);
+      EXPECT_EQ(manager->getCurrentScreenID(), 387);
+    }
     Messages()->hideAll();
     manager->showScreen(24, true);
     GuiTest::Flush();
     Maintenance()->set_systemUpdateState(0);
+    Maintenance()->set_IsSoftwareMainSystemCompeleted(false);
+    Maintenance()->set_IsSoftwareUpdateInstallationCompeleted(false);
   }
 }
 

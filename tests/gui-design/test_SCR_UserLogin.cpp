@@ -189,7 +189,6 @@ TEST_F(UserLogin, AnAnswerForAnotherNameFails) {
 }
 
 TEST_F(UserLogin, FailuresDelayTheNextLoginOnTheClock) {
-  // The right password while locked is refused without being checked.
   const auto failOnce = [&] {
     Type("Bert", "wrong");
     EXPECT_EQ(Login(), Strings{"Authentication failed"});
@@ -197,34 +196,87 @@ TEST_F(UserLogin, FailuresDelayTheNextLoginOnTheClock) {
   std::string log = BusinessTest::Captured([&] {
     failOnce();
     failOnce();
-    EXPECT_FALSE(guard.locked());
+    EXPECT_FALSE(guard.locked("Bert"));
+    EXPECT_EQ(Data()->loginWaitSeconds(), 0);
     failOnce();  // the third locks 1 s
   });
-  EXPECT_TRUE(guard.locked());
+  EXPECT_TRUE(guard.locked("Bert"));
+  EXPECT_EQ(Data()->loginWaitSeconds(), 1);
   EXPECT_NE(log.find("login refused for 1 s"), std::string::npos) << log;
   EXPECT_EQ(log.find("wrong"), std::string::npos);
+  EXPECT_EQ(log.find("Bert"), std::string::npos) << "no name in the log";
+  // The right password while locked is refused unchecked, with no message: the page
+  // shows the wait.
   Type("Bert", kBertPassword);
-  EXPECT_EQ(Login(), Strings{"Authentication failed"});
-  EXPECT_EQ(guard.currentDelay(), std::chrono::seconds(1));  // a refused try changes nothing
-  now += std::chrono::seconds(1);
+  EXPECT_EQ(Login(), Strings{});
+  EXPECT_FALSE(Data()->userLoginButtonClicked());
+  EXPECT_EQ(guard.currentDelay("Bert"), std::chrono::seconds(1));  // a refused try changes nothing
+  now += std::chrono::milliseconds(400);
+  login->updateLoginWait();
+  EXPECT_EQ(Data()->loginWaitSeconds(), 1) << "rounded up";
+  now += std::chrono::milliseconds(600);
+  login->updateLoginWait();
+  EXPECT_EQ(Data()->loginWaitSeconds(), 0);
   failOnce();  // the fourth locks 2 s
+  EXPECT_EQ(Data()->loginWaitSeconds(), 2);
   now += std::chrono::seconds(1);
-  EXPECT_TRUE(guard.locked());
+  EXPECT_TRUE(guard.locked("Bert"));
   now += std::chrono::seconds(1);
-  EXPECT_FALSE(guard.locked());
+  EXPECT_FALSE(guard.locked("Bert"));
+  std::vector<int64_t> delays;
   for (int i = 0; i < 12; ++i) {
     log = BusinessTest::Captured(failOnce);
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n') >= 1 && log.find("login refused for") != std::string::npos,
-              true);
-    now += guard.currentDelay();
+    EXPECT_NE(log.find("login refused for"), std::string::npos);
+    delays.push_back(guard.currentDelay("Bert").count());
+    EXPECT_EQ(Data()->loginWaitSeconds(), delays.back());
+    now += guard.currentDelay("Bert");
   }
-  EXPECT_EQ(guard.currentDelay(), std::chrono::seconds(300));
+  EXPECT_EQ(delays, (std::vector<int64_t>{4, 8, 16, 32, 64, 128, 256, 300, 300, 300, 300, 300}));
   // A success ends it: two failures are free again.
   Type("Bert", kBertPassword);
   EXPECT_EQ(Login(), Strings{"LogIn Bert"});
+  EXPECT_EQ(guard.currentDelay("Bert"), std::chrono::seconds(0));
   failOnce();
   failOnce();
-  EXPECT_FALSE(guard.locked());
+  EXPECT_FALSE(guard.locked("Bert"));
+}
+
+TEST_F(UserLogin, OneUsersFailuresLeaveTheOthersAlone) {
+  // Five failures of Bert's, each after the wait of the one before.
+  for (int i = 0; i < 5; ++i) {
+    Type("Bert", "wrong");
+    ASSERT_EQ(Login(), Strings{"Authentication failed"});
+    now += guard.currentDelay("Bert") * (i < 4 ? 1 : 0);
+  }
+  EXPECT_EQ(guard.currentDelay("Bert"), std::chrono::seconds(4));
+  EXPECT_EQ(Data()->loginWaitSeconds(), 4);
+  // Carl's and the administrator's logins are not held back, nor shown a wait.
+  Type("Carl", "");
+  EXPECT_EQ(Data()->loginWaitSeconds(), 0);
+  EXPECT_EQ(Login(), Strings{"LogIn Carl"});
+  EXPECT_FALSE(guard.locked("Administrator"));
+  // Back on Bert's name the page shows what is left of his wait.
+  now += std::chrono::milliseconds(1500);
+  Type("Bert", kBertPassword);
+  EXPECT_EQ(Data()->loginWaitSeconds(), 3);
+  EXPECT_EQ(Login(), Strings{});
+  now += std::chrono::milliseconds(2500);
+  EXPECT_EQ(Login(), Strings{"LogIn Bert"});
+}
+
+TEST_F(UserLogin, NamesNoUserBearsShareOneCounter) {
+  for (const char* name : {"Dora", "Eve", "bert"}) {
+    Type(name, "x");
+    ASSERT_EQ(Login(), Strings{"Authentication failed"});
+  }
+  for (const char* name : {"Dora", "Eve", "Zed", "bert"}) EXPECT_TRUE(guard.locked(name)) << name;
+  EXPECT_FALSE(guard.locked("Bert"));
+  Type("Zed", "x");
+  EXPECT_EQ(Data()->loginWaitSeconds(), 1);
+  Type("Bert", kBertPassword);
+  EXPECT_EQ(Data()->loginWaitSeconds(), 0);
+  EXPECT_EQ(Login(), Strings{"LogIn Bert"});
+  EXPECT_TRUE(guard.locked("Dora")) << "a user's success leaves the shared counter";
 }
 
 TEST_F(UserLogin, AUserThatCannotBeMadeCurrentIsNotLoggedIn) {

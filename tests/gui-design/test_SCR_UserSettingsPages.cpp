@@ -514,7 +514,7 @@ class PasswordPages : public UserPages {
   }
 };
 
-TEST_F(PasswordPages, OnesOwnPasswordNeedsTheOldOneAndWrongOnesCountAsFailedLogins) {
+TEST_F(PasswordPages, OnesOwnPasswordNeedsTheOldOneAndWrongOnesCountAsThatUsersFailedLogins) {
   TesterWithPassword();
   TestSupport::RegisterUserPassword("wrong-one");
   ASSERT_NE(OpenUser(1), nullptr);
@@ -532,8 +532,12 @@ TEST_F(PasswordPages, OnesOwnPasswordNeedsTheOldOneAndWrongOnesCountAsFailedLogi
     ASSERT_NE(old, nullptr);
     old->inputBarKeyHandle(2);
   }
-  // Three failures hold logins back, and the right password here too.
-  EXPECT_TRUE(guard.locked());
+  // Three failures hold the tester's logins back, and the right password here too; the
+  // other users' logins stay free.
+  EXPECT_TRUE(guard.locked("tester"));
+  EXPECT_FALSE(guard.locked("anna"));
+  EXPECT_FALSE(guard.locked("Administrator"));
+  EXPECT_FALSE(guard.locked("nobody"));
   Type(old, "Old-pass1");
   Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
   EXPECT_EQ(manager->getCurrentScreenID(), 232);

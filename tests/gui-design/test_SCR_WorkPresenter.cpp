@@ -67,10 +67,10 @@ TEST_F(WorkPresenter, APageShownBeforeTheFirstWeightIsSynchronisedOnIt) {
   BalanceBusiness::APP_WeighingInfo_Seal(record);
   HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(record);
   calls.Clear();
-  presenter->updateWeightValue();
+  presenter->handleCustomEvent(HMI::UpdateMessage_E_Weight);
   EXPECT_EQ(calls.Starting("work synchronizeStatus"), Strings{"work synchronizeStatus"});
   calls.Clear();
-  presenter->updateWeightValue();
+  presenter->handleCustomEvent(HMI::UpdateMessage_E_Weight);
   EXPECT_TRUE(calls.Starting("work synchronizeStatus").empty()) << "synchronised once";
 }
 

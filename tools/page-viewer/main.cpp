@@ -4,7 +4,7 @@
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
 // [--item-hex <id>[/<index>] <offset> <hex>] [--store-hex <id> <offset> <hex>]
-// [--reset-request <user> <code>]
+// [--reset-request <user> <code>] [--failed-logins <user> <count>]
 // [--activity <tab>] [--notifications <types>] [--scheduler <types>] [--status-icons <types>] [--sleep]
 // [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info] [--scroll-end] [--scroll <position>]
 // [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]
@@ -31,7 +31,8 @@
 // the offset of an item or, with an index, of an entry of an array item; the rest of the
 // record zero, the store untouched), writes bytes into an item of its own store, the rest
 // of the item kept (--store-hex), puts a user name and a password-reset request code
-// into the user-management data object (--reset-request), opens the activity selection
+// into the user-management data object (--reset-request), counts failed logins of a name
+// and enters the name on the login page (--failed-logins), opens the activity selection
 // area on a tab (21, 22, 23) with sample tiles (--activity), puts notifications (comma
 // separated types) into the status bar's list, the scheduler message's list
 // (--scheduler) or status icons into the work screen's before the page is shown, shows the sleep screen over the page
@@ -138,6 +139,7 @@
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
+#include "screens/settingscreens/usermanagement/SCR_LoginGuard.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
@@ -420,7 +422,8 @@ int Usage() {
       " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
       " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
       " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
-      " [--reset-request <user> <code>] [--activity <tab>] [--notifications <types>] [--scheduler <types>]"
+      " [--reset-request <user> <code>] [--failed-logins <user> <count>] [--activity <tab>]"
+      " [--notifications <types>] [--scheduler <types>]"
       " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info]"
       " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]"
       " [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]"
@@ -519,6 +522,8 @@ int main(int argc, char* argv[]) {
   Viewer::SeededSettings* seeded = nullptr;
   const char* resetUser = nullptr;
   const char* resetCode = nullptr;
+  const char* failedUser = nullptr;
+  int failedLogins = 0;
   int activityTab = -1;
   QList<int> notifications;
   QList<int> statusIcons;
@@ -665,6 +670,9 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--reset-request") == 0 && i + 2 < argc) {
       resetUser = argv[++i];
       resetCode = argv[++i];
+    } else if (std::strcmp(argv[i], "--failed-logins") == 0 && i + 2 < argc) {
+      failedUser = argv[++i];
+      failedLogins = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--activity") == 0 && i + 1 < argc) {
       activityTab = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--notifications") == 0 && i + 1 < argc) {
@@ -1071,6 +1079,11 @@ int main(int argc, char* argv[]) {
   if (resetUser != nullptr) {
     HMI::SCR_UserManagerDataHandler_C::Instance()->set_userName(QString::fromLocal8Bit(resetUser));
     HMI::SCR_UserManagerDataHandler_C::Instance()->set_passwordServiceCode(QString::fromLocal8Bit(resetCode));
+  }
+  if (failedUser != nullptr) {
+    // As after that many wrong passwords, each typed once the last wait was over.
+    for (int i = 0; i < failedLogins; ++i) HMI::SCR_LoginGuard_C::Instance().failed(failedUser);
+    HMI::SCR_UserManagerDataHandler_C::Instance()->set_userName(QString::fromLocal8Bit(failedUser));
   }
   if (activityTab >= 0) OpenActivityArea(activityTab);
   if (sleep) HMI::SCR_SleepModePresenter_C::Instance()->show();

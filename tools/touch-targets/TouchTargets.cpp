@@ -19,6 +19,12 @@ QList<QQuickItem*> PaintOrder(const QQuickItem* item) {
   return children;
 }
 
+bool IsMouseArea(const QQuickItem* item) {
+  for (const QMetaObject* m = item->metaObject(); m != nullptr; m = m->superClass())
+    if (qstrcmp(m->className(), "QQuickMouseArea") == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 // The y of the page area in the window (below the blank top bar).
@@ -61,11 +67,29 @@ bool IsList(const QQuickItem* item) {
 }
 
 bool Drawn(const QQuickItem* item) { return item->flags().testFlag(QQuickItem::ItemHasContents); }
-bool TakesPresses(const QQuickItem* item) { return item->acceptedMouseButtons().testFlag(Qt::LeftButton); }
 
 bool Enabled(const QQuickItem* item) {
+  // A mouse area keeps an enabled flag of its own besides the item's.
   const QVariant own = item->property("enabled");
   return item->isEnabled() && (!own.isValid() || own.toBool());
+}
+
+// What takes a press there, or would were it enabled.
+bool TakesPresses(const QQuickItem* item) {
+  return item->acceptedMouseButtons().testFlag(Qt::LeftButton) || IsMouseArea(item);
+}
+
+// The press reaches the key the item belongs to: the receiver is the item, lies inside
+// it, holds it, or shares one of its three nearest ancestors (a label and the mouse area
+// of the same key).
+bool ReachesItsKey(const QQuickItem* receiver, const QQuickItem* item) {
+  if (Related(receiver, item)) return true;
+  const QQuickItem* ancestor = item->parentItem();
+  for (int level = 0; level < 3 && ancestor != nullptr; ++level, ancestor = ancestor->parentItem()) {
+    for (const QQuickItem* p = receiver; p != nullptr; p = p->parentItem())
+      if (p == ancestor) return true;
+  }
+  return false;
 }
 
 QString PlainText(const QQuickItem* item) {
@@ -98,7 +122,7 @@ QString Unpressable(QQuickWindow* window, const QQuickItem* item, QPointF* centr
   if (!item->isVisible()) return QStringLiteral("not visible");
   if (item->width() <= 0 || item->height() <= 0) return QStringLiteral("no size");
   if (EffectiveOpacity(item) <= 0.01) return QStringLiteral("transparent");
-  if (!Enabled(item)) return QStringLiteral("disabled");
+  if (!item->isEnabled()) return QStringLiteral("disabled");
   const QRectF visible = VisibleRect(window, item);
   const QRectF whole = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
   // Half of it shows at least (a tall item: 20 pixels), as a key must to be pressed.
@@ -113,7 +137,11 @@ QString Unpressable(QQuickWindow* window, const QQuickItem* item, QPointF* centr
   }
   const QQuickItem* receiver = TopmostAt(window->contentItem(), centre, TakesPresses);
   if (receiver == nullptr) return QStringLiteral("nothing takes a press there");
-  if (!Enabled(receiver)) return QStringLiteral("its key is disabled");
+  if (!Enabled(receiver) || !receiver->acceptedMouseButtons().testFlag(Qt::LeftButton))
+    return QStringLiteral("its key is disabled");
+  if (!ReachesItsKey(receiver, item))
+    return QStringLiteral("a press there goes to %1 \"%2\"")
+        .arg(QString::fromLatin1(receiver->metaObject()->className()), receiver->objectName());
   if (centreOut != nullptr) *centreOut = centre;
   return {};
 }

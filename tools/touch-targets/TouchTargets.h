@@ -29,9 +29,14 @@ QQuickItem* TopmostAt(QQuickItem* item, QPointF scene, const std::function<bool(
 // A Flickable, ListView or GridView: a list a person drags.
 bool IsList(const QQuickItem* item);
 bool Drawn(const QQuickItem* item);
+// What takes a press there, or would were it enabled.
 bool TakesPresses(const QQuickItem* item);
 // Enabled as an item and, for a mouse area, as one: its own "enabled" hides the item's.
 bool Enabled(const QQuickItem* item);
+// The press reaches the key the item belongs to: the receiver is the item, lies inside
+// it, holds it, or shares one of its three nearest ancestors (a label and the mouse area
+// of the same key).
+bool ReachesItsKey(const QQuickItem* receiver, const QQuickItem* item);
 // The item's text as shown, rich text as plain; empty for an item without one.
 QString PlainText(const QQuickItem* item);
 // The visible items under item, in the order they are drawn.

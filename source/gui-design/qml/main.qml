@@ -58,22 +58,14 @@ Window {
     }
 
     // The overlays; the screens that fill them come with the message, work and
-    // service screens.
-    Item {
+    // service screens. The fly-in: the activity selection area and its handle.
+    FlyIn {
         id: flyIn
-
-        readonly property bool atRest: true
 
         objectName: "flyIn"
         y: root.pageY
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
-
-        ActiveAreaScreen {
-            objectName: "activityArea"
-            anchors.fill: parent
-            visible: ActivityAreaData.showAppSelectionScreen
-        }
     }
 
     // The message levels stack from below: bottom, middle, the service information,

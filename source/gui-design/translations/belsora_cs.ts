@@ -15406,6 +15406,26 @@ a váha bude zablokována.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Před pokračováním v práci vyrovnejte váhu.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Předchozí nastavení zůstává zachováno.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Chcete-li novou službu používat s rozhraním USB, překonfigurujte stávající zařízení na jiné rozhraní nebo je odstraňte.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Nastavení nebylo použito</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Síť nepřijala nastavení Ethernetu.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Kontrola souboru aktualizace softwaru nebyla dokončena.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15555,6 +15575,10 @@ a váha bude zablokována.</translation>
     <message>
         <source>More</source>
         <translation>Více</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Další přihlášení možné za %1 s</translation>
     </message>
 </context>
 <context>

@@ -15385,6 +15385,26 @@ und die Waage wird gesperrt.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Bitte nivellieren Sie die Waage, bevor Sie mit der Arbeit fortfahren.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Die bisherigen Einstellungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Wenn Sie den neuen Dienst mit der USB-Schnittstelle verwenden möchten, weisen Sie dem vorhandenen Gerät eine andere Schnittstelle zu oder löschen Sie es.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Einstellungen nicht übernommen</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Das Netzwerk hat die Ethernet-Einstellungen nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Die Prüfung der Software-Update-Datei wurde nicht abgeschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15534,6 +15554,10 @@ und die Waage wird gesperrt.</translation>
     <message>
         <source>More</source>
         <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Nächste Anmeldung möglich in %1 s</translation>
     </message>
 </context>
 <context>

@@ -15385,6 +15385,26 @@ and the balance will be blocked.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Please level the balance before proceeding with work.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>The previous settings are kept.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Settings not applied</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>The network did not accept the Ethernet settings.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>The check of the software update file did not finish.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15534,6 +15554,10 @@ and the balance will be blocked.</translation>
     <message>
         <source>More</source>
         <translation>More</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Next login possible in %1 s</translation>
     </message>
 </context>
 <context>

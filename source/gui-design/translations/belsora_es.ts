@@ -15385,6 +15385,26 @@ y la balanza se bloqueará.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Nivele la balanza antes de continuar con el trabajo.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Se mantiene la configuración anterior.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Si desea utilizar el nuevo servicio con la interfaz USB, deberá configurar el dispositivo existente para otra interfaz o eliminarlo.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Configuración no aplicada</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>La red no ha aceptado la configuración Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La comprobación del archivo de actualización de software no ha finalizado.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15534,6 +15554,10 @@ y la balanza se bloqueará.</translation>
     <message>
         <source>More</source>
         <translation>Más</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Próximo inicio de sesión posible en %1 s</translation>
     </message>
 </context>
 <context>

@@ -15385,6 +15385,26 @@ et la balance sera bloquée.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Veuillez mettre la balance à niveau avant de poursuivre le travail.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Les paramètres précédents sont conservés.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Si vous souhaitez utiliser le nouveau service avec l&apos;interface USB, veuillez reconfigurer le périphérique existant pour une autre interface ou le supprimer.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Paramètres non appliqués</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Le réseau n&apos;a pas accepté les paramètres Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La vérification du fichier de mise à jour du logiciel ne s&apos;est pas terminée.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15534,6 +15554,10 @@ et la balance sera bloquée.</translation>
     <message>
         <source>More</source>
         <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Prochaine connexion possible dans %1 s</translation>
     </message>
 </context>
 <context>

@@ -15364,6 +15364,26 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>A munka folytatása előtt szintezze a mérleget.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>A korábbi beállítások megmaradnak.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Ha az új szolgáltatást az USB-interfésszel szeretné használni, konfigurálja át a meglévő eszközt egy másik interfészre, vagy törölje.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>A beállítások nem lettek alkalmazva</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>A hálózat nem fogadta el az Ethernet-beállításokat.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>A szoftverfrissítési fájl ellenőrzése nem fejeződött be.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15513,6 +15533,10 @@ and the balance will be blocked.</source>
     <message>
         <source>More</source>
         <translation>Továbbiak</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Következő bejelentkezés %1 mp múlva lehetséges</translation>
     </message>
 </context>
 <context>

@@ -15385,6 +15385,26 @@ e la bilancia verrà bloccata.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Livellare la bilancia prima di procedere con il lavoro.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Le impostazioni precedenti vengono mantenute.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Per utilizzare il nuovo servizio con l&apos;interfaccia USB, riconfigurare il dispositivo esistente per un&apos;altra interfaccia oppure eliminarlo.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Impostazioni non applicate</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>La rete non ha accettato le impostazioni Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>La verifica del file di aggiornamento software non è stata completata.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15534,6 +15554,10 @@ e la bilancia verrà bloccata.</translation>
     <message>
         <source>More</source>
         <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Prossimo accesso possibile tra %1 s</translation>
     </message>
 </context>
 <context>

@@ -15364,6 +15364,26 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>作業を続行する前に天びんを水平にしてください。</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>以前の設定が保持されています。</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>新しいサービスをUSBインターフェースで使用するには、既存のデバイスを別のインターフェースに再設定するか、削除してください。</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>設定が適用されませんでした</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>ネットワークが Ethernet 設定を受け入れませんでした。</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>ソフトウェア更新ファイルの確認が完了しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15513,6 +15533,10 @@ and the balance will be blocked.</source>
     <message>
         <source>More</source>
         <translation>その他</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>%1 秒後に再度ログインできます</translation>
     </message>
 </context>
 <context>

@@ -15364,6 +15364,26 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>작업을 계속하기 전에 저울의 수평을 맞추십시오.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>이전 설정이 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>새 서비스를 USB 인터페이스에서 사용하려면 기존 장치를 다른 인터페이스로 다시 구성하거나 삭제하십시오.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>설정이 적용되지 않음</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>네트워크가 Ethernet 설정을 수락하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>소프트웨어 업데이트 파일 확인이 완료되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15513,6 +15533,10 @@ and the balance will be blocked.</source>
     <message>
         <source>More</source>
         <translation>더 보기</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>%1초 후에 다시 로그인할 수 있습니다</translation>
     </message>
 </context>
 <context>

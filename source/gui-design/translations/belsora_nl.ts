@@ -15385,6 +15385,26 @@ en wordt de weegschaal geblokkeerd.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Stel de weegschaal waterpas voordat u verdergaat met het werk.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>De vorige instellingen blijven behouden.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Als u de nieuwe service met de USB-interface wilt gebruiken, wijs dan een andere interface toe aan het bestaande apparaat of verwijder het.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Instellingen niet toegepast</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Het netwerk heeft de Ethernet-instellingen niet geaccepteerd.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>De controle van het software-updatebestand is niet voltooid.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15534,6 +15554,10 @@ en wordt de weegschaal geblokkeerd.</translation>
     <message>
         <source>More</source>
         <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Volgende aanmelding mogelijk over %1 s</translation>
     </message>
 </context>
 <context>

@@ -15406,6 +15406,26 @@ i waga zostanie zablokowana.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Przed kontynuacją pracy wypoziomuj wagę.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Zachowano poprzednie ustawienia.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Aby użyć nowej usługi z interfejsem USB, skonfiguruj istniejące urządzenie dla innego interfejsu lub je usuń.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Nie zastosowano ustawień</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Sieć nie przyjęła ustawień Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Sprawdzenie pliku aktualizacji oprogramowania nie zostało zakończone.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15555,6 +15575,10 @@ i waga zostanie zablokowana.</translation>
     <message>
         <source>More</source>
         <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Następne logowanie możliwe za %1 s</translation>
     </message>
 </context>
 <context>

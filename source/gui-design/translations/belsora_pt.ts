@@ -15385,6 +15385,26 @@ e a balança será bloqueada.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Nivele a balança antes de prosseguir com o trabalho.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>As configurações anteriores foram mantidas.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Se quiser usar o novo serviço com a interface USB, reconfigure o dispositivo existente para outra interface ou exclua-o.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Configurações não aplicadas</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>A rede não aceitou as configurações de Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>A verificação do arquivo de atualização de software não foi concluída.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15534,6 +15554,10 @@ e a balança será bloqueada.</translation>
     <message>
         <source>More</source>
         <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Próximo login possível em %1 s</translation>
     </message>
 </context>
 <context>

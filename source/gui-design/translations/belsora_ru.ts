@@ -15406,6 +15406,26 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Выровняйте весы, прежде чем продолжить работу.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Прежние настройки сохранены.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Чтобы использовать новую службу с интерфейсом USB, перенастройте имеющееся устройство на другой интерфейс или удалите его.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Настройки не применены</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Сеть не приняла настройки Ethernet.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Проверка файла обновления ПО не завершена.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15555,6 +15575,10 @@ and the balance will be blocked.</source>
     <message>
         <source>More</source>
         <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Следующий вход возможен через %1 с</translation>
     </message>
 </context>
 <context>

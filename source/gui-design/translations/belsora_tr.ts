@@ -15364,6 +15364,26 @@ ve terazi kilitlenecek.</translation>
         <source>Please level the balance before proceeding with work.</source>
         <translation>Çalışmaya devam etmeden önce lütfen teraziyi düzeçleyin.</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>Önceki ayarlar korunuyor.</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>Yeni hizmeti USB arayüzüyle kullanmak istiyorsanız lütfen mevcut cihazı başka bir arayüz için yeniden yapılandırın veya silin.</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>Ayarlar uygulanmadı</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>Ağ, Ethernet ayarlarını kabul etmedi.</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>Yazılım güncelleme dosyasının kontrolü tamamlanmadı.</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15513,6 +15533,10 @@ ve terazi kilitlenecek.</translation>
     <message>
         <source>More</source>
         <translation>Daha fazla</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>Bir sonraki oturum açma %1 sn sonra mümkün</translation>
     </message>
 </context>
 <context>

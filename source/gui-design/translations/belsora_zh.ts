@@ -15364,6 +15364,26 @@ and the balance will be blocked.</source>
         <source>Please level the balance before proceeding with work.</source>
         <translation>请先调平天平，然后再继续工作。</translation>
     </message>
+    <message>
+        <source>The previous settings are kept.</source>
+        <translation>已保留之前的设置。</translation>
+    </message>
+    <message>
+        <source>If you want to use the new service with the USB interface please reconfigure the existing device for another interface or delete it.</source>
+        <translation>如果要在USB接口上使用新服务，请将现有设备重新配置到其他接口或将其删除。</translation>
+    </message>
+    <message>
+        <source>Settings not applied</source>
+        <translation>设置未应用</translation>
+    </message>
+    <message>
+        <source>The network did not accept the Ethernet settings.</source>
+        <translation>网络未接受 Ethernet 设置。</translation>
+    </message>
+    <message>
+        <source>The check of the software update file did not finish.</source>
+        <translation>软件更新文件的检查未完成。</translation>
+    </message>
 </context>
 <context>
     <name>SCR_SoftwareUpdateStepPresenter_C</name>
@@ -15513,6 +15533,10 @@ and the balance will be blocked.</source>
     <message>
         <source>More</source>
         <translation>更多</translation>
+    </message>
+    <message>
+        <source>Next login possible in %1 s</source>
+        <translation>%1 秒后可再次登录</translation>
     </message>
 </context>
 <context>

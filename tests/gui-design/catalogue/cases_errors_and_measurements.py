@@ -387,6 +387,15 @@ def own_cases(doc):
         {"top": "NoAction", "bar": "NoneIconCenter", "centres": [], "bottom": "Confirm"},
         [1, False, 3, 1, 0, False, 55, 0, 0],
     )
+    # Ethernet settings the network refused; with True the previous ones are back.
+    refused = OwnRow(
+        2,
+        2,
+        "Settings not applied",
+        {"top": "NoAction", "bar": "NoneIconCenter", "centres": [], "bottom": "Confirm"},
+        [1, False, 3, 1, 0, False, 55, 0, 0],
+    )
+    not_accepted = "The network did not accept the Ethernet settings."
     return [
         case("showSettingsNotSavedMessageScreen", [], Message(doc, row, text="The settings could not be saved.")),
         case(
@@ -394,6 +403,12 @@ def own_cases(doc):
             [],
             Message(doc, applying, text="The settings are saved and are still being applied."),
         ),
+        case(
+            "showNetworkSettingsNotAppliedMessageScreen",
+            [True],
+            Message(doc, refused, text=not_accepted + "<br></br><br></br>The previous settings are kept."),
+        ),
+        case("showNetworkSettingsNotAppliedMessageScreen", [False], Message(doc, refused, text=not_accepted)),
     ]
 
 

@@ -235,6 +235,15 @@ def update_cases(doc):
     found += plain_cases(doc, ["showSoftwareUpdateFileNotSuitedMessageScreen",
                                "showSoftwareUpdateFileNotAllowedMessageScreen", "showSoftwareDowngradeWarning",
                                "showSoftwareUpdateNoStorageDeviceWaning", "showTipForProductModeSoftwareUpdating"])
+    # The analysis that gave no result in time, a message of the program's own (the
+    # document leaves that way out to us): like the not-suited one but saying the check
+    # did not finish, and without a serial.
+    row = doc.operations["showSoftwareUpdateFileNotSuitedMessageScreen"]
+    found.append(case("showSoftwareUpdateCheckNotFinishedMessageScreen", [],
+                      Message(doc, row, text=top_text(row),
+                              bottom="The check of the software update file did not finish.<br></br><br></br>"
+                                     "You can try to run a software update again.",
+                              answer=row.answer()[:8] + [0])))
     centre = service_centre(doc)
     row = doc.operations["showSoftwAreUpdateMainSystemFail"]
     found.append(case(row.name, [], Message(doc, row, text=top_text(row), bottom=bottom_text(row),

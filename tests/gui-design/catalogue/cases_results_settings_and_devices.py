@@ -411,6 +411,10 @@ def device_cases(doc):
     for existing in ("File server", "<i>x</i>"):
         found.append(case(row.name, [existing],
                           Message(doc, row, text=configured.replace("%1", plain(existing)) + rest)))
+    # A device holding the interface: the program's own second sentence, in the RS232 texts' words.
+    device_rest = rest.replace("existing service", "existing device").replace("deactivate it", "delete it")
+    found.append(case(row.name, ["Printer", True],
+                      Message(doc, row, text=configured.replace("%1", "Printer") + device_rest)))
     return found
 
 

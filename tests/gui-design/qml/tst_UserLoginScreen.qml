@@ -5,7 +5,8 @@ import VukoGeneral 1.0
 
 // The login page over a stub presenter: the tiles (a name with a space on two lines,
 // taps only while K mode is on, another user's tile clears the typed password), the
-// buttons off while a login runs, user names as plain text, and the keys of the rows.
+// buttons off while a login runs, the wait after failed attempts, user names as plain
+// text, and the keys of the rows.
 TestCase {
     id: testCase
 
@@ -59,6 +60,7 @@ TestCase {
         User_DataHandler.set_selectedUserIndex(-1)
         User_DataHandler.set_userLoginButtonClicked(false)
         User_DataHandler.set_userLoginButtonState(false)
+        User_DataHandler.set_loginWaitSeconds(0)
         const component = Qt.createComponent("qrc:/settingscreens/usermanagerment/UserLoginScreen.qml")
         verify(component.status === Component.Ready, component.errorString())
         page = component.createObject(stage.contentItem, { width: 800, height: 480, context: stub })
@@ -74,6 +76,7 @@ TestCase {
         RegularScreenData.isKmodeEnable = true
         User_DataHandler.set_userName("")
         User_DataHandler.clearTypedPassword()
+        User_DataHandler.set_loginWaitSeconds(0)
     }
 
     function test_aNameWithASpaceShowsOnTwoLines() {
@@ -134,5 +137,22 @@ TestCase {
         mouseClick(part("passwordRow"))
         compare(WorkTest.keys(), [QMLTypeDefinition.QML_KeyEvent_E_UserLoginUserName,
                                   QMLTypeDefinition.QML_KeyEvent_E_UserLoginPassword])
+    }
+
+    function test_theWaitShowsAndHoldsLoginBack() {
+        User_DataHandler.set_userLoginButtonState(true)
+        const wait = part("loginWait")
+        verify(!wait.visible)
+        User_DataHandler.set_loginWaitSeconds(4)
+        verify(wait.visible)
+        compare(wait.text, "Next login possible in 4 s")
+        mouseClick(part("loginButton"))
+        mouseClick(part("moreButton"))
+        compare(WorkTest.keys(), [QMLTypeDefinition.QML_KeyEvent_E_UserLoginMore])
+        User_DataHandler.set_loginWaitSeconds(0)
+        verify(!wait.visible)
+        mouseClick(part("loginButton"))
+        compare(WorkTest.keys(), [QMLTypeDefinition.QML_KeyEvent_E_UserLoginMore,
+                                  QMLTypeDefinition.QML_KeyEvent_E_UserLoginLogin])
     }
 }

@@ -14,6 +14,7 @@
 #include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/command/SYS_KVELCommandMngr.h"
 #include "command/CMD_AccessRight.h"
+#include "command/CMD_CommandMngr.h"
 #include "system/timer/SYS_TimerScheduler.h"
 
 namespace {
@@ -241,6 +242,28 @@ TEST_F(PiveConnection, OnlyCommandsOnTheToolsChannelKeepTheConnection) {
   Minutes(119);
   EXPECT_TRUE(Tool()->GetPive3Connection());
   EXPECT_EQ(env.Take(), Calls{});
+}
+
+TEST_F(PiveConnection, AClientAfterTheToolOnItsChannelNumberDoesNotKeepTheConnection) {
+  Connect();
+  Minutes(60);
+  EXPECT_FALSE(Before(kToolChannel));
+  EXPECT_EQ(env.Take(), Calls{"service idle restart"}) << "the tool's own session keeps it";
+  // The tool's peer goes without a disconnect; the next client on that connection polls
+  // every minute.
+  SecurityCore::CMD_CommandMngr_C::Instance()->ConnectionClosed(kToolChannel);
+  for (int minute = 0; minute < 119; ++minute) {
+    EXPECT_FALSE(Before(kToolChannel));
+    Tick(60000);
+  }
+  EXPECT_EQ(env.Take(), Calls{});
+  EXPECT_TRUE(Tool()->GetPive3Connection());
+  (void)Before(kToolChannel);
+  Tick(60000);
+  EXPECT_EQ(env.Take(), Calls{"post 0"}) << "two hours after the tool's last command";
+  env.RunPosted();
+  EXPECT_EQ(env.Take(), (Calls{"event 136", "last application", "rest modes on", "proxy timers on"}));
+  EXPECT_FALSE(Tool()->GetPive3Connection());
 }
 
 TEST_F(PiveConnection, APostedTimeOutLeavesALaterConnectionAlone) {

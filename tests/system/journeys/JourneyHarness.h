@@ -25,9 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <QPointF>
-#include <QVariant>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <chrono>
 #include <functional>
 #include <future>

@@ -33,9 +33,7 @@ void ExpectTheWorkPageWithItsKeys(Screen& screen) {
   EXPECT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Menu"), &why); }, 30s))
       << screen.Where(QStringLiteral("the Menu key (") + why + QStringLiteral(")"));
   EXPECT_TRUE(WaitUntil(
-      [&] {
-        return !screen.Property(QStringLiteral("titleLeftButton"), "bottomIconSource").toString().isEmpty();
-      },
+      [&] { return !screen.Property(QStringLiteral("titleLeftButton"), "bottomIconSource").toString().isEmpty(); },
       30s))
       << screen.Where(QStringLiteral("the settings mark of the title key"));
 }

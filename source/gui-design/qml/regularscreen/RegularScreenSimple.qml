@@ -18,6 +18,8 @@ Rectangle {
     // Pages that draw a title bar or an action column of their own hide these.
     property bool standardTitleBar: true
     property bool standardActionBar: true
+    // Pages whose bottom key acts only once an item is chosen draw it inactive until then.
+    property bool bottomNeedsSave: false
 
     color: "white"
 
@@ -92,6 +94,7 @@ Rectangle {
         bottomType: RegularScreenData.actionBottomType
         bottomColor: RegularScreenData.actionBottomColorType
         saveActive: RegularScreenData.saveButtonActive
+        bottomNeedsSave: page.bottomNeedsSave
         onKey: key => ScreenManager.onGlobalKeyPress(key)
     }
 

@@ -29,9 +29,9 @@
 #include "screens/specialscreens/SCR_LevelingAdjustmentPresenter.h"
 #include "screens/specialscreens/activityareascreens/SCR_ActivitySelectionAreaPresenter.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
-#include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -485,9 +485,11 @@ void GUI_ScreenManager_C::onQmlCompleted(QObject* container) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "m_obj: %d", PointerValue(container));
   if (container != nullptr) {
     // The page's completion handler returns first; the set-up then runs on this (the
-    // GUI) thread, in the order of the steps below.
+    // GUI) thread, in the order of the steps below, for the page that completed.
+    QPointer<SCR_BasePresenter_C> loaded(getCurrentScreenPresenter());
     QMetaObject::invokeMethod(
-        this, [this, container = QPointer<QObject>(container)] { setupLoadedScreen(container); }, Qt::QueuedConnection);
+        this, [this, loaded, container = QPointer<QObject>(container)] { setupLoadedScreen(loaded, container); },
+        Qt::QueuedConnection);
     return;
   }
   {
@@ -506,11 +508,17 @@ void GUI_ScreenManager_C::onQmlCompleted(QObject* container) {
   }
 }
 
-void GUI_ScreenManager_C::setupLoadedScreen(QPointer<QObject> container) {
+void GUI_ScreenManager_C::setupLoadedScreen(QPointer<SCR_BasePresenter_C> loaded, QPointer<QObject> container) {
   {
     std::lock_guard<std::recursive_mutex> lock(m_presenterMutex);
     SCR_BasePresenter_C* presenter = m_screenInfo.presenter;
-    if (presenter != nullptr && !isPreloadScreen(presenter->getScreenId())) presenter->setupScreen();
+    // A page left before this ran is not set up: the page shown since has its own
+    // set-up, and its switch is not over yet.
+    if (loaded.isNull() || presenter != loaded.data()) {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "set-up of a page already left, skipped");
+      return;
+    }
+    if (!isPreloadScreen(presenter->getScreenId())) presenter->setupScreen();
   }
   std::lock_guard<std::recursive_mutex> lock(m_screenMutex);
   // A page replaced before this ran has taken its container with it.

@@ -139,8 +139,9 @@ class GUI_ScreenManager_C : public QThread {
   GUI_ScreenManager_C();
   ~GUI_ScreenManager_C() override;
 
-  // The set-up after a page with an item container has loaded; GUI thread.
-  void setupLoadedScreen(QPointer<QObject> container);
+  // The set-up after a page with an item container has loaded, for the presenter that
+  // was current then; GUI thread.
+  void setupLoadedScreen(QPointer<SCR_BasePresenter_C> loaded, QPointer<QObject> container);
   void doQuitPlymouth();
   // Hands a presenter that leaves to its end: container released, detached, deleted
   // once the call chain (possibly one of its own handlers) has returned.

@@ -134,13 +134,16 @@ class SimProcess {
  public:
   // The weighing module on "/dev/ttymxc2" of the sandbox root, unpaced.
   explicit SimProcess(const std::string& root) : SimProcess(root, "/dev/ttymxc2", "weighing") {}
-  // device is the device path ("/dev/ttymxc5"); role "weighing" or "cooling".
-  SimProcess(const std::string& root, const std::string& device, const std::string& role) {
+  // device is the device path ("/dev/ttymxc5"); role "weighing" or "cooling"; extra
+  // goes to the simulator's command line as it stands ("--leveling", "207").
+  SimProcess(const std::string& root, const std::string& device, const std::string& role,
+             const std::vector<std::string>& extra = {}) {
     const std::string entry = BELSORA_SOURCE_DIR "/tools/weighing-module-sim/weighing-module-sim";
     m_control = role == "weighing" && device == "/dev/ttymxc2" ? root + "/run/weighing-module-sim.sock"
                                                                : root + "/run/module-sim-" + role + ".sock";
     std::vector<std::string> args = {"/usr/bin/python3", entry,    "--link", root + device, "--control",
                                      m_control,          "--role", role,     "--no-pacing"};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -20,6 +20,8 @@ Rectangle {
     property int bottomType: QMLTypeDefinition.QML_ActionBarBottom_E_NoneBottom
     property int bottomColor: QMLTypeDefinition.QML_ActionBarBottomColor_E_BlueButton
     property bool saveActive: false
+    // A page whose bottom key waits for a choice: it, too, needs the save button active.
+    property bool bottomNeedsSave: false
     // The stepper's keys, for the pages that grey out the first and the last step.
     property bool backwardEnabled: true
     property bool forwardEnabled: true
@@ -77,7 +79,8 @@ Rectangle {
     }
 
     readonly property var bottomInfo: bar.bottomButton(bar.bottomType)
-    readonly property bool bottomEnabled: bar.bottomInfo[1] >= 0 && (!bar.bottomInfo[2] || bar.saveActive)
+    readonly property bool bottomEnabled: bar.bottomInfo[1] >= 0
+                                          && (!(bar.bottomInfo[2] || bar.bottomNeedsSave) || bar.saveActive)
                                           && RegularScreenData.isKmodeEnable
     readonly property bool stepper: bar.centerType === QMLTypeDefinition.QML_ActionBarCenter_E_ThreeIconCenter
     // A step of a guided sequence: its number, with the way back to the step before for

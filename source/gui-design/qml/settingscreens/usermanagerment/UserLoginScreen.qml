@@ -2,8 +2,9 @@ import QtQuick
 import VukoGeneral 1.0
 
 // The login page (219): the information bar with the levelling and notification
-// buttons, a row of user tiles, the user name and password rows and the Login and More
-// buttons. Both buttons are off while a login runs; the presenter checks everything.
+// buttons, a row of user tiles, the user name and password rows, the wait after failed
+// attempts and the Login and More buttons. Both buttons are off while a login runs, Login
+// also while the wait runs; the presenter checks everything.
 Rectangle {
     id: page
 
@@ -12,6 +13,7 @@ Rectangle {
     // The narrower tile row centres fewer tiles.
     property bool narrowRow: false
     readonly property bool busy: User_DataHandler.userLoginButtonClicked
+    readonly property int wait: User_DataHandler.loginWaitSeconds
 
     // A name with a space (blanks at its ends ignored) shows on two lines, split at the
     // first space.
@@ -206,6 +208,8 @@ Rectangle {
     }
 
     Column {
+        id: entries
+
         objectName: "entries"
         x: 24
         y: tileRow.y + tileRow.height + 16
@@ -262,6 +266,21 @@ Rectangle {
         }
     }
 
+    Text {
+        objectName: "loginWait"
+        x: 24
+        y: entries.y + entries.height + 12
+        width: parent.width - 48
+        visible: page.wait > 0
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(font.pixelSize * 0.75)
+        color: "#c62828"
+        font.pixelSize: 20
+        text: qsTr("Next login possible in %1 s").arg(page.wait)
+    }
+
     Row {
         objectName: "actionBar"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -282,7 +301,7 @@ Rectangle {
                 objectName: button.modelData.name
                 readonly property bool usable: !page.busy
                     && (button.modelData.key !== QMLTypeDefinition.QML_KeyEvent_E_UserLoginLogin
-                        || User_DataHandler.userLoginButtonState)
+                        || (User_DataHandler.userLoginButtonState && page.wait === 0))
                 width: 240
                 height: 56
                 radius: 28

@@ -14,7 +14,9 @@ Rectangle {
     readonly property int applicationsTab: 21
     readonly property int adjustmentsTab: 22
     readonly property int testsTab: 23
-    readonly property int columns: 4
+    // Five tiles a row: every application of a balance shows at once in two rows.
+    readonly property int columns: 5
+    readonly property int rows: Math.max(1, Math.ceil(area.tiles.length / area.columns))
 
     color: "#eef1f6"
 
@@ -189,7 +191,7 @@ Rectangle {
 
                 objectName: "tile" + tile.modelData.key
                 width: (area.width - 32 - (area.columns - 1) * grid.spacing) / area.columns
-                height: 170
+                height: Math.min(170, (area.height - grid.y - 16 - (area.rows - 1) * grid.spacing) / area.rows)
                 radius: 8
                 color: tile.current ? "#001366" : (tileArea.pressed ? "#d5dbe8" : "white")
                 border.color: "#c5cbd8"

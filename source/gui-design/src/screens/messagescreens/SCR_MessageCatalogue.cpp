@@ -2137,6 +2137,14 @@ bool BuildConfirmDiscard(SCR_MessagePresenter_C&, const MessageArguments& argume
   return true;
 }
 
+bool BuildNetworkSettingsNotApplied(SCR_MessagePresenter_C&, const MessageArguments& arguments,
+                                    MessageContent& content) {
+  if (FlagArgument(arguments, 0))
+    content.text +=
+        Paragraph() + MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The previous settings are kept."));
+  return true;
+}
+
 // --- connections, access and editing ----------------------------------------------------------
 
 // The refusals because of ongoing work set the middle level's layout as well as their own.
@@ -2287,13 +2295,19 @@ bool BuildRs232ServiceInterfaceInUse(SCR_MessagePresenter_C&, const MessageArgum
 
 bool BuildUsbServiceInterfaceInUse(SCR_MessagePresenter_C&, const MessageArguments& arguments,
                                    MessageContent& content) {
+  // A device that holds the interface is reconfigured or deleted, as the RS232 texts say.
+  const char* reconfigure =
+      FlagArgument(arguments, 1)
+          ? QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                              "If you want to use the new service with the USB interface please reconfigure the "
+                              "existing device for another interface or delete it.")
+          : QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
+                              "If you want to use the new service with the USB interface please reconfigure the "
+                              "existing service for another interface or deactivate it.");
   content.text =
       MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "%1 is already configured for the USB interface."))
           .arg(Plain(TextArgument(arguments, 0))) +
-      Paragraph() +
-      MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C",
-                                  "If you want to use the new service with the USB interface please reconfigure the "
-                                  "existing service for another interface or deactivate it."));
+      Paragraph() + MessageTr(reconfigure);
   return true;
 }
 
@@ -2490,6 +2504,8 @@ constexpr const char* kRestartsDuringUpdate =
     QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The balance restarts automatically during the update.");
 constexpr const char* kSoftwareUpdateProblem = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Software update problem");
 constexpr const char* kSoftwareUpdateFailed = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Software update failed");
+constexpr const char* kTryUpdateAgain =
+    QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You can try to run a software update again.");
 constexpr const char* kProblemWhileUpdating =
     QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "A problem occurred while updating.");
 constexpr const char* kNoStorageDeviceFound = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "No storage device found");
@@ -2859,6 +2875,19 @@ const MessageRow kRows[] = {
      .icon = kIconInformation,
      .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Settings saved"),
      .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The settings are saved and are still being applied.")},
+     .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
+             .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
+             .bottom = Q::QML_MsgActionBarBottom_Confirm},
+     .answer = kStay,
+     .serial = 0},
+
+    // Ethernet settings the network refused, and whether the previous ones are back.
+    {.operation = "showNetworkSettingsNotAppliedMessageScreen",
+     .level = kBottom,
+     .icon = kIconWarning,
+     .title = QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Settings not applied"),
+     .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The network did not accept the Ethernet settings.")},
+     .build = BuildNetworkSettingsNotApplied,
      .bar = {.top = Q::QML_MsgActionBarTop_E_NoAction,
              .bar = Q::QML_MsgActionBarType_E_NoneIconCenter,
              .bottom = Q::QML_MsgActionBarBottom_Confirm},
@@ -3562,6 +3591,17 @@ const MessageRow kRows[] = {
      .bar = kConfirmOnly,
      .answer = {kSoftwareSelectionPage, false, 3, kSoftwareSelectionPage, 0, false, kNoApplication, 0},
      .serial = 109},
+    // An analysis that gave no result within the checking page's bound: the check did
+    // not finish, which says nothing about the file; back to the selection.
+    {.operation = "showSoftwareUpdateCheckNotFinishedMessageScreen",
+     .level = kBottom,
+     .icon = kIconInformation,
+     .title = kSoftwareUpdateProblem,
+     .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The check of the software update file did not finish."),
+                kMsgParagraph, kTryUpdateAgain},
+     .bar = kConfirmOnly,
+     .answer = {kSoftwareSelectionPage, false, 3, kSoftwareSelectionPage, 0, false, kNoApplication, 0},
+     .serial = 0},
     {.operation = "showSoftwareUpdateFileNotAllowedMessageScreen",
      .level = kBottom,
      .icon = kIconInformation,
@@ -3615,7 +3655,7 @@ const MessageRow kRows[] = {
      // Spelled as the translations know it.
      .text = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Something went wrong, gahhh!")},
      .bottom = {QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "The software restore has failed."), kMsgParagraph,
-                QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "You can try to run a software update again.")},
+                kTryUpdateAgain},
      .bar = kSupportBar,
      .answer = {kMaintenancePage, false, 3, kMaintenancePage, 0, true, kNoApplication, 0},
      .serial = 114},

@@ -212,6 +212,10 @@ void SCR_MessagePresenter_C::showSettingsStillApplyingMessageScreen() {
   showCatalogueMessage("showSettingsStillApplyingMessageScreen", {});
 }
 
+void SCR_MessagePresenter_C::showNetworkSettingsNotAppliedMessageScreen(bool previousKept) {
+  showCatalogueMessage("showNetworkSettingsNotAppliedMessageScreen", {previousKept});
+}
+
 // --- test weights and routine tests ----------------------------------------------------------
 
 namespace {
@@ -566,6 +570,10 @@ void SCR_MessagePresenter_C::showSoftwareUpdateInstallWarningMessageScreen(bool 
 
 void SCR_MessagePresenter_C::showSoftwareUpdateFileNotSuitedMessageScreen() {
   showCatalogueMessage("showSoftwareUpdateFileNotSuitedMessageScreen", {});
+}
+
+void SCR_MessagePresenter_C::showSoftwareUpdateCheckNotFinishedMessageScreen() {
+  showCatalogueMessage("showSoftwareUpdateCheckNotFinishedMessageScreen", {});
 }
 
 void SCR_MessagePresenter_C::showSoftwareUpdateFileNotAllowedMessageScreen() {
@@ -948,8 +956,10 @@ void SCR_MessagePresenter_C::showRS232ServiceInterfaceInUseMessageScreen(int kin
   showCatalogueMessage("showRS232ServiceInterfaceInUseMessageScreen", {kind, existing, interfaceCode});
 }
 
-void SCR_MessagePresenter_C::showUSBServiceInterfaceInUseMessageScreen(const QString& existing) {
-  showCatalogueMessage("showUSBServiceInterfaceInUseMessageScreen", {existing});
+void SCR_MessagePresenter_C::showUSBServiceInterfaceInUseMessageScreen(const QString& existing, bool device) {
+  // The service holder's call stays as it was: the flag only when set.
+  showCatalogueMessage("showUSBServiceInterfaceInUseMessageScreen",
+                       device ? QVariantList{existing, true} : QVariantList{existing});
 }
 
 // --- values, zero and tare ranges --------------------------------------------------------------

@@ -310,6 +310,9 @@ class SCR_MessagePresenter_C : public QObject {
   void showSettingsNotSavedMessageScreen();
   // Settings that are saved while the business layer still applies them; Confirm closes it.
   void showSettingsStillApplyingMessageScreen();
+  // Ethernet settings the network refused; previousKept: the stored and active settings
+  // are back to those before the change. Confirm closes it.
+  void showNetworkSettingsNotAppliedMessageScreen(bool previousKept);
   // Export, import, restore, backup and reset. operation: 1 import, 2 export, else the
   // support file (Ethernet); 1 export, 3 the support file, else a file (generic, memory).
   // The storage arguments change nothing.
@@ -337,6 +340,8 @@ class SCR_MessagePresenter_C : public QObject {
   // Software updates; event: the balance event the update job reported.
   void showSoftwareUpdateInstallWarningMessageScreen(bool withCancel);
   void showSoftwareUpdateFileNotSuitedMessageScreen();
+  // The analysis of the chosen file gave no result in time.
+  void showSoftwareUpdateCheckNotFinishedMessageScreen();
   void showSoftwareUpdateFileNotAllowedMessageScreen();
   void showSoftwAreUpdateMainSystemFail();
   void showSoftwareUpdateSubSystemFail(BalanceInterface::BalanceEvent_E event);
@@ -458,7 +463,8 @@ class SCR_MessagePresenter_C : public QObject {
   void showPortInUseMessageScreen(const QString& port);
   void showRS232DeviceInterfaceInUseMessageScreen(int kind, const QString& existing, int interfaceCode);
   void showRS232ServiceInterfaceInUseMessageScreen(int kind, const QString& existing, int interfaceCode);
-  void showUSBServiceInterfaceInUseMessageScreen(const QString& existing);
+  // device: the holder of the USB interface is a device, not a service.
+  void showUSBServiceInterfaceInUseMessageScreen(const QString& existing, bool device = false);
   // Values, zero and tare ranges. range: the caller's text of the valid range, shown as
   // plain text; zero: the zero range, else the tare range; above: above the limit.
   void showValueOutOfRangeMessageScreen(const QString& range);

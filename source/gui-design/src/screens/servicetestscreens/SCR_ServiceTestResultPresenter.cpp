@@ -109,7 +109,7 @@ void SCR_ServiceTestResultPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
   if (key == QML_KeyEvent_E_GreenFinish) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent",
                                  static_cast<int>(key));
-    ConfirmButtonHandler();  // it acts only once a choice is made, however the button looks
+    ConfirmButtonHandler();  // drawn inactive until a choice; a key that comes anyway does nothing
     return;
   }
   SCR_OwnTitlePresenter_C::handleKeyEvent(key);

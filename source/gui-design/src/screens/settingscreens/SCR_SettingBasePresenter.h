@@ -13,10 +13,9 @@
 #include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/settingscreens/SCR_FileNameSort.h"
 #include "screens/settingscreens/snapshot/SCR_SettingsType.h"
+#include "screens/settingscreens/snapshot/SCR_SnapshotRef.h"
 
 namespace HMI {
-
-class SCR_BasicSnapshot_C;
 
 class SCR_SettingBasePresenter_C : public SCR_RegularBasePresenter_C {
   Q_OBJECT
@@ -66,7 +65,7 @@ class SCR_SettingBasePresenter_C : public SCR_RegularBasePresenter_C {
 
   unsigned char screenLevel() const { return m_screenLevel; }
   SettingsType_E settingsType() const { return m_settingsType; }
-  SCR_BasicSnapshot_C* currentSnapshot() const { return m_pCurrentSnapshot; }
+  SCR_BasicSnapshot_C* currentSnapshot() const { return m_pCurrentSnapshot.get(); }
 
   int ActionBarCenterType() const { return m_ActionBarCenterType; }
   int ActionBarBottomColor() const { return m_ActionBarBottomColor; }
@@ -108,7 +107,8 @@ class SCR_SettingBasePresenter_C : public SCR_RegularBasePresenter_C {
   bool m_SaveButtonActive{false};
   unsigned char m_screenLevel;
   SettingsType_E m_settingsType;
-  SCR_BasicSnapshot_C* m_pCurrentSnapshot{nullptr};
+  // Borrowed from the manager; reads null once the manager has dropped it.
+  SCR_SnapshotRef_C m_pCurrentSnapshot;
   bool m_currentValueValid{false};
   bool m_othersValueValid{true};
   bool m_contentOn{true};

@@ -321,10 +321,13 @@ void MAN_PIVEConnection_C::On_Timer(const PlatformCore::SYS_Timer_C* timer) {
 }
 
 bool MAN_PIVEConnection_C::On_BeforeKVELCommand(int connection, const char* /*line*/) {
+  // The channel number alone outlives the tool's session: a later client on the same
+  // channel must not keep the idle end away.
+  const bool toolsSession = SecurityCore::CMD_PiveConnected(connection);
   bool toolCommand = false;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_status == kConnected && connection == m_channel) {
+    if (m_status == kConnected && connection == m_channel && toolsSession) {
       if (m_connectionTimer.IsRunning()) m_connectionTimer.Start(kIdleTimeMs, false);
       toolCommand = true;
     }

@@ -231,8 +231,10 @@ TEST_F(Status, TheThreadRestsOnceTheLightStandsStill) {
 }
 
 // A failed write leaves the LED's level as it was, and the next cycle tries again,
-// also when the level it failed to reach is where the light would come to rest.
-TEST_F(Status, AFailedWriteIsTriedAgainOnALaterCycle) {
+// also when the level it failed to reach is where the light would come to rest: while
+// red's write keeps failing, every cycle writes green again, ten cycles in a row well
+// within 5 s (a back-off growing to 1.9 s a try would take about 13 s).
+TEST_F(Status, AFailedWriteIsTriedAgainOnTheNextCycle) {
   ASSERT_TRUE(led_.Open());
   ASSERT_TRUE(led_.SetBrightness(9));
   ASSERT_TRUE(led_.SetLedColor(LED_COLOR_RED, LED_STATUS_SOLID));
@@ -246,11 +248,21 @@ TEST_F(Status, AFailedWriteIsTriedAgainOnALaterCycle) {
   (void)led_.SetLedColor(LED_COLOR_OFF, LED_STATUS_SOLID);
   // Green follows red in each cycle: once it is dark, red's write has failed.
   const bool greenDark = WaitWritten(Led::LED_GREEN, "0");
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  int cycles = 0;
+  for (; cycles < 10 && std::chrono::steady_clock::now() < deadline; ++cycles) {
+    // A mark the next cycle writes over.
+    root.writeFile(std::string(kFolders[Led::LED_GREEN]) + "brightness", "mark");
+    while (Written(Led::LED_GREEN) != "0" && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(5ms);
+  }
+  const bool everyCycle = cycles == 10 && Written(Led::LED_GREEN) == "0";
   std::filesystem::remove(red);
   root.writeFile(std::string(kFolders[Led::LED_RED]) + "brightness", "204");
   const bool redRewritten = WaitWritten(Led::LED_RED, "0");
   const std::string console = log.Take();
   EXPECT_TRUE(greenDark);
+  EXPECT_TRUE(everyCycle) << cycles << " cycles before the deadline";
   EXPECT_TRUE(redRewritten);
   EXPECT_TRUE(Contains(console, "SetIntValue failed")) << console;
 }

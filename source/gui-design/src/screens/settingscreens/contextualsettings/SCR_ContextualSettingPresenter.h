@@ -60,7 +60,7 @@ class SCR_ContextualSettingPresenter_C : public SCR_SettingBasePresenter_C {
   template <typename T>
   T* currentSnapshotAs(const char* function) const {
     if (!snapshotPresent(function)) return nullptr;
-    auto* snapshot = dynamic_cast<T*>(m_pCurrentSnapshot);
+    auto* snapshot = dynamic_cast<T*>(m_pCurrentSnapshot.get());
     if (snapshot == nullptr) logSnapshotOfOtherClass(function);
     return snapshot;
   }

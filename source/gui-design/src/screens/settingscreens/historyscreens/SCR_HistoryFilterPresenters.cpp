@@ -369,7 +369,8 @@ void SCR_HistoryFilterSettingsDatePresenter_C::setupDatePicker(SCR_DatePicker_C*
   }
   if (m_pCurrentSnapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setupDatePicker");
-  } else if (auto* snapshot = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot); snapshot == nullptr) {
+  } else if (auto* snapshot = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot.get());
+             snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "setupDatePicker");
   } else {
     BalanceInterface::DateFormat_E format{};

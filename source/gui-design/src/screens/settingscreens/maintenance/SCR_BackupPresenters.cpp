@@ -68,7 +68,7 @@ SCR_MaintenanceSnapshot_C* SCR_BackupRepairDataSelectStoragePresenter_C::snapsho
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
     return nullptr;
   }
-  auto* maintenance = dynamic_cast<SCR_MaintenanceSnapshot_C*>(m_pCurrentSnapshot);
+  auto* maintenance = dynamic_cast<SCR_MaintenanceSnapshot_C*>(m_pCurrentSnapshot.get());
   if (maintenance == nullptr)
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
   return maintenance;
@@ -271,7 +271,7 @@ void SCR_BackupOngoingPresenter_C::initializeData() {
   set_BackupIndicateText(tr("Preparing backup data, please wait..."));
   set_BackupIndicateDone(false);
   if (m_worker.isStarted()) return;
-  auto* maintenance = dynamic_cast<SCR_MaintenanceSnapshot_C*>(m_pCurrentSnapshot);
+  auto* maintenance = dynamic_cast<SCR_MaintenanceSnapshot_C*>(m_pCurrentSnapshot.get());
   if (maintenance == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "initializeData");
   } else {

@@ -192,7 +192,10 @@ void SCR_MaintenancePresenter_C::contentItemClicked(int tabIndex, int keyId) {
       return;
     case kSupportFile:
       if (storageAvailable()) {
+        // The menu's own file: a serial kept from a system error's file would give
+        // page 364 no Cancel and send it back to that old error.
         Maintenance()->set_isFromMessageScreenEnter(false);
+        Maintenance()->set_messageScreenSerialNumber(0);
         Show(363);
       } else {
         Messages()->showNoStorageSeviceFoundMessageScreen(2);

@@ -39,6 +39,7 @@ constexpr int kSteps = 5;
 constexpr unsigned short kUpdateDirection = 60126;
 constexpr int kNoStorageSerial = 81;
 constexpr int kUsbWarningSerial = 165;
+constexpr int kMainSystemFailSerial = 111;  // "Software update failed"
 constexpr int kStateUpdating = 1;
 constexpr int kStateFinish = 2;
 
@@ -410,10 +411,11 @@ SCR_SoftwareUpdateCheckingPresenter_C::SCR_SoftwareUpdateCheckingPresenter_C(int
   m_timeout.setSingleShot(true);
   connect(&m_timeout, &QTimer::timeout, this, [this] {
     if (m_ended) return;
-    // No analysis result came: the page gives up rather than stay busy for good.
+    // No analysis result came: the page gives up rather than stay busy for good, and
+    // says the check did not finish; whether the file suits is not known.
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "------Update bundle file analyze time out------");
     ended();
-    Messages()->showSoftwareUpdateFileNotSuitedMessageScreen();
+    Messages()->showSoftwareUpdateCheckNotFinishedMessageScreen();
   });
 }
 
@@ -809,6 +811,24 @@ void SCR_SoftwareUpdateInstallationPresenter_C::timedOut() {
   Messages()->showSoftwAreUpdateMainSystemFail();
 }
 
+void SCR_SoftwareUpdateInstallationPresenter_C::lateMainSystemResult(BalanceEvent_E event) {
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                    "----------software upgarde main system event %d after the time out------",
+                    static_cast<int>(event));
+  m_gaveUp = false;
+  if (event == kMainSystemFailed) {
+    // The failure the time-out told stands; only its message is not raised twice.
+    Maintenance()->set_systemUpdateState(kStateFinish);
+    if (!Messages()->isVisible() || Messages()->getMsgScreenSerialNumber() != kMainSystemFailSerial)
+      Messages()->showSoftwAreUpdateMainSystemFail();
+    return;
+  }
+  // The bundle was installed after all: the failure shown is no longer true.
+  if (Messages()->isVisible() && Messages()->getMsgScreenSerialNumber() == kMainSystemFailSerial) Messages()->hide();
+  Maintenance()->set_systemUpdateState(kStateUpdating);
+  mainSystemDone();
+}
+
 void SCR_SoftwareUpdateInstallationPresenter_C::handleBalanceEvent(BalanceEvent_E event) {
   auto* maintenance = Maintenance();
   auto& port = SCR_SoftwareUpdatePort();
@@ -816,9 +836,8 @@ void SCR_SoftwareUpdateInstallationPresenter_C::handleBalanceEvent(BalanceEvent_
     case kMainSystemDone:
     case kMainSystemFailed:
       if (m_gaveUp) {
-        SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN,
-                          "----------software upgarde main system event %d after the time out, ignored------",
-                          static_cast<int>(event));
+        // Still this page's installation: told as the event says, however late.
+        lateMainSystemResult(event);
         return;
       }
       if (maintenance->systemUpdateState() != kStateUpdating) return;  // no installation of this page's

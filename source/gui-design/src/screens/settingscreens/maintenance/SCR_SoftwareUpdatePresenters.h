@@ -182,6 +182,8 @@ class SCR_SoftwareUpdateInstallationPresenter_C : public SCR_OwnTitlePresenter_C
   void mainSystemDone();
   void mainSystemFailed();
   void timedOut();
+  // 615 or 616 after the time-out, while the page is still shown.
+  void lateMainSystemResult(BalanceInterface::BalanceEvent_E event);
   void restart();
 
   std::string m_packageName;

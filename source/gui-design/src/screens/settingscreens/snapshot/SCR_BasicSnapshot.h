@@ -5,6 +5,7 @@
 // the snapshot manager owns every snapshot.
 
 #include <functional>
+#include <memory>
 
 #include "screens/settingscreens/snapshot/SCR_Snapshot.h"
 
@@ -32,6 +33,12 @@ class SCR_BasicSnapshot_C : public Snapshot_C {
   // A slow area hands out its commit as a job instead of applying on the GUI thread;
   // empty (the default): the manager calls applySnapshot.
   virtual ApplyJob takeApplyJob() { return {}; }
+
+  // Expires when this snapshot is deleted; what a borrowed reference watches.
+  std::weak_ptr<const void> lifetime() const { return m_lifetime; }
+
+ private:
+  std::shared_ptr<const void> m_lifetime{std::make_shared<const char>(0)};
 };
 
 }  // namespace HMI

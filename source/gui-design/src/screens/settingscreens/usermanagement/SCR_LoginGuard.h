@@ -1,12 +1,15 @@
 #pragma once
 // The failed-login delay and the grant a reset answer leaves, both in memory only.
-// After three failures in a row a login is refused for 1 s, doubling with every
-// further failure up to 5 min; a success ends it. The steady clock is injected in
-// tests. The grant lets the new-password pages act for exactly the user a reset
-// answer has just authenticated, once. GUI thread only; a function-local singleton.
+// Each user name counts its own failures; every name that no user bears counts on one
+// shared counter, so guessing names is slowed as well. After three failures in a row a
+// name's login is refused for 1 s, doubling with every further failure up to 5 min; its
+// success ends it. The steady clock is injected in tests. The grant lets the new-password
+// pages act for exactly the user a reset answer has just authenticated, once. GUI thread
+// only; a function-local singleton.
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace HMI {
@@ -22,29 +25,39 @@ class SCR_LoginGuard_C {
   // An empty clock restores the steady clock.
   void SetClockForTest(Clock clock);
 
-  // True while logins are refused; logs nothing.
-  [[nodiscard]] bool locked() const;
-  void failed();
-  void succeeded();
-  std::chrono::seconds currentDelay() const { return m_delay; }
+  // True while the name's logins are refused; logs nothing.
+  [[nodiscard]] bool locked(const std::string& name) const;
+  // What is left of the name's delay; zero when none runs.
+  [[nodiscard]] std::chrono::milliseconds remaining(const std::string& name) const;
+  void failed(const std::string& name);
+  void succeeded(const std::string& name);
+  [[nodiscard]] std::chrono::seconds currentDelay(const std::string& name) const;
 
   void grantReset(const std::string& name);
   [[nodiscard]] bool hasResetGrant(const std::string& name) const;
   // Uses the grant up; false when it is not for this name.
   [[nodiscard]] bool takeResetGrant(const std::string& name);
-  // Logout: the grant goes, the failure count stays.
+  // Logout: the grant goes, the failure counts stay.
   void dropResetGrant();
   // Everything back to the start (tests).
   void Reset();
 
  private:
+  struct Counter {
+    unsigned failures{0};
+    std::chrono::seconds delay{0};
+    std::chrono::steady_clock::time_point lockedUntil{};
+  };
+
   SCR_LoginGuard_C() = default;
   std::chrono::steady_clock::time_point now() const;
+  // A user's name, or the shared key of the names no user bears.
+  static std::string counterOf(const std::string& name);
+  const Counter* find(const std::string& name) const;
 
   Clock m_clock;
-  unsigned m_failures{0};
-  std::chrono::seconds m_delay{0};
-  std::chrono::steady_clock::time_point m_lockedUntil{};
+  // Only names that failed since their last success; the users and one shared entry.
+  std::map<std::string, Counter> m_counters;
   std::string m_grant;
 };
 

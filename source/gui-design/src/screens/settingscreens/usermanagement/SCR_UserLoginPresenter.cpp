@@ -1,5 +1,6 @@
 #include "screens/settingscreens/usermanagement/SCR_UserLoginPresenter.h"
 
+#include <chrono>
 #include <vector>
 
 #include "balanceinterface/UI_BalanceAccess.h"
@@ -78,6 +79,9 @@ SCR_UserLoginPresenter_C::SCR_UserLoginPresenter_C(int page) : SCR_WorkPresenter
   data->set_userLoginButtonState(false);
   data->set_selectedUserIndex(-1);
   data->set_userLoginButtonClicked(false);
+  m_waitTimer.setSingleShot(true);
+  connect(&m_waitTimer, &QTimer::timeout, this, &SCR_UserLoginPresenter_C::updateLoginWait);
+  connect(data, &SCR_UserManagerDataHandler_C::userNameChanged, this, &SCR_UserLoginPresenter_C::updateLoginWait);
 }
 
 SCR_UserLoginPresenter_C::~SCR_UserLoginPresenter_C() {
@@ -85,6 +89,7 @@ SCR_UserLoginPresenter_C::~SCR_UserLoginPresenter_C() {
   auto* data = Data();
   data->set_selectedUserIndex(-1);
   data->set_userLoginButtonClicked(false);
+  data->set_loginWaitSeconds(0);
   // The page leaves the stack only once the flow is over: no typed password outlives it.
   data->clearSecrets();
 }
@@ -101,6 +106,7 @@ void SCR_UserLoginPresenter_C::initializeData() {
   QList<QString> names;
   getUserNameList(names);
   Data()->set_userList(QStringList(names));
+  updateLoginWait();
   if (settingAccessReady("initializeData")) updateLevelingState(m_settingAccess->GetLevelingStatus() != 0);
 }
 
@@ -149,17 +155,31 @@ void SCR_UserLoginPresenter_C::updateUserLoginButtonState() {
   data->set_userLoginButtonState(enabled);
 }
 
+void SCR_UserLoginPresenter_C::updateLoginWait() {
+  using namespace std::chrono_literals;
+  const std::chrono::milliseconds left = SCR_LoginGuard_C::Instance().remaining(Data()->userName().toStdString());
+  const auto seconds = std::chrono::ceil<std::chrono::seconds>(left);
+  Data()->set_loginWaitSeconds(static_cast<int>(seconds.count()));
+  if (left.count() == 0) {
+    m_waitTimer.stop();
+    return;
+  }
+  // Wakes when the number shown drops: once a second, and only while a wait runs.
+  m_waitTimer.start(static_cast<int>((left - std::chrono::milliseconds(seconds - 1s)).count()));
+}
+
 void SCR_UserLoginPresenter_C::userLogin() {
   auto* data = Data();
   auto& guard = SCR_LoginGuard_C::Instance();
-  if (guard.locked()) {
-    // Nothing is checked while locked, so waiting out the delay is the only way on.
+  const std::string name = data->userName().toStdString();
+  if (guard.locked(name)) {
+    // Nothing is checked while locked, so waiting out the delay is the only way on; the
+    // page shows the wait.
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "userLogin: refused while the login delay runs");
-    SCR_MessagePresenter_C::Instance()->showUsernamePasswordCheckFailScreen();
     data->set_userLoginButtonClicked(false);
+    updateLoginWait();
     return;
   }
-  const std::string name = data->userName().toStdString();
   std::string password = data->cryptographPassWord().toStdString();
   auto* users = Users();
   bool verified = users->checkPassword(name, password);
@@ -172,12 +192,14 @@ void SCR_UserLoginPresenter_C::userLogin() {
   }
   std::fill(password.begin(), password.end(), '\0');
   if (!verified) {
-    guard.failed();
+    guard.failed(name);
     SCR_MessagePresenter_C::Instance()->showUsernamePasswordCheckFailScreen();
     data->set_userLoginButtonClicked(false);
+    updateLoginWait();
     return;
   }
-  guard.succeeded();
+  guard.succeeded(name);
+  updateLoginWait();
   continueVerifiedLogin(name);
 }
 

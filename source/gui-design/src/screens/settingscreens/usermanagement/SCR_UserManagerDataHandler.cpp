@@ -76,6 +76,9 @@ void SCR_UserManagerDataHandler_C::set_passwordServiceCode(const QString& value)
 void SCR_UserManagerDataHandler_C::set_userLoginButtonClicked(bool value) {
   assign(m_userLoginButtonClicked, value, &SCR_UserManagerDataHandler_C::userLoginButtonClickedChanged);
 }
+void SCR_UserManagerDataHandler_C::set_loginWaitSeconds(int value) {
+  assign(m_loginWaitSeconds, value, &SCR_UserManagerDataHandler_C::loginWaitSecondsChanged);
+}
 void SCR_UserManagerDataHandler_C::set_editOrAddUserIndex(int value) {
   assign(m_editOrAddUserIndex, value, &SCR_UserManagerDataHandler_C::editOrAddUserIndexChanged);
 }

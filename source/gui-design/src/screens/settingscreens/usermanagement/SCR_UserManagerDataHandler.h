@@ -30,6 +30,8 @@ class SCR_UserManagerDataHandler_C : public QObject {
                  passwordServiceCodeChanged)
   Q_PROPERTY(bool userLoginButtonClicked READ userLoginButtonClicked WRITE set_userLoginButtonClicked NOTIFY
                  userLoginButtonClickedChanged)
+  // Whole seconds, rounded up, until the named user may try to log in again; 0 when free.
+  Q_PROPERTY(int loginWaitSeconds READ loginWaitSeconds WRITE set_loginWaitSeconds NOTIFY loginWaitSecondsChanged)
   Q_PROPERTY(
       int editOrAddUserIndex READ editOrAddUserIndex WRITE set_editOrAddUserIndex NOTIFY editOrAddUserIndexChanged)
   Q_PROPERTY(bool assignedGroupModified READ assignedGroupModified WRITE set_assignedGroupModified NOTIFY
@@ -77,6 +79,7 @@ class SCR_UserManagerDataHandler_C : public QObject {
   int balanceMenuLabelListType() const { return m_balanceMenuLabelListType; }
   QString passwordServiceCode() const { return m_passwordServiceCode; }
   bool userLoginButtonClicked() const { return m_userLoginButtonClicked; }
+  int loginWaitSeconds() const { return m_loginWaitSeconds; }
   int editOrAddUserIndex() const { return m_editOrAddUserIndex; }
   bool assignedGroupModified() const { return m_assignedGroupModified; }
   bool hasUsermanagementGeneralAcessRight() const { return m_hasUsermanagementGeneralAcessRight; }
@@ -122,6 +125,7 @@ class SCR_UserManagerDataHandler_C : public QObject {
   void set_balanceMenuLabelListType(int value);
   void set_passwordServiceCode(const QString& value);
   void set_userLoginButtonClicked(bool value);
+  void set_loginWaitSeconds(int value);
   void set_editOrAddUserIndex(int value);
   void set_assignedGroupModified(bool value);
   void set_hasUsermanagementGeneralAcessRight(bool value);
@@ -157,6 +161,7 @@ class SCR_UserManagerDataHandler_C : public QObject {
   void balanceMenuLabelListTypeChanged();
   void passwordServiceCodeChanged();
   void userLoginButtonClickedChanged();
+  void loginWaitSecondsChanged();
   void editOrAddUserIndexChanged();
   void assignedGroupModifiedChanged();
   void hasUsermanagementGeneralAcessRightChanged();
@@ -196,6 +201,7 @@ class SCR_UserManagerDataHandler_C : public QObject {
   int m_balanceMenuLabelListType{0};
   QString m_passwordServiceCode{};
   bool m_userLoginButtonClicked{false};
+  int m_loginWaitSeconds{0};
   int m_editOrAddUserIndex{0};
   bool m_assignedGroupModified{false};
   bool m_hasUsermanagementGeneralAcessRight{false};

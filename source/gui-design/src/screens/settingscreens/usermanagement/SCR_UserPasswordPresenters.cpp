@@ -96,8 +96,8 @@ void SCR_UserOldPasswordPresenter_C::ConfirmButtonHandler() {
   const std::string name = NameAt(m_pCurrentSnapshot, slot, "ConfirmButtonHandler");
   if (name.empty()) return;
   auto& guard = SCR_LoginGuard_C::Instance();
-  // While failed logins hold the login back, no password is tried here either.
-  if (guard.locked()) {
+  // While this user's failed attempts hold his login back, no password is tried here either.
+  if (guard.locked(name)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "old password refused: failed attempts delay it");
     SCR_MessagePresenter_C::Instance()->showWrongUserPasswordScreen();
     return;
@@ -106,11 +106,11 @@ void SCR_UserOldPasswordPresenter_C::ConfirmButtonHandler() {
   const bool right = Model()->checkPassword(name, typed);
   explicit_bzero(typed.data(), typed.size());
   if (!right) {
-    guard.failed();
+    guard.failed(name);
     SCR_MessagePresenter_C::Instance()->showWrongUserPasswordScreen();
     return;
   }
-  guard.succeeded();
+  guard.succeeded(name);
   wipe();
   if (auto* users = SCR_UserSnapshot(m_pCurrentSnapshot, kSrc, "ConfirmButtonHandler"))
     users->setUserPasswordOnOff(slot, true);

@@ -2,11 +2,11 @@
 // The password pages of a user's settings: the old password (232), the new one with its
 // switch (231) and its confirmation (233); and the same pair when a user is added (238,
 // 239). They work one snapshot level above the user settings, on the slot
-// editOrAddUserIndex names. A wrong old password counts as a failed login attempt and
-// is refused outright while the login guard holds logins back. The new password stays
-// in "User_DataHandler" only until the confirmation page ends (match, mismatch or
-// leaving it); the snapshot keeps its bcrypt text. The switch moves only for a user who
-// may manage users. GUI thread only; created by the page factory on each visit.
+// editOrAddUserIndex names. A wrong old password counts as a failed login attempt of
+// that user and is refused outright while the login guard holds his logins back. The
+// new password stays in "User_DataHandler" only until the confirmation page ends (match,
+// mismatch or leaving it); the snapshot keeps its bcrypt text. The switch moves only for
+// a user who may manage users. GUI thread only; created by the page factory on each visit.
 
 #include "screens/settingscreens/usermanagement/SCR_UserTextEntryPresenter.h"
 

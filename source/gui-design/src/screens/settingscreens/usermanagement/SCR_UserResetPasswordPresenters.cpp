@@ -35,7 +35,7 @@ SCR_UserResetPasswordBase_C::SCR_UserResetPasswordBase_C(int page, const SCR_Use
 
 void SCR_UserResetPasswordBase_C::initializeData() {
   SCR_UserTextEntryPresenter_C::initializeData();
-  auto* snapshot = dynamic_cast<SCR_UserManagermentSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_UserManagermentSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
                       "initializeData");
@@ -63,7 +63,7 @@ void SCR_UserResetPasswordBase_C::setActionBar() { showBar(); }
 void SCR_UserResetPasswordBase_C::showSaveMenu() { showBar(); }
 
 void SCR_UserResetPasswordBase_C::saveInSnapshot() {
-  auto* snapshot = dynamic_cast<SCR_UserManagermentSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_UserManagermentSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr || m_index < 0 || m_index >= kNoUser) return;
   snapshot->setUserPasswordOnOff(m_index, m_on);
 }
@@ -95,7 +95,7 @@ SCR_UserResetPasswordPresenter_C::SCR_UserResetPasswordPresenter_C(int page)
 
 void SCR_UserResetPasswordPresenter_C::initializeData() {
   SCR_UserResetPasswordBase_C::initializeData();
-  auto* snapshot = dynamic_cast<SCR_UserManagermentSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_UserManagermentSnapshot_C*>(m_pCurrentSnapshot.get());
   m_on = snapshot != nullptr && m_index >= 0 && m_index < kNoUser && snapshot->getUserPasswdStatus(m_index);
 }
 
@@ -179,7 +179,7 @@ void SCR_UserResetPasswordConfirmPresenter_C::ConfirmButtonHandler() {
     SCR_MessagePresenter_C::Instance()->showUserResetPasswordMismatchConfirmPassword();
     return;
   }
-  auto* snapshot = dynamic_cast<SCR_UserManagermentSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_UserManagermentSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
                       "ConfirmButtonHandler");

@@ -468,6 +468,9 @@ void SCR_WorkPresenter_C::initCoachTextInfo() {
 void SCR_WorkPresenter_C::handleCustomEvent(int type) {
   switch (type) {
     case UpdateMessage_E_Weight:
+      // A page shown before the first weight (an initial zero that ended before it
+      // showed sends nothing later that would build its title and keys) is built on it.
+      if (m_synchronizeOnFirstWeight && !m_bHaveBeenDestructed) synchronizeStatus();
       updateWeightValue();
       return;
     case UpdateMessage_E_UserMessage:

@@ -48,15 +48,7 @@ bool SCR_WorkPresenter_C::VerifyWeightInformationChecksum(const BalanceBusiness:
 
 void SCR_WorkPresenter_C::updateWorkValuePanel() { updateWeightValueExecution(); }
 
-void SCR_WorkPresenter_C::updateWeightValue() {
-  // A page shown before the first weight (an initial zero that ended before it showed
-  // sends nothing later that would build its title and keys) is built on that weight.
-  if (m_synchronizeOnFirstWeight && !m_bHaveBeenDestructed) {
-    synchronizeStatus();
-    if (!m_synchronizeOnFirstWeight) return;
-  }
-  updateWeightValueExecution();
-}
+void SCR_WorkPresenter_C::updateWeightValue() { updateWeightValueExecution(); }
 
 void SCR_WorkPresenter_C::updateWeightValueExecution() {
   constexpr const char* kFunction = "updateWeightValueExecution";

@@ -49,13 +49,14 @@ void Field15(char (&field)[15], const char* text) {
 
 APP_UserApplBase_C::Entry::Entry(APP_UserApplBase_C& application) : m_application(application) {
   m_application.m_lock.lock();
-  ++m_application.m_depth;
+  if (++m_application.m_depth == 1) m_changes.emplace();
 }
 
 APP_UserApplBase_C::Entry::~Entry() {
   std::vector<std::function<void()>> calls;
   if (--m_application.m_depth == 0) calls.swap(m_application.m_deferred);
   m_application.m_lock.unlock();
+  if (m_changes) m_changes->Deliver();
   for (auto& call : calls) call();
 }
 

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "balance/applications/APP_StateData.h"
 #include "balance/applications/applicationbase/APP_ApplBase.h"
 #include "balance/publish/PUB_PublishTypes.h"
+#include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "weighing/WP_WeighingMngr_C.h"
 
@@ -264,7 +266,10 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   APP_UserApplBase_C();
 
   // Holds the application's lock for a scope; leaving the outermost one runs the
-  // calls deferred meanwhile, without the lock.
+  // calls deferred meanwhile, without the lock. The user data written under the lock
+  // reach their observers only after it: a delivery of another change, under way on
+  // another thread, may be waiting for this lock in the application's own handler,
+  // and the storage hands changes out one delivery at a time.
   class Entry {
    public:
     explicit Entry(APP_UserApplBase_C& application);
@@ -274,6 +279,7 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
 
    private:
     APP_UserApplBase_C& m_application;
+    std::optional<SYS_MemStorageMngr_C::DeferredChanges> m_changes;
   };
   // Inside an Entry only: runs after the outermost Entry released the lock.
   void Defer(std::function<void()> call);

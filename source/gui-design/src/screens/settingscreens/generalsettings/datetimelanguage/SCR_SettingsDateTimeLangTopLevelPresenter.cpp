@@ -52,7 +52,7 @@ void SCR_SettingsDateTimeLangTopLevelPresenter_C::initializeData() {
   }
   m_timeZoneOn = false;
   m_timeSyncOn = false;
-  if (auto* current = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot)) {
+  if (auto* current = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot.get())) {
     current->getTimeZoneOnOff(m_timeZoneOn);
     current->getTimeSyncOnOff(m_timeSyncOn);
   }

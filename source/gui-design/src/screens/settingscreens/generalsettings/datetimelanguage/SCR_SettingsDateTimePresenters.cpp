@@ -285,7 +285,7 @@ SCR_SettingsDateTimeWidgetPresenter_C::SCR_SettingsDateTimeWidgetPresenter_C(int
 
 void SCR_SettingsDateTimeWidgetPresenter_C::initializeData() {
   SCR_SettingBasePresenter_C::initializeData();
-  if (auto* snapshot = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot))
+  if (auto* snapshot = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot.get()))
     snapshot->getDateTimeWidgetOnOff(m_contentOn);
 }
 

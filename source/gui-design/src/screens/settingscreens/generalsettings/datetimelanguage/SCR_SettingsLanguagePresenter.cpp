@@ -35,7 +35,7 @@ SCR_SettingsLanguagePresenter_C::SCR_SettingsLanguagePresenter_C(int page)
 
 void SCR_SettingsLanguagePresenter_C::initializeData() {
   SCR_SettingBasePresenter_C::initializeData();
-  if (auto* snapshot = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot))
+  if (auto* snapshot = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot.get()))
     m_selected = static_cast<int>(snapshot->getLanguageMode());
   setLowestLevel(true);
 }

@@ -56,7 +56,7 @@ SCR_GeneralPowerSaveModePresenter_C::SCR_GeneralPowerSaveModePresenter_C(int pag
 
 void SCR_GeneralPowerSaveModePresenter_C::initializeData() {
   SCR_SettingBasePresenter_C::initializeData();
-  if (auto* snapshot = dynamic_cast<SCR_GeneralSnapshot_C*>(m_pCurrentSnapshot)) {
+  if (auto* snapshot = dynamic_cast<SCR_GeneralSnapshot_C*>(m_pCurrentSnapshot.get())) {
     m_contentOn = snapshot->getPowerSaveModeOnOff();
     m_mask = snapshot->getPowerSaveModeWeekdaySelectedList() & kAllDays;
   }
@@ -151,7 +151,7 @@ void SCR_GeneralPowerSaveModePresenter_C::contentTitleOnOffSwitch(bool isOn) {
 bool SCR_GeneralPowerSaveModePresenter_C::checkCurrentValueValid() {
   if (!m_contentOn) return true;
   if (m_mask == 0) return false;
-  auto* snapshot = dynamic_cast<SCR_GeneralSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_GeneralSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
                       "checkCurrentValueValid");

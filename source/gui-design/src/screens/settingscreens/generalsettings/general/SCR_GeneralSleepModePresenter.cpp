@@ -30,7 +30,7 @@ SCR_GeneralSleepModePresenter_C::SCR_GeneralSleepModePresenter_C(int page)
     : SCR_SwitchedNumberEntryBase_C(page, 2, SettingsType_E_General) {}
 
 void SCR_GeneralSleepModePresenter_C::setupScreen() {
-  auto* snapshot = dynamic_cast<SCR_GeneralSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_GeneralSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "setupScreen");
     return;

@@ -161,7 +161,7 @@ void SCR_GeneralTopLevelPresenter_C::ConfirmButtonHandler() {
     Data()->set_saveButtonActive(false);
     return;
   }
-  auto* snapshot = dynamic_cast<SCR_GeneralSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_GeneralSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
                       "ConfirmButtonHandler");

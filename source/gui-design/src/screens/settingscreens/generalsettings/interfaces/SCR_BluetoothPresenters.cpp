@@ -31,7 +31,6 @@ using Utilities::SYS_DEBUG_WARN;
 
 constexpr int kNamePage = 252;
 constexpr uint16_t kDevicesItem = 60025;
-constexpr uint16_t kServicesItem = 50110;
 constexpr int kBluetoothChangedEvent = 83;
 
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
@@ -66,34 +65,6 @@ void DetachBluetoothDevices(BalanceInterface::UI_SettingAccess_I& settings) {
   std::memcpy(record->bytes, &table, sizeof table);
   if (settings.SetUserSettingData(kDevicesItem, record.get()) == 0)
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the Bluetooth devices were not detached",
-                      "ConfirmButtonHandler");
-}
-
-// The host services on Bluetooth off in the stored services settings, as the message
-// promised; written back only when one of them was on.
-void SwitchOffBluetoothServices(BalanceInterface::UI_SettingAccess_I& settings) {
-  auto record = std::make_unique<BALTypes>();
-  std::memset(record->bytes, 0, sizeof record->bytes);
-  if (settings.GetUserSettingData(kServicesItem, *record) == 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the services settings could not be read",
-                      "ConfirmButtonHandler");
-    return;
-  }
-  CFG_VoshServices_All_ST services;
-  std::memcpy(&services, record->bytes, sizeof services);
-  bool changed = false;
-  const auto off = [&changed](uint8_t& on, int32_t interface) {
-    if (on == 0 || interface != CFG_INTERFACE_BLUETOOTH) return;
-    on = 0;
-    changed = true;
-  };
-  off(services.kvelOn, services.kvelInterface);
-  off(services.trovanelleOn, services.trovanelleInterface);
-  off(services.dropToCursorOn, services.dropToCursorInterface);
-  if (!changed) return;
-  std::memcpy(record->bytes, &services, sizeof services);
-  if (settings.SetUserSettingData(kServicesItem, record.get()) == 0)
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the Bluetooth services were not switched off",
                       "ConfirmButtonHandler");
 }
 
@@ -235,10 +206,8 @@ void SCR_BluetoothTopLevelPresenter_C::leaveAfterSave() {
   // Only once Bluetooth is stored off: a failed commit keeps the devices as they were.
   if (m_detachOnSave) {
     m_detachOnSave = false;
-    if (auto* settings = Settings()) {
-      DetachBluetoothDevices(*settings);
-      SwitchOffBluetoothServices(*settings);
-    }
+    // The host services on Bluetooth stay as they are set.
+    if (auto* settings = Settings()) DetachBluetoothDevices(*settings);
   }
   GUI_ScreenManager_C::Instance()->goToPreviousScreen();
 }

@@ -3,9 +3,9 @@
 // balance's Bluetooth identification and, while something is configured on Bluetooth,
 // the Bluetooth printer's connection. Switching off names the devices and services on
 // Bluetooth first; confirming that message switches off and commits at once. A commit
-// with Bluetooth off disables the device entries and the host services on Bluetooth once
-// the interface settings are stored. The switch and the commit re-check the general
-// settings right.
+// with Bluetooth off disables the device entries on Bluetooth once the interface settings
+// are stored; the host services on Bluetooth are left as they are. The switch and the
+// commit re-check the general settings right.
 // GUI thread only; owned by the screen manager.
 
 #include <QPointer>

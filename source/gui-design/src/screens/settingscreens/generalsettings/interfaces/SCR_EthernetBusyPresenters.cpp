@@ -1,8 +1,10 @@
 #include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetBusyPresenters.h"
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/device/SYS_DeviceSettings.h"
@@ -61,6 +63,14 @@ void BusySetUp(const QString& text) {
   data->set_busyIndicatorTimeout(0);
 }
 
+std::optional<CFG_InterfaceSettings_All_ST>& StoredBeforeApply() {
+  static std::optional<CFG_InterfaceSettings_All_ST> kept;
+  return kept;
+}
+
+// The Ethernet settings of the record; the Bluetooth part after them is page 251's.
+constexpr size_t kEthernetPart = offsetof(CFG_InterfaceSettings_All_ST, reserved92);
+
 void BusyBars() {
   Ethernet::ShowTitleBar("ethernet_header_dark");
   auto* data = Data();
@@ -87,6 +97,23 @@ bool BuildAdapterRecord(const CFG_InterfaceSettings_All_ST& stored, AdapterRecor
   if (stored.dnsOn != 0 && WholeDotted(dns)) record.primaryDns = dns;
   // An imported or host-set name the network would refuse: nothing goes out.
   return !record.ethernetEnabled || SCR_IsHostNameOrIPv4(QString::fromStdString(record.hostName));
+}
+
+bool ReadStored(BalanceInterface::UI_SettingAccess_I& settings, CFG_InterfaceSettings_All_ST& stored) {
+  auto item = std::make_unique<BALTypes>();
+  std::memset(item->bytes, 0, sizeof item->bytes);
+  if (settings.GetUserSettingData(kInterfacesItem, *item) == 0) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the interface settings could not be read", "ReadStored");
+    return false;
+  }
+  std::memcpy(&stored, item->bytes, sizeof stored);
+  return true;
+}
+
+void KeepStoredBeforeApply(const CFG_InterfaceSettings_All_ST& stored) { StoredBeforeApply() = stored; }
+
+std::optional<CFG_InterfaceSettings_All_ST> TakeStoredBeforeApply() {
+  return std::exchange(StoredBeforeApply(), std::nullopt);
 }
 
 }  // namespace Ethernet
@@ -159,7 +186,7 @@ void SCR_EthernetGetIpv4ConfigPresenter_C::end(bool read) {
 
 SCR_EthernetConnectApplyPresenter_C::SCR_EthernetConnectApplyPresenter_C(int page)
     : SCR_RegularBasePresenter_C(page), m_job(std::chrono::milliseconds(3000)) {
-  connect(&m_job, &SCR_BusyApplyJob_C::watchdogExpired, this, [this] { end(false); });
+  connect(&m_job, &SCR_BusyApplyJob_C::watchdogExpired, this, [this] { end(Outcome::Refused); });
 }
 
 SCR_EthernetConnectApplyPresenter_C::~SCR_EthernetConnectApplyPresenter_C() { m_job.stop(); }
@@ -175,9 +202,11 @@ void SCR_EthernetConnectApplyPresenter_C::initializeData() {
   BusySetUp(tr("Applying settings, please wait...", "belsora"));
   set_timeoutsecond(5000);
   if (m_job.isStarted()) return;
+  m_storedBefore = Ethernet::TakeStoredBeforeApply();
   if (!m_job.start([this] { applyConfiguration(); })) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the worker did not start", "initializeData");
-    end(false);
+    auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
+    end(settings != nullptr && goBack(*settings, false) ? Outcome::RefusedKept : Outcome::Refused);
   }
 }
 
@@ -187,27 +216,56 @@ void SCR_EthernetConnectApplyPresenter_C::applyConfiguration() {
   if (settings == nullptr) return;
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "file: %s, function: %s, line: %d, begin", kSrc,
                     "applyConfiguration", __LINE__);
-  auto item = std::make_unique<BALTypes>();
-  std::memset(item->bytes, 0, sizeof item->bytes);
   CFG_InterfaceSettings_All_ST stored{};
-  if (settings->GetUserSettingData(kInterfacesItem, *item) == 0) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the interface settings could not be read",
-                      "applyConfiguration");
-    return;
-  }
-  std::memcpy(&stored, item->bytes, sizeof stored);
+  if (!Ethernet::ReadStored(*settings, stored)) return;
   Ethernet::AdapterRecord record;
+  auto* interfaces = provider->GetSettingInterfaces();
   if (!Ethernet::BuildAdapterRecord(stored, record)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: host name refused, nothing sent: %s", "applyConfiguration",
                       record.hostName.c_str());
+    // The adapter was not touched: only the stored settings go back.
+    m_outcome = goBack(*settings, false) ? Outcome::RefusedKept : Outcome::Refused;
     return;
   }
-  auto* interfaces = provider->GetSettingInterfaces();
-  const bool applied = interfaces != nullptr && interfaces->SaveIP4Configuration(record);
-  if (applied && !record.ethernetEnabled) updateDeviceSettings();
-  m_applied = applied;
+  if (interfaces != nullptr && interfaces->SaveIP4Configuration(record)) {
+    if (!record.ethernetEnabled) updateDeviceSettings();
+    m_outcome = Outcome::Applied;
+  } else {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the adapter was not configured", "applyConfiguration");
+    // A refused configuration may have been taken in part (switched on, the host name):
+    // the adapter is given the settings it had again.
+    m_outcome = goBack(*settings, interfaces != nullptr) ? Outcome::RefusedKept : Outcome::Refused;
+  }
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "file: %s, function: %s, line: %d, end", kSrc, "applyConfiguration",
                     __LINE__);
+}
+
+bool SCR_EthernetConnectApplyPresenter_C::goBack(BalanceInterface::UI_SettingAccess_I& settings, bool resend) {
+  if (!m_storedBefore) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: no settings from before the commit", "goBack");
+    return false;
+  }
+  auto item = std::make_unique<BALTypes>();
+  std::memset(item->bytes, 0, sizeof item->bytes);
+  if (settings.GetUserSettingData(kInterfacesItem, *item) == 0) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the interface settings could not be read", "goBack");
+    return false;
+  }
+  std::memcpy(item->bytes, &*m_storedBefore, kEthernetPart);
+  if (settings.SetUserSettingData(kInterfacesItem, item.get()) == 0) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the previous settings were not stored again", "goBack");
+    return false;
+  }
+  if (!resend) return true;
+  Ethernet::AdapterRecord previous;
+  auto* interfaces = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingInterfaces();
+  if (!Ethernet::BuildAdapterRecord(*m_storedBefore, previous) || interfaces == nullptr ||
+      !interfaces->SaveIP4Configuration(previous)) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the adapter did not take the previous settings back",
+                      "goBack");
+    return false;
+  }
+  return true;
 }
 
 void SCR_EthernetConnectApplyPresenter_C::updateDeviceSettings() {
@@ -251,18 +309,22 @@ void SCR_EthernetConnectApplyPresenter_C::handleBalanceEvent(BalanceInterface::B
     return;
   }
   if (m_ended || !m_job.isDone()) return;
-  end(m_applied.load());
+  end(m_outcome.load());
 }
 
-void SCR_EthernetConnectApplyPresenter_C::end(bool applied) {
+void SCR_EthernetConnectApplyPresenter_C::end(Outcome outcome) {
   if (m_ended) return;
   m_ended = true;
+  const bool givenUp = m_job.isAbandoned();
   m_job.finish();
   Data()->set_busyIndicatorStop(true);
   GUI_ScreenManager_C::Instance()->showScreen(kGeneralSettingsPage, true);
-  if (!applied) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the adapter was not configured", "handleBalanceEvent");
-    SCR_MessagePresenter_C::Instance()->showSettingsNotSavedMessageScreen();
+  auto* messages = SCR_MessagePresenter_C::Instance();
+  if (givenUp) {
+    // The worker still runs: the settings are stored, their apply is not over.
+    messages->showSettingsStillApplyingMessageScreen();
+  } else if (outcome != Outcome::Applied) {
+    messages->showNetworkSettingsNotAppliedMessageScreen(outcome == Outcome::RefusedKept);
   }
 }
 

@@ -3,20 +3,24 @@
 // into a record of its own on the worker; on the job's end the GUI thread hands a copy
 // to the level-1 interface copy and opens page 243. Page 250 sends the committed
 // interface settings to the adapter, detaches the network devices when Ethernet went
-// off, and returns to page 172, saying so when the adapter refused. Both end on the job's
-// watchdog too; Home is ignored and neither has keys.
+// off, and returns to page 172. When the adapter refuses them, the stored Ethernet
+// settings go back to what page 243 found before its commit and the adapter is given
+// those again, so stored and active settings stay alike; the page says the network did
+// not take them. Both end on the job's watchdog too; Home is ignored and neither has keys.
 // GUI thread only; owned by the screen manager.
 
 #include <atomic>
+#include <optional>
 
+#include "balance/system/device/SYS_DeviceSettings.h"
 #include "device/network/linux/DEV_NetworkOperationLinux.h"
 #include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
 #include "screens/settingscreens/busy/SCR_BusyApplyJob.h"
 
-namespace BalanceBusiness {
-struct CFG_InterfaceSettings_All_ST;
-}  // namespace BalanceBusiness
+namespace BalanceInterface {
+class UI_SettingAccess_I;
+}  // namespace BalanceInterface
 
 namespace HMI {
 
@@ -27,6 +31,13 @@ using AdapterRecord = PlatformCore::device::NetworkAdapterIPConfigurations;
 // would be refused by the network: nothing is to be sent.
 [[nodiscard]] bool BuildAdapterRecord(const BalanceBusiness::CFG_InterfaceSettings_All_ST& stored,
                                       AdapterRecord& record);
+// The stored interface settings (user data 60230); false, with a FAIL line, when unread.
+[[nodiscard]] bool ReadStored(BalanceInterface::UI_SettingAccess_I& settings,
+                              BalanceBusiness::CFG_InterfaceSettings_All_ST& stored);
+// Page 243 to page 250 on the GUI thread: the stored settings before the commit that
+// page 250 applies. Taking them empties the hand-over.
+void KeepStoredBeforeApply(const BalanceBusiness::CFG_InterfaceSettings_All_ST& stored);
+std::optional<BalanceBusiness::CFG_InterfaceSettings_All_ST> TakeStoredBeforeApply();
 }  // namespace Ethernet
 
 // Page 253.
@@ -104,11 +115,18 @@ class SCR_EthernetConnectApplyPresenter_C : public SCR_RegularBasePresenter_C {
   void timeoutsecondChanged();
 
  private:
-  void end(bool applied);
+  enum class Outcome { Applied, RefusedKept, Refused };
+  void end(Outcome outcome);
+  // After a refusal: the Ethernet part of the stored settings back as it was before the
+  // commit, and, when resend, the adapter given it again. False when either fails or
+  // nothing was handed over.
+  bool goBack(BalanceInterface::UI_SettingAccess_I& settings, bool resend);
 
   SCR_BusyApplyJob_C m_job;
   int m_timeoutsecond{0};
-  std::atomic<bool> m_applied{false};
+  // Taken on the GUI thread before the worker starts; read by the worker only.
+  std::optional<BalanceBusiness::CFG_InterfaceSettings_All_ST> m_storedBefore;
+  std::atomic<Outcome> m_outcome{Outcome::Refused};
   bool m_ended{false};
 };
 

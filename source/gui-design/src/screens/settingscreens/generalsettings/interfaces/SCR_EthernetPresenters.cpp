@@ -12,6 +12,7 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetBusyPresenters.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_InterfaceSettingSnapshot.h"
 #include "system/SYS_Debug.h"
@@ -301,7 +302,12 @@ void SCR_EthernetTopLevelPresenter_C::updateContentListItems() {
 }
 
 void SCR_EthernetTopLevelPresenter_C::ConfirmButtonHandler() {
-  if (m_pCurrentSnapshot != nullptr && m_pCurrentSnapshot->isModified() && !MayChange("ConfirmButtonHandler")) return;
+  const bool modified = m_pCurrentSnapshot != nullptr && m_pCurrentSnapshot->isModified();
+  if (modified && !MayChange("ConfirmButtonHandler")) return;
+  m_storedBefore.reset();
+  CFG_InterfaceSettings_All_ST stored{};
+  auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
+  if (modified && settings != nullptr && Ethernet::ReadStored(*settings, stored)) m_storedBefore = stored;
   SCR_SettingBasePresenter_C::ConfirmButtonHandler();
 }
 
@@ -311,6 +317,7 @@ void SCR_EthernetTopLevelPresenter_C::BackButtonHandler() {
 }
 
 void SCR_EthernetTopLevelPresenter_C::leaveAfterSave() {
+  if (m_storedBefore) Ethernet::KeepStoredBeforeApply(*m_storedBefore);
   GUI_ScreenManager_C::Instance()->showScreen(kApplyPage, true);
 }
 

@@ -3,12 +3,14 @@
 // adapter into, and page 244, DHCP or manual on level 2. Switching Ethernet off names the
 // devices and services on the network first; confirming that message switches the
 // network services off in the stored services settings and commits at once. A changed
-// page commits and goes on to the apply page 250. The commit re-checks the general
-// settings right.
+// page commits and goes on to the apply page 250, handing it the stored settings as they
+// were before the commit, to go back to when the network refuses the new ones. The commit
+// re-checks the general settings right.
 // GUI thread only; owned by the screen manager.
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "balance/system/device/SYS_DeviceSettings.h"
@@ -57,6 +59,9 @@ class SCR_EthernetTopLevelPresenter_C : public SCR_SettingBasePresenter_C {
 
  private:
   void setSwitch(bool on);
+
+  // The stored settings read just before this page's commit.
+  std::optional<BalanceBusiness::CFG_InterfaceSettings_All_ST> m_storedBefore;
 };
 
 class SCR_EthernetNetworkConfigPresenter_C : public SCR_SettingBasePresenter_C {

@@ -119,7 +119,7 @@ void SCR_QuickSettingsTopLevelPresenter_C::createGenericContentItems(QObject* co
 }
 
 void SCR_QuickSettingsTopLevelPresenter_C::toggle(int item, bool on, void (SCR_QuickSettingSnapshot_C::*set)(bool)) {
-  auto* snapshot = static_cast<SCR_QuickSettingSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = static_cast<SCR_QuickSettingSnapshot_C*>(m_pCurrentSnapshot.get());
   (snapshot->*set)(!on);
   updateListItemValueText(m_container, item, on ? tr("Inactive") : tr("Active"));
   valueChanged();

@@ -445,7 +445,7 @@ SCR_VoshServiceSettingSnapshot_C* SCR_GeneralSettingsTopLevelPresenter_C::servic
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
     return nullptr;
   }
-  auto* snapshot = dynamic_cast<SCR_VoshServiceSettingSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_VoshServiceSettingSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr)
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
   return snapshot;

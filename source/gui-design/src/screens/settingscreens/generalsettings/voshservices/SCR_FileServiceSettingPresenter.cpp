@@ -285,7 +285,7 @@ void SCR_FileServiceSettingPresenter_C::saveInSnapshot() {
 
 bool SCR_FileServiceSettingPresenter_C::checkCurrentValueValid() {
   if (!m_networkAvailable) return false;
-  auto* snapshot = dynamic_cast<SCR_VoshServiceSettingSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_VoshServiceSettingSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) return false;
   using S = SCR_VoshServiceSettingSnapshot_C;
   if (Text(*snapshot, &S::getFileServerName).empty() || Text(*snapshot, &S::getFileShareName).empty()) return false;

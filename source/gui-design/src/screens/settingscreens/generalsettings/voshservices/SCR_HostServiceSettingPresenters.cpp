@@ -171,7 +171,7 @@ void SCR_HostServiceSettingBase_C::createGenericContentItems(QObject* container)
 }
 
 std::vector<SCR_HostServiceSettingBase_C::Row> SCR_HostServiceSettingBase_C::currentRows() const {
-  auto* snapshot = dynamic_cast<Snapshot*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<Snapshot*>(m_pCurrentSnapshot.get());
   return snapshot != nullptr ? rows(*snapshot) : std::vector<Row>{};
 }
 

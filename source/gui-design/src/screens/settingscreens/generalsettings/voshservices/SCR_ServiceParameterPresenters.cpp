@@ -125,7 +125,7 @@ void SCR_ServiceParameterListBase_C::showSaveMenu() {
 }
 
 void SCR_ServiceParameterListBase_C::createGenericContentItems(QObject* container) {
-  auto* snapshot = dynamic_cast<Snapshot*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<Snapshot*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
                       "createGenericContentItems");
@@ -155,7 +155,7 @@ void SCR_ServiceParameterListBase_C::choose(int value) {
 }
 
 void SCR_ServiceParameterListBase_C::saveInSnapshot() {
-  auto* snapshot = dynamic_cast<Snapshot*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<Snapshot*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr || m_current < 0) return;
   (void)write(*snapshot, m_current);  // a service without the field was refused at the click
 }
@@ -252,8 +252,9 @@ void SCR_ServiceInterfacePresenter_C::choose(int value) {
       if (value == VS::kConverter) {
         messages->showRS232ServiceInterfaceInUseMessageScreen(service ? 2 : 1, name, VS::kConverter);
       } else if (service || value == VS::kUsbC) {
-        // The USB message names the interface; the converter's would call it Bluetooth.
-        messages->showUSBServiceInterfaceInUseMessageScreen(name);
+        // The USB message names the interface; the converter's would call it Bluetooth. A
+        // device on the USB-C port is named as a device.
+        messages->showUSBServiceInterfaceInUseMessageScreen(name, !service);
       } else {
         messages->showRS232ServiceInterfaceInUseMessageScreen(1, name, VS::kBluetooth);
       }

@@ -55,7 +55,7 @@ void SCR_DifferentialWeighingAdditionalSamplesPresenter_C::setupScreen() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setupScreen");
     return;
   }
-  auto* snapshot = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "setupScreen");
     return;
@@ -179,7 +179,7 @@ void SCR_DifferentialWeighingAdditionalSamplesPresenter_C::ConfirmButtonHandler(
     Keys()->set_NumberKeyboardSaveButtonActive(false);
     return;
   }
-  auto* snapshot = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
                       "ConfirmButtonHandler");

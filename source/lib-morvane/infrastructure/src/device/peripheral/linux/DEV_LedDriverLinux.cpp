@@ -323,7 +323,6 @@ void DEV_LedDriver_I::WaitRetry(std::chrono::microseconds pause) {
 }
 
 int DEV_LedDriver_I::run(void*) {
-  unsigned failures = 0;
   for (;;) {
     if (m_stopping.load()) return 1;
     if (!m_changed.load()) {
@@ -338,14 +337,12 @@ int DEV_LedDriver_I::run(void*) {
       if (GetLedAction(led, value) && !SetLed(led, value)) written = false;
     }
     if (!written) {
-      // A failed write is tried again, but not every cycle: a board without that LED
-      // would otherwise wake and log at the blink rate for ever. A setter cuts it short.
-      failures = failures < 5 ? failures + 1 : failures;
-      WaitRetry(kCycle * (1 << failures));
+      // The LED keeps its level, and the next cycle tries the write again; a setter
+      // meanwhile cuts the wait short.
+      WaitRetry(kCycle);
       m_changed.store(true);
       continue;
     }
-    failures = 0;
     // Stepping goes on while the light fades or blinks. A setter that ran meanwhile has
     // set the flag itself.
     if (!Settled()) m_changed.store(true);

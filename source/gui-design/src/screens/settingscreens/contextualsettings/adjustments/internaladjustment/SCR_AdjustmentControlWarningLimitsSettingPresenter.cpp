@@ -56,7 +56,7 @@ SCR_AdjustmentTestSettingSnapshot_C* SCR_AdjustmentControlWarningLimitsSettingPr
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
     return nullptr;
   }
-  auto* snapshot = dynamic_cast<SCR_AdjustmentTestSettingSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_AdjustmentTestSettingSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr)
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
   return snapshot;

@@ -133,13 +133,14 @@ void SCR_AsFoundTestFailedOptionsPresenter::handleFinishWithoutAdjusting() {
   auto* manager = GUI_ScreenManager_C::Instance();
   auto record = std::make_unique<BalanceBusiness::BALTypes>();
   std::memset(record->bytes, 0, sizeof record->bytes);
-  // The size read; 0 when the record cannot be read, which counts as error management off.
+  // The size read; 0 when the record cannot be read. Then error management may be on:
+  // the finish blocks rather than let an unadjusted balance go on.
   const bool read = m_settingAccess->GetUserSettingData(kInternalAdjustmentSettings, *record) != 0;
   if (!read) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "GetUserSettingData failed, function: %s, id: %d",
                       "handleFinishWithoutAdjusting", kInternalAdjustmentSettings);
   }
-  if (GUI_UserManagement_C::Instance()->isActived() && read && record->bytes[kErrorManagement] != 0) {
+  if (GUI_UserManagement_C::Instance()->isActived() && (!read || record->bytes[kErrorManagement] != 0)) {
     manager->showScreen(kBlockPage, false);
     return;
   }

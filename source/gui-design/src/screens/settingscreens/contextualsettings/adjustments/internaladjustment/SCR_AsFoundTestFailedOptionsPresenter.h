@@ -2,9 +2,10 @@
 // The choices after a failed 'As found' test of the internal adjustment: page 161 after
 // an adjustment the user started, page 162 after an automatic one. Retry and Force
 // start the adjustment again (for users who may run adjustments, asked again on
-// Confirm); Finish blocks the balance when error management is on under user
-// management, else returns to the previous application (161) or to the current
-// application's work page (162). Home is ignored. Edits no snapshot; GUI thread only.
+// Confirm); Finish blocks the balance when error management is on, or its record
+// cannot be read, under user management, else returns to the previous application
+// (161) or to the current application's work page (162). Home is ignored. Edits no
+// snapshot; GUI thread only.
 
 #include <QPointer>
 

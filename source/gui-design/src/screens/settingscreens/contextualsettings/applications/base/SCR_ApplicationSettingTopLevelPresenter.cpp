@@ -376,7 +376,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::handleBalanceEvent(BalanceInterf
 }
 
 void SCR_ApplicationSettingTopLevelPresenter_C::confirmDeactiveContinousMode() {
-  auto* snapshot = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
                       "confirmDeactiveContinousMode");

@@ -51,7 +51,7 @@ void SCR_DensityAuxiliaryLiquidNamePresenter_C::initializeData() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "initializeData");
     return;
   }
-  auto* snapshot = dynamic_cast<SCR_ContextualSettingSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_ContextualSettingSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", "initializeData");
     return;
@@ -110,7 +110,7 @@ int SCR_DensityAuxiliaryLiquidNamePresenter_C::checkAllValuesValid() {
 }
 
 void SCR_DensityAuxiliaryLiquidNamePresenter_C::saveInSnapshot() {
-  auto* snapshot = dynamic_cast<SCR_ContextualSettingSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_ContextualSettingSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "saveInSnapshot");
     return;

@@ -119,7 +119,7 @@ void SCR_DifferentialWeighingSettingPresenter_C::handleMainSettingItemClick(int 
 }
 
 void SCR_DifferentialWeighingSettingPresenter_C::turnOnSpillCorrection(bool on) {
-  auto* snapshot = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<SCR_ApplicationSettingSnapshot_C*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s",
                                  "turnOnSpillCorrection");

@@ -399,7 +399,7 @@ SCR_TestWeightValueBase_C::~SCR_TestWeightValueBase_C() {
 }
 
 uint32_t SCR_TestWeightValueBase_C::unit() const {
-  auto* snapshot = dynamic_cast<TW::Snapshot*>(m_pCurrentSnapshot);
+  auto* snapshot = dynamic_cast<TW::Snapshot*>(m_pCurrentSnapshot.get());
   if (snapshot == nullptr) return m_unit;
   return m_kind == Kind::Actual ? snapshot->getSimpleActualUnit(m_slot) : snapshot->getSimpleNominalUnit(m_slot);
 }

@@ -1,0 +1,44 @@
+# Run by ctest: cmake -DSOURCE=<tree> -DWORK=<folder> -DGENERATOR=<g> -DCC=<c> -DCXX=<c++> -P this.
+
+set(module ${SOURCE}/cmake/SupportFilePassword.cmake)
+set(failures 0)
+
+# expect(<name> <ok|refused> <text the output must hold, or "">  cmake arguments...)
+function(expect name outcome text)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(all "${out}${err}")
+  if(outcome STREQUAL "ok" AND NOT result EQUAL 0)
+    message(SEND_ERROR "${name}: refused\n${all}")
+  elseif(outcome STREQUAL "refused" AND result EQUAL 0)
+    message(SEND_ERROR "${name}: configured")
+  elseif(text AND NOT all MATCHES "${text}")
+    message(SEND_ERROR "${name}: the output does not name ${text}\n${all}")
+  endif()
+  if(all MATCHES "Dv7kQ2mTx9LbR4wZ|Zq8Wn3Lp5Rt7Vx9Y")
+    message(SEND_ERROR "${name}: a password in the output\n${all}")
+  endif()
+endfunction()
+
+# The whole tree, each in a fresh folder: refused at the check, before anything is built.
+foreach(case IN ITEMS "release;-DBELSORA_RELEASE=ON" "release build type;-DCMAKE_BUILD_TYPE=Release"
+    "release with the development default;-DBELSORA_RELEASE=ON;-DBELSORA_SUPPORT_FILE_PASSWORD=Dv7kQ2mTx9LbR4wZ")
+  list(POP_FRONT case name)
+  file(REMOVE_RECURSE ${WORK})
+  expect("${name}" refused "BELSORA_SUPPORT_FILE_PASSWORD"
+    ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G ${GENERATOR} -DCMAKE_C_COMPILER=${CC} -DCMAKE_CXX_COMPILER=${CXX}
+    -DBELSORA_BUILD_TESTS=OFF -DBELSORA_BUILD_BENCH=OFF ${case})
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+
+# The check alone.
+expect("development" ok "" ${CMAKE_COMMAND} -P ${module})
+expect("release with the service side's value" ok ""
+  ${CMAKE_COMMAND} -DBELSORA_RELEASE=ON -DBELSORA_SUPPORT_FILE_PASSWORD=Zq8Wn3Lp5Rt7Vx9Y -P ${module})
+expect("release build type with the value" ok ""
+  ${CMAKE_COMMAND} -DCMAKE_BUILD_TYPE=Release -DBELSORA_SUPPORT_FILE_PASSWORD=Zq8Wn3Lp5Rt7Vx9Y -P ${module})
+expect("release build type, switched off" ok "" ${CMAKE_COMMAND} -DCMAKE_BUILD_TYPE=Release -DBELSORA_RELEASE=OFF -P ${module})
+expect("release without a value" refused "BELSORA_SUPPORT_FILE_PASSWORD" ${CMAKE_COMMAND} -DBELSORA_RELEASE=ON -P ${module})
+expect("a value too short" refused "16 letters and digits"
+  ${CMAKE_COMMAND} -DBELSORA_RELEASE=ON -DBELSORA_SUPPORT_FILE_PASSWORD=Zq8Wn3Lp5Rt7Vx9 -P ${module})
+expect("a value with other characters" refused "16 letters and digits"
+  ${CMAKE_COMMAND} -DBELSORA_SUPPORT_FILE_PASSWORD=Zq8Wn3Lp5Rt7Vx9- -P ${module})

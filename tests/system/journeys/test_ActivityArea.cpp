@@ -1,0 +1,173 @@
+// The activity selection area as its user meets it: pulled in from the fly-in handle of
+// the work screen, every application chosen by its tile, the adjustments and routine
+// tests started from theirs; the handle only where it belongs and inactive while the
+// host holds the keys; the area closed by Home and by a message raised over it.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <algorithm>
+#include <string>
+
+#include "JourneyHarness.h"
+
+namespace {
+
+using namespace Journeys;
+
+const QString kHandle = QStringLiteral("flyInHandle");
+
+// The area opened from the handle: its applications tab shows.
+testing::AssertionResult OpenTheArea(Screen& screen) {
+  if (!screen.Press(kHandle)) return testing::AssertionFailure() << "no handle to press";
+  if (!screen.WaitForText(QStringLiteral("Applications")))
+    return testing::AssertionFailure() << "the area did not open";
+  return testing::AssertionSuccess();
+}
+
+bool AreaOpen(const Screen& screen) {
+  // The tabs are drawn only while the area lies over the page.
+  return screen.CanPress(QStringLiteral("tab21"));
+}
+
+struct Tile {
+  const char* title;
+  int page;
+};
+
+// In the order the area offers them.
+constexpr Tile kApplications[] = {
+    {"Counting", 25}, {"Check\nweighing", 26}, {"Dynamic\nweighing", 30}, {"Formula-\ntion", 29},
+    {"Totaling", 28}, {"Back-\nweighing", 31}, {"Density", 27},           {"Differential\nweighing", 511},
+    {"Weighing", 24},
+};
+
+TEST_F(Journey, EveryApplicationIsChosenByItsTile) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    for (const Tile& tile : kApplications) {
+      SCOPED_TRACE(tile.title);
+      ASSERT_TRUE(OpenTheArea(screen));
+      ASSERT_TRUE(screen.Press(QString::fromUtf8(tile.title)));
+      ASSERT_TRUE(screen.WaitForPage(tile.page));
+      EXPECT_TRUE(WaitUntil([&] { return !AreaOpen(screen); }, 10s)) << screen.Where(QStringLiteral("the area closed"));
+      // Its work screen comes with its keys.
+      EXPECT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Menu")); }, 30s))
+          << screen.Where(QStringLiteral("the Menu key"));
+    }
+  });
+}
+
+// The tile of the application that runs closes the area; Home closes it too.
+TEST_F(Journey, TheRunningApplicationsTileAndHomeCloseTheArea) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_TRUE(OpenTheArea(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Weighing")));
+    EXPECT_TRUE(WaitUntil([&] { return !AreaOpen(screen); }, 10s)) << screen.Where(QStringLiteral("the area closed"));
+    EXPECT_EQ(screen.Page(), 24);
+    ASSERT_TRUE(OpenTheArea(screen));
+    screen.Key(Qt::Key_Home);
+    EXPECT_TRUE(WaitUntil([&] { return !AreaOpen(screen); }, 10s)) << screen.Where(QStringLiteral("Home closed it"));
+    EXPECT_EQ(screen.Page(), 24);
+    // The handle closes it as it opened it.
+    ASSERT_TRUE(OpenTheArea(screen));
+    ASSERT_TRUE(screen.Press(kHandle));
+    EXPECT_TRUE(WaitUntil([&] { return !AreaOpen(screen); }, 10s))
+        << screen.Where(QStringLiteral("the handle closed it"));
+  });
+}
+
+// Dragged along the handle, the area follows and stays open when let go past half way.
+TEST_F(Journey, TheAreaIsDraggedOpenAlongItsHandle) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(kHandle); }, 30s));
+    // The handle lies at the left edge, its middle 220 below the page's top.
+    ASSERT_TRUE(screen.Drag(QPointF(16, 220), QPointF(600, 220)));
+    EXPECT_TRUE(WaitUntil([&] { return AreaOpen(screen); }, 10s)) << screen.Where(QStringLiteral("dragged open"));
+  });
+}
+
+// The handle belongs to the fly-in pages and is inactive while a host command holds the
+// terminal's keys.
+TEST_F(Journey, TheHandleIsOnlyOnFlyInPagesAndRestsWhileTheHostHoldsTheKeys) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(kHandle); }, 30s));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Balance menu")));
+    QString why;
+    EXPECT_FALSE(screen.CanPress(kHandle, &why)) << "the balance menu is no fly-in page";
+    EXPECT_FALSE(screen.Property(kHandle, "visible").toBool());
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(24));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(kHandle); }, 30s));
+    // K 2: the host takes the terminal's keys; K 1 gives them back.
+    EXPECT_EQ(Kvel("K 2"), QStringList{QStringLiteral("K A")});
+    EXPECT_TRUE(WaitUntil([&] { return !screen.CanPress(kHandle); }, 10s))
+        << screen.Where(QStringLiteral("the handle inactive under K 2"));
+    EXPECT_TRUE(screen.Property(kHandle, "visible").toBool()) << "still drawn, inactive";
+    EXPECT_EQ(Kvel("K 1"), QStringList{QStringLiteral("K A")});
+    EXPECT_TRUE(WaitUntil([&] { return screen.CanPress(kHandle); }, 10s))
+        << screen.Where(QStringLiteral("the handle active again under K 1"));
+  });
+}
+
+// A message raised over the open area closes it: here the system error of a failing load
+// cell.
+TEST_F(Journey, AMessageRaisedOverTheAreaClosesIt) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_TRUE(OpenTheArea(screen));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("post_loadcell_error", "\"code\": 5, \"detail\": 0")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("System error")));
+    EXPECT_FALSE(AreaOpen(screen));
+    // Closed under the message, not only covered by it.
+    EXPECT_TRUE(WaitUntil([&] { return !screen.Property(QStringLiteral("activityArea"), "visible").toBool(); }, 10s))
+        << screen.Where(QStringLiteral("the area closed under the message"));
+  });
+}
+
+// The internal adjustment from its tile runs to its result page.
+TEST_F(Journey, TheInternalAdjustmentStartedFromItsTileRunsToItsResult) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_TRUE(OpenTheArea(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("tab22")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Internal")));
+    ASSERT_TRUE(screen.WaitForPage(39));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Please start")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForPage(156, 120s));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Balance adjusted")));
+  });
+}
+
+struct TestTile {
+  const char* title;
+  int page;
+};
+
+// Each routine test from its tile on the tests tab reaches its first step. Off until a
+// new balance has the routine tests' default test points.
+TEST_F(Journey, DISABLED_EachRoutineTestStartedFromItsTileReachesItsFirstStep) {
+  constexpr TestTile kTests[] = {{"Sensitivity", 35}, {"Repeat-\nability", 33}, {"Eccentricity", 34}};
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    for (const TestTile& test : kTests) {
+      SCOPED_TRACE(test.title);
+      ASSERT_TRUE(OpenTheArea(screen));
+      ASSERT_TRUE(screen.Press(QStringLiteral("tab23")));
+      ASSERT_TRUE(screen.Press(QString::fromUtf8(test.title)));
+      ASSERT_TRUE(screen.WaitForPage(test.page));
+      EXPECT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Start")); }, 30s))
+          << screen.Where(QStringLiteral("the first step's Start"));
+      screen.Key(Qt::Key_Home);
+      ASSERT_TRUE(screen.WaitForPage(24));
+    }
+  });
+}
+
+}  // namespace
