@@ -21,6 +21,7 @@ Rectangle {
         topIcon: RegularScreenData.titleBarTopIcon
         topBottomIcon: RegularScreenData.titleBarTopBottomIcon
         topType: RegularScreenData.actionTopType
+        onTopKey: key => ScreenManager.onGlobalKeyPress(key)
     }
 
     ContentTitle {
@@ -93,6 +94,7 @@ Rectangle {
         bottomType: RegularScreenData.actionBottomType
         bottomColor: RegularScreenData.actionBottomColorType
         saveActive: RegularScreenData.saveButtonActive
+        onKey: key => ScreenManager.onGlobalKeyPress(key)
     }
 
     Component.onCompleted: {
