@@ -22,9 +22,10 @@ Rectangle {
     property bool saveActive: false
     // A page whose bottom key waits for a choice: it, too, needs the save button active.
     property bool bottomNeedsSave: false
-    // The stepper's keys, for the pages that grey out the first and the last step.
-    property bool backwardEnabled: true
-    property bool forwardEnabled: true
+    // The stepper's keys: the backward key is off on the first step, the forward key on
+    // the last.
+    property bool backwardEnabled: bar.pageNumber > 1
+    property bool forwardEnabled: bar.pageNumber < bar.pageTotal
 
     signal key(int key)
 
@@ -72,7 +73,7 @@ Rectangle {
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenRetry:
             return [qsTr("Retry"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenSearch:
-            return [qsTr("Search"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
+            return [qsTr("Search"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         default:
             return ["", -1, false]
         }
