@@ -288,6 +288,26 @@ QVariant Screen::Property(const QString& objectName, const char* property) const
   });
 }
 
+QVariant Screen::PropertyBeside(const QString& text, const QString& objectName, const char* property) const {
+  return OnGui([&] {
+    QQuickWindow* window = Window();
+    if (window == nullptr) return QVariant();
+    std::vector<QQuickItem*> all;
+    Collect(window->contentItem(), all);
+    for (QQuickItem* item : all) {
+      if (PlainText(item) != text || VisibleRect(window, item).isEmpty()) continue;
+      // The nearest enclosing item that holds one: the text's own row or key.
+      for (QQuickItem* around = item->parentItem(); around != nullptr; around = around->parentItem()) {
+        std::vector<QQuickItem*> inside;
+        Collect(around, inside);
+        for (QQuickItem* beside : inside)
+          if (beside->objectName() == objectName) return beside->property(property);
+      }
+    }
+    return QVariant();
+  });
+}
+
 bool Screen::Drag(QPointF from, QPointF to) {
   // Step by step from this thread, as a finger moves, so that the list sees a drag.
   const qreal top = OnGui([this] {

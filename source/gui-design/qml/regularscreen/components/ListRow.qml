@@ -295,6 +295,7 @@ Item {
         height: row.height
 
         RowCheckMark {
+            objectName: "checkMark"
             anchors.centerIn: parent
             visible: row.control === "check"
             checked: row.controlOn
@@ -302,6 +303,7 @@ Item {
         }
 
         RowRadioMark {
+            objectName: "radioMark"
             anchors.centerIn: parent
             visible: row.control === "radio"
             checked: row.controlOn
