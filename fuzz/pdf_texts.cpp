@@ -1,6 +1,7 @@
 // Record texts (identifications a host or an operator typed, texts from damaged
 // storage: any bytes) through the PDF document's wrapping, truncation and drawing on
-// the real Noto Sans faces: no crash, every line valid UTF-8 with nothing lost or
+// the real Noto Sans faces and, for East Asian text, the real East Asian face with its
+// composite glyphs read from the file: no crash, every line valid UTF-8 with nothing lost or
 // added, truncations within their width, and no text ever puts libharu into its
 // error state (which would fail the report).
 //
@@ -48,6 +49,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   for (const char* face : {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"})
     std::filesystem::create_symlink(std::string("/usr/share/fonts/truetype/noto/") + face,
                                     g_root + "/usr/share/fonts/" + face);
+  std::filesystem::create_symlink("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                                  g_root + "/usr/share/fonts/wqy-microhei.ttc");
   ::setenv("BELSORA_ROOT", g_root.c_str(), 1);
   std::atexit([] {
     std::error_code ec;

@@ -95,7 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
     at += take;
     auto packet = factory.CreateDataFromBytes(wire);
     if (packet->GetType() == data::DataI::kNull) continue;
-    fixture->port->observer->OnDataReceive(std::move(packet));
+    // A handler's read past the arguments leaves the node: the receiving port drops the packet.
+    try {
+      fixture->port->observer->OnDataReceive(std::move(packet));
+    } catch (const ProcArgsDeserializer::OutOfBoundsException&) {
+    }
   }
   // A discovery response as PC software reads it.
   discovery::TcpIpDiscoveryResponse response;

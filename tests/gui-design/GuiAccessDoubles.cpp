@@ -619,6 +619,11 @@ bool RecordingBalanceAccess::ActiveCurrentPresetTareValue() {
   return script.presetTareApplied ? *script.presetTareApplied : IMP_BalanceAccess_C::ActiveCurrentPresetTareValue();
 }
 
+bool RecordingBalanceAccess::ClearPresetTareValue() {
+  BalanceBusiness::SYS_CallRecorder::Record("ClearPresetTareValue");
+  return IMP_BalanceAccess_C::ClearPresetTareValue();
+}
+
 bool RecordingBalanceAccess::GetPublishInfo(BalanceInterface::PublishInfo_ST& info) {
   if (!script.publishType) return IMP_BalanceAccess_C::GetPublishInfo(info);
   info = {};

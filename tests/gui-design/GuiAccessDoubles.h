@@ -298,6 +298,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
                     BalanceBusiness::CFG_HistoryFilter_ST filter) override;
   // The preset tare pages: recorded ("ActiveCurrentPresetTareValue"), answered by the script.
   bool ActiveCurrentPresetTareValue() override;
+  // Recorded ("ClearPresetTareValue"), then the real implementation's.
+  bool ClearPresetTareValue() override;
   // The maintenance pages: scripted while recordMaintenance, else the real implementation's.
   bool getPive3ConnectionChannelStatus() override;
   bool EnablePiveConnectionChannel() override;

@@ -341,10 +341,11 @@ TEST_F(AddDeviceFlow, AFreshFlowStartsOnUsbAndBluetoothFallsBackWhileNotConnecte
   EXPECT_FALSE(Handler()->getIsUSBDevicePrompt());
   EXPECT_EQ(Handler()->getUSBInterfaceDeviceType(), CFG_DEVICE_NONE);
 
-  // Bluetooth chosen and Next: the Bluetooth defaults, then back here without Bluetooth.
+  // Bluetooth chosen and Next: the Bluetooth defaults and the device type, then back
+  // here without Bluetooth.
   Tap(3);
   Press(kNext);
-  EXPECT_EQ(manager->getCurrentScreenID(), 192);
+  EXPECT_EQ(manager->getCurrentScreenID(), 180);
   auto* snapshot = Snapshot();
   ASSERT_NE(snapshot, nullptr);
   EXPECT_EQ(snapshot->getDevicesType(1), CFG_DEVICE_PRINTER);
@@ -406,7 +407,7 @@ TEST_F(AddDeviceFlow, AHeldInterfaceNamesItsHolderAndNextStaysUntilItIsFree) {
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     doubles.settings.interfaceHolders->clear();
     Press(kNext);
-    EXPECT_EQ(manager->getCurrentScreenID(), row.connection == 1 ? 180 : 192);
+    EXPECT_EQ(manager->getCurrentScreenID(), 180);
     EXPECT_FALSE(Handler()->getIsUSBDevicePrompt());
     manager->showScreen(172, true);
     Manager()->dropParameterSnapshotArray();
@@ -490,7 +491,7 @@ TEST_F(AddDeviceFlow, DeviceTypeDefaultsComeBeforeTheDuplicateCheck) {
     Tap(row.connection);
     Press(kNext);
     ASSERT_EQ(manager->getCurrentScreenID(), 180);
-    EXPECT_EQ(Build(), Strings{Radio(1, "Printer", true)});
+    EXPECT_EQ(Build()[0], Radio(1, "Printer", true));
     EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Device type"));
     calls.Clear();
     Press(kNext);
@@ -526,6 +527,59 @@ TEST_F(AddDeviceFlow, DeviceTypeDefaultsComeBeforeTheDuplicateCheck) {
   }
 }
 
+// Page 180 offers the types of its connection, and each goes on its way: a second
+// display on the converter after the damage warning, a barcode reader on Bluetooth to the
+// search with the Bluetooth defaults kept.
+TEST_F(AddDeviceFlow, TheDeviceTypesOfEachConnectionAndWhereTheyLead) {
+  struct Row {
+    const char* name;
+    int connection;
+    Strings offered;
+    int chosen;
+    int page;  // after Next (and the warning confirmed)
+  } rows[] = {
+      {"converter", 1, {Radio(1, "Printer", true), Radio(4, "Second display", false)}, 4, 181},
+      {"network", 2, {Radio(1, "Printer", true)}, 1, 190},
+      {"Bluetooth", 3, {Radio(1, "Printer", true), Radio(3, "Barcode reader", false)}, 3, 192},
+  };
+  links().bluetooth = true;
+  links().bluetoothAvailable = true;
+  BluetoothSwitch(true);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Open179();
+    Tap(row.connection);
+    Press(kNext);
+    ASSERT_EQ(manager->getCurrentScreenID(), 180);
+    EXPECT_EQ(Build(), row.offered);
+    if (row.chosen != 1) Tap(row.chosen);
+    calls.Clear();
+    Press(kNext);
+    if (row.chosen == 4) {
+      EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+                Strings{"SCR_MessagePresenter_C::showPossibleDeviceDamageMessageScreen"});
+      ConfirmMessage();
+    }
+    EXPECT_EQ(manager->getCurrentScreenID(), row.page);
+    auto* snapshot = Snapshot();
+    ASSERT_NE(snapshot, nullptr);
+    const int i = snapshot->getCurrentIndex();
+    EXPECT_EQ(snapshot->getDevicesType(i), row.chosen);
+    EXPECT_EQ(snapshot->getPhysicalConnectionType(i), row.connection);
+    if (row.chosen == 4) {
+      EXPECT_EQ(Build(), (Strings{Item(1, "Physical connection", "USB-RS232 converter", kAN),
+                                  Item(2, "Baudrate", "9600 dps", kAN), Item(3, "Bits/Parity", "8/No", kAN),
+                                  Item(4, "Data flow", "Xon/Xoff", kAN), Item(5, "Stop bit", "1 bit", kAN)}));
+    }
+    if (row.chosen == 3) {
+      EXPECT_EQ(snapshot->getDeviceModel(i), CFG_PRINTER_MODEL_RX10);
+    }
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    manager->showScreen(172, true);
+    Manager()->dropParameterSnapshotArray();
+  }
+}
+
 // A Bluetooth entry (set by the Bluetooth pairing, not by page 179) that meets a
 // configured printer goes on to the authentication page once the message is confirmed.
 TEST_F(AddDeviceFlow, ABluetoothDuplicateConfirmedGoesOnToTheAuthentication) {
@@ -534,6 +588,7 @@ TEST_F(AddDeviceFlow, ABluetoothDuplicateConfirmedGoesOnToTheAuthentication) {
   auto* snapshot = Snapshot();
   ASSERT_NE(snapshot, nullptr);
   snapshot->setPhysicalConnectionType(snapshot->getCurrentIndex(), CFG_INTERFACE_BLUETOOTH);
+  snapshot->setBluetoothDeviceAddress(snapshot->getCurrentIndex(), "00:1A:7D:DA:71:13");
   manager->showScreen(180, false);
   GuiTest::Flush();
   calls.Clear();
@@ -548,6 +603,18 @@ TEST_F(AddDeviceFlow, ABluetoothDuplicateConfirmedGoesOnToTheAuthentication) {
   manager->showScreen(180, false);
   GuiTest::Flush();
   Press(kNext);
+  EXPECT_EQ(manager->getCurrentScreenID(), 192);
+  // An entry not paired yet goes to the search whatever is configured: the device list
+  // asks once a device is picked.
+  links().devices = {Device(CFG_DEVICE_PRINTER, CFG_INTERFACE_USB)};
+  snapshot = Snapshot();
+  ASSERT_NE(snapshot, nullptr);
+  snapshot->setBluetoothDeviceAddress(snapshot->getCurrentIndex(), "");
+  manager->showScreen(180, false);
+  GuiTest::Flush();
+  calls.Clear();
+  Press(kNext);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"), Strings{});
   EXPECT_EQ(manager->getCurrentScreenID(), 192);
 }
 
@@ -1103,6 +1170,8 @@ class Searching : public AddDeviceFlow {
     links().bluetoothAvailable = true;
     Open179();
     Tap(3);
+    Press(kNext);
+    ASSERT_EQ(manager->getCurrentScreenID(), 180);
     calls.Clear();
     Press(kNext);
     ASSERT_EQ(manager->getCurrentScreenID(), 192);

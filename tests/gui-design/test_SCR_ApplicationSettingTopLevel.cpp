@@ -1882,6 +1882,26 @@ TEST_F(PresetTarePages, AChangeConfirmedOnTheWorkScreensPageIsSavedThenApplied) 
   EXPECT_LT(write, apply);
 }
 
+TEST_F(PresetTarePages, SwitchedOffOnTheWorkScreensPageTheModulesTareIsClearedAfterTheSave) {
+  Range(0, 200);
+  doubles.balance.script.presetTareApplied = true;
+  auto* screen = Stored72(true, "10");
+  calls.Clear();
+  screen->contentTitleOnOffSwitch(false);
+  screen->handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
+  GuiTest::Flush();
+  EXPECT_NE(Shown(), 72);
+  const Strings order = calls.All();
+  const auto write = std::find_if(order.begin(), order.end(), [](const std::string& l) {
+    return l.rfind("SetUserSettingData 61200 0", 0) == 0;
+  });  // stored off
+  const auto clear = std::find(order.begin(), order.end(), "ClearPresetTareValue");
+  EXPECT_NE(write, order.end());
+  ASSERT_NE(clear, order.end());
+  EXPECT_LT(write, clear);
+  EXPECT_EQ(calls.Starting("ActiveCurrentPresetTareValue"), Strings{}) << "the business layer applies none that is off";
+}
+
 TEST_F(PresetTarePages, AUnitChangeOnEitherUnitPageClearsTheValue) {
   Units(2, ThreeUnits());
   Range(0, 200);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -507,27 +508,47 @@ TEST(AdjustmentDetailDecoder, ExternalAndServicePanels) {
   FakeTexts texts;
   Weight weight;
   {
-    // A combined weight (single flag 0) with members 0 and 2 and bit 9 set, never shown.
+    // A combined weight (single flag 0) with members 0, 2 and 9 (the last of the ten
+    // stored test weights) and bit 10 set, which names none.
     Adjustment a(1);
     const size_t used = Adjustment::kBlock + 152;
-    std::memcpy(a.bytes.data() + used + 456, "\x05\x02", 2);
+    std::memcpy(a.bytes.data() + used + 456, "\x05\x06", 2);
     for (size_t i : {0, 2, 9}) a.text(Adjustment::kBlock + 1536 + 1360 * i + 271, "10" + std::to_string(i));
     SCR_AdjustmentDetailDecoder_C decoder;
     ASSERT_TRUE(decoder.load(a.record(), texts, weight));
     const Strings shown = Entry::Lines(decoder.rows());
-    const auto nominals = std::count_if(shown.begin(), shown.end(),
-                                        [](const std::string& s) { return s.rfind("Nominal weight|10", 0) == 0; });
-    EXPECT_EQ(nominals, 2);
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "Nominal weight|102 g"), shown.end());
+    Strings nominals;
+    std::copy_if(shown.begin(), shown.end(), std::back_inserter(nominals),
+                 [](const std::string& s) { return s.rfind("Nominal weight|10", 0) == 0; });
+    EXPECT_EQ(nominals, (Strings{"Nominal weight|100 g", "Nominal weight|102 g", "Nominal weight|109 g"}));
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Test weight type|Combined weight"), shown.end());
   }
   {
+    // A service entry at its stored offsets: the method in the head, the values in the
+    // internal adjustment's layout.
     Adjustment service(3);
     service.text(20, "Someone");  // the record's user name: a service entry shows "Service"
+    service.put32(116, 56);
+    service.put32(120, 3);
+    service.bytes[124] = 0;
+    service.bytes[222] = 1;
+    const double temperature = 21.4;
+    std::memcpy(service.bytes.data() + 224, &temperature, sizeof temperature);
+    service.bytes[232] = 9;  // 9.6.2026 14:05:07
+    service.bytes[233] = 6;
+    const uint16_t year = 2026;
+    std::memcpy(service.bytes.data() + 234, &year, sizeof year);
+    service.bytes[236] = 14;
+    service.bytes[237] = 5;
+    service.bytes[238] = 7;
+    service.text(282, "-0.050 %");
     SCR_AdjustmentDetailDecoder_C decoder;
     ASSERT_TRUE(decoder.load(service.record(), texts, weight));
-    const Strings shown = Entry::Lines(decoder.rows());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "User name|Service"), shown.end());
+    EXPECT_EQ(Entry::Lines(decoder.rows()),
+              (Strings{"top", "first|Canceled (By user)|message_cancelled_header_bright", "divider",
+                       "Balance adjusted|No", "divider", "Method|Internal service sensitivity adjustment",
+                       "Cell temperature|21.4 °C", "Level state|OK", "Adjustment start|9.6.2026 14:5:7",
+                       "User name|Service", "divider", "Correction|-0.050 %", "bottom"}));
     EXPECT_STREQ(decoder.kindIcon(), "service_header_dark");
   }
   {

@@ -1281,10 +1281,9 @@ TEST_F(HistoryDetails, AdjustmentEntriesStepWithTheirKindAndNoValueOfTheEntryBef
   mode10.category = 1;
   const uint32_t ten = 10;
   std::memcpy(mode10.result + 8, &ten, 4);
-  auto& service = (*list)[2].adjustment;
+  auto& service = (*list)[2].adjustment;  // the method in the head, as the procedure stores it
   service.category = 3;
-  const int32_t method = 44;
-  std::memcpy(service.result, &method, 4);
+  service.kind = 44;
   History()->setHistoryDataInfo(3, {}, {}, {});
   doubles.settings.refusedReads.insert(41019);
   History()->set_adjustmentHistoryIndex(0);

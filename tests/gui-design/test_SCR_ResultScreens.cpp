@@ -706,6 +706,27 @@ TEST_F(ResultDetails, WeightLinesApplicationLinesAndTheirEnds) {
   EXPECT_NE(log.find("unit is invalid, fun: setDetailsInfo, unit: 25"), std::string::npos);
 }
 
+// Piece counting: the reference, its average weight and, below it, where the reference
+// came from.
+TEST_F(ResultDetails, PieceCountingShowsWhereItsReferenceCameFrom) {
+  const std::pair<int32_t, const char*> sources[] = {{0, "(Default)"}, {1, "(Manual)"}, {2, "(Measured)"}, {7, "()"}};
+  for (const auto& [source, text] : sources) {
+    SCOPED_TRACE(source);
+    series.samples.clear();
+    auto& sample = series.Add();
+    sample.referencePieces = 10;
+    sample.referenceSource = source;
+    std::snprintf(sample.averagePieceWeight, sizeof sample.averagePieceWeight, "0.5");
+    Show(APP_TYPE_PIECE_COUNTING, 104, 0);
+    const Strings rows = Rows(list);
+    const auto reference = std::find(rows.begin(), rows.end(), "createPanelItemCenter|2|Reference PCS|10|false|1");
+    ASSERT_NE(reference, rows.end());
+    ASSERT_GE(rows.end() - reference, 3);
+    EXPECT_EQ(*(reference + 1), "createPanelItemCenter|3|Ref. average weight|0.5 g|false|1");
+    EXPECT_EQ(*(reference + 2), std::string("createPanelItemCenter|4||") + text + "|false|1");
+  }
+}
+
 TEST_F(ResultDetails, ASeriesClearedUnderTheOpenPageBuildsNothing) {
   series.Add();
   series.Add();

@@ -202,6 +202,9 @@ TEST_F(LiveWeight, DuringAnAdjustmentWorkFlowTheWeightTakesTheResolutionsDecimal
       {3, true, "0.0001", "8.5", "8.5"},
   };
   auto* switches = HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel();
+  // The first weight rebuilds the page from the application's state; the cases set the
+  // work flow themselves after it.
+  Weigh(Record(5, "0.0"));
   for (const auto& c : cases) {
     doubles.balance.script.resolution = c.resolution;
     switches->On_ApplicationSwitched(static_cast<BalanceBusiness::APP_ApplicationType_E>(c.application));

@@ -29,13 +29,15 @@ std::string SandboxParent() {
   return fs::temp_directory_path().string();
 }
 
-// The PDF reports load Noto Sans from the device's font folder; Debian keeps the faces
-// a folder lower. Without the machine's faces the links dangle, as a missing font.
+// The PDF reports load Noto Sans and the East Asian face from the device's font folder;
+// Debian keeps the faces a folder lower. Without the machine's faces the links dangle,
+// as a missing font.
 void LinkReportFonts(const std::string& root) {
   std::error_code ec;
   fs::create_directories(root + "/usr/share/fonts", ec);
   for (const char* face : {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"})
     fs::create_symlink(std::string("/usr/share/fonts/truetype/noto/") + face, root + "/usr/share/fonts/" + face, ec);
+  fs::create_symlink("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", root + "/usr/share/fonts/wqy-microhei.ttc", ec);
 }
 }  // namespace
 

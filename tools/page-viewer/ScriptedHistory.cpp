@@ -180,14 +180,15 @@ void AdjustmentOutcome(BalanceBusiness::CFG_AdjustmentHistory_ST& entry, int n) 
       Put(b, 201, "0.013 %");
       b[272] = b[273] = 1;
       break;
-    case 3: {  // service
-      const int32_t method = 44;
-      std::memcpy(b, &method, sizeof method);
-      b[8] = 1;
+    case 3: {  // service: the method in the head, the values as an internal adjustment's
+      entry.kind = 44;
+      b[4] = 1;
+      Put(b, 12, "Service");
+      b[102] = 1;
       const double cell = 21.9;
-      std::memcpy(b + 17, &cell, sizeof cell);
-      Put32(b, 25, 1);
-      Put(b, 29, "0.003 %");
+      std::memcpy(b + 104, &cell, sizeof cell);
+      std::memcpy(b + 112, &entry.clock, sizeof entry.clock);
+      Put(b, 162, "0.003 %");
       break;
     }
     default:
@@ -267,8 +268,7 @@ ScriptedHistory::ScriptedHistory(uint32_t kind, int count) : m_kind(kind), m_rec
         record.adjustment.clock = clock;
         Name(record.adjustment.userName, sizeof record.adjustment.userName, n);
         AdjustmentOutcome(record.adjustment, n);
-        // The service record keeps its result after its method.
-        std::memcpy(record.adjustment.result + (record.adjustment.category == 3 ? 4 : 0), &result, sizeof result);
+        std::memcpy(record.adjustment.result, &result, sizeof result);
         break;
       case BalanceBusiness::CFG_HISTORY_SERVICE:
         record.service.lastService = clock.date;

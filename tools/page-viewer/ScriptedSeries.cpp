@@ -180,6 +180,10 @@ ScriptedSeries::ScriptedSeries(APP_ApplicationType_E type, int samples) : m_type
     std::snprintf(text, sizeof text, "%+.4f", net - 12.5);
     Put(s.differenceToTarget, text);
     Put(s.differenceUnit, "g");
+    // Piece counting's reference, a measured one.
+    s.referencePieces = 10;
+    s.referenceSource = APP_REFERENCE_PIECE_WEIGHT;
+    Put(s.averagePieceWeight, "1.2346");
   }
   m_samples = std::move(list);
   auto formulation = std::make_shared<std::vector<ADP_FormulationSamples_ST>>();

@@ -6102,7 +6102,7 @@ va</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Klepněte na „+“ a přidejte a nakonfigurujte periferie a příslušenství.</translation>
+        <translation>Klepněte na „+“ a přidejte a nakonfigurujte periferní zařízení.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8561,6 +8561,18 @@ va</translation>
     <message>
         <source>Ref. average weight</source>
         <translation>Ref. průměrná hmotnost</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>výchozí</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>ruční</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>změřená</translation>
     </message>
     <message>
         <source>Tolerance state</source>

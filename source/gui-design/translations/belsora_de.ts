@@ -6091,7 +6091,7 @@ ment</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Tippen Sie auf „+“, um Peripheriegeräte und Zubehör hinzuzufügen und zu konfigurieren.</translation>
+        <translation>Tippen Sie auf „+“, um Peripheriegeräte hinzuzufügen und zu konfigurieren.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8546,6 +8546,18 @@ ment</translation>
     <message>
         <source>Ref. average weight</source>
         <translation>Mittl. Referenzgewicht</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuell</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>gemessen</translation>
     </message>
     <message>
         <source>Tolerance state</source>

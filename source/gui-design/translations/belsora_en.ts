@@ -6091,7 +6091,7 @@ ment</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Tap &quot;+&quot; to add and configure peripherals and accessoires.</translation>
+        <translation>Tap &quot;+&quot; to add and configure peripheral devices.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8546,6 +8546,18 @@ ment</translation>
     <message>
         <source>Ref. average weight</source>
         <translation>Ref. average weight</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Measured</translation>
     </message>
     <message>
         <source>Tolerance state</source>

@@ -6091,7 +6091,7 @@ tión</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Toque «+» para añadir y configurar periféricos y accesorios.</translation>
+        <translation>Toque «+» para añadir y configurar dispositivos periféricos.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8546,6 +8546,18 @@ tión</translation>
     <message>
         <source>Ref. average weight</source>
         <translation>Peso medio de ref.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>predeterminada</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>medida</translation>
     </message>
     <message>
         <source>Tolerance state</source>

@@ -6091,7 +6091,7 @@ tion</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Appuyez sur « + » pour ajouter et configurer des périphériques et des accessoires.</translation>
+        <translation>Appuyez sur « + » pour ajouter et configurer des périphériques.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8546,6 +8546,18 @@ tion</translation>
     <message>
         <source>Ref. average weight</source>
         <translation>Poids moyen de réf.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuelle</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>mesurée</translation>
     </message>
     <message>
         <source>Tolerance state</source>

@@ -6080,7 +6080,7 @@ lés</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Koppintson a „+” gombra perifériák és tartozékok hozzáadásához és konfigurálásához.</translation>
+        <translation>Koppintson a „+” gombra perifériás eszközök hozzáadásához és konfigurálásához.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8531,6 +8531,18 @@ lés</translation>
     <message>
         <source>Ref. average weight</source>
         <translation>Ref. átlagtömeg</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>alapértelmezett</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>kézi</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>mért</translation>
     </message>
     <message>
         <source>Tolerance state</source>

@@ -6091,7 +6091,7 @@ ne</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Toccare &quot;+&quot; per aggiungere e configurare periferiche e accessori.</translation>
+        <translation>Toccare &quot;+&quot; per aggiungere e configurare dispositivi periferici.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8546,6 +8546,18 @@ ne</translation>
     <message>
         <source>Ref. average weight</source>
         <translation>Peso medio rif.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>predefinito</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuale</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>misurato</translation>
     </message>
     <message>
         <source>Tolerance state</source>

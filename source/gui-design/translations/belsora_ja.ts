@@ -6080,7 +6080,7 @@ ment</source>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>「+」をタップして周辺機器やアクセサリーを追加・設定します。</translation>
+        <translation>「+」をタップして周辺機器を追加・設定します。</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8531,6 +8531,18 @@ ment</source>
     <message>
         <source>Ref. average weight</source>
         <translation>基準平均重量</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>測定</translation>
     </message>
     <message>
         <source>Tolerance state</source>

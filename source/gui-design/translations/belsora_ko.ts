@@ -6080,7 +6080,7 @@ ment</source>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>&quot;+&quot;를 탭하여 주변 장치와 액세서리를 추가하고 구성하십시오.</translation>
+        <translation>&quot;+&quot;를 탭하여 주변 장치를 추가하고 구성하십시오.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8531,6 +8531,18 @@ ment</source>
     <message>
         <source>Ref. average weight</source>
         <translation>기준 평균 중량</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>측정</translation>
     </message>
     <message>
         <source>Tolerance state</source>

@@ -6091,7 +6091,7 @@ heer</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Tik op &quot;+&quot; om randapparatuur en accessoires toe te voegen en te configureren.</translation>
+        <translation>Tik op &quot;+&quot; om randapparatuur toe te voegen en te configureren.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8546,6 +8546,18 @@ heer</translation>
     <message>
         <source>Ref. average weight</source>
         <translation>Gem. referentiegewicht</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>standaard</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>handmatig</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>gemeten</translation>
     </message>
     <message>
         <source>Tolerance state</source>

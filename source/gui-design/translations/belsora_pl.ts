@@ -6102,7 +6102,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Dotknij „+”, aby dodać i skonfigurować urządzenia peryferyjne i akcesoria.</translation>
+        <translation>Dotknij „+”, aby dodać i skonfigurować urządzenia peryferyjne.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8561,6 +8561,18 @@ dzanie</translation>
     <message>
         <source>Ref. average weight</source>
         <translation>Ref. masa średnia</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>domyślna</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>ręczna</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>zmierzona</translation>
     </message>
     <message>
         <source>Tolerance state</source>

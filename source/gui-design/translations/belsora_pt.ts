@@ -6091,7 +6091,7 @@ mento</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Toque em &quot;+&quot; para adicionar e configurar periféricos e acessórios.</translation>
+        <translation>Toque em &quot;+&quot; para adicionar e configurar dispositivos periféricos.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8546,6 +8546,18 @@ mento</translation>
     <message>
         <source>Ref. average weight</source>
         <translation>Peso médio de ref.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>padrão</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manual</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>medida</translation>
     </message>
     <message>
         <source>Tolerance state</source>

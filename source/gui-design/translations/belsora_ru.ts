@@ -6102,7 +6102,7 @@ ment</source>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Нажмите «+», чтобы добавить и настроить периферийные устройства и принадлежности.</translation>
+        <translation>Нажмите «+», чтобы добавить и настроить периферийные устройства.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8561,6 +8561,18 @@ ment</source>
     <message>
         <source>Ref. average weight</source>
         <translation>Эталон. средний вес</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>по умолчанию</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>вручную</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>измерен</translation>
     </message>
     <message>
         <source>Tolerance state</source>

@@ -6080,7 +6080,7 @@ tim</translation>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>Çevre birimleri ve aksesuarları eklemek ve yapılandırmak için &quot;+&quot; simgesine dokunun.</translation>
+        <translation>Çevre birimlerini eklemek ve yapılandırmak için &quot;+&quot; simgesine dokunun.</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8531,6 +8531,18 @@ tim</translation>
     <message>
         <source>Ref. average weight</source>
         <translation>Ref. ortalama ağırlığı</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>varsayılan</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>manuel</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>ölçülen</translation>
     </message>
     <message>
         <source>Tolerance state</source>

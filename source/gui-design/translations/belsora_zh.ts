@@ -6080,7 +6080,7 @@ ment</source>
     </message>
     <message>
         <source>Tap &quot;+&quot; to add and configure peripherals and accessoires.</source>
-        <translation>点击“+”添加并配置外围设备和附件。</translation>
+        <translation>点击“+”添加并配置外围设备。</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -8531,6 +8531,18 @@ ment</source>
     <message>
         <source>Ref. average weight</source>
         <translation>参考平均重量</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>测量</translation>
     </message>
     <message>
         <source>Tolerance state</source>

@@ -10,6 +10,7 @@
 
 #include "AppBench.h"
 #include "PublishCapture.h"
+#include "balance/applications/ADP_StoredResults.h"
 #include "balance/applications/applicationbase/APP_TestWeight.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedure.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
@@ -92,15 +93,18 @@ TEST_F(Quality, TheNewestDecisiveAdjustmentDecides) {
   }
 }
 
-TEST_F(Quality, AServiceAdjustmentIsReadByItsOwnResultField) {
-  auto record = std::make_unique<CFG_AdjustmentHistory_ST>();
-  record->category = 3;
-  ADP_ServiceAdjustmentResult_ST values{};
-  values.method = 44;  // the first word: not the result
-  values.result = 0;
-  std::memcpy(record->result, &values, sizeof values);
-  ASSERT_EQ(History()->StoreAdjustmentHistory(*record), 1);
-  EXPECT_TRUE(manager()->isLastAdjustmentSuccess());
+TEST_F(Quality, AServiceAdjustmentIsReadByTheResultOfItsResultBlock) {
+  for (const auto& [code, success] : {std::pair{2, false}, std::pair{0, true}}) {
+    auto record = std::make_unique<CFG_AdjustmentHistory_ST>();
+    record->category = 3;
+    record->kind = 44;  // the method, in the head
+    auto values = std::make_unique<ADP_InternalAdjustmentResult_ST>();
+    std::memset(static_cast<void*>(values.get()), 0, sizeof *values);
+    values->result = code;
+    std::memcpy(record->result, values.get(), sizeof *values);
+    ASSERT_EQ(History()->StoreAdjustmentHistory(*record), 1);
+    EXPECT_EQ(manager()->isLastAdjustmentSuccess(), success) << code;
+  }
 }
 
 TEST_F(Quality, EachRoutineTestKindIsRatedByItsNewestDecisiveEntry) {

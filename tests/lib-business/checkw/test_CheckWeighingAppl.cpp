@@ -7,20 +7,25 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BasicWeighBench.h"
 #include "BusinessFixture.h"
+#include "GoldenText.h"
 #include "PublishCapture.h"
 #include "WeighingFixture.h"
 #include "WeightsFixture.h"
 #include "balance/applications/checkweighing/APP_CheckWeighingAppl.h"
 #include "balance/publish/PUB_FormatUnion.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
+#include "balanceinterface/IMP_AppProcessingNotifier.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
 #include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
@@ -30,6 +35,44 @@ namespace {
 using namespace BalanceBusiness;
 using BasicWeighTest::EditItem;
 using BasicWeighTest::PutAt;
+
+// The check-weighing states as the screens are told them.
+class CheckStates final : public BalanceInterface::UI_AppStateObserver_I {
+ public:
+  CheckStates() { BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->SetAppStateObserver(this); }
+  ~CheckStates() override { BalanceInterface::IMP_AppProcessingNotifier_C::Instance()->ClearAppStateObserver(this); }
+  void On_CheckWeighingStateChanged(const APP_ApplicationStateData_ST& data) override {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_states.push_back(data.state);
+  }
+  std::vector<uint32_t> Take() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::exchange(m_states, {});
+  }
+  void On_SensitivityTestStateChanged(const APP_RoutineTestStateData_ST&) override {}
+  void On_RepeatabilityTestStateChanged(const APP_RoutineTestStateData_ST&) override {}
+  void On_EccentricityTestStateChanged(const APP_RoutineTestStateData_ST&) override {}
+  void On_InternalAdjustmentStateChanged(const APP_AdjustmentStateData_ST&) override {}
+  void On_TriggerInternalAdjustmentStateChanged(const APP_AdjustmentStateData_ST&) override {}
+  void On_ExternalAdjustmentStateChanged(const APP_AdjustmentStateData_ST&) override {}
+  void On_BasicWeighingStateChanged(const APP_ApplicationStateData_ST&) override {}
+  void On_PieceCountingStateChanged(const APP_ApplicationStateData_ST&) override {}
+  void On_DensityStateChanged(const APP_DensityStateData_ST&) override {}
+  void On_FormulationStateChanged(const APP_FormulationStateData_ST&) override {}
+  void On_DynamicStateChanged(const APP_DynamicStateData_ST&) override {}
+  void On_BackWeighingStateChanged(const APP_BackWeighingStateData_ST&) override {}
+  void On_TotalingStateChanged(const APP_TotalingStateData_ST&) override {}
+  void On_DifferentialWeighingStateChanged(const APP_DifferentialStateData_ST&) override {}
+  void On_ServiceTest(const ServiceTest_ST&) override {}
+  void On_ServiceTestStateChanged(const ServiceTest_ST&) override {}
+  void On_AutoTareStateChanged(Utilities::ADP_AutoTareState_E) override {}
+  void On_NextSampleIdDataChanged(const APP_AppIdentificationsData_ST&) override {}
+  void On_SampleIdNeedPrompt(const APP_AppSampleIdNeedPrompt_ST&) override {}
+
+ private:
+  std::mutex m_mutex;
+  std::vector<uint32_t> m_states;
+};
 
 struct Settings {
   uint32_t mode{1};
@@ -113,6 +156,22 @@ class CheckSeries : public CheckWeighing {
   void Sample(double net) {
     FeedIn(net);
     Event(32);
+  }
+  // Completes the series with a printer and series-result publishing set: what is published.
+  auto CompleteWithPrinter() {
+    EditItem(60240, [](uint8_t* b) {
+      b[0] = 1;  // printer
+      b[2] = 1;  // publish the series result
+    });
+    struct Printer : SYS_DevicePort_I {
+      bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
+      bool findServiceSetting(uint32_t) override { return false; }
+    } printer;
+    SYS_BusinessPorts::SetDevice(&printer);
+    (void)m_publish->Take();
+    Event(33);
+    SYS_BusinessPorts::SetDevice(nullptr);
+    return Published(PUB_TYPE_CHECK_RESULT);
   }
 };
 
@@ -533,8 +592,11 @@ TEST_F(CheckSeries, TheNineHundredNinetyNinthSampleFillsTheSeries) {
     Event(32);
     EXPECT_EQ(app->getApplicationResultCounter(), 999U) << "no 1000th sample";
     if (c.emptied) Feed(0, true);
+    CheckStates states;
     Event(5);
     EXPECT_EQ(app->GetState(), c.afterDelete) << c.mode;
+    EXPECT_EQ(states.Take(), std::vector<uint32_t>{static_cast<uint32_t>(c.afterDelete)})
+        << "one notification per delete, of the state it ends in: " << c.mode;
     EXPECT_EQ(app->getApplicationResultCounter(), 998U);
     Event(34);
     manager()->Reset();
@@ -616,19 +678,7 @@ TEST_F(CheckSeries, TheSeriesResultIsPublishedOnCompletion) {
   Sample(10);
   Sample(12);
   Sample(14);
-  EditItem(60240, [](uint8_t* b) {
-    b[0] = 1;  // printer
-    b[2] = 1;  // publish the series result
-  });
-  struct Printer : SYS_DevicePort_I {
-    bool HasDeviceOfKind(uint32_t kind) override { return kind == 1; }
-    bool findServiceSetting(uint32_t) override { return false; }
-  } printer;
-  SYS_BusinessPorts::SetDevice(&printer);
-  (void)m_publish->Take();
-  Event(33);
-  SYS_BusinessPorts::SetDevice(nullptr);
-  const auto results = Published(PUB_TYPE_CHECK_RESULT);
+  const auto results = CompleteWithPrinter();
   ASSERT_EQ(results.size(), 1U);
   const auto& r = results[0].record->applicationResult;
   EXPECT_EQ(r.resultNumber, 3);
@@ -637,6 +687,30 @@ TEST_F(CheckSeries, TheSeriesResultIsPublishedOnCompletion) {
   ASSERT_NE(r.samples, nullptr);
   EXPECT_DOUBLE_EQ(static_cast<const ADP_ApplicationSamples_ST*>(r.samples)[1].weight.netWeight, 12);
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady) << "the series stays";
+}
+
+// The series printout's task identifications are the next sample's: one changed after
+// the last sample (a new batch for the rest of the series) prints as changed.
+TEST_F(CheckSeries, TheSeriesPrintoutTakesTheTaskIdsOfTheNextSample) {
+  APP_AppIdentificationsData_ST ids{};
+  BasicWeighTest::SetEntry(ids, 0, "Batch", "B-7", true, false, false, 0);
+  BasicWeighTest::SetEntry(ids, 1, "Order", "O-1", true, false, false, 0);
+  BasicWeighTest::StoreIdentifications(ids, 61301);
+  StartSeries();
+  Sample(10);
+  Sample(12);
+  auto next = app->GetSampleIdData();
+  ASSERT_STREQ(next.entries[0].value, "B-7");
+  std::strcpy(next.entries[0].value, "B-8");
+  app->setIdentificationsInfo(next);
+  const auto results = CompleteWithPrinter();
+  ASSERT_EQ(results.size(), 1U);
+  const auto& r = results[0].record->applicationResult;
+  EXPECT_STREQ(r.series.entries[0].value, "B-8");
+  EXPECT_STREQ(r.series.entries[1].value, "O-1");
+  PUB_PrinterFormatter_C::Lines lines;
+  PUB_PrinterFormatApplication_C::PrintingCheckWeighingResult(r, lines);
+  EXPECT_EQ(GoldenText::Text(lines), GoldenText::Golden("check_weighing_series_task_ids.txt"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The history printouts against the real history store on a balance of 0.001 g
 // readability: header and filter, the adjustment and routine-test histories against
-// texts written by hand, the service and software-update histories and the value texts.
+// texts written by hand (and a service adjustment as the balance procedure stores it),
+// the service and software-update histories and the value texts.
 
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -16,9 +18,14 @@
 #include "PrintoutFixture.h"
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatHistory.h"
+#include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_CurrentUser.h"
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_ResolutionText.h"
+#include "system/timer/SYS_TimerScheduler.h"
+#include "weighing/WP_BalanceMngr_C.h"
+#include "weighing/WP_WeightMngr_C.h"
 
 namespace BusinessTest {
 namespace {
@@ -364,6 +371,46 @@ TEST_F(HistoryPrintout, GoldenAdjustmentHistory) {
     H::FormatAdjustmentHistory(Filter(0), lines);
     EXPECT_EQ(Joined(lines), Golden("adjustment_history.txt")) << catalogue;
   }
+}
+
+// A service adjustment (one the module ran without a requester) as the balance
+// procedure stores it: the printout reads back what the writer wrote.
+TEST_F(HistoryPrintout, AServiceAdjustmentAsTheProcedureStoredIt) {
+  SetUserManagement(true);
+  ASSERT_TRUE(PlatformCore::SYS_TimerScheduler_C::Instance()->Init());
+  auto* weights = SYS_WeightMngr_C::Instance();
+  auto* procedures = SYS_BalanceProcedureMngr_C::Instance();
+  weights->Init();
+  procedures->Init();
+  auto* platform = PlatformCore::WP_BalanceMngr_C::Instance();
+  Weight last = Sample(0);
+  last.temperature = 23.5;
+  PlatformCore::WP_WeightMngr_C::Instance()->DeliverWeight(last);
+  platform->SetVerificationFactor(0.9995);
+  platform->SetBalanceInternalWeight(200.0);
+  auto word = [platform](int kind, int value) {
+    platform->BalanceStateHandler(static_cast<uint16_t>((kind << 8) | value));
+  };
+  word(3, 56);  // internal service sensitivity adjustment
+  word(2, 4);   // the module adjusts
+  word(4, 1);   // and is done
+  word(2, 1);
+  procedures->Release();
+  weights->Release();
+  PlatformCore::SYS_TimerScheduler_C::Release();
+
+  PUB_PrinterFormatter_C::Lines lines;
+  H::FormatAdjustmentHistory(Filter(0), lines);
+  const auto heading = std::find(lines.begin(), lines.end(), Heading("INT. SER. ADJUST. RESULT"));
+  ASSERT_NE(heading, lines.end()) << Joined(lines);
+  EXPECT_EQ(PUB_PrinterFormatter_C::Lines(heading, lines.end()),
+            (PUB_PrinterFormatter_C::Lines{Heading("INT. SER. ADJUST. RESULT"), Pair("Type", "Service"),
+                                           Pair("Status", "Passed"), Pair("Balance adjusted", "Yes"),
+                                           Pair("Cell temp.",
+                                                "23.5 \x1D"
+                                                "C"),
+                                           Pair("Level State", "Out of level"), Pair("At", "2026-12-17 - 12:00:00"),
+                                           Pair("User ID", "Service"), Pair("Correction", "-0.050 %")}));
 }
 
 TEST_F(HistoryPrintout, AdjustmentConversions) {

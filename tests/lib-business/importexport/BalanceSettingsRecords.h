@@ -61,6 +61,9 @@ inline const std::string& SharePassword() {
   static const std::string password = "Vq7!share-Pass_0123456789-abcdefghijKLMN";
   return password;
 }
+// The share password as earlier builds exported it under the built-in export key:
+// every block of it, three of them.
+constexpr const char* kOldFormSharePassword = "3pSOe8KW3BcPM1JpwAC1++YNWNOH4+blRXCEygcJOML4Ylt+CIy1YAzS4FRKmEQ7";
 
 // Every field the file carries set to a value of its own; the modes are manual
 // addresses, a command service on the USB-RS232 converter and the PC software on the
@@ -167,7 +170,9 @@ inline std::vector<Carried> CarriedBytes(uint16_t id, const Bytes& s, bool appro
       }
       break;
     case kServicesItem:
-      c = {{0, 1}, {4, 4}, {572, 1}, {576, 4}, {612, 1}, {616, 4}, {36, 536}};
+      // The password's first 16 bytes only (kPassword): the import leaves the rest of
+      // its field zero.
+      c = {{0, 1}, {4, 4}, {572, 1}, {576, 4}, {612, 1}, {616, 4}, {36, kPassword - 36}, {kPassword, 16}};
       switch (Get32(s, 4)) {
         case 0:
           c.push_back({8, 4});

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <chrono>
+#include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -40,6 +42,15 @@ class SettingsFile : public ImportExportFixture {
     groups.groups[2].rights[103 - 89] = 0;  // no formulation
     Store(kGroups, groups);
   }
+  // Applications whose values read back as they are written (a default store's empty
+  // automatic zero comes back as 0).
+  void SeedApplications() {
+    for (const auto& [id, bytes] : SeededApplicationItems()) {
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      std::memcpy(value->bytes, bytes.data(), bytes.size());
+      ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(id, value.get()), 1) << id;
+    }
+  }
   // The store as a balance leaves the factory, for the four user-management items.
   void DefaultUserManagement() {
     for (uint16_t id : {kGeneral, kLogout, kGroups, kUsers}) {
@@ -56,6 +67,39 @@ class SettingsFile : public ImportExportFixture {
     text = std::regex_replace(text, std::regex(" checksum=\"[0-9a-f]+\""), "");
     text = std::regex_replace(text, std::regex("<(Date|Time)>[^<]*</(Date|Time)>"), "<$1/>");
     return std::regex_replace(text, std::regex("<ExportDateTime>[^<]*</ExportDateTime>"), "<ExportDateTime/>");
+  }
+  // Every item as the cache holds it and as the storage holds it (its default where
+  // nothing is stored: a value put back may be stored where none was), after the
+  // write-behind; the two arrays entry by entry.
+  std::map<std::string, std::vector<uint8_t>> CachedAndStored() {
+    Flush();
+    std::map<std::string, std::vector<uint8_t>> values;
+    auto value = std::make_unique<BalanceBusiness::BALTypes>();
+    for (uint16_t i = 0; i < SYS_MemStorageMngr_C::kItemCount; ++i) {
+      const uint16_t id = SYS_MemStorageMngr_C::SizedIdentifiers()[i];
+      const uint32_t size = SYS_MemStorageMngr_C::GetNVUserDataSize(id);
+      if (SYS_MemStorageMngr_C::IsArrayItem(id) || size > BalanceBusiness::BALTypes::kSize) continue;
+      values["cached " + std::to_string(id)] = Item(id);
+      std::memset(value->bytes, 0, sizeof value->bytes);
+      (void)SYS_MemStorageMngr_C::Instance()->ReadItem(id, value.get());
+      values["stored " + std::to_string(id)] = std::vector<uint8_t>(value->bytes, value->bytes + size);
+    }
+    auto entry = std::make_unique<BalanceBusiness::BALArrayTypes>();
+    for (const auto& [id, count] : {std::pair<uint16_t, uint16_t>{60031, 10}, {60032, 3}}) {
+      const uint32_t size = SYS_MemStorageMngr_C::GetNVUserDataSize(id);
+      for (uint16_t n = 0; n < count; ++n) {
+        uint32_t length = 0;
+        std::memset(entry->bytes, 0, sizeof entry->bytes);
+        (void)BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserDataByOffset(id, entry.get(), length, n, 1);
+        values["cached " + std::to_string(id) + "/" + std::to_string(n)] =
+            std::vector<uint8_t>(entry->bytes, entry->bytes + size);
+        std::memset(entry->bytes, 0, sizeof entry->bytes);
+        (void)SYS_MemStorageMngr_C::Instance()->ReadEntries(id, entry->bytes, n, 1);
+        values["stored " + std::to_string(id) + "/" + std::to_string(n)] =
+            std::vector<uint8_t>(entry->bytes, entry->bytes + size);
+      }
+    }
+    return values;
   }
   int Inspect(const std::string& path, CFG_ImportExportSettingsFileInfo_ST& info) {
     return IE::getImportFileInfo(path, info);
@@ -76,13 +120,7 @@ TEST_F(SettingsFile, GoldenFileOfTheUserManagementGroup) {
 
 TEST_F(SettingsFile, ExportImportExportGivesTheSameFileButForTheTimeAndTheChecksum) {
   SeedUserManagement();
-  // Applications whose values read back as they are written (a default store's empty
-  // automatic zero comes back as 0).
-  for (const auto& [id, bytes] : SeededApplicationItems()) {
-    auto value = std::make_unique<BalanceBusiness::BALTypes>();
-    std::memcpy(value->bytes, bytes.data(), bytes.size());
-    ASSERT_EQ(BalanceBusiness::UTL_DataOwner_C::Instance()->SetUserData(id, value.get()), 1) << id;
-  }
+  ASSERT_NO_FATAL_FAILURE(SeedApplications());
   const std::string first = Export("first.vke", true, true, true, true);
   EXPECT_EQ(m_events.Take(), (std::vector<uint32_t>{90, 93}));
   DefaultUserManagement();
@@ -170,6 +208,40 @@ TEST_F(SettingsFile, TheStorageGoneBetweenGroupsStoresNothing) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+// A storage write that fails in the commit: the import has failed (102, not 94), and
+// the store, cache and storage, is as before: an export after it is the export before.
+TEST_F(SettingsFile, AStorageWriteFailingInTheCommitRaisesTheErrorAndLeavesTheStoreAsItWas) {
+  SeedUserManagement();
+  ASSERT_NO_FATAL_FAILURE(SeedApplications());
+  const std::string path = Export("a.vke", true, true, true, true);
+  DefaultUserManagement();
+  auto system = Record<std::array<uint8_t, 20>>(60024);
+  system[0] = 2;
+  Store(60024, system);
+  const auto before = CachedAndStored();
+  const std::string exportedBefore = TestSupport::readWholeFile(Export("before.vke", true, true, true, true));
+  m_events.Take();
+  // The user list is written amid the single items; the test-weight list last of all.
+  for (const uint16_t failing : {kUsers, uint16_t{60031}}) {
+    SCOPED_TRACE(failing);
+    SYS_MemStorageMngr_C::SetWriteFaultForTest([failing](uint16_t id) { return id == failing; });
+    bool vanished = true;
+    const std::string log = Captured([&] { vanished = IE::importSettings(kUsb, true, true, true, true, path); });
+    SYS_MemStorageMngr_C::SetWriteFaultForTest({});
+    EXPECT_FALSE(vanished);
+    EXPECT_EQ(m_events.Take(), (std::vector<uint32_t>{91, 92, 102}));
+    EXPECT_NE(log.find("import: the store refused an item"), std::string::npos) << log;
+    EXPECT_FALSE(SYS_MemStorageMngr_C::Instance()->IsImportRunning());
+    EXPECT_EQ(CachedAndStored(), before);
+    EXPECT_EQ(TestSupport::readWholeFile(Export("after.vke", true, true, true, true)), exportedBefore);
+    m_events.Take();
+  }
+  // The same import on a storage that takes every write changes the store.
+  EXPECT_FALSE(IE::importSettings(kUsb, true, true, true, true, path));
+  EXPECT_EQ(m_events.Take(), (std::vector<uint32_t>{91, 92, 94}));
+  EXPECT_NE(CachedAndStored(), before);
+}
+
 TEST_F(SettingsFile, EveryWayOutBeforeTheCommitStoresNothing) {
   SeedUserManagement();
   const std::string good = Export("good.vke", false, true, false, false);
@@ -181,6 +253,12 @@ TEST_F(SettingsFile, EveryWayOutBeforeTheCommitStoresNothing) {
       altered, [](std::string& t) { Replace(t, "<UserName>op5</UserName>", "<UserName>op6</UserName>"); }, false);
   Rewrite(
       noChecksum, [](std::string& t) { t = std::regex_replace(t, std::regex(" checksum=\"[0-9a-f]+\""), ""); }, false);
+  // The checksum attribute twice, the same value: refused whole.
+  const std::string twoChecksums = File("two.vke");
+  std::filesystem::copy_file(good, twoChecksums);
+  Rewrite(
+      twoChecksums, [](std::string& t) { t = std::regex_replace(t, std::regex("( checksum=\"[0-9a-f]+\")"), "$1$1"); },
+      false);
   DefaultUserManagement();
   const auto before = Snapshot();
   m_events.Take();
@@ -197,6 +275,7 @@ TEST_F(SettingsFile, EveryWayOutBeforeTheCommitStoresNothing) {
       {"storage gone before the commit", good, 4, true, {91, 92, 102}},
       {"checksum altered", altered, -1, false, {91, 102}},
       {"checksum removed", noChecksum, -1, false, {91, 102}},
+      {"checksum twice", twoChecksums, -1, false, {91, 102}},
       {"no file", File("missing.vke"), -1, false, {91, 102}},
   };
   for (const Row& row : rows) {
@@ -206,6 +285,14 @@ TEST_F(SettingsFile, EveryWayOutBeforeTheCommitStoresNothing) {
     EXPECT_FALSE(SYS_MemStorageMngr_C::Instance()->IsImportRunning()) << row.what;
     EXPECT_EQ(Snapshot(), before) << row.what;
   }
+  // The inspection the pages make first refuses the two checksums as unreadable.
+  ASSERT_NE(TestSupport::readWholeFile(twoChecksums).find("\" checksum=\""), std::string::npos);
+  CFG_ImportExportSettingsFileInfo_ST info{};
+  EXPECT_EQ(Inspect(twoChecksums, info), 6);
+  EXPECT_FALSE(info.isReadable);
+  CFG_ImportExportDataSettingsType_ST groups{};
+  EXPECT_EQ(IE::getImportDataTypeInfo(twoChecksums, groups), 6);
+  EXPECT_FALSE(groups.hasUserManagementSettings);
 }
 
 TEST_F(SettingsFile, AFileLargerThanFourMebibytesOrNoFileIsNotRead) {

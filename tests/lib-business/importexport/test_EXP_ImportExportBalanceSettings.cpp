@@ -168,6 +168,7 @@ TEST_F(BalanceSettingsGroup, ARoundTripGivesBackEveryFieldTheFileCarries) {
       } else {
         for (const Carried& c : CarriedBytes(id, source.at(id), seeded))
           std::memcpy(Span(expected, c.at, c.size), Span(source.at(id), c.at, c.size), c.size);
+        if (id == kServicesItem) std::memset(Span(expected, kPassword + 16, 89 - 16), 0, 89 - 16);
       }
       if (id == kInterfacesItem && !seeded) {
         // The default host name is the balance type, "-" and the serial number: with
@@ -187,7 +188,7 @@ TEST_F(BalanceSettingsGroup, ARoundTripGivesBackEveryFieldTheFileCarries) {
       EXPECT_EQ(Get32(devices, Entry(0) + 4), 1);
       EXPECT_EQ(Get32(devices, Entry(0) + 40), 7);
       EXPECT_EQ(devices[Entry(1)] | devices[Entry(2)] | devices[Entry(3)], 0);
-      EXPECT_EQ(GetText(imported.at(kServicesItem), kPassword, 89), SharePassword());
+      EXPECT_EQ(GetText(imported.at(kServicesItem), kPassword, 89), SharePassword().substr(0, 16));
     }
   }
 }
@@ -571,15 +572,20 @@ TEST_F(BalanceSettingsGroup, TheFileShareAndItsPassword) {
   EXPECT_TRUE(TestSupport::ScanTextForSecrets("settings file", text).empty());
   EXPECT_EQ(Names(path, "Services/FileServer"),
             (std::vector<std::string>{"ServerName", "ShareName", "Credentials", "DomainName", "UserName", "Password"}));
-  EXPECT_EQ(Text(path, "Services/FileServer/Password").size(), 64u) << "three blocks";
+  EXPECT_EQ(Text(path, "Services/FileServer/Password").size(), 24u) << "one block";
 
   Change(kServicesItem, [](Bytes& b) { PutText(b, kPassword, 89, "old"), Put8(b, 304, 0); });
   const std::string log = Captured([&] { Import(path); });
   EXPECT_TRUE(TestSupport::ScanTextForSecrets("import log", log).empty());
   Bytes services = Item(kServicesItem);
-  EXPECT_EQ(GetText(services, kPassword, 89), SharePassword());
+  EXPECT_EQ(GetText(services, kPassword, 89), SharePassword().substr(0, 16)) << "its first 16 bytes";
   EXPECT_EQ(services[304], 1);
   EXPECT_EQ(GetText(services, 126, 178), "Balances\\Lab 7");
+
+  // A file of an earlier build carried every block of the password: it comes back whole.
+  Change(kServicesItem, [](Bytes& b) { PutText(b, kPassword, 89, "old"); });
+  (void)RoundTrip([](pugi::xml_node g) { Set(g, "Services/FileServer/Password", kOldFormSharePassword); });
+  EXPECT_EQ(GetText(Item(kServicesItem), kPassword, 89), SharePassword());
 
   // Without Credentials the switch stays.
   Change(kServicesItem, [](Bytes& b) { Put8(b, 304, 0); });
@@ -623,6 +629,8 @@ TEST_F(BalanceSettingsGroup, TextsThatAreNoNameOrAddressAreRefused) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.element + std::string(" ") + row.text);
     Seed();
+    // A password the file carries whole: a refused text leaves the item as it was.
+    Change(kServicesItem, [](Bytes& b) { PutText(b, kPassword, 89, "short"); });
     const Bytes before = Item(row.item);
     const std::string log = RoundTrip([&](pugi::xml_node g) { Set(g, row.element, row.text); });
     const Bytes after = Item(row.item);

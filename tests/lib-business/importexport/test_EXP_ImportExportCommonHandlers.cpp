@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "BalanceSettingsRecords.h"
 #include "ImportExportFixture.h"
 #include "SecretScan.h"
 #include "WeighingFixture.h"
@@ -371,7 +372,9 @@ std::string Decrypted(const std::string& text) {
   return Handlers::fieldText(field, sizeof field);
 }
 
-TEST_F(CommonHandlers, PasswordsTravelWholeInBlocksOfTheExportKey) {
+// The file carries one block, 24 characters: a longer password comes back as its first
+// 16 bytes. The several blocks of earlier builds' files still read back whole.
+TEST_F(CommonHandlers, ThePasswordTravelsAsItsFirstBlockAndOldFilesStillRead) {
   const std::string sixteen = "Sixteen bytes ok";
   const std::string twenty = "twenty characters 20";
   const std::string longest(88, 'p');
@@ -379,21 +382,36 @@ TEST_F(CommonHandlers, PasswordsTravelWholeInBlocksOfTheExportKey) {
     TestSupport::RegisterSecret("file-share password", *password);
   struct Row {
     std::string password;
-    size_t length;
+    std::string back;
   };
-  const Row rows[] = {{"", 24}, {"a", 24}, {sixteen, 24}, {sixteen + "!", 44}, {twenty, 44}, {longest, 128}};
+  const Row rows[] = {{"", ""},
+                      {"a", "a"},
+                      {sixteen, sixteen},
+                      {sixteen + "!", sixteen},
+                      {twenty, twenty.substr(0, 16)},
+                      {longest, longest.substr(0, 16)}};
   for (const Row& row : rows) {
     const std::string text = Encrypted(row.password);
-    EXPECT_EQ(text.size(), row.length) << row.password;
-    EXPECT_EQ(Decrypted(text), row.password);
+    EXPECT_EQ(text.size(), 24u) << row.password;
+    EXPECT_EQ(Decrypted(text), row.back);
   }
+  // Bytes after the password's end are not carried, whatever the field holds there.
+  uint8_t field[Handlers::kPasswordFieldSize];
+  std::memset(field, 'x', sizeof field);
+  std::memcpy(field, "ab", 3);
+  char text[Handlers::kEncryptedCodeSize];
+  ASSERT_TRUE(Handlers::generateEncryptedCode(field, text, sizeof text));
+  EXPECT_EQ(std::string(text), Encrypted("ab"));
+
+  TestSupport::RegisterSecret("file-share password", SharePassword());
+  EXPECT_EQ(Decrypted(kOldFormSharePassword), SharePassword());
   // Texts of other forms leave the field empty.
-  for (const char* text : {"", "abc", "QUJD", "%%%%", "AAAAAAAAAAAAAAAAAAAAAAA="})
-    EXPECT_EQ(Decrypted(text), "") << text;
+  for (const char* other : {"", "abc", "QUJD", "%%%%", "AAAAAAAAAAAAAAAAAAAAAAA="})
+    EXPECT_EQ(Decrypted(other), "") << other;
   const std::string tooLong(132, 'A');
   EXPECT_EQ(Decrypted(tooLong), "");
   char small[24];
-  uint8_t field[Handlers::kPasswordFieldSize] = {};
+  std::memset(field, 0, sizeof field);
   EXPECT_FALSE(Handlers::generateEncryptedCode(field, small, sizeof small));
 }
 

@@ -958,10 +958,10 @@ TEST_F(QualitySettingsGroup, AFailingWriteKeepsTheOldListWhole) {
   EXP_ImportStage_C stage;
   ASSERT_EQ(Quality::importSettings(root, stage), 0);
   ASSERT_TRUE(stage.IsStaged(60031));
-  enterPowerSave(true);
+  Mem::SetWriteFaultForTest([](uint16_t id) { return id == 60031; });
   std::string log;
   log = Captured([&] { EXPECT_FALSE(stage.Commit()); });
-  enterPowerSave(false);
+  Mem::SetWriteFaultForTest({});
   EXPECT_NE(log.find("wr---Write the data error ------- = "), std::string::npos) << log;
   EXPECT_EQ(CachedWeights(), before);
   EXPECT_EQ(StoredWeights(), before);

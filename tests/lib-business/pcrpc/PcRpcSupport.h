@@ -15,6 +15,7 @@
 #include "balance/qz-rpc-server/implemented/balanceinformationprovider_server.h"
 #include "balance/qz-rpc-server/implemented/balanceinformationprovidercallback_server.h"
 #include "qzrpc/Dispatcher.h"
+#include "qzrpc/ProcArgsDeserializer.h"
 
 namespace PcRpcTest {
 
@@ -39,11 +40,17 @@ class ServedInterfaces {
   }
 
   // The reply's argument bytes as hex, after its header is checked against the
-  // request; "no reply" when nothing was sent.
+  // request; "no reply" when nothing was sent, "out of bounds" when the handler ran out
+  // of argument bytes.
   std::string Call(unsigned short intf, unsigned char proc, const Bytes& args = {}, unsigned char seq = 5,
                    data::DataI::MsgTypeEnum type = data::DataI::kTwoWay) {
     m_sender.Clear();
-    m_dispatcher.OnDataReceive(qzrpc_test::MakeProc(type, kServerNode, kPcNode, intf, proc, args, seq));
+    // The receiving port logs and drops what a handler throws.
+    try {
+      m_dispatcher.OnDataReceive(qzrpc_test::MakeProc(type, kServerNode, kPcNode, intf, proc, args, seq));
+    } catch (const ovet::lib::qzrpc::ProcArgsDeserializer::OutOfBoundsException&) {
+      return m_sender.Size() == 0 ? "out of bounds" : "out of bounds after a reply";
+    }
     if (m_sender.Size() == 0) return "no reply";
     EXPECT_EQ(m_sender.Size(), 1u);
     const auto& reply = static_cast<const data::RoutablePkgData&>(m_sender.At(0));

@@ -138,19 +138,12 @@ TEST_F(ApplicationService, RegisteringForResultsAnswersTrueUnderTheRequestsSeque
   EXPECT_NE(std::find(recd.begin(), recd.end(), "[RPC server] RegisterSendResult: 0"), recd.end());
 }
 
-TEST_F(ApplicationService, ARequestWithoutItsArgumentIsDroppedWithALogLineAndNoReply) {
+// What the port then logs is shown on the wire (test_PcRpcWire.cpp).
+TEST_F(ApplicationService, ARequestWithoutItsArgumentRunsOutOfBytesWithoutReply) {
   auto* link = SYS_TrovanelleNetMngr_C::Instance();
-  Console console;
-  EXPECT_EQ(m_served.Application(2), "no reply");
-  EXPECT_EQ(m_served.Application(2, FromHex("07")), "no reply");
+  EXPECT_EQ(m_served.Application(2), "out of bounds");
+  EXPECT_EQ(m_served.Application(2, FromHex("07")), "out of bounds");
   EXPECT_FALSE(link->IsRegisterToSendResult()) << "the switch is not touched";
-  auto warnings = LogTexts(console.Take(), "WARN");
-  std::erase_if(warnings, [](const std::string& line) { return line.rfind("Dispatcher:", 0) != 0; });
-  ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_EQ(
-      warnings[0].rfind("Dispatcher: request for interface 208 procedure 2 dropped: Deserialization out of bounds", 0),
-      0u)
-      << warnings[0];
   // The dispatcher goes on serving.
   EXPECT_EQ(m_served.Application(2, FromHex("0701")), "0701");
 }

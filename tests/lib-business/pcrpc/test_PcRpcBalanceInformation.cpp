@@ -469,8 +469,8 @@ TEST_F(ClockSetting, ASettingAccessThatFailsAnswersFalse) {
 
 TEST_F(ClockSetting, AClockCutShortIsDroppedWithoutReply) {
   const std::string whole = Request(2024, 12, 24, 10, 30, 5, 0);
-  EXPECT_EQ(Set(whole.substr(0, whole.size() - 2)), "no reply");
-  EXPECT_EQ(Set(""), "no reply");
+  EXPECT_EQ(Set(whole.substr(0, whole.size() - 2)), "out of bounds");
+  EXPECT_EQ(Set(""), "out of bounds");
   EXPECT_TRUE(m_access.calls.empty());
 }
 

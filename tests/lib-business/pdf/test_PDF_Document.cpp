@@ -103,6 +103,22 @@ class PdfDocument : public PdfFixture {
     return fonts;
   }
   void removeFont(const char* path) { ASSERT_TRUE(fs::remove(m_root->path(path))); }
+  // The dark pixels of a part of page 1 drawn at 72 dpi (x, y, width, height in
+  // pixels from the top left).
+  static int Ink(const std::string& path, int x, int y, int width, int height) {
+    const std::string root = path + ".ink";
+    (void)RunProgram({"pdftoppm", "-gray", "-r", "72", "-singlefile", "-f", "1", "-l", "1", "-x", std::to_string(x),
+                      "-y", std::to_string(y), "-W", std::to_string(width), "-H", std::to_string(height), path, root});
+    std::ifstream in(root + ".pgm", std::ios::binary);
+    std::string magic;
+    int w = 0, h = 0, depth = 0;
+    in >> magic >> w >> h >> depth;
+    in.get();
+    if (magic != "P5" || w != width || h != height) return -1;
+    int dark = 0;
+    for (int i = 0; i < w * h; ++i) dark += in.get() < 128 ? 1 : 0;
+    return dark;
+  }
 };
 
 TEST_F(PdfDocument, OnePageHasTheBarTheHeaderTheFooterAndOneOfOne) {
@@ -424,6 +440,60 @@ TEST_F(PdfDocument, WithoutTheBoldFaceEveryTextIsDrawnRegularAndTheReportWritten
   const auto fonts = Fonts(path);
   ASSERT_EQ(fonts.size(), 1u);
   EXPECT_EQ(fonts[0].first, "NotoSans-Regular");
+}
+
+// The Latin faces have no Chinese, Japanese or Korean glyphs: such a text is drawn and
+// measured whole in the East Asian face, embedded only once a text needs it.
+TEST_F(PdfDocument, AnEastAsianTextIsDrawnInTheEastAsianFaceAndReadsBack) {
+  auto doc = newDocument();
+  Pdf_Header_Footer_Info_ST info = fullInfo();
+  // Glyphs built of components above glyph 32767, which libharu alone leaves out.
+  info.title = "称报試料";
+  info.headerLine2 = "試料 A-1";
+  info.headerLine3 = "시료 B-2";
+  doc->initHeaderAndFooter(info);
+  const std::string path = reportPath("east-asian.pdf");
+  ASSERT_TRUE(doc->SaveToFile(path));
+  // The title's four glyphs are drawn, not left empty: its cell above the baseline at
+  // 30 mm from the top, right of 100 mm.
+  EXPECT_GT(Ink(path, 280, 40, 290, 45), 200);
+  const auto texts = m_log.texts(1);
+  for (const std::string& text : {info.title, info.headerLine2, info.headerLine3}) {
+    const auto call = std::find_if(texts.begin(), texts.end(), [&](const auto& c) { return c.text == text; });
+    ASSERT_NE(call, texts.end()) << text;
+    EXPECT_NE(call->face, kRegular) << text;
+    EXPECT_NE(call->face, kBold) << text;
+  }
+  const auto footer = std::find_if(texts.begin(), texts.end(), [](const auto& c) { return c.text == "Signature"; });
+  ASSERT_NE(footer, texts.end());
+  EXPECT_EQ(footer->face, kBold) << "a Latin text keeps its face";
+  const auto fonts = Fonts(path);
+  EXPECT_EQ(fonts.size(), 3u) << RunProgram({"pdffonts", path});
+  EXPECT_TRUE(std::all_of(fonts.begin(), fonts.end(), [](const auto& f) { return f.second; }))
+      << RunProgram({"pdffonts", path});
+  const auto pages = PdfPageTexts(path);
+  ASSERT_EQ(pages.size(), 1u);
+  for (const std::string& text : {info.title, info.headerLine2, info.headerLine3})
+    EXPECT_TRUE(Contains(pages[0], text)) << text << " in\n" << pages[0];
+}
+
+TEST_F(PdfDocument, WithoutTheEastAsianFaceTheTextKeepsItsFaceAndTheReportIsSaved) {
+  removeFont("/usr/share/fonts/wqy-microhei.ttc");
+  auto doc = newDocument();
+  Pdf_Header_Footer_Info_ST info = fullInfo();
+  info.title = "称量报告";
+  info.headerLine2 = "重量";
+  testing::internal::CaptureStdout();
+  doc->initHeaderAndFooter(info);
+  const std::string path = reportPath("east-asian-missing.pdf");
+  const bool saved = doc->SaveToFile(path);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(CountOf(log, "Failed to load font from resources: wqy-microhei.ttc"), 1) << log;
+  const auto texts = m_log.texts(1);
+  const auto title = std::find_if(texts.begin(), texts.end(), [&](const auto& c) { return c.text == info.title; });
+  ASSERT_NE(title, texts.end());
+  EXPECT_EQ(title->face, kBold);
 }
 
 TEST_F(PdfDocument, WithoutTheRegularFaceEveryTextIsDrawnBold) {

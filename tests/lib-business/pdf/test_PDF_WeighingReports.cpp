@@ -1,6 +1,7 @@
 // The basic and check weighing reports: their block order, the samples of a series
-// from the list the result carries or from the stored series, the excluded line, the
-// check threshold and the tolerance line, and the reports that lack their record.
+// (basic weighing's always from the stored series, check weighing's from the list the
+// result carries or else the stored series), the excluded line, the check threshold and
+// the tolerance line, and the reports that lack their record.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -84,10 +85,15 @@ std::vector<ADP_ApplicationSamples_ST> ThreeSamples() {
   return samples;
 }
 
+// Stores the samples as the application's open series.
+void StoreOpenSeries(APP_ApplicationType_E type, const std::vector<ADP_ApplicationSamples_ST>& samples) {
+  for (uint16_t i = 0; i < samples.size(); ++i) ReportData::StoreSample(type, i, samples[i]);
+  ReportData::StoreSeriesRecord(type, true, static_cast<uint16_t>(samples.size()));
+}
+
 TEST_F(WeighingReports, ASeriesListsItsThreeSamplesAndOnlyTheThirdClosesTheSection) {
+  StoreOpenSeries(APP_TYPE_WEIGHING, ThreeSamples());
   SeriesWith(ThreeSamples(), true);
-  // The application closed the series meanwhile: the listed samples still print.
-  StoreSeriesRecord(APP_TYPE_WEIGHING, false, 0);
   bool saved = false;
   (void)Build<PDF_BasicWeighing_Builder_C>(APP_TYPE_WEIGHING, result, &saved);
   ASSERT_TRUE(saved);
@@ -106,11 +112,41 @@ TEST_F(WeighingReports, ASeriesListsItsThreeSamplesAndOnlyTheThirdClosesTheSecti
   EXPECT_EQ(titles, 1);
 }
 
+// Basic weighing lists the stored series, whatever the published record carries: 30
+// stored samples print 30 items beside a record of one; a series stored empty or closed
+// prints no sample, its statistics and identifications still come from the record.
+TEST_F(WeighingReports, BasicWeighingListsTheStoredSeriesNotThePublishedSamples) {
+  std::vector<ADP_ApplicationSamples_ST> stored;
+  for (int i = 0; i < 30; ++i) stored.push_back(Sample(1.0 + i));
+  StoreOpenSeries(APP_TYPE_WEIGHING, stored);
+  SeriesWith({Sample(99.0)}, true);
+  (void)Build<PDF_BasicWeighing_Builder_C>(APP_TYPE_WEIGHING, result);
+  const auto items = Items();
+  ASSERT_EQ(items.size(), 30u);
+  EXPECT_EQ(items.front(), "item 1");
+  EXPECT_EQ(items.back(), "item 30 last");
+  EXPECT_THAT(m_blocks.Block("item 30"), ElementsAre("line Gross weight |  | 30.00 g"));
+
+  struct Row {
+    const char* what;
+    bool open;
+    uint16_t count;
+  };
+  for (const Row& row : {Row{"stored empty", true, 0}, Row{"closed", false, 30}}) {
+    SCOPED_TRACE(row.what);
+    ReportData::StoreSeriesRecord(APP_TYPE_WEIGHING, row.open, row.count);
+    (void)Build<PDF_BasicWeighing_Builder_C>(APP_TYPE_WEIGHING, result);
+    EXPECT_THAT(Items(), IsEmpty());
+    EXPECT_THAT(m_blocks.Heads(), Contains(HasSubstr("statistics @")));
+    EXPECT_THAT(m_blocks.Block("series"), ElementsAre("Lot: L-4"));
+  }
+}
+
 // A series holds 999 samples at most: a longer list stops there, its 999th item closing
 // the section.
 TEST_F(WeighingReports, AListLongerThan999StopsAtThe999th) {
   SeriesWith(std::vector<ADP_ApplicationSamples_ST>(1000, Sample(1.0)), true);
-  (void)Build<PDF_BasicWeighing_Builder_C>(APP_TYPE_WEIGHING, result);
+  (void)Build<PDF_CheckWeighing_Builder_C>(APP_TYPE_CHECK_WEIGHING, result);
   const auto items = Items();
   ASSERT_EQ(items.size(), 999u);
   EXPECT_EQ(items.back(), "item 999 last");
@@ -119,22 +155,21 @@ TEST_F(WeighingReports, AListLongerThan999StopsAtThe999th) {
 
 TEST_F(WeighingReports, AResultWithoutAListTakesTheStoredSeriesWhileItIsOpen) {
   const auto samples = ThreeSamples();
-  for (uint16_t i = 0; i < samples.size(); ++i) StoreSample(APP_TYPE_WEIGHING, i, samples[i]);
+  StoreOpenSeries(APP_TYPE_CHECK_WEIGHING, samples);
   SeriesWith(samples, false);
-  StoreSeriesRecord(APP_TYPE_WEIGHING, true, 3);
-  (void)Build<PDF_BasicWeighing_Builder_C>(APP_TYPE_WEIGHING, result);
+  (void)Build<PDF_CheckWeighing_Builder_C>(APP_TYPE_CHECK_WEIGHING, result);
   EXPECT_THAT(Items(), ElementsAre("item 1", "item 2", "item 3 last"));
-  EXPECT_THAT(m_blocks.Block("item 3"), ElementsAre("line Gross weight |  | 3.75 g"));
 
   // Running flag 0: the series is over, nothing stored is listed.
-  StoreSeriesRecord(APP_TYPE_WEIGHING, false, 3);
-  (void)Build<PDF_BasicWeighing_Builder_C>(APP_TYPE_WEIGHING, result);
+  ReportData::StoreSeriesRecord(APP_TYPE_CHECK_WEIGHING, false, 3);
+  (void)Build<PDF_CheckWeighing_Builder_C>(APP_TYPE_CHECK_WEIGHING, result);
   EXPECT_THAT(Items(), IsEmpty());
   EXPECT_THAT(m_blocks.Heads(), Contains(HasSubstr("statistics @")));
 }
 
 TEST_F(WeighingReports, TheExcludedLineOnlyWithTheStatisticsOn) {
   std::vector<ADP_ApplicationSamples_ST> samples{Sample(1.0, 1), Sample(2.0, 0)};
+  StoreOpenSeries(APP_TYPE_WEIGHING, samples);
   SeriesWith(samples, true);
   settings.general.statisticsOn = 0;
   (void)Build<PDF_BasicWeighing_Builder_C>(APP_TYPE_WEIGHING, result);
@@ -161,6 +196,18 @@ TEST_F(WeighingReports, WithEveryBalanceSwitchOffTheSettingsOpenThePage) {
   (void)Build<PDF_CheckWeighing_Builder_C>(APP_TYPE_CHECK_WEIGHING, Published(5));
   EXPECT_THAT(m_blocks.Heads(), Contains("settings @219.50 Application settings"));
   EXPECT_THAT(m_blocks.Block("settings"), ElementsAre("Target weight: Inactive", "Check threshold: 10 %"));
+}
+
+// A Chinese sample ID prints in the East Asian face: the report reads back with it.
+TEST_F(WeighingReports, AChineseSampleIdReadsBackFromTheReport) {
+  auto sample = Published(12.0);
+  ReportData::SetId(sample.identifications.entries[3], "Sample ID", "样品-甲12");
+  bool saved = false;
+  (void)Build<PDF_BasicWeighing_Builder_C>(APP_TYPE_WEIGHING, sample, &saved);
+  ASSERT_TRUE(saved);
+  const auto pages = PdfPageTexts(ReportPath("report.pdf"));
+  ASSERT_FALSE(pages.empty());
+  EXPECT_THAT(pages[0], HasSubstr("样品-甲12"));
 }
 
 TEST_F(WeighingReports, TheCheckThresholdAsAPercentageOrInactive) {

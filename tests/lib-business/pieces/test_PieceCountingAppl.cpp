@@ -428,6 +428,7 @@ TEST_F(PieceSeries, AcceptanceRangeAroundTheMeanPieceCount) {
 }
 
 TEST_F(PieceSeries, ThreeSamplesAndTheirResult) {
+  EditItem(61104, [](uint8_t* b) { PutAt(b, 232, int32_t{APP_REFERENCE_PIECE_WEIGHT}); });  // measured
   StartSeries(5);
   char lower[30];
   char upper[30];
@@ -449,6 +450,7 @@ TEST_F(PieceSeries, ThreeSamplesAndTheirResult) {
   EXPECT_EQ(series[2].pieceCount, 104);
   EXPECT_EQ(series[2].referencePieces, 10);
   EXPECT_STREQ(series[2].averagePieceWeight, "0.5");
+  EXPECT_EQ(series[2].referenceSource, APP_REFERENCE_PIECE_WEIGHT);
   EditItem(60240, [](uint8_t* b) {
     b[0] = 1;  // printer
     b[2] = 1;  // publish the series result

@@ -207,7 +207,7 @@ class PrinterFixture : public BusinessTest::BusinessFixture {
     if (HasFatalFailure()) return;
     BalanceBusiness::SYS_CurrentUser_C::SetOperatingMode(0);
     SetCJK(false);
-    SetByte(60240, 0, 1);  // printout on
+    if (WritesPublishingSettings()) SetByte(60240, 0, 1);  // printout on
     SetByte(60241, 1, 0);
     ConfigurePrinter(true);
     Settle();
@@ -224,6 +224,8 @@ class PrinterFixture : public BusinessTest::BusinessFixture {
     });
     PUB_PublishManage_C::Instance()->Init();
   }
+  // False: the publishing settings stay as a new balance has them, never written.
+  virtual bool WritesPublishingSettings() const { return true; }
   void TearDown() override {
     Disconnect();
     PUB_PublishManage_C::Instance()->Release();

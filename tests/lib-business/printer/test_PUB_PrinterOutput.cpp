@@ -141,6 +141,20 @@ TEST_F(PrinterOutput, PrintoutOffRefusesEveryRequestWithoutAnError) {
   EXPECT_FALSE(PUB_PublishManage_C::Instance()->CheckErrorCode(type, code));
 }
 
+// A new balance has never written its publishing settings: their default, printout on,
+// holds for the printer as it does for the screens.
+class PrinterOutputOnANewBalance : public PrinterOutput {
+ protected:
+  bool WritesPublishingSettings() const override { return false; }
+};
+
+TEST_F(PrinterOutputOnANewBalance, TheDefaultPrintoutSwitchPrints) {
+  Connect(DEV_PRINTER_TYPE_RX20);
+  Publish(kBasicResult);
+  EXPECT_TRUE(m_peer->WaitForBytes("Result\r\nEnd\r\n")) << testing::PrintToString(m_peer->Bytes());
+  EXPECT_EQ(Formatted(), std::vector<PUB_PublishType_E>{kBasicResult});
+}
+
 TEST_F(PrinterOutput, WithoutAConfiguredPrinterNothingIsTaken) {
   ConfigurePrinter(false);
   Settle();

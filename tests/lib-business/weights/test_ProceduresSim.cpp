@@ -24,6 +24,7 @@
 #include "SimHarness.h"
 #include "StateFixture.h"
 #include "WeightsFixture.h"
+#include "balance/applications/ADP_StoredResults.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/transfer/PUB_QZKVELProxy.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -410,11 +411,13 @@ TEST_F(ProceduresSim, AnAdjustmentTheModuleStartsItselfIsStoredAsAServiceAdjustm
   }));
   EXPECT_EQ(list.front().adjustment.category, 3u);
   EXPECT_STREQ(list.front().adjustment.userName, "Service");
-  BalanceBusiness::ADP_ServiceAdjustmentResult_ST values{};
-  std::memcpy(&values, list.front().adjustment.result, sizeof values);
-  EXPECT_EQ(values.method, 2);
-  EXPECT_EQ(values.result, 0u);
-  EXPECT_STREQ(values.deviation, "-0.050 %");
+  EXPECT_EQ(list.front().adjustment.kind, 2u) << "the method";
+  auto values = std::make_unique<BalanceBusiness::ADP_InternalAdjustmentResult_ST>();
+  std::memcpy(values.get(), list.front().adjustment.result, sizeof *values);
+  EXPECT_EQ(values->result, 0);
+  EXPECT_EQ(values->balanceAdjusted, 1);
+  EXPECT_STREQ(values->correction, "-0.050 %");
+  EXPECT_EQ(values->referenceWeight, 200.0);
   BalanceBusiness::UTL_HistoryMngr_C::Instance()->Release();
 }
 

@@ -7,10 +7,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <thread>
 
 #include "WeightsFixture.h"
+#include "balance/applications/ADP_StoredResults.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -238,6 +240,7 @@ TEST_F(Procedures, AServiceAdjustmentWithoutObserverStoresItsRecordAndMovesThePr
     uint32_t result;
     bool trigger;
   } rows[] = {{2, 1, 0, true}, {44, 3, 3, true}, {30, 1, 0, false}};
+  Deliver(Weight(0, true));  // the cell temperature the record takes: 22 °C
   for (const auto& row : rows) {
     m_log.Clear();
     Word(3, row.method);
@@ -252,13 +255,19 @@ TEST_F(Procedures, AServiceAdjustmentWithoutObserverStoresItsRecordAndMovesThePr
     EXPECT_EQ(record.category, 3u);
     EXPECT_STREQ(record.userName, "Service");
     EXPECT_EQ(record.clock.date.year, 2026);
-    BalanceBusiness::ADP_ServiceAdjustmentResult_ST values{};
-    std::memcpy(&values, record.result, sizeof values);
-    EXPECT_EQ(values.method, row.method);
-    EXPECT_EQ(values.result, row.result);
-    EXPECT_STREQ(values.deviation, "0.012 %");
-    const double internalWeight = values.internalWeight;
-    EXPECT_EQ(internalWeight, 200.0);
+    // The method in the head, the values in the internal adjustment's layout.
+    EXPECT_EQ(record.kind, static_cast<uint32_t>(row.method));
+    auto values = std::make_unique<BalanceBusiness::ADP_InternalAdjustmentResult_ST>();
+    std::memcpy(values.get(), record.result, sizeof *values);
+    EXPECT_EQ(values->result, static_cast<int32_t>(row.result));
+    EXPECT_EQ(values->balanceAdjusted, row.step == 1 ? 1 : 0) << row.method;
+    EXPECT_STREQ(values->userName, "Service");
+    EXPECT_EQ(values->dateTime.date.day, 17);
+    EXPECT_EQ(values->dateTime.time.hour, 12);
+    EXPECT_EQ(values->cellTemperature, 22.0);
+    EXPECT_EQ(values->startMode, 0u);
+    EXPECT_STREQ(values->correction, "0.012 %");
+    EXPECT_EQ(values->referenceWeight, 200.0);
     EXPECT_EQ(Recorded("autoTriggerDone " + std::to_string(row.result)), row.trigger) << row.method;
     Word(2, 1);
   }

@@ -176,16 +176,23 @@ TEST_F(XmlDocTest, DocumentSavedAnyNumberOfTimesVerifies) {
   EXPECT_TRUE(again.loadFile(file("again.xml"), true));
 }
 
-TEST_F(XmlDocTest, FileWithASecondChecksumOverTheFirstStillVerifies) {
-  // What a build that appended a checksum on every save wrote when saving twice.
-  UTL_XmlDoc_C doc;
-  buildSettings(doc);
-  const std::string first = doc.calculateChecksum();
-  doc.addChecksum(first);
-  doc.addChecksum(doc.calculateChecksum());
-  ASSERT_TRUE(doc.saveFile(file("old.xml"), false));
-  UTL_XmlDoc_C loaded;
-  EXPECT_TRUE(loaded.loadFile(file("old.xml"), true));
+// A second checksum attribute stays in what is recomputed: a copy of the first, or one
+// computed over the first (an older build's second save), and the file does not verify.
+TEST_F(XmlDocTest, AFileWithTwoChecksumAttributesDoesNotVerify) {
+  for (const bool copy : {true, false}) {
+    SCOPED_TRACE(copy ? "a copy" : "one over the first");
+    UTL_XmlDoc_C doc;
+    buildSettings(doc);
+    const std::string first = doc.calculateChecksum();
+    doc.addChecksum(first);
+    doc.addChecksum(copy ? first : doc.calculateChecksum());
+    ASSERT_TRUE(doc.saveFile(file("two.xml"), false));
+    UTL_XmlDoc_C loaded;
+    bool ok = true;
+    const std::string log = logged([&] { ok = loaded.loadFile(file("two.xml"), true); });
+    EXPECT_FALSE(ok);
+    EXPECT_NE(log.find("checksum error"), std::string::npos) << log;
+  }
 }
 
 TEST_F(XmlDocTest, ChecksumAttributeHelpers) {

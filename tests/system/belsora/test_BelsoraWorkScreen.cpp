@@ -46,6 +46,7 @@
 #include "TesterLogin.h"
 #include "TimeMocks.h"
 #include "UserRecords.h"
+#include "balance/applications/ADP_StoredResults.h"
 #include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/APP_StateData.h"
@@ -55,6 +56,7 @@
 #include "balance/publish/PUB_PrinterSend.h"
 #include "balance/publish/PUB_PublishManage.h"
 #include "balance/publish/export/PUB_USBStorageProxy.h"
+#include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "balance/publish/printer/PUB_PrinterProxy.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
@@ -2769,6 +2771,16 @@ class AutomationWorkScreen : public SettingsWorkScreen {
     for (size_t at = reply.find("\"proc\": "); at != std::string::npos; at = reply.find("\"proc\": ", at + 1)) ++n;
     return n;
   }
+  // Page 72 once set up, switched on with 10 g entered from an empty entry: whether it took them.
+  static bool SwitchedOnAtTenGrams() {
+    auto* tare = Shown<HMI::SCR_PresetTarePresenter_C>();
+    if (tare == nullptr || tare->rangeHint().isEmpty()) return false;
+    tare->contentTitleOnOffSwitch(true);
+    tare->inputBarKeyHandle(2);
+    tare->numberKeyHandle(QLatin1Char('1'));
+    tare->numberKeyHandle(QLatin1Char('0'));
+    return tare->text() == QStringLiteral("10") && tare->checkCurrentValueValid();
+  }
 };
 
 TEST_F(AutomationWorkScreen, ThePresetTareKeySetsTheModulesTareAndApplyWithoutAChangeSendsItAgain) {
@@ -2783,15 +2795,8 @@ TEST_F(AutomationWorkScreen, ThePresetTareKeySetsTheModulesTareAndApplyWithoutAC
     Key(K::QML_KeyEvent_E_PresetTare);
     ASSERT_TRUE(OnPage(72)) << "the preset tare key did not open page 72";
     // Each try from an empty entry, once the page is set up.
-    EXPECT_TRUE(WaitUntil([] {
-      auto* tare = Shown<Tare>();
-      if (tare == nullptr || tare->rangeHint().isEmpty()) return false;
-      tare->contentTitleOnOffSwitch(true);
-      tare->inputBarKeyHandle(2);
-      tare->numberKeyHandle(QLatin1Char('1'));
-      tare->numberKeyHandle(QLatin1Char('0'));
-      return tare->text() == QStringLiteral("10") && tare->checkCurrentValueValid();
-    })) << "10 g was not taken, range "
+    EXPECT_TRUE(WaitUntil(SwitchedOnAtTenGrams))
+        << "10 g was not taken, range "
         << OnGui([] { return Shown<Tare>() != nullptr ? Shown<Tare>()->rangeHint() : QString(); }).toStdString();
     Key(K::QML_KeyEvent_E_Regular_Confirm);
     EXPECT_TRUE(OnPage(24)) << "Confirm on 72 did not return to the work screen";
@@ -2835,6 +2840,48 @@ TEST_F(AutomationWorkScreen, ThePresetTareKeySetsTheModulesTareAndApplyWithoutAC
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(saved.data()) + 8, 2), "10");
   EXPECT_EQ(afterApply, saved);
   EXPECT_EQ(afterRestricted, saved);
+}
+
+// Preset tare 10 g switched on and then off on page 72: the net weight of a 100 g load
+// reads 90 g, then 100 g again, and the module was told to clear its preset tare.
+TEST_F(AutomationWorkScreen, ThePresetTareSwitchedOffOnItsPageIsClearedAtTheModule) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using Tare = HMI::SCR_PresetTarePresenter_C;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(Load(100.0));
+    int mark = Mark();
+    Key(K::QML_KeyEvent_E_PresetTare);
+    ASSERT_TRUE(OnPage(72));
+    ASSERT_TRUE(WaitUntil(SwitchedOnAtTenGrams));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(24));
+    EXPECT_TRUE(ProcedureSince(27, mark)) << "the module got no preset tare";
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "90.00" && Work()->getNetStatus(); })) << Weight().toStdString();
+
+    mark = Mark();
+    Key(K::QML_KeyEvent_E_PresetTare);
+    ASSERT_TRUE(OnPage(72));
+    ASSERT_TRUE(WaitUntil([] {
+      auto* tare = Shown<Tare>();
+      if (tare == nullptr || tare->rangeHint().isEmpty()) return false;
+      tare->contentTitleOnOffSwitch(false);
+      return true;
+    }));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(OnPage(24)) << "the switch-off was not confirmed";
+    // Procedure 27 with its flag false (the boolean's tag 07, value 00).
+    EXPECT_TRUE(SimProcess::Ok(sim.Call("wait_for",
+                                        R"("pattern": {"dir": "in", "intf": 272, "proc": 27, "args_prefix": "0700"},)"
+                                        R"( "timeout": 20, "since": )" +
+                                            std::to_string(mark),
+                                        30000)))
+        << "the module's preset tare was not cleared";
+    EXPECT_TRUE(WaitUntil([] { return Weight() == "100.00"; })) << Weight().toStdString();
+    const std::vector<uint8_t> saved = Settings(61200);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved[0], 0) << "the switch-off was not stored";
+  });
 }
 
 TEST_F(AutomationWorkScreen, AutomaticZeroAtFiveGramsZeroesOnceAndDiscardedEditsLeaveTheRecord) {
@@ -3865,6 +3912,73 @@ TEST_F(HistoryWorkScreen, EachListIsFilteredByDateAndUserAndPrintedThroughItsPub
       EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 406 && HMI::GUI_CurrentPage() != 501; }, 60s))
           << Page();
     }
+    Disconnect();
+  });
+}
+
+// An adjustment the simulator runs by itself (no requester on the balance) is a service
+// adjustment: printed from the adjustments list through its publishing page with the
+// service user, the adjustment's date, the cell temperature and the adjusted flag.
+TEST_F(HistoryWorkScreen, AServiceAdjustmentOfTheModuleIsPrintedWithItsValues) {
+  using K = HMI::GUI_QMLDefinitions_C;
+  using namespace BalanceBusiness;
+  Run([&](QQmlApplicationEngine&) {
+    ASSERT_TRUE(Reaches(24, 120s));
+    ConnectPrinterAndStick();
+    if (HasFatalFailure()) return Disconnect();
+    ASSERT_TRUE(OnGui([] { return GuiTest::LogInTester(true, {}); }));
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("set_temperature", R"("c": 23.46)")));
+    ASSERT_TRUE(WaitUntil([] {
+      return std::fabs(SYS_WeightMngr_C::Instance()->GetLastWeight().temperature - 23.46) < 1e-6;
+    })) << "the weights do not carry the temperature";
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 824)")));  // 0x0338: method 56
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 516)")));  // 0x0204: adjusting
+    // The word's data is the module's until the next word: the record is taken first.
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 1025, "verification_factor": 0.9995)")));  // done
+    auto newest = std::make_unique<CFG_HistoryUnions_U>();
+    ASSERT_TRUE(WaitUntil([&newest] {
+      std::vector<CFG_HistoryUnions_U> list;
+      if (UTL_HistoryMngr_C::Instance()->GetLatestHistory(list, 1) != 1 || list.empty()) return false;
+      *newest = list.front();
+      return newest->adjustment.category == 3;
+    })) << "no service adjustment stored";
+    ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 513)")));
+    const Utilities::SYS_Clock_ST today = ClockDaysAgo(0);
+    auto stored = std::make_unique<ADP_InternalAdjustmentResult_ST>();
+    std::memcpy(stored.get(), newest->adjustment.result, sizeof *stored);
+    EXPECT_EQ(stored->dateTime.date.day, today.date.day);
+    EXPECT_EQ(stored->dateTime.date.year, today.date.year);
+
+    OnGui([] {
+      HMI::GUI_ScreenManager_C::Instance()->showScreen(389, true);
+      return true;
+    });
+    ASSERT_TRUE(Reaches(389));
+    OnGui([] {
+      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(0);
+      return true;
+    });
+    ASSERT_TRUE(Reaches(394));
+    const size_t from = peer->Bytes().size();
+    Key(K::QML_KeyEvent_E_ActionBarCenter21);
+    ASSERT_TRUE(Reaches(406));
+    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    // The date wraps below "At" in this date format.
+    const std::string at = PUB_PrinterFormatter_C::AdapterDetailClock(stored->dateTime, " - ");
+    const std::string entry =
+        "INT. SER. ADJUST. RESULT\r\nType             Service\r\nStatus            Passed\r\n"
+        "Balance adjusted     Yes\r\nCell temp.       23.5 ";
+    const std::string user = at + "\r\nUser ID          Service\r\nCorrection      -0.050 %\r\n";
+    EXPECT_TRUE(PrinterTest::WaitFor(
+        [&] {
+          const std::string got = peer->Bytes().substr(from);
+          const size_t head = got.find(entry);
+          return head != std::string::npos && got.find(user, head) != std::string::npos;
+        },
+        60s))
+        << "the printer got: " << testing::PrintToString(peer->Bytes().substr(from));
+    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 406 && HMI::GUI_CurrentPage() != 501; }, 60s))
+        << Page();
     Disconnect();
   });
 }

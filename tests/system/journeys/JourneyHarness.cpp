@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -22,11 +23,14 @@
 #include <QThread>
 #include <algorithm>
 #include <charconv>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "TouchTargets.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "main/GUI_Program.h"
 
 extern char** environ;
@@ -140,6 +144,16 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   }
   return pid;
 }
+
+// What a restart of the balance does in a journey: the program's event loop ends with
+// the restart's code.
+class ProgramEnd final : public BalanceInterface::IMP_BalanceAccess_C::SystemActions_I {
+ public:
+  void Wait(std::chrono::milliseconds time) override { std::this_thread::sleep_for(time); }
+  bool SwitchOffWeighingModule() override { return true; }
+  void ExitEventLoop(int code) override { QCoreApplication::exit(code); }
+  bool SwitchRootfsPartition() override { return false; }
+};
 
 }  // namespace
 
@@ -467,6 +481,8 @@ void Journey::SetUp() {
   m_kvelPort = static_cast<uint16_t>(ready.value(QStringLiteral("kvel_port")).toInt());
   m_sim =
       std::make_unique<seriallink_test::SimClient>(ready.value(QStringLiteral("sim_control")).toString().toStdString());
+  m_devices =
+      std::make_unique<seriallink_test::SimClient>(ready.value(QStringLiteral("devices")).toString().toStdString());
 }
 
 void Journey::StartBalance() {
@@ -495,6 +511,7 @@ void Journey::StartBalance() {
 
 void Journey::TearDown() {
   m_sim.reset();
+  m_devices.reset();
   if (m_balanceInput >= 0) {
     ::close(m_balanceInput);
     m_balanceInput = -1;
@@ -508,7 +525,7 @@ void Journey::TearDown() {
   }
 }
 
-void Journey::Run(const std::function<void(Screen&)>& steps) {
+void Journey::Run(const std::function<void(Screen&)>& steps, int exitCode) {
   int argc = 1;
   char name[] = "belsora";
   char* argv[] = {name, nullptr};
@@ -518,14 +535,28 @@ void Journey::Run(const std::function<void(Screen&)>& steps) {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   const std::string artefacts = std::string(BELSORA_TEST_ARTEFACTS) + "/journeys/" +
                                 (test ? std::string(test->test_suite_name()) + "." + test->name() : "journey");
+  std::mutex endMutex;
+  std::condition_variable endChanged;
+  bool ended = false;
   options.started = [&](QQmlApplicationEngine& engine) {
+    // A restart, reset or restore ends the program as on the device, and nothing more:
+    // the balance's module stays, and the machine is never touched.
+    BalanceInterface::IMP_BalanceAccess_C::Instance()->SetSystemActions(std::make_shared<ProgramEnd>());
     screen = std::make_unique<Screen>(engine, artefacts);
     driver = std::thread([&] {
       steps(*screen);
-      PostToGui([] { QCoreApplication::exit(0); });
+      // A journey that ends in a restart leaves the end to the program, within a minute.
+      std::unique_lock<std::mutex> lock(endMutex);
+      if (exitCode == 0 || !endChanged.wait_for(lock, 60s, [&] { return ended; }))
+        PostToGui([] { QCoreApplication::exit(0); });
     });
   };
-  EXPECT_EQ(HMI::GUI_RunProgram(argc, argv, options), 0);
+  EXPECT_EQ(HMI::GUI_RunProgram(argc, argv, options), exitCode);
+  {
+    std::lock_guard<std::mutex> lock(endMutex);
+    ended = true;
+  }
+  endChanged.notify_all();
   if (driver.joinable()) driver.join();
 }
 
@@ -556,6 +587,52 @@ bool Journey::Load(double grams, int settleMs) {
   const auto end = std::to_chars(text, text + sizeof text, grams).ptr;
   return seriallink_test::SimClient::Ok(
       Sim().Call("set_load", "\"grams\": " + std::string(text, end) + ", \"settle_ms\": " + std::to_string(settleMs)));
+}
+
+namespace {
+// The JSON string of a text.
+std::string Quoted(const std::string& text) {
+  return QJsonDocument(QJsonArray{QString::fromStdString(text)})
+      .toJson(QJsonDocument::Compact)
+      .mid(1)
+      .chopped(1)
+      .toStdString();
+}
+}  // namespace
+
+std::string Journey::Plug(const std::string& kind, const std::string& arg) {
+  std::string args = "\"kind\": " + Quoted(kind);
+  if (kind == "printer") args += ", \"model\": " + Quoted(arg);
+  if (kind == "stick" && !arg.empty()) args += ", \"folder\": " + Quoted(arg);
+  const std::string reply = m_devices->Call("plug", args);
+  const QJsonObject device = QJsonDocument::fromJson(QByteArray::fromStdString(reply)).object();
+  if (!device.value(QStringLiteral("ok")).toBool()) {
+    ADD_FAILURE() << "plugging the " << kind << " was refused: " << reply;
+    return {};
+  }
+  const QJsonObject result = device.value(QStringLiteral("result")).toObject();
+  if (kind == "stick") m_stickFolder = result.value(QStringLiteral("folder")).toString().toStdString();
+  return result.value(QStringLiteral("node")).toString().toStdString();
+}
+
+bool Journey::Unplug(const std::string& kind) {
+  const std::string reply = m_devices->Call("unplug", "\"kind\": " + Quoted(kind));
+  if (seriallink_test::SimClient::Ok(reply)) return true;
+  ADD_FAILURE() << "unplugging the " << kind << " was refused: " << reply;
+  return false;
+}
+
+bool Journey::PressFootSwitch() {
+  const std::string reply = m_devices->Call("press", "\"kind\": \"footswitch\"");
+  if (seriallink_test::SimClient::Ok(reply)) return true;
+  ADD_FAILURE() << "the foot switch was not pressed: " << reply;
+  return false;
+}
+
+std::string Journey::Received(const std::string& node) const {
+  QFile file(QString::fromStdString(m_root + "/run/devices/" + node.substr(node.rfind('/') + 1) + ".out"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll().toStdString();
 }
 
 QStringList Journey::Kvel(const std::string& command, std::chrono::milliseconds limit) {

@@ -106,8 +106,10 @@ class Journey : public testing::Test {
   // the start-up and every exchange are quicker.
   virtual bool Paced() const { return false; }
 
-  // Runs the program until the steps are done; the program's exit code is checked.
-  void Run(const std::function<void(Screen&)>& steps);
+  // Runs the program until the steps are done; its exit code is checked against exitCode.
+  // Steps that end in a restart of the balance (exit code 1) press last what restarts
+  // it, and the program then ends by itself.
+  void Run(const std::function<void(Screen&)>& steps, int exitCode = 0);
   // 1 in the process ctest started, 2 and more in the processes RunNextPhase started.
   int Phase() const { return m_phase; }
   // Runs this test once more in a new process on the same root and balance, as a
@@ -124,6 +126,18 @@ class Journey : public testing::Test {
   // One KVEL command on the host port; the reply lines.
   QStringList Kvel(const std::string& command, std::chrono::milliseconds limit = 30s);
 
+  // A USB device plugged into the balance (tools/factory-balance/devices.py), as a
+  // person plugs it: "stick" (arg: the folder that holds its files, default stick/ in
+  // the root), "printer" (arg: its model, "RX-10", "RX-20", "RX-30", "RX-31"),
+  // "display", "reader", "footswitch". Its node ("/dev/sda1"); empty when refused.
+  std::string Plug(const std::string& kind, const std::string& arg = "");
+  bool Unplug(const std::string& kind);
+  bool PressFootSwitch();
+  // The folder of the plugged stick, or of the one plugged last.
+  const std::string& StickFolder() const { return m_stickFolder; }
+  // What the printer, display or foot switch on that node was sent so far.
+  std::string Received(const std::string& node) const;
+
  private:
   void StartBalance();
 
@@ -134,6 +148,8 @@ class Journey : public testing::Test {
   pid_t m_balancePid{-1};
   int m_balanceInput{-1};
   std::unique_ptr<seriallink_test::SimClient> m_sim;
+  std::unique_ptr<seriallink_test::SimClient> m_devices;
+  std::string m_stickFolder;
 };
 
 bool OnGuiThread();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "JourneyHarness.h"
+#include "SandboxSeed.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "balanceinterface/UI_SettingAccess.h"
 
@@ -120,7 +121,9 @@ TEST_F(Journey, TheInformationPagesShowTheModulesVersionsAndTheLicenceTexts) {
     ASSERT_TRUE(screen.WaitForPage(55));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("1.2.3.4"))) << "the load cell's version";
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("2.0.7"))) << "the levelling module's version";
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("BSR220-1-0123456789"))) << "the balance id";
+    EXPECT_TRUE(screen.WaitForText(QString::fromLatin1(DevTools::kFactoryBalanceType) + QLatin1Char('-') +
+                                   QString::fromLatin1(DevTools::kFactorySerialNumber)))
+        << "the balance id";
     EXPECT_FALSE(screen.Sees(QStringLiteral("Not available")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Licensing information")));
     ASSERT_TRUE(screen.WaitForPage(551));

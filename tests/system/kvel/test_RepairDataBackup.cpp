@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "BusinessSystem.h"
+#include "balance/applications/ADP_StoredResults.h"
 #include "balance/importexport/EXP_BackupRestore.h"
 #include "balance/importexport/EXP_ImportExport.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -77,9 +78,9 @@ class RepairDataBackup : public kvel_test::BusinessSystem {
     EXPECT_EQ(UTL_HistoryMngr_C::Instance()->LoadAllHistoryList(list, CFG_HISTORY_ADJUSTMENT), 1);
     std::vector<std::string> deviations;
     for (const CFG_HistoryUnions_U& record : list) {
-      ADP_ServiceAdjustmentResult_ST values{};
-      std::memcpy(&values, record.adjustment.result, sizeof values);
-      deviations.emplace_back(values.deviation);
+      auto values = std::make_unique<ADP_InternalAdjustmentResult_ST>();
+      std::memcpy(values.get(), record.adjustment.result, sizeof *values);
+      deviations.emplace_back(values->correction);
     }
     return deviations;
   }

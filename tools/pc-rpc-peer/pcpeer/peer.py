@@ -251,8 +251,7 @@ class Peer:
             key = (intf, proc, seq)
             self.pending[key] = None
         args = records.encode_arguments(name, value)
-        body = codec.routable_body(BALANCE_NODE, self.node, codec.TWO_WAY, seq, intf, proc, args)
-        self._send(codec.wire(codec.ROUTABLE, body))
+        self._send(self._to_balance(codec.TWO_WAY, seq, intf, proc, args))
         with self.lock:
             if not self.lock.wait_for(lambda: self.pending[key] is not None or self.closed, timeout):
                 del self.pending[key]
@@ -269,8 +268,19 @@ class Peer:
         with self.lock:
             seq = self.sequences.get((intf, proc), 0)
             self.sequences[(intf, proc)] = (seq + 1) % 16
-        self._send(codec.wire(codec.ROUTABLE, codec.routable_body(BALANCE_NODE, self.node, codec.ONE_WAY, seq,
-                                                                  intf, proc, args)))
+        self._send(self._to_balance(codec.ONE_WAY, seq, intf, proc, args))
+
+    def _to_balance(self, msg, seq, intf, proc, args):
+        """The wire bytes of a package to the balance. The balance removes the zero
+        bytes at the end of a line before it parses it, so a package whose CRC ends in
+        zero would be dropped: one byte after the arguments, which no procedure reads,
+        moves the CRC off zero."""
+        for pad in (b"", b"\xff", b"\xfe"):
+            wire = codec.wire(codec.ROUTABLE,
+                              codec.routable_body(BALANCE_NODE, self.node, msg, seq, intf, proc, bytes(args) + pad))
+            if wire[-1] != 0:
+                break
+        return wire
 
     # ---- events ----
 

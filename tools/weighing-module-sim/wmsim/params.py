@@ -108,6 +108,8 @@ def default_values(opmode=0, capacity=220.0, readability=0.01, version="1.2.3.4"
     v[(348, None, None)] = struct.pack("<H", 0x007F)
     v[(371, None, None)] = struct.pack("<I", 0x003F)
     v[(372, None, None)] = struct.pack("<I", 0x001F)
+    # A preset tare from 0 to the capacity.
+    v[(902, None, None)] = struct.pack("<ff", 0.0, capacity)
     # The internal adjustment runs with at most a tenth of the capacity on the pan.
     v[(943, None, None)] = struct.pack("<f", capacity / 10.0)
     v[(41067, None, None)] = struct.pack("<H", 40)

@@ -1315,6 +1315,10 @@ bool IMP_BalanceAccess_C::ActiveCurrentPresetTareValue() {
   return PlatformCore::WP_BalanceMngr_C::Instance()->SetPresetTareValue(true, grams) == 0;
 }
 
+bool IMP_BalanceAccess_C::ClearPresetTareValue() {
+  return PlatformCore::WP_BalanceMngr_C::Instance()->SetPresetTareValue(false, 0.0) == 0;
+}
+
 bool IMP_BalanceAccess_C::IncreaseNumberKeyPress() {
   if (++m_keyPresses <= kKeyPressBatch) return true;
   uint32_t stored = 0;

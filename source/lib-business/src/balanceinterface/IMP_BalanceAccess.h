@@ -164,6 +164,7 @@ class IMP_BalanceAccess_C : public UI_BalanceAccess_I {
   bool getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
   bool deleteLastSample() override;
   bool ActiveCurrentPresetTareValue() override;
+  bool ClearPresetTareValue() override;
   bool IncreaseNumberKeyPress() override;
   bool GetInclinationControlBehavior(unsigned short& behavior) override;
   bool StartLevelCenterAdjustment() override;

@@ -239,6 +239,8 @@ class UI_BalanceAccess_I {
   virtual bool getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) = 0;
   virtual bool deleteLastSample() = 0;
   virtual bool ActiveCurrentPresetTareValue() = 0;
+  // The module's preset tare cleared: the setting switched off is applied so.
+  virtual bool ClearPresetTareValue() = 0;
   virtual bool IncreaseNumberKeyPress() = 0;
   virtual bool GetInclinationControlBehavior(unsigned short& behavior) = 0;
   virtual bool StartLevelCenterAdjustment() = 0;

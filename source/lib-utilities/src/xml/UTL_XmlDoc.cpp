@@ -162,9 +162,9 @@ bool UTL_XmlDoc_C::verifyChecksum() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "no checksum exist");
     return false;
   }
-  // All of them: a file saved twice by an older build carries a second checksum
-  // over the first; the first one covers the document without either.
-  removeChecksumAttributes(m_doc->document_element());
+  // Only the one compared: a file with a second checksum attribute (a copy, or one
+  // over the first) keeps it in what is recomputed, and so does not verify.
+  (void)m_doc->document_element().remove_attribute(kChecksumName);
   if (calculateChecksum() != stored) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "checksum error");
     return false;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PtyBitRate.h"
@@ -260,6 +261,24 @@ TEST_F(PtyPair, WriteGivesUpAfterItsTimeLimitWhenThePeerTakesNothing) {
   EXPECT_NE(log.find("elapsed_time= "), std::string::npos);
   EXPECT_NE(log.find(",total_write_timeout= 200"), std::string::npos);
   EXPECT_TRUE(device.FlushAllBuffer());
+}
+
+// On a real line the flush finds what was written sent (it waits for that first) and
+// discards only what came in; on a pseudo-terminal the wait does not wait for the peer,
+// so what was written stays for it to read.
+TEST_F(PtyPair, AFlushKeepsWhatWasWrittenForThePeerAndDropsWhatCameIn) {
+  DEV_UARTDevice_C device(kNode);
+  ASSERT_TRUE(device.Init());
+  DEV_UART_tTransmissionParam params = raw();
+  ASSERT_TRUE(device.SetDeviceParam(&params));
+  ASSERT_EQ(::write(master, "unread\r\n", 8), 8);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // into the device's input queue
+  ASSERT_TRUE(device.SendData("line one\r\n"));
+  EXPECT_TRUE(device.FlushAllBuffer());
+  ASSERT_TRUE(device.SendData("line two\r\n"));
+  EXPECT_TRUE(device.FlushWriteBuffer());
+  EXPECT_EQ(readMaster(20), "line one\r\nline two\r\n");
+  EXPECT_EQ(device.GetAvailableCommandData(), 0) << "what came in before the flush is gone";
 }
 
 TEST_F(PtyPair, ClosedPeerIsDetectedByReadsAndWrites) {

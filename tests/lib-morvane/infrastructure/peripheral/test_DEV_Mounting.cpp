@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -260,4 +262,35 @@ TEST(MountingDriverReadOnly, ReadsTheFlagThroughTheSeam) {
   log = output([&] { EXPECT_FALSE(DEV_Mounting_I::isReadOnly("/dev/sda", readOnly)); });
   EXPECT_THAT(log, HasSubstr("Failed to get the status of USB stick"));
   EXPECT_TRUE(readOnly);
+}
+
+// A stick played to a sandbox root: its node is a link to a folder, and no bus is there
+// to be asked.
+TEST(MountingDriverSandboxStick, TheMountPointIsTheStickFolderWhileItIsMounted) {
+  TestSupport::SandboxRoot root;
+  const std::string folder = root.path("/sticks/one");
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_directories(root.path("/dev"));
+  std::filesystem::create_directory_symlink(folder, root.path("/dev/sda1"));
+  std::filesystem::create_directories(root.path("/media/dev/sda1"));
+
+  ASSERT_TRUE(DEV_Mounting_I::mount("/dev/sda1", "/media/dev/sda1", false, true, true, "776"));
+  { std::ofstream(root.path("/media/dev/sda1/results.csv")) << "a;b\n"; }
+  EXPECT_EQ(TestSupport::readWholeFile(folder + "/results.csv"), "a;b\n");
+  EXPECT_TRUE(DEV_Mounting_I::remount("/media/dev/sda1", true, true));
+  EXPECT_FALSE(DEV_Mounting_I::mount("/dev/sda1", "/media/dev/sda1", false, true, true, "776")) << "mounted already";
+  bool readOnly = true;
+  EXPECT_TRUE(DEV_Mounting_I::isReadOnly("/dev/sda1", readOnly));
+  EXPECT_FALSE(readOnly);
+
+  ASSERT_TRUE(DEV_Mounting_I::umount("/media/dev/sda1"));
+  EXPECT_TRUE(std::filesystem::is_directory(root.path("/media/dev/sda1")));
+  EXPECT_FALSE(std::filesystem::is_symlink(root.path("/media/dev/sda1")));
+  EXPECT_TRUE(std::filesystem::is_empty(root.path("/media/dev/sda1")));
+  EXPECT_EQ(TestSupport::readWholeFile(folder + "/results.csv"), "a;b\n") << "the stick keeps its files";
+  // Unmounted, a remount finds nothing; a mount point that holds files is not taken.
+  const std::string log = output([&] { EXPECT_FALSE(DEV_Mounting_I::remount("/media/dev/sda1", false, true)); });
+  EXPECT_THAT(log, HasSubstr("remounting failed because: "));
+  root.writeFile("/media/dev/sda1/left", "x");
+  EXPECT_FALSE(DEV_Mounting_I::mount("/dev/sda1", "/media/dev/sda1", false, true, true, "776"));
 }

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "SandboxRoot.h"
 #include "ScriptedUsbEvents.h"
+#include "device/usb/DEV_USBEventSpool.h"
 #include "device/usb/DEV_USBMonitor.h"
 
 using namespace PlatformCore;
@@ -323,3 +326,140 @@ TEST_F(USBMonitor, AnObserverMayUnsubscribeInsideItsCallback) {
   EXPECT_THAT(changes(), ElementsAre(Call{"changed", 2, 1, "/dev/sdb1", "/sys/sdb1"}));
   m_monitor->Stop();
 }
+
+// ---- the devices played to a sandbox root ----
+
+namespace {
+
+using PlatformCore::device::DEV_ParseUSBEventText;
+
+struct Description {
+  const char* what;
+  std::string text;
+  bool taken;
+};
+
+// What a person or a journey writes, as udev reports it; every way out of /dev and
+// /sys/devices, and everything udev never writes, refused.
+TEST(USBEventSpool, DescriptionsTakenAndRefused) {
+  const std::string stick =
+      "SUBSYSTEM=block\nDEVNAME=/dev/sda1\nDEVPATH=/devices/usb1/1-1/block/sda/sda1\nID_FS_TYPE=vfat\n";
+  const std::vector<Description> table = {
+      {"a stick plugged", "ACTION=add\n" + stick, true},
+      {"a present stick, no action", stick, true},
+      {"a device without a node", "SUBSYSTEM=net\nDEVPATH=/devices/usb1/net/wlan0\nDEVTYPE=wlan\n", true},
+      {"lines without their end and blank lines", "SUBSYSTEM=tty\n\nDEVPATH=/devices/x", true},
+      {"no subsystem", "DEVNAME=/dev/sda1\nDEVPATH=/devices/x\n", false},
+      {"no system path", "SUBSYSTEM=block\nDEVNAME=/dev/sda1\n", false},
+      {"a system path outside /devices", "SUBSYSTEM=block\nDEVPATH=/class/block/sda\n", false},
+      {"a climbing system path", "SUBSYSTEM=block\nDEVPATH=/devices/../../etc\n", false},
+      {"a node outside /dev", "SUBSYSTEM=block\nDEVNAME=/etc/passwd\nDEVPATH=/devices/x\n", false},
+      {"a climbing node", "SUBSYSTEM=block\nDEVNAME=/dev/../etc/passwd\nDEVPATH=/devices/x\n", false},
+      {"a node ending in a slash", "SUBSYSTEM=block\nDEVNAME=/dev/sda/\nDEVPATH=/devices/x\n", false},
+      {"an empty action", "ACTION=\nSUBSYSTEM=block\nDEVPATH=/devices/x\n", false},
+      {"a key twice", "SUBSYSTEM=block\nSUBSYSTEM=tty\nDEVPATH=/devices/x\n", false},
+      {"a lower-case key", "subsystem=block\nSUBSYSTEM=block\nDEVPATH=/devices/x\n", false},
+      {"a line without =", "SUBSYSTEM=block\nDEVPATH=/devices/x\nID_FS_TYPE\n", false},
+      {"a control character", "SUBSYSTEM=block\nDEVPATH=/devices/x\nID_MODEL=a\rb\n", false},
+      {"a value too long", "SUBSYSTEM=block\nDEVPATH=/devices/x\nID_MODEL=" + std::string(513, 'a') + "\n", false},
+  };
+  for (const Description& row : table) {
+    DEV_USBEvent_ST event;
+    EXPECT_EQ(DEV_ParseUSBEventText(row.text, event), row.taken) << row.what;
+  }
+  std::string many = "SUBSYSTEM=block\nDEVPATH=/devices/x\n";
+  for (int i = 0; i < 63; ++i) many += "ID_" + std::to_string(i) + "=1\n";
+  DEV_USBEvent_ST event;
+  EXPECT_FALSE(DEV_ParseUSBEventText(many, event)) << "65 lines";
+
+  ASSERT_TRUE(DEV_ParseUSBEventText("ACTION=add\n" + stick, event));
+  EXPECT_EQ(event.action, "add");
+  EXPECT_EQ(event.subsystem, "block");
+  EXPECT_EQ(event.node, "/dev/sda1");
+  EXPECT_EQ(event.systemPath, "/sys/devices/usb1/1-1/block/sda/sda1");
+  EXPECT_EQ(event.Get("ID_FS_TYPE"), "vfat");
+  EXPECT_EQ(event.Get("DEVPATH"), "/devices/usb1/1-1/block/sda/sda1") << "every line is a property, as udev's";
+}
+
+// The monitor under a sandbox root with no source of its own: what is written below
+// the root, as the run console and the journeys write it.
+class SpooledUSBMonitor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DEV_USBMonitor_C::SetEventSourceFactory(nullptr);
+    m_monitor = DEV_USBMonitor_C::Instance();
+  }
+  void TearDown() override { m_monitor->Release(); }
+  void start() {
+    m_monitor->Subscribe(&m_observer);
+    ASSERT_TRUE(m_monitor->Start());
+  }
+  // An event file, written under a hidden name and renamed complete.
+  void spool(const std::string& name, const std::string& text) {
+    const std::string folder = m_root.path(PlatformCore::device::kUSBSpoolEvents);
+    std::filesystem::create_directories(folder);
+    const std::string hidden = folder + "/." + name;
+    {
+      std::ofstream out(hidden);
+      out << text;
+    }
+    std::filesystem::rename(hidden, folder + "/" + name);
+  }
+  void present(const std::string& name, const std::string& text) {
+    m_root.writeFile(std::string(PlatformCore::device::kUSBSpoolDevices) + "/" + name, text);
+  }
+  std::vector<Call> changes() { return m_observer.changes(); }
+
+  TestSupport::SandboxRoot m_root;
+  RecordingObserver m_observer;
+  DEV_USBMonitor_C* m_monitor{nullptr};
+};
+
+const char kStick[] = "SUBSYSTEM=block\nDEVNAME=/dev/sda1\nDEVPATH=/devices/usb1/sda1\nID_FS_TYPE=exfat\n";
+const char kReader[] =
+    "SUBSYSTEM=input\nDEVNAME=/dev/input/event3\nDEVPATH=/devices/usb1/event3\nID_INPUT_KEYBOARD=1\n"
+    "ID_VENDOR=Scan_Co\nID_MODEL=Reader_1\n";
+
+TEST_F(SpooledUSBMonitor, PlayedDevicesArePresentAtStartAndPlugAndUnplugInNameOrder) {
+  present("stick", kStick);
+  start();
+  ASSERT_TRUE(m_observer.waitForChanges("/dev/sda1", 1));
+  EXPECT_THAT(m_observer.calls(), Contains(Call{"connect", 2, 1, "/dev/sda1", "exfat"}));
+  // Three at once, one of them no description: the others still come, in name order.
+  spool("0002", std::string("ACTION=add\n") + kReader);
+  spool("0003", "ACTION=add\nSUBSYSTEM=block\nDEVNAME=/etc/x\nDEVPATH=/devices/x\n");
+  spool("0004", std::string("ACTION=remove\n") + kStick);
+  ASSERT_TRUE(m_observer.waitForChanges("/dev/sda1", 2));
+  EXPECT_THAT(changes(), ElementsAre(Call{"changed", 2, 1, "/dev/sda1", "/sys/devices/usb1/sda1"},
+                                     Call{"changed", 3, 1, "/dev/input/event3", "/sys/devices/usb1/event3"},
+                                     Call{"changed", 2, 0, "/dev/sda1", "/sys/devices/usb1/sda1"}));
+  // Taken files are gone; the played device list is the writer's.
+  EXPECT_TRUE(std::filesystem::is_empty(m_root.path(PlatformCore::device::kUSBSpoolEvents)));
+  EXPECT_TRUE(std::filesystem::exists(m_root.path(std::string(PlatformCore::device::kUSBSpoolDevices) + "/stick")));
+}
+
+TEST_F(SpooledUSBMonitor, AFileStillBeingWrittenIsNotTaken) {
+  const std::string folder = m_root.path(PlatformCore::device::kUSBSpoolEvents);
+  std::filesystem::create_directories(folder);
+  start();
+  {
+    std::ofstream out(folder + "/.0001");
+    out << "ACTION=add\n" << kReader;
+  }
+  spool("0002", std::string("ACTION=add\n") + kStick);
+  ASSERT_TRUE(m_observer.waitForChanges("/dev/sda1", 1));
+  EXPECT_EQ(m_observer.countChanges("/dev/input/event3"), 0u);
+  EXPECT_TRUE(std::filesystem::exists(folder + "/.0001"));
+}
+
+TEST(USBEventSpool, ThePropertiesOfAPlayedDeviceAreFoundByItsSystemPath) {
+  TestSupport::SandboxRoot root;
+  root.writeFile(std::string(PlatformCore::device::kUSBSpoolDevices) + "/reader", kReader);
+  root.writeFile(std::string(PlatformCore::device::kUSBSpoolDevices) + "/broken", "SUBSYSTEM=x\n");
+  DEV_USBEvent_ST device;
+  ASSERT_TRUE(PlatformCore::device::DEV_FindSpooledDevice("/sys/devices/usb1/event3", device));
+  EXPECT_EQ(device.Get("ID_MODEL"), "Reader_1");
+  EXPECT_FALSE(PlatformCore::device::DEV_FindSpooledDevice("/sys/devices/usb1/sda1", device));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "CalcInterface.h"
 #include "qzrpc/Dispatcher.h"
+#include "qzrpc/ProcArgsDeserializer.h"
 #include "qzrpc/RequestResult.h"
 
 using ovet::lib::qzrpc::Dispatcher;
@@ -64,14 +65,12 @@ TEST_F(Dispatch, RemovedStubsServeNoMore) {
   EXPECT_EQ(stub.log.Events().size(), 0u);
 }
 
-// A handler that throws (here on a request without its string) used to end the
-// dispatching thread; the package is dropped and the dispatcher unlocked.
-TEST_F(Dispatch, AThrowingHandlerDropsItsPackageAndUnlocks) {
-  LogCapture capture;
-  dispatcher.OnDataReceive(MakeProc(DataI::kTwoWay, 1, 3, kCalcIntf, kEcho));
+// A handler that throws (here on a request without its string): the exception goes
+// on to the deliverer, nothing is sent, and the dispatcher is unlocked.
+TEST_F(Dispatch, AThrowingHandlersExceptionReachesTheCallerUnlocked) {
+  EXPECT_THROW(dispatcher.OnDataReceive(MakeProc(DataI::kTwoWay, 1, 3, kCalcIntf, kEcho)),
+               ovet::lib::qzrpc::ProcArgsDeserializer::OutOfBoundsException);
   EXPECT_EQ(sender.Size(), 0u);
-  EXPECT_NE(capture.Take().find("Dispatcher: request for interface 112 procedure 5 dropped: Deserialization out of"),
-            std::string::npos);
   // Another thread can take the lock again.
   std::async(std::launch::async, [this] { dispatcher.RemoveStub(stub); }).get();
 }
@@ -87,6 +86,24 @@ TEST_F(Dispatch, RepliesReachTheCallbackOfTheirPeerInterfaceAndProcedure) {
   EXPECT_NE(log.find("Procedure index of reply not found in callback list: 7"), std::string::npos);
   EXPECT_NE(log.find("Peer node id of reply not found in callback list: 2"), std::string::npos);
   EXPECT_NE(log.find("Interface id of reply not found in callback list: 273"), std::string::npos);
+}
+
+// A proxy without two-way procedures enters no table: a reply to its interface names
+// the interface, not a procedure.
+TEST_F(Dispatch, AReplyToAProxyWithoutTwoWayProceduresNamesItsInterface) {
+  struct OneWayOnly : public ovet::lib::qzrpc::ProxyBase {
+    OneWayOnly() : ProxyBase(1, 0xE0) {}
+    unsigned short GetIntfId() const override { return 0xE0; }
+    TwoWayResponseCallbacks GetTwoWayResponseCallbacks() const override { return {}; }
+  } oneWay;
+  CalcProxy calc(1, 0x110);  // node 1 has a table through this one
+  dispatcher.AddProxy(calc);
+  dispatcher.AddProxy(oneWay);
+  LogCapture capture;
+  dispatcher.OnDataReceive(MakeProc(DataI::kResponse, 3, 1, 0xE0, 0));
+  const std::string log = capture.Take();
+  EXPECT_NE(log.find("Interface id of reply not found in callback list: 224"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Procedure index"), std::string::npos) << log;
 }
 
 TEST_F(Dispatch, AddingGivesTheProxyTheSenderAndASecondProxyReplacesTheFirst) {

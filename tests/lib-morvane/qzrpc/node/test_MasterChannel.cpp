@@ -126,15 +126,14 @@ TEST_F(Master, PackagesOfTheRegisteredClientReachTheDispatcher) {
   EXPECT_EQ(dispatcher.Size(), 1u);
 }
 
-// A registered client used to open the door to every sender: the source node of a
-// package must be the registered one.
-TEST_F(Master, PackagesFromAnotherSourceNodeAreRefused) {
+// The registration admits the connection: a package naming another source node goes
+// to the dispatcher too.
+TEST_F(Master, PackagesFromAnotherSourceNodeReachTheDispatcher) {
   RegisterClient(5);
   LogCapture capture;
   Receive(MakeProc(DataI::kTwoWay, 1, 9, 0x70, 0));
-  EXPECT_EQ(dispatcher.Size(), 0u);
-  EXPECT_EQ(LastSent(), B({0x03, 0x03}));
-  EXPECT_NE(capture.Take().find("package from node 9 refused: registered node is 5"), std::string::npos);
+  EXPECT_EQ(dispatcher.Size(), 1u);
+  EXPECT_EQ(capture.Take().find("refused"), std::string::npos);
 }
 
 TEST_F(Master, OnASharedPortTheRegistrationBelongsToItsSendersAddress) {

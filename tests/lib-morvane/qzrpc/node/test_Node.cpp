@@ -131,7 +131,8 @@ TEST_F(Link, AReplyTooShortToDecodeEndsInTheTimeoutAndTheNodeGoesOn) {
   proxy.SetResponseTimeout(kWait);
   std::uint16_t sum = 0;
   EXPECT_TRUE(proxy.Add(4, 4, sum).Success());
-  EXPECT_NE(capture.Take().find("Dispatcher: reply for interface 112 procedure 3 dropped"), std::string::npos);
+  // The worker, which delivered it, logs and drops the reply.
+  EXPECT_NE(capture.Take().find("dropped: Deserialization out of bounds"), std::string::npos);
 }
 
 TEST_F(Link, AMalformedRequestDoesNotStopTheWorker) {
@@ -145,7 +146,7 @@ TEST_F(Link, AMalformedRequestDoesNotStopTheWorker) {
   const RequestResult answered = serverProxy.Echo("hi", echo);
   EXPECT_TRUE(answered.Success()) << answered.what();
   EXPECT_EQ(echo, "hi");
-  EXPECT_NE(capture.Take().find("Dispatcher: request for interface 112 procedure 5 dropped"), std::string::npos);
+  EXPECT_NE(capture.Take().find("dropped: Deserialization out of bounds"), std::string::npos);
   // Heartbeat and registration went on as well.
   EXPECT_TRUE(clientPort->WaitSentOfType(4, 3));
   EXPECT_TRUE(client.IsRegistered());

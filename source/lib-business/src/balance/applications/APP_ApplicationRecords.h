@@ -289,7 +289,9 @@ struct ADP_ApplicationSamples_ST {
   char differenceUnit[15];
   uint8_t reserved4814[2];
   uint16_t referencePieces;  // piece counting: the reference in force at capture
-  uint8_t reserved4818[7];
+  uint8_t reserved4818[2];
+  int32_t referenceSource;  // piece counting: how it was obtained, APP_ReferenceGetWay_E
+  uint8_t reserved4824[1];
   char averagePieceWeight[19];  // piece counting: as entered, a decimal text
   uint32_t pieceWeightUnit;     // piece counting: the unit of that text
   int32_t pieceCount;           // piece counting: the net in whole pieces
@@ -311,6 +313,7 @@ static_assert(
     offsetof(ADP_ApplicationSamples_ST, differenceToTarget) == 4784 &&
     offsetof(ADP_ApplicationSamples_ST, differenceUnit) == 4799 &&
     offsetof(ADP_ApplicationSamples_ST, referencePieces) == 4816 &&
+    offsetof(ADP_ApplicationSamples_ST, referenceSource) == 4820 &&
     offsetof(ADP_ApplicationSamples_ST, averagePieceWeight) == 4825 &&
     offsetof(ADP_ApplicationSamples_ST, pieceWeightUnit) == 4844 &&
     offsetof(ADP_ApplicationSamples_ST, pieceCount) == 4848 && offsetof(ADP_ApplicationSamples_ST, netValue) == 4856);

@@ -311,7 +311,12 @@ bool EXP_ImportExport_C::importSettings(CFG_ImportExportStorageType_E storage, b
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "import balance settings error");
   if (!anomalyCheck(storage)) return true;
 
-  if (!stage.Commit()) SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "import: the store refused an item");
+  // A failed commit leaves the store as it was: the import has failed, not finished.
+  if (!stage.Commit()) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "import: the store refused an item");
+    Raise(kEventError);
+    return false;
+  }
   if (!WaitForWrites(std::chrono::seconds(kDrainSeconds))) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Writing import setting time is bigger than %ds.",
                       static_cast<int>(kDrainSeconds));

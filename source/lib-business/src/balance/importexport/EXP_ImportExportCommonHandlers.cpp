@@ -333,18 +333,17 @@ std::vector<std::string> EXP_ImportExportCommonHandlers_C::splitstr(const std::s
 
 bool EXP_ImportExportCommonHandlers_C::generateEncryptedCode(const uint8_t* field, char* output, size_t outputSize) {
   if (field == nullptr || output == nullptr || outputSize < kEncryptedCodeSize) return false;
-  Wiped<std::array<uint8_t, kWorkSize>> work;
-  const size_t length = strnlen(reinterpret_cast<const char*>(field), kPasswordFieldSize);
-  std::memcpy(work.value.data(), field, length);
-  // One block even for an empty password: the form every earlier file has.
-  const size_t blocks = length == 0 ? 1 : (length + AES_BLOCKLEN - 1) / AES_BLOCKLEN;
+  // Exactly the first block, 24 characters: the file carries at most 16 bytes of the
+  // password. The bytes after its end go as zeros, whatever the field holds there.
+  Wiped<std::array<uint8_t, AES_BLOCKLEN>> work;
+  work.value.fill(0);
+  std::memcpy(work.value.data(), field, strnlen(reinterpret_cast<const char*>(field), AES_BLOCKLEN));
   Wiped<AES_ctx> context;
   ExportKeyContext(context.value);
-  for (size_t block = 0; block < blocks; ++block)
-    AES_ECB_encrypt(&context.value, work.value.data() + block * AES_BLOCKLEN);
+  AES_ECB_encrypt(&context.value, work.value.data());
   uint32_t written = 0;
-  return Utilities::UTL_BASE64_Encode(output, work.value.data(), static_cast<uint32_t>(outputSize),
-                                      static_cast<uint32_t>(blocks * AES_BLOCKLEN), &written) == 1;
+  return Utilities::UTL_BASE64_Encode(output, work.value.data(), static_cast<uint32_t>(outputSize), AES_BLOCKLEN,
+                                      &written) == 1;
 }
 
 bool EXP_ImportExportCommonHandlers_C::generateDecryptedCode(const char* text, uint8_t* field) {

@@ -95,12 +95,13 @@ class EXP_ImportExportCommonHandlers_C {
   // repeated separators give no empty pieces, an empty text no piece at all.
   static std::vector<std::string> splitstr(const std::string& text, char separator);
 
-  // The password field as Base64 of its AES-128 blocks under the export key: one block
-  // (24 characters) for up to 16 bytes, one per 16 bytes beyond. false when a buffer is
-  // missing or output holds fewer than kEncryptedCodeSize bytes.
+  // The first 16 bytes of the password field as Base64 (24 characters) of one AES-128
+  // block under the export key; a longer password is carried cut. false when a buffer
+  // is missing or output holds fewer than kEncryptedCodeSize bytes.
   [[nodiscard]] static bool generateEncryptedCode(const uint8_t* field, char* output, size_t outputSize);
-  // Reads either form back into the field. A text that is no such form (not Base64 of
-  // 1 to 6 whole blocks) leaves the field empty and gives false.
+  // Reads the field back, also from the files of earlier builds that carried every
+  // block of the password (1 to 6 blocks). A text that is no such form leaves the field
+  // empty and gives false.
   [[nodiscard]] static bool generateDecryptedCode(const char* text, uint8_t* field);
 
   // The export key: a setting of the program, the same on every balance that exchanges

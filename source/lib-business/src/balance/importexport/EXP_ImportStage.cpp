@@ -70,6 +70,11 @@ bool EXP_ImportStage_C::GetProfile(uint16_t index, Profile& profile) const {
     profile = *m_profiles[index];
     return true;
   }
+  return GetStoredProfile(index, profile);
+}
+
+bool EXP_ImportStage_C::GetStoredProfile(uint16_t index, Profile& profile) {
+  profile.fill(0);
   auto entry = std::make_unique<BALArrayTypes>();
   uint32_t length = 0;
   if (UTL_DataOwner_C::Instance()->GetUserDataByOffset(kProfiles, entry.get(), length, index, 1) == 0) return false;
@@ -102,6 +107,10 @@ bool EXP_ImportStage_C::GetTestWeights(TestWeights& weights) const {
     weights = *m_testWeights;
     return true;
   }
+  return GetStoredTestWeights(weights);
+}
+
+bool EXP_ImportStage_C::GetStoredTestWeights(TestWeights& weights) {
   auto entries = std::make_unique<BALArrayTypes[]>(kTestWeightCount);
   uint32_t length = 0;
   const bool read =
@@ -137,36 +146,105 @@ std::vector<uint16_t> EXP_ImportStage_C::GetStagedItems() const {
 }
 
 bool EXP_ImportStage_C::Commit() {
-  bool all = true;
+  // Everything goes to the storage first, each value's predecessor kept: a write that
+  // fails puts back the ones before it, and the store stays as it was, cache and all.
+  // Only once all are written does the store take them (its cache, the activity log).
+  enum class Kind { kItem, kProfile, kTestWeights };
+  struct Written {
+    Kind kind;
+    uint16_t index;  // the item's id, or the profile's index
+    std::vector<uint8_t> old;
+  };
+  auto* storage = SYS_MemStorageMngr_C::Instance();
+  auto* store = UTL_DataOwner_C::Instance();
+  std::vector<Written> written;
   auto value = std::make_unique<BALTypes>();
+  auto entry = std::make_unique<BALArrayTypes>();
+  auto putBack = [&](const Written& w) {
+    if (w.kind == Kind::kItem) {
+      std::memset(value->bytes, 0, sizeof value->bytes);
+      std::memcpy(value->bytes, w.old.data(), w.old.size());
+      return storage->WriteItem(w.index, value.get(), true) == SYS_MemStorageMngr_C::Result::kDone;
+    }
+    const uint16_t id = w.kind == Kind::kProfile ? kProfiles : kTestWeights;
+    const uint16_t count = w.kind == Kind::kProfile ? 1 : kTestWeightCount;
+    return storage->WriteEntries(id, w.old.data(), w.kind == Kind::kProfile ? w.index : 0, count, true) ==
+           SYS_MemStorageMngr_C::Result::kDone;
+  };
+  auto fail = [&](const char* what, unsigned which) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
+                                 "import: %s %u not written, the %u written before put back", what, which,
+                                 static_cast<unsigned>(written.size()));
+    for (auto w = written.rbegin(); w != written.rend(); ++w) {
+      if (!putBack(*w))
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "import: %u could not be put back",
+                                     static_cast<unsigned>(w->index));
+    }
+    m_items.clear();
+    for (auto& profile : m_profiles) profile.reset();
+    m_testWeights.reset();
+    return false;
+  };
+
+  for (const Item& item : m_items) {
+    uint32_t length = 0;
+    (void)store->GetUserData(item.id, *value, length);  // its default when none is stored
+    if (length == 0) return fail("item", item.id);
+    Written w{Kind::kItem, item.id, std::vector<uint8_t>(value->bytes, value->bytes + item.bytes.size())};
+    std::memset(value->bytes, 0, sizeof value->bytes);
+    std::memcpy(value->bytes, item.bytes.data(), item.bytes.size());
+    if (storage->WriteItem(item.id, value.get(), true) != SYS_MemStorageMngr_C::Result::kDone)
+      return fail("item", item.id);
+    written.push_back(std::move(w));
+  }
+  for (uint16_t index = 0; index < kProfileCount; ++index) {
+    if (!m_profiles[index]) continue;
+    Profile old{};
+    if (!GetStoredProfile(index, old)) return fail("weighing profile", index + 1u);
+    if (storage->WriteEntries(kProfiles, m_profiles[index]->data(), index, 1, true) !=
+        SYS_MemStorageMngr_C::Result::kDone)
+      return fail("weighing profile", index + 1u);
+    written.push_back({Kind::kProfile, index, std::vector<uint8_t>(old.begin(), old.end())});
+  }
+  if (m_testWeights) {
+    auto old = std::make_unique<TestWeights>();
+    if (!GetStoredTestWeights(*old)) return fail("test-weight list", kTestWeights);
+    // One write of all ten: a storage that fails keeps the old list whole.
+    const SYS_MemStorageMngr_C::Result result =
+        storage->WriteEntries(kTestWeights, m_testWeights->data(), 0, kTestWeightCount, true);
+    if (result != SYS_MemStorageMngr_C::Result::kDone) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "wr---Write the data error ------- = %d",
+                                   static_cast<int>(result));
+      return fail("test-weight list", kTestWeights);
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(old->data());
+    written.push_back({Kind::kTestWeights, kTestWeights, std::vector<uint8_t>(bytes, bytes + sizeof *old)});
+  }
+
+  bool all = true;
   for (const Item& item : m_items) {
     std::memset(value->bytes, 0, sizeof value->bytes);
     std::memcpy(value->bytes, item.bytes.data(), item.bytes.size());
-    if (UTL_DataOwner_C::Instance()->SetUserData(item.id, value.get()) != 1) all = false;
+    if (store->SetUserData(item.id, value.get()) != 1) all = false;
   }
   m_items.clear();
-  auto entry = std::make_unique<BALArrayTypes>();
   for (uint16_t index = 0; index < kProfileCount; ++index) {
     if (!m_profiles[index]) continue;
     std::memset(entry->bytes, 0, sizeof entry->bytes);
     std::memcpy(entry->bytes, m_profiles[index]->data(), kProfileSize);
-    if (UTL_DataOwner_C::Instance()->UpdateArrayUserData(kProfiles, index, entry.get()) != 1) all = false;
+    if (store->UpdateArrayUserData(kProfiles, index, entry.get()) != 1) {
+      // Refused by the store: the storage follows its cache again.
+      const auto w = std::find_if(written.begin(), written.end(),
+                                  [index](const Written& x) { return x.kind == Kind::kProfile && x.index == index; });
+      if (w != written.end()) (void)putBack(*w);
+      all = false;
+    }
     m_profiles[index].reset();
   }
   if (m_testWeights) {
-    // One write of all ten: a storage that fails keeps the old list whole. The cache
-    // follows only a written list, entry by entry so that the activity log sees each.
-    const SYS_MemStorageMngr_C::Result result =
-        SYS_MemStorageMngr_C::Instance()->WriteEntries(kTestWeights, m_testWeights->data(), 0, kTestWeightCount, true);
-    if (result == SYS_MemStorageMngr_C::Result::kDone) {
-      for (uint16_t i = 0; i < kTestWeightCount; ++i)
-        UTL_DataOwner_C::Instance()->CacheUserArrayData(kTestWeights, (*m_testWeights)[i].data(), kTestWeightSize, i,
-                                                        1);
-    } else {
-      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "wr---Write the data error ------- = %d",
-                                   static_cast<int>(result));
-      all = false;
-    }
+    // The cache entry by entry, so that the activity log sees each.
+    for (uint16_t i = 0; i < kTestWeightCount; ++i)
+      store->CacheUserArrayData(kTestWeights, (*m_testWeights)[i].data(), kTestWeightSize, i, 1);
     m_testWeights.reset();
   }
   return all;

@@ -3,8 +3,8 @@
 // selected group is read and the storage is still there: the group readers read and
 // write whole items through the stage, which answers with what they staged before and
 // otherwise with the store's value, and Commit hands all of it to the store at once.
-// An import that stops before the commit stores nothing. Belongs to the import's
-// thread; not shared.
+// An import that stops before the commit stores nothing, and neither does one whose
+// commit fails. Belongs to the import's thread; not shared.
 //
 // The two array items are staged apart: the weighing profiles entry by entry, each
 // checked against the others as the store will check it, and the test-weight list as
@@ -77,10 +77,11 @@ class EXP_ImportStage_C {
   bool IsStaged(uint16_t id) const;
   // The staged items in the order they were first staged.
   std::vector<uint16_t> GetStagedItems() const;
-  // Hands every staged item to the store (UTL_DataOwner_C::SetUserData), in that
-  // order, then the profiles in index order and the test-weight list in one write to
-  // the storage that then updates the store's cache, and empties the stage; false when
-  // the store refused one (it goes on with the others).
+  // Writes every staged item, then the profiles in index order, then the test-weight
+  // list in one write, to the storage, and only when all are written hands them to the
+  // store (UTL_DataOwner_C: cache, activity log); empties the stage. false when a write
+  // failed: the ones written before are put back and the store is left as it was (or,
+  // when the store refused an item afterwards, with that one as before).
   [[nodiscard]] bool Commit();
 
  private:
@@ -89,6 +90,9 @@ class EXP_ImportStage_C {
     std::vector<uint8_t> bytes;  // the item's size
   };
   bool Read(uint16_t id, std::vector<uint8_t>& bytes) const;
+  // The store's, whatever is staged.
+  static bool GetStoredProfile(uint16_t index, Profile& profile);
+  static bool GetStoredTestWeights(TestWeights& weights);
   // The item's size of bytes; false for an array item or one without a size.
   bool Stage(uint16_t id, const uint8_t* bytes);
 

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "balance/system/balanceprocedures/SYS_BalanceProcedure.h"
-
 namespace BalanceBusiness {
 namespace {
 constexpr UTL_HistoryKind_ST kKinds[CFG_HISTORY_KINDS] = {
@@ -75,11 +73,6 @@ bool UTL_HistoryRecordUser(const uint8_t* record, size_t size, uint32_t kind, st
 }
 
 uint32_t UTL_AdjustmentResultCode(const CFG_AdjustmentHistory_ST& record) {
-  if (record.category == 3) {
-    ADP_ServiceAdjustmentResult_ST values{};
-    std::memcpy(&values, record.result, sizeof values);
-    return values.result;
-  }
   uint32_t code = 0;
   std::memcpy(&code, record.result, sizeof code);
   return code;

@@ -139,8 +139,8 @@ bool UTL_HistoryRecordTime(const uint8_t* record, size_t size, uint32_t kind, ui
 // for error-log records of categories other than 1 to 3.
 bool UTL_HistoryRecordUser(const uint8_t* record, size_t size, uint32_t kind, std::string& name);
 
-// The result code a record was stored with: the first word of its result block; a
-// service adjustment keeps it after its method.
+// The result code a record was stored with: the first word of its result block (every
+// adjustment kind, the service adjustment too).
 uint32_t UTL_AdjustmentResultCode(const CFG_AdjustmentHistory_ST& record);
 uint32_t UTL_RoutineTestResultCode(const CFG_RoutineTestHistory_ST& record);
 

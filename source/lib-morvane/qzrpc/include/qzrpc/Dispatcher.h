@@ -7,8 +7,9 @@
 //
 // Threads: packages come on the node's dispatching thread (a client node's worker,
 // a server node's port receive thread); handlers and callbacks run there with the
-// lock held. Adding and removing may come from any thread. A package whose handler
-// or callback throws is logged and dropped; the thread goes on.
+// lock held. Adding and removing may come from any thread. An exception of a handler
+// or callback leaves OnDataReceive, the lock released: the thread that delivered the
+// package logs and drops it (the ports of a server node, a client node's worker).
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 // client, answers its heartbeat requests, declares it disconnected when the liveness
 // time passes without one, refuses the packages of unregistered peers with an error
 // packet (except the discovery request) and passes the packages of the registered
-// client on to the dispatcher. A package counts as the client's only when its source
-// node is the registered id and, on a port shared by several peers, it comes from
-// the address the client registered from.
+// client on to the dispatcher, whatever source node they name. On a port shared by
+// several peers a package counts as the client's only when it comes from the address
+// the client registered from.
 //
 // Threads: the port's receive thread delivers packets and sends every reply; the
 // liveness timer's thread reports the disconnection.

@@ -1,6 +1,5 @@
 #include "qzrpc/Dispatcher.h"
 
-#include <exception>
 #include <optional>
 #include <unordered_map>
 
@@ -23,11 +22,6 @@ bool IsRoutable(const data::DataI& data) {
 unsigned char NodeOf(const data::DataI& data, unsigned field) {
   const data::Bytes value = data.GetValue(field);
   return value.empty() ? 0 : std::to_integer<unsigned char>(value[0]);
-}
-
-void LogDropped(const char* what, unsigned intfId, unsigned procIdx, const char* reason) {
-  SYS_DEBUG_Format(SYS_DEBUG_WARN, "Dispatcher: {} for interface {} procedure {} dropped: {}", what, intfId, procIdx,
-                   reason);
 }
 
 }  // namespace
@@ -62,17 +56,9 @@ void Dispatcher::Impl::Request(std::unique_ptr<data::DataI> data) {
     if (handler == intf->second.end()) return;
     const unsigned char target = NodeOf(*data, kTargetNodeField);
     const unsigned char source = NodeOf(*data, kSourceNodeField);
-    // A failing handler (a malformed argument list, say) must not take the
-    // dispatching thread with it: its package is dropped.
-    try {
-      reply = handler->second.get().HandleRequest(std::move(data));
-    } catch (const std::exception& e) {
-      LogDropped("request", intfId, procIdx, e.what());
-      return;
-    } catch (...) {
-      LogDropped("request", intfId, procIdx, "unknown exception");
-      return;
-    }
+    // An exception of the handler (a malformed argument list, say) goes on to the
+    // caller, the guard unlocking: the receiving thread logs it and drops the package.
+    reply = handler->second.get().HandleRequest(std::move(data));
     if (!reply || *reply == nullptr) return;
     (void)(*reply)->SetValue(kSourceNodeField, {std::byte{target}});
     (void)(*reply)->SetValue(kTargetNodeField, {std::byte{source}});
@@ -101,13 +87,7 @@ void Dispatcher::Impl::Reply(std::unique_ptr<data::DataI> data) {
     SYS_DEBUG_Format(SYS_DEBUG_WARN, "Procedure index of reply not found in callback list: {}", unsigned{procIdx});
     return;
   }
-  try {
-    callback->second.get().OnTwoWayResponse(std::move(data));
-  } catch (const std::exception& e) {
-    LogDropped("reply", intfId, procIdx, e.what());
-  } catch (...) {
-    LogDropped("reply", intfId, procIdx, "unknown exception");
-  }
+  callback->second.get().OnTwoWayResponse(std::move(data));  // an exception goes on, as above
 }
 
 // Callers hold the mutex.
@@ -139,8 +119,10 @@ void Dispatcher::AddProxy(ProxyI& proxy) {
   proxy.SetDataSender(*impl_->dataSender);
   const unsigned char peer = proxy.GetPeerNodeId();
   impl_->proxies[peer].push_back(proxy);
-  auto& table = impl_->callbacks[peer][proxy.GetIntfId()];
-  for (const auto& [procIdx, callback] : proxy.GetTwoWayResponseCallbacks()) table.try_emplace(procIdx, callback);
+  // A table only for an interface with two-way procedures: a reply to one without
+  // names its interface in the log.
+  for (const auto& [procIdx, callback] : proxy.GetTwoWayResponseCallbacks())
+    impl_->callbacks[peer][proxy.GetIntfId()].try_emplace(procIdx, callback);
 }
 
 void Dispatcher::RemoveProxy(const ProxyI& proxy) {

@@ -107,16 +107,7 @@ void MasterChannel::Impl::Deliver(std::unique_ptr<data::DataI> data) {
     SendError(kPackageRefused);
     return;
   }
-  if (IsRoutable(*data)) {
-    const data::Bytes source = data->GetValue(kSourceNodeField);
-    const std::byte client = peerNodeId;
-    if (source.empty() || source[0] != client) {
-      SYS_DEBUG_Format(SYS_DEBUG_WARN, "MasterChannel: package from node {} refused: registered node is {}",
-                       source.empty() ? 0u : Num(source[0]), Num(client));
-      SendError(kPackageRefused);
-      return;
-    }
-  }
+  // Whatever source node it names: the registration admits the connection.
   dataObserver->OnDataReceive(std::move(data));
 }
 

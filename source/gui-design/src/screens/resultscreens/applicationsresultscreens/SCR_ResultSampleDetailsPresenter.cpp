@@ -276,6 +276,21 @@ bool SCR_ResultSampleDetailsPresenter_C::addPieceCountingLines(QObject* containe
       container, index++, tr("Ref. average weight"),
       ResultSeries::Text(sample.averagePieceWeight) + QLatin1Char(' ') + QString::fromUtf8(kWeightUnitNames[unit]),
       false, State_AN);
+  QString source;
+  switch (sample.referenceSource) {
+    case APP_REFERENCE_BY_COUNTING:
+      source = tr("Default");
+      break;
+    case APP_REFERENCE_MANUAL_PIECE_WEIGHT:
+      source = tr("Manual");
+      break;
+    case APP_REFERENCE_PIECE_WEIGHT:
+      source = tr("Measured");
+      break;
+    default:
+      break;
+  }
+  createPanelItemCenter(container, index++, QString(), QLatin1Char('(') + source + QLatin1Char(')'), false, State_AN);
   return true;
 }
 

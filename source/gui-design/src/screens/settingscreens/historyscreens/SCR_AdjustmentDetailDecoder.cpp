@@ -63,16 +63,13 @@ constexpr size_t kBlockSize = sizeof(CFG_AdjustmentHistory_ST::result);
 static_assert(sizeof(ADP_InternalAdjustmentResult_ST) <= kBlockSize &&
               sizeof(ADP_ExternalAdjustmentResult_ST) <= kBlockSize);
 
-// What a service adjustment leaves in the result block (the balance procedure's record).
-constexpr size_t kServiceMethod = 0, kServiceResult = 4, kServiceDone = 8, kServiceTemperature = 17,
-                 kServiceLeveling = 25, kServiceDeviation = 29, kServiceDeviationSize = 31;
 // The start mode of an external entry: the word the internal record holds its start mode
 // in (reserved in the external record, so 0 unless written).
 constexpr size_t kExternalStartMode = offsetof(ADP_InternalAdjustmentResult_ST, startMode);
 // The level-check flag of both records: the byte after the user name.
 constexpr size_t kLevelCheck = 101;
-// Bits 0 to 8 of the mask: the components the entry shows.
-constexpr unsigned kComponents = 9;
+// A member may sit in any of the entry's ten stored test weights.
+constexpr unsigned kComponents = BalanceBusiness::kStoredTestWeights;
 
 template <size_t N>
 QString Text(const char (&field)[N]) {
@@ -238,20 +235,14 @@ void SCR_AdjustmentDetailDecoder_C::readExternal(const uint8_t* block, SCR_Detai
 
 void SCR_AdjustmentDetailDecoder_C::readService(const uint8_t* block, const CFG_AdjustmentHistory_ST& entry,
                                                 SCR_DetailTexts_I& texts) {
-  int32_t methodCode = 0;
-  uint32_t resultCode = 0, leveling = 0;
-  double temperature = 0;
-  std::memcpy(&methodCode, block + kServiceMethod, sizeof methodCode);
-  std::memcpy(&resultCode, block + kServiceResult, sizeof resultCode);
-  std::memcpy(&temperature, block + kServiceTemperature, sizeof temperature);
-  std::memcpy(&leveling, block + kServiceLeveling, sizeof leveling);
-  result(static_cast<int32_t>(resultCode));
-  // The leveling status: 1 level, 0 not level or no sensor; a service record has no check flag.
-  common(block[kServiceDone] != 0, temperature, leveling == 1, false, entry.clock, texts);
-  m_values[kMethod] = method(methodCode);
-  char deviation[kServiceDeviationSize];
-  std::memcpy(deviation, block + kServiceDeviation, sizeof deviation);
-  m_values[kCorrection] = Text(deviation);
+  // The internal adjustment's layout; the method stands in the record's head.
+  auto stored = std::make_unique<ADP_InternalAdjustmentResult_ST>();
+  std::memcpy(stored.get(), block, sizeof *stored);
+  result(stored->result);
+  common(stored->balanceAdjusted != 0, stored->cellTemperature, stored->levelOk != 0, block[kLevelCheck] != 0,
+         stored->dateTime, texts);
+  m_values[kMethod] = method(static_cast<int32_t>(entry.kind));
+  m_values[kCorrection] = Text(stored->correction);
 }
 
 void SCR_AdjustmentDetailDecoder_C::row(SCR_DetailRows& rows, const char* label, bool red) const {

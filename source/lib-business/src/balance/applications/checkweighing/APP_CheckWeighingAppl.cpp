@@ -243,13 +243,16 @@ void APP_CheckWeighingAppl_C::DeleteLastSample() {
   m_result.sampleCount = m_series.Count();
   BackupSeries(true);
   if (m_state == APP_ApplicationState_E_SeriesFull && !m_series.Full()) {
-    SetState(APP_ApplicationState_E_SeriesReady);
+    // One notification per delete: in automatic mode the series is ready and armed at
+    // once, the screen never sees the ready state in between.
+    APP_ApplicationState_E next = APP_ApplicationState_E_SeriesReady;
     if (IsAutomaticMode()) {
       const auto stable = LastStable();
       ArmAutomatic(stable);
-      SetState(StatisticsOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
-                                                 : APP_ApplicationState_E_AutoWaitLoad);
+      next = StatisticsOn() && !isZero(stable) ? APP_ApplicationState_E_AutoWaitUnload
+                                               : APP_ApplicationState_E_AutoWaitLoad;
     }
+    SetState(next);
     return;
   }
   NotifierAppStateChanged();
@@ -290,9 +293,11 @@ void APP_CheckWeighingAppl_C::PrintResults() {
       if (task.timeStampDefault != 0) {
         Put(item.value, FormatTimeStamp(m_result.taskTimes[i]));
       } else {
+        // The next sample's value: a task ID changed since the last sample belongs to
+        // the series as it is completed.
         Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "publish value = %s",
-                                     m_publishIds.entries[i].value);
-        Put(item.value, std::string(m_publishIds.entries[i].value));
+                                     m_nextIds.entries[i].value);
+        Put(item.value, std::string(m_nextIds.entries[i].value));
       }
     }
     BALApplicationResult texts{};
@@ -302,7 +307,7 @@ void APP_CheckWeighingAppl_C::PrintResults() {
   PUB_PublishManage_C::Instance()->PublishFormatResultData(PUB_TYPE_CHECK_RESULT, *record, copy);
   Entry entry(*this);
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "PrintResults end, publish value = %s",
-                               m_publishIds.entries[0].value);
+                               m_nextIds.entries[0].value);
 }
 
 // --- weights ---------------------------------------------------------------------------------

@@ -178,9 +178,13 @@ void APP_PieceCountingAppl_C::saveSampleResult(const Utilities::WP_WEIGHT_tWeigh
   SaveOneSampleResult(weight, sample);
   sample.pieceCount = CountPieces(weight);
   const APP_CountingReferenceInfo_ST reference = Reference();
-  static_assert(offsetof(ADP_ApplicationSamples_ST, pieceCount) -
-                    offsetof(ADP_ApplicationSamples_ST, referencePieces) ==
-                sizeof reference);
+  // The reference record lies over the sample's reference fields: the source over the
+  // mode, the text and the unit over theirs.
+  static_assert(
+      offsetof(ADP_ApplicationSamples_ST, pieceCount) - offsetof(ADP_ApplicationSamples_ST, referencePieces) ==
+          sizeof reference &&
+      offsetof(ADP_ApplicationSamples_ST, referenceSource) - offsetof(ADP_ApplicationSamples_ST, referencePieces) ==
+          offsetof(APP_CountingReferenceInfo_ST, referenceMode));
   std::memcpy(&sample.referencePieces, &reference, sizeof reference);
 }
 

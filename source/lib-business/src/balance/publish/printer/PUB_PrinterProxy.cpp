@@ -57,8 +57,9 @@ void PUB_PrinterProxy_C::Release() {
 void PUB_PrinterProxy_C::UpdateBehavior() {
   m_enabled.store(false);
   auto settings = std::make_unique<BALTypes>();
-  const bool read = SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kPrintoutSettings, settings.get()) == 1;
-  m_enabled.store(read && settings->bytes[0] != 0);
+  // A record never written reads as its default (printout on), as the screens show it.
+  (void)SYS_MemStorageMngr_C::Instance()->ReadNVUserData(kPrintoutSettings, settings.get());
+  m_enabled.store(settings->bytes[0] != 0);
 }
 
 void PUB_PrinterProxy_C::On_NVDataChange(uint16_t id) {

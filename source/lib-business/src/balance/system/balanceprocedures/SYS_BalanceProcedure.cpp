@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "balance/applications/ADP_StoredResults.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
@@ -317,6 +318,8 @@ void SYS_BalanceProcedureDoJustification_C::StoreServiceAdjustment() {
   const int32_t method = m_state.adjustMethod;
   Info(__LINE__, "adjustMethod = %d", method);
   const uint32_t result = m_status == SYS_PROCEDURE_STATE_DONE ? 0 : m_status == SYS_PROCEDURE_STATE_CANCELLED ? 3 : 2;
+  // The result block in the internal adjustment's layout: the printout and the details
+  // page read a service entry as one.
   auto record = std::make_unique<CFG_AdjustmentHistory_ST>();  // value-initialised: all zero
   record->category = 3;
   record->clock = now;
@@ -325,21 +328,21 @@ void SYS_BalanceProcedureDoJustification_C::StoreServiceAdjustment() {
     record->switchOn = switchOn;
   }
   std::snprintf(record->userName, sizeof record->userName, "%s", "Service");
-  record->kind = 0;
-  ADP_ServiceAdjustmentResult_ST values{};
-  values.method = method;
-  values.result = result;
-  values.done = m_status == SYS_PROCEDURE_STATE_DONE ? 1 : 0;
-  const Utilities::WP_WEIGHT_tWeight last = SYS_WeightMngr_C::Instance()->GetLastWeight();
-  values.weightValue1 = last.rawValue;
-  values.weightValue2 = last.temperature;
-  values.levelingStatus = SYS_ELevelingMngr_C::Instance()->GetLevelingStatus();
+  record->kind = static_cast<uint32_t>(method);
+  auto values = std::make_unique<ADP_InternalAdjustmentResult_ST>();
+  std::memset(static_cast<void*>(values.get()), 0, sizeof *values);
+  values->result = static_cast<int32_t>(result);
+  values->balanceAdjusted = m_status == SYS_PROCEDURE_STATE_DONE ? 1 : 0;
+  std::snprintf(values->userName, sizeof values->userName, "%s", "Service");
+  values->levelOk = SYS_ELevelingMngr_C::Instance()->GetLevelingStatus() == 1 ? 1 : 0;
+  values->cellTemperature = SYS_WeightMngr_C::Instance()->GetLastWeight().temperature;
+  values->dateTime = now;
+  values->referenceWeight = Platform()->GetBalanceInternalWeight();
   const double deviation =
       Utilities::UTL_RoundDouble(kDeviationDecimals, (Platform()->GetVerificationFactor() - 1.0) * 100.0);
-  std::snprintf(values.deviation, sizeof values.deviation, "%.*f %%", kDeviationDecimals, deviation);
-  values.internalWeight = Platform()->GetBalanceInternalWeight();
-  static_assert(sizeof values <= sizeof record->result);
-  std::memcpy(record->result, &values, sizeof values);
+  std::snprintf(values->correction, sizeof values->correction, "%.*f %%", kDeviationDecimals, deviation);
+  static_assert(sizeof *values <= sizeof record->result);
+  std::memcpy(record->result, values.get(), sizeof *values);
   (void)UTL_HistoryMngr_C::Instance()->StoreAdjustmentHistory(*record);
   if (method == 2 || method == 44) SYS_InternalAdjustmentTrigger_C::Instance()->autoTriggerDone(result);
 }

@@ -43,21 +43,6 @@ class SYS_BalanceProcedureObserver_I {
   virtual void On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState) {}
 };
 
-// What a service adjustment leaves in the result block of its history record.
-#pragma pack(push, 1)
-struct ADP_ServiceAdjustmentResult_ST {
-  int32_t method;
-  uint32_t result;  // 0 done, 3 cancelled, 2 otherwise
-  uint8_t done;
-  double weightValue1;
-  double weightValue2;
-  uint32_t levelingStatus;
-  char deviation[31];
-  double internalWeight;
-};
-#pragma pack(pop)
-static_assert(sizeof(ADP_ServiceAdjustmentResult_ST) == 68);
-
 class SYS_BalanceProcedureMngr_C;
 
 class SYS_BalanceProcedure_C : public PlatformCore::WP_BalanceStateObserver_I {

@@ -1,7 +1,9 @@
 #include "balance/system/core/SYS_MemStorageMngr.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
+#include <mutex>
 
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -29,7 +31,23 @@ SYS_MemStorageMngr_C::Result TooLarge(uint16_t id) {
 }
 
 int ToInt(SYS_MemStorageMngr_C::Result result) { return result == SYS_MemStorageMngr_C::Result::kDone ? 1 : 0; }
+
+std::mutex g_faultMutex;
+std::function<bool(uint16_t)> g_writeFault;
+std::atomic<bool> g_faultArmed{false};
+
+bool WriteFails(uint16_t id) {
+  if (!g_faultArmed.load()) return false;
+  std::lock_guard<std::mutex> lock(g_faultMutex);
+  return g_writeFault && g_writeFault(id);
+}
 }  // namespace
+
+void SYS_MemStorageMngr_C::SetWriteFaultForTest(std::function<bool(uint16_t id)> fails) {
+  std::lock_guard<std::mutex> lock(g_faultMutex);
+  g_writeFault = std::move(fails);
+  g_faultArmed.store(static_cast<bool>(g_writeFault));
+}
 
 SYS_MemStorageMngr_C* SYS_MemStorageMngr_C::Instance() {
   // Lives to the end of the program: observers and other threads may still call it.
@@ -136,7 +154,7 @@ SYS_MemStorageMngr_C::Result SYS_MemStorageMngr_C::WriteItem(uint16_t id, const 
   if (Refused("WriteNVUserData", true)) return Result::kRefused;
   const uint32_t size = GetNVUserDataSize(id);
   if (size > BALTypes::kSize) return TooLarge(id);
-  if (size == 0 || Storage::WriteNVSystemData(id, value->bytes, size, nullptr) != 0) {
+  if (size == 0 || WriteFails(id) || Storage::WriteNVSystemData(id, value->bytes, size, nullptr) != 0) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "WriteNVUserData error id=%d",
                                  static_cast<int>(id));
     return Result::kFailed;
@@ -180,7 +198,7 @@ SYS_MemStorageMngr_C::Result SYS_MemStorageMngr_C::WriteEntries(uint16_t id, con
   if (Refused("WriteNVUserData", true)) return Result::kRefused;
   const uint32_t size = GetNVUserDataSize(id);
   const auto total = static_cast<uint16_t>(std::max<uint32_t>(GetArrayCapacity(id), uint32_t{index} + count));
-  if (size == 0 || count == 0 ||
+  if (size == 0 || count == 0 || WriteFails(id) ||
       Storage::WriteNVUserData(id, buffer, index, count, static_cast<uint16_t>(size), total) != 0) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "WriteNVUserData error");
     return Result::kFailed;

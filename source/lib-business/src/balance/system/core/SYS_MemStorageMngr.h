@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -159,6 +160,10 @@ class SYS_MemStorageMngr_C : public Utilities::UTL_ObserverManager_C {
   static std::string GetDefaultReportTitle(uint16_t id);
   static int ResetUserManagementGroupList(CFG_UserGroupList_ST& list);
   static int ResetUserManagementUserList(CFG_UserList_ST& list);
+
+  // Tests: the user-data items whose storage write fails (the predicate says so);
+  // empty for none.
+  static void SetWriteFaultForTest(std::function<bool(uint16_t id)> fails);
 
   // Set by the settings import when it starts; from then on writes notify nobody.
   void isImportStart(bool running) { m_importRunning.store(running); }

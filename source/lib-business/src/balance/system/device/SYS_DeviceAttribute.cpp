@@ -4,7 +4,9 @@
 
 #include <atomic>
 
+#include "device/usb/DEV_USBEventSpool.h"
 #include "system/SYS_Debug.h"
+#include "system/SYS_Path.h"
 
 namespace BalanceBusiness {
 namespace {
@@ -35,6 +37,17 @@ class LibudevSource final : public SYS_UdevPropertySource_I {
   }
 };
 
+// Under a sandbox root: the devices played to it, as the USB monitor hears them.
+class SpooledSource final : public SYS_UdevPropertySource_I {
+ public:
+  Result Read(const std::string& systemPath, Properties& properties) override {
+    PlatformCore::device::DEV_USBEvent_ST device;
+    if (!PlatformCore::device::DEV_FindSpooledDevice(systemPath, device)) return Result::kNoDevice;
+    for (const auto& [name, value] : device.properties) properties.emplace_back(name, value);
+    return Result::kOk;
+  }
+};
+
 std::atomic<SYS_UdevPropertySource_I*> g_source{nullptr};
 }  // namespace
 
@@ -43,8 +56,10 @@ void SYS_DeviceAttribute_C::SetPropertySource(SYS_UdevPropertySource_I* source) 
 SYS_UdevPropertySource_I::Result SYS_DeviceAttribute_C::ReadProperties(
     const std::string& systemPath, SYS_UdevPropertySource_I::Properties& properties) {
   static LibudevSource libudev;
+  static SpooledSource spooled;
   SYS_UdevPropertySource_I* source = g_source.load();
-  if (source == nullptr) source = &libudev;
+  if (source == nullptr)
+    source = Utilities::root_folder().empty() ? static_cast<SYS_UdevPropertySource_I*>(&libudev) : &spooled;
   return source->Read(systemPath, properties);
 }
 

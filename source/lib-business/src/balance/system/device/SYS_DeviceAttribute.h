@@ -1,6 +1,7 @@
 #pragma once
 // Identification properties of a plugged USB-RS232 adapter, read from the system's
-// device database through a property source (libudev on the device, a table in tests).
+// device database through a property source (libudev on the device, the devices played
+// to a sandbox root below it, a table in tests).
 
 #include <string>
 #include <utility>
@@ -29,7 +30,7 @@ class SYS_DeviceAttribute_C {
   // The property list of the device at the system path, from the installed source.
   static SYS_UdevPropertySource_I::Result ReadProperties(const std::string& systemPath,
                                                          SYS_UdevPropertySource_I::Properties& properties);
-  // nullptr: libudev.
+  // nullptr: libudev, or the played devices under a sandbox root.
   static void SetPropertySource(SYS_UdevPropertySource_I* source);
 };
 

@@ -13,7 +13,6 @@
 #include "device/communication/DEV_SluvorObserver.h"
 #include "device/communication/DEV_UARTDevice.h"
 #include "qz-rpc/srv/RPCPort.h"
-#include "qzrpc/ProcArgsDeserializer.h"
 #include "qzrpc/common/Base64.h"
 #include "system/SYS_Debug.h"
 
@@ -367,14 +366,8 @@ void DEV_LoadCellDevice_C::HandleRPCLine(const char* line) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "Could not create QZ-RPC data from decoded QZ-KVEL message!");
     return;
   }
-  try {
-    if (!RPCPort::Instance()->Deliver(std::move(packet)))
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "QZ-RPC error, GetDataObserver is null.");
-  } catch (const ovet::lib::qzrpc::ProcArgsDeserializer::OutOfBoundsException& e) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "QZ-RPC OutOfBoundsException : %s", e.what());
-  } catch (...) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "QZ-RPC Exception : %s", decoded);
-  }
+  if (!RPCPort::Instance()->Deliver(std::move(packet), decoded))
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "QZ-RPC error, GetDataObserver is null.");
 }
 
 // ---------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -294,6 +296,16 @@ bool DEV_UARTDevice_C::ReadData(void* buffer, unsigned count, unsigned& received
   return true;
 }
 
+namespace {
+// A Unix98 pseudo-terminal's slave (character device majors 136 to 143).
+bool isPseudoTerminal(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISCHR(status.st_mode)) return false;
+  const unsigned kind = major(status.st_rdev);
+  return kind >= 136 && kind <= 143;
+}
+}  // namespace
+
 bool DEV_UARTDevice_C::DrainAndFlush(Flush which) {
   std::lock_guard<std::mutex> lock(m_mutex);
   const int fd = m_serial_port.load();
@@ -305,7 +317,12 @@ bool DEV_UARTDevice_C::DrainAndFlush(Flush which) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "DEV_UARTDevice_C::DrainWriteBuffer() failed!");
     return false;
   }
-  const long queue = which == Flush::kRead ? TCIFLUSH : which == Flush::kWrite ? TCOFLUSH : TCIOFLUSH;
+  // The wait has sent the output of a real line, and its discard drops nothing; on a
+  // pseudo-terminal it returns at once and the discard would drop what the peer has
+  // not read yet, so there only the input is discarded.
+  const bool pseudo = isPseudoTerminal(fd);
+  if (pseudo && which == Flush::kWrite) return true;
+  const long queue = which == Flush::kRead || pseudo ? TCIFLUSH : which == Flush::kWrite ? TCOFLUSH : TCIOFLUSH;
   if (ioctlRetry(fd, TCFLSH, queue) < 0) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "DEV_UARTDevice_C::flushIOBuffers() failed!");
     return false;

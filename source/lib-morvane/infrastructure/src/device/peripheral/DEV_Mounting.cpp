@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
@@ -26,11 +28,57 @@ int kernelReadOnlyQuery(int fd, int* readOnly) { return ::ioctl(fd, BLKROGET, re
 
 std::atomic<DEV_Mounting_I::ReadOnlyQuery> g_readOnlyQuery{&kernelReadOnlyQuery};
 
+// Under a sandbox root, which must not touch the machine's mounts, a stick may be a
+// folder: its node below the root is that folder or a link to it, and mounting it makes
+// the mount point a link to the folder; unmounting leaves the empty mount point again.
+bool SandboxStick(const std::string& diskName) {
+  std::error_code error;
+  return !Utilities::root_folder().empty() && std::filesystem::is_directory(Utilities::root_path(diskName), error);
+}
+
+bool SandboxMounted(const std::string& mountPoint) {
+  std::error_code error;
+  return !Utilities::root_folder().empty() && std::filesystem::is_symlink(Utilities::root_path(mountPoint), error);
+}
+
+bool SandboxMount(const std::string& diskName, const std::string& mountPoint) {
+  std::error_code error;
+  const std::filesystem::path stick = std::filesystem::canonical(Utilities::root_path(diskName), error);
+  if (error) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "mounting failed because: %s", error.message());
+    return false;
+  }
+  const std::filesystem::path target = Utilities::root_path(mountPoint);
+  if (std::filesystem::is_symlink(target, error)) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "mounting failed because: %s is mounted", mountPoint);
+    return false;
+  }
+  // An empty mount point gives way to the link; anything else stays as it is.
+  if (std::filesystem::exists(target, error) && !std::filesystem::remove(target, error)) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "mounting failed because: %s is not empty", mountPoint);
+    return false;
+  }
+  std::filesystem::create_directories(target.parent_path(), error);
+  std::filesystem::create_directory_symlink(stick, target, error);
+  if (error) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "mounting failed because: %s", error.message());
+    return false;
+  }
+  return true;
+}
+
+bool SandboxUnmount(const std::string& mountPoint) {
+  std::error_code error;
+  const std::filesystem::path target = Utilities::root_path(mountPoint);
+  return std::filesystem::remove(target, error) && std::filesystem::create_directory(target, error);
+}
+
 }  // namespace
 
 bool DEV_Mounting_I::mount(const std::string& diskName, const std::string& mountPoint, bool readOnly, bool writeCache,
                            bool userOwner, const std::string& permissions) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "mount disk_name: %s, mount_point: %s", diskName, mountPoint);
+  if (SandboxStick(diskName)) return SandboxMount(diskName, mountPoint);
   // Beyond the client's own family, a bus that cannot be opened throws the binding's
   // error: nothing may leave the driver.
   try {
@@ -49,6 +97,7 @@ bool DEV_Mounting_I::mount(const std::string& diskName, const std::string& mount
 }
 
 bool DEV_Mounting_I::remount(const std::string& mountPoint, bool readOnly, bool writeCache) {
+  if (SandboxMounted(mountPoint)) return true;
   try {
     const qz::zent::mounting::Settings settings = qz::zent::mounting::SettingsBuilder()
                                                       .SetReadOnly(readOnly)
@@ -67,6 +116,7 @@ bool DEV_Mounting_I::remount(const std::string& mountPoint, bool readOnly, bool 
 
 bool DEV_Mounting_I::umount(const std::string& mountPoint) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "SYS_DeviceUSBStorage_C: umount mount_point: %s", mountPoint);
+  if (SandboxMounted(mountPoint)) return SandboxUnmount(mountPoint);
   try {
     qz::zent::mounting::Mounting client;
     client.Unmount(qz::zent::mounting::MountPoint(Utilities::root_path(mountPoint)));
@@ -82,6 +132,11 @@ bool DEV_Mounting_I::mountCifs() { return true; }
 bool DEV_Mounting_I::isReadOnly(std::string deviceNode, bool& readOnly) {
   if (deviceNode.empty()) SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "device node is empty!");
   const std::string path = Utilities::root_path(deviceNode);
+  if (SandboxStick(deviceNode)) {
+    // A stick folder the program may not write to is a write-protected stick.
+    readOnly = ::access(path.c_str(), W_OK) != 0;
+    return true;
+  }
   int fd = -1;
   do {
     fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

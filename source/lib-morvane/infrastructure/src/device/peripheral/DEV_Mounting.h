@@ -6,7 +6,11 @@ namespace PlatformCore::device {
 
 // Mounting of USB sticks through the mounting service (libzent-mounting); each call
 // uses a client of its own. Failures are false and a log line; no exception leaves.
-// Under a sandbox root the device paths given are sent as their sandbox paths.
+// Under a sandbox root the device paths given are sent as their sandbox paths, and the
+// service mounts nothing there; a stick whose node below the root is a folder (or a link
+// to one) never reaches it: mounting makes the mount point a link to that folder,
+// remounting changes nothing, unmounting leaves the empty mount point, and the stick
+// is read-only when the folder may not be written.
 class DEV_Mounting_I {
  public:
   DEV_Mounting_I() = delete;

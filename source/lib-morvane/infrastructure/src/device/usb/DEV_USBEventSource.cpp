@@ -1,8 +1,6 @@
 #include "device/usb/DEV_USBEventSource.h"
 
-#include <fcntl.h>
 #include <libudev.h>
-#include <unistd.h>
 
 namespace PlatformCore::device {
 
@@ -85,24 +83,8 @@ class UdevEventSource final : public DEV_USBEventSource_I {
   udev_monitor* m_monitor{nullptr};
 };
 
-class SilentEventSource final : public DEV_USBEventSource_I {
- public:
-  ~SilentEventSource() override {
-    if (m_pipe[0] >= 0) ::close(m_pipe[0]);
-    if (m_pipe[1] >= 0) ::close(m_pipe[1]);
-  }
-  bool Open(const std::vector<std::string>&) override { return ::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) == 0; }
-  int GetDescriptor() const override { return m_pipe[0]; }
-  bool Receive(DEV_USBEvent_ST&) override { return false; }
-  std::vector<DEV_USBEvent_ST> Enumerate(const std::vector<std::string>&) override { return {}; }
-
- private:
-  int m_pipe[2]{-1, -1};
-};
-
 }  // namespace
 
 std::unique_ptr<DEV_USBEventSource_I> CreateUdevEventSource() { return std::make_unique<UdevEventSource>(); }
-std::unique_ptr<DEV_USBEventSource_I> CreateSilentEventSource() { return std::make_unique<SilentEventSource>(); }
 
 }  // namespace PlatformCore::device

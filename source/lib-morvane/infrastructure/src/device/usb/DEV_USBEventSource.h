@@ -1,6 +1,7 @@
 #pragma once
 // Where the USB monitor's device events come from. On the device it is udev (through
-// libudev); tests feed scripted events through the same interface.
+// libudev); under a sandbox root, files of scripted events (DEV_USBEventSpool.h); tests
+// may feed their own through the same interface.
 
 #include <functional>
 #include <map>
@@ -40,8 +41,5 @@ using DEV_USBEventSourceFactory = std::function<std::unique_ptr<DEV_USBEventSour
 
 // libudev's netlink monitor and enumeration.
 std::unique_ptr<DEV_USBEventSource_I> CreateUdevEventSource();
-// Never reports anything: the default under a sandbox root, which must not see the
-// machine's own devices.
-std::unique_ptr<DEV_USBEventSource_I> CreateSilentEventSource();
 
 }  // namespace PlatformCore::device

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "device/peripheral/linux/DEV_Linuxhelpers.h"
+#include "device/usb/DEV_USBEventSpool.h"
 #include "device/usb/DEV_USBVendor.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
@@ -29,8 +30,9 @@ std::unique_ptr<DEV_USBEventSource_I> makeSource() {
     std::lock_guard<std::mutex> lock(g_factoryMutex);
     if (g_factory) return g_factory();
   }
+  // A sandbox root must not hear the machine's own devices, only those played to it.
   if (Utilities::root_folder().empty()) return CreateUdevEventSource();
-  return CreateSilentEventSource();
+  return CreateSpoolEventSource();
 }
 
 // The node's last path part, from its last slash on; "" without a slash.
@@ -325,6 +327,11 @@ int DEV_USBMonitor_C::run(void*) {
       Notify(record);
     }
     CheckGadget(true);
+    // What waited before the source listened: it announces nothing more.
+    {
+      DEV_USBEvent_ST device;
+      while (!m_stop.load() && source->Receive(device)) HandleEvent(device);
+    }
 
     // One wait per pass over udev, the state file and Stop's wake-up.
     while (!m_stop.load()) {
@@ -343,8 +350,9 @@ int DEV_USBMonitor_C::run(void*) {
         CheckGadget(false);
       }
       if (fds[1].revents & POLLIN) {
+        // Every event waiting: a source may wake once for several.
         DEV_USBEvent_ST device;
-        if (source->Receive(device)) HandleEvent(device);
+        while (!m_stop.load() && source->Receive(device)) HandleEvent(device);
       }
       if (fds[1].revents & (POLLERR | POLLHUP | POLLNVAL)) break;  // the source is gone; set up anew
     }

@@ -69,7 +69,7 @@ class DEV_USBMonitor_C : public Utilities::UTL_ObserverManager_C, public runnabl
 
   static DEV_USBMonitor_C* Instance();
   // The event source of later runs; nullptr restores the default (udev on the device,
-  // a silent source under a sandbox root).
+  // the spooled events under a sandbox root).
   static void SetEventSourceFactory(DEV_USBEventSourceFactory factory);
   // The foot switch's vendor id as udev writes it: four lower-case hex digits.
   static std::string FootSwitchVendorId();

@@ -130,7 +130,7 @@ void RPCDiscoverPort::HandleReceiveData() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "QZ_RPC SRV: CreateDataFromBytes failed !!!");
     return;
   }
-  (void)m_observers.Deliver(std::move(packet));
+  (void)m_observers.DeliverReceived(std::move(packet), std::string(buffer, received));
 }
 
 }  // namespace PlatformCore

@@ -38,8 +38,11 @@ class RPCPort : public ovet::lib::qzrpc::port::PortI {
   }
 
   [[nodiscard]] bool checkDataObserver() const { return m_observers.HasDataObserver(); }
-  // The link thread's delivery of a received packet; false without a data observer.
-  bool Deliver(std::unique_ptr<ovet::lib::qzrpc::data::DataI> packet) { return m_observers.Deliver(std::move(packet)); }
+  // The link thread's delivery of a received packet, decoded from the text given;
+  // false without a data observer.
+  bool Deliver(std::unique_ptr<ovet::lib::qzrpc::data::DataI> packet, const std::string& decoded) {
+    return m_observers.DeliverReceived(std::move(packet), decoded);
+  }
 
  private:
   RPCPort() = default;

@@ -1,7 +1,9 @@
 #include "qz-rpc/srv/RPCPortObservers.h"
 
+#include "qzrpc/ProcArgsDeserializer.h"
 #include "qzrpc/common/Base64.h"
 #include "qzrpc/data/DataFactory.h"
+#include "system/SYS_Debug.h"
 
 namespace PlatformCore {
 
@@ -38,6 +40,20 @@ bool RPCPortObservers::Deliver(std::unique_ptr<ovet::lib::qzrpc::data::DataI> pa
   std::lock_guard<std::recursive_mutex> lock(m_mutex);
   if (m_dataObserver == nullptr) return false;
   m_dataObserver->OnDataReceive(std::move(packet));
+  return true;
+}
+
+bool RPCPortObservers::DeliverReceived(std::unique_ptr<ovet::lib::qzrpc::data::DataI> packet,
+                                       const std::string& decoded) {
+  static constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/qz-rpc/srv/RPCPortObservers";
+  try {
+    return Deliver(std::move(packet));
+  } catch (const ovet::lib::qzrpc::ProcArgsDeserializer::OutOfBoundsException& e) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "QZ-RPC OutOfBoundsException : %s",
+                                 e.what());
+  } catch (...) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "QZ-RPC Exception : %s", decoded);
+  }
   return true;
 }
 

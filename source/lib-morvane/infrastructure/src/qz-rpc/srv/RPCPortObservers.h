@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "qzrpc/data/DataObserver.h"
 #include "qzrpc/port/Port.h"
@@ -24,6 +25,11 @@ class RPCPortObservers {
   // Hands the packet to the data observer on the calling thread; false (the packet
   // dropped) without one. Exceptions of the observer pass through.
   bool Deliver(std::unique_ptr<ovet::lib::qzrpc::data::DataI> packet);
+  // The same for a received packet: an exception that leaves a handler or a callback
+  // (a request cut short) is logged, "QZ-RPC OutOfBoundsException : %s" with its text
+  // or "QZ-RPC Exception : %s" with the decoded bytes as text, and the packet is
+  // dropped; the receiving thread goes on.
+  bool DeliverReceived(std::unique_ptr<ovet::lib::qzrpc::data::DataI> packet, const std::string& decoded);
 
  private:
   mutable std::recursive_mutex m_mutex;

@@ -43,8 +43,9 @@ void RPCServerPort::HandleReceiveData(const std::string& line) {
   if (line.compare(0, 4, "RPC ") != 0) return;
   std::string decoded;
   if (!ovet::lib::common::Base64::Decode(line.substr(4), decoded)) return;
-  // The bytes go on as received: a trailing zero is part of a CRC or of a
-  // heartbeat-off packet.
+  // Zero bytes at the end go, as the PC software's framing has it: a package whose CRC
+  // ends in zero, or a heartbeat-off packet, does not parse after that and is dropped.
+  while (!decoded.empty() && decoded.back() == '\0') decoded.pop_back();
   ovet::lib::qzrpc::data::Bytes bytes(decoded.size());
   if (!decoded.empty()) std::memcpy(bytes.data(), decoded.data(), decoded.size());
   auto packet = m_factory.CreateDataFromBytes(bytes);
@@ -52,7 +53,7 @@ void RPCServerPort::HandleReceiveData(const std::string& line) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "QZ_RPC SRV: CreateDataFromBytes failed !!!");
     return;
   }
-  (void)m_observers.Deliver(std::move(packet));
+  (void)m_observers.DeliverReceived(std::move(packet), decoded);
 }
 
 }  // namespace PlatformCore

@@ -196,10 +196,16 @@ void SCR_PresetTarePresenter_C::applyStored() {
 }
 
 void SCR_PresetTarePresenter_C::leaveAfterSave() {
-  if (fromWorkScreen() && m_contentOn &&
-      !(balanceAccessReady("leaveAfterSave") && m_balanceAccess->ActiveCurrentPresetTareValue())) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "the saved preset tare could not be applied, function: %s",
-                      "leaveAfterSave");
+  if (fromWorkScreen()) {
+    // The business layer applies only a preset tare that is on: one switched off is
+    // cleared at the module, or the net weight would keep it.
+    const bool applied =
+        balanceAccessReady("leaveAfterSave") &&
+        (m_contentOn ? m_balanceAccess->ActiveCurrentPresetTareValue() : m_balanceAccess->ClearPresetTareValue());
+    if (!applied) {
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "the saved preset tare could not be applied, function: %s",
+                        "leaveAfterSave");
+    }
   }
   SCR_NumberKeyboardBase_C::leaveAfterSave();
 }

@@ -1,5 +1,6 @@
 #include "screens/settingscreens/generalsettings/devices/SCR_AddDevicePresenters.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -192,11 +193,9 @@ void SCR_AddPhysicalConnectionPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
   auto* snapshot = entrySnapshot("handleKeyEvent");
   if (snapshot == nullptr) return;
   Handler()->setIsUSBDevicePrompt(false);
-  if (m_selected == CFG_INTERFACE_BLUETOOTH) {
-    setDeviceDefaultValue();
-    Show(192, false);
-    return;
-  }
+  // Bluetooth goes through the device type as well: a printer or a barcode reader can
+  // be paired, and the type page goes on to the search.
+  if (m_selected == CFG_INTERFACE_BLUETOOTH) setDeviceDefaultValue();
   snapshot->setPhysicalConnectionType(m_deviceIndex, m_selected);
   Show(180, false);
 }
@@ -254,16 +253,31 @@ void SCR_AddDeviceTypesPresenter_C::setActionBar() {
   DeviceFlow::SetActionBar(QML_ActionBarBottom_E_GreenNext, "back_action_center_1", State_AE, true);
 }
 
+std::vector<CFG_DeviceType_E> SCR_AddDeviceTypesPresenter_C::offeredTypes() const {
+  switch (m_connection) {
+    case CFG_INTERFACE_USB:
+      return {};
+    case CFG_INTERFACE_USB_RS232:
+      return {CFG_DEVICE_PRINTER, CFG_DEVICE_SECOND_DISPLAY};
+    case CFG_INTERFACE_BLUETOOTH:
+      return {CFG_DEVICE_PRINTER, CFG_DEVICE_BARCODE_READER};
+    default:
+      return {CFG_DEVICE_PRINTER};
+  }
+}
+
 void SCR_AddDeviceTypesPresenter_C::createGenericContentItems(QObject* container) {
-  if (container == nullptr || m_connection == CFG_INTERFACE_USB) return;
-  const bool marked = m_selected == CFG_DEVICE_PRINTER || m_connection == CFG_INTERFACE_NETWORK;
-  createValueRightRadioNewItem(container, CFG_DEVICE_PRINTER,
-                               GUI_ScreenUtility_C::getDeviceTypeName(CFG_DEVICE_PRINTER), marked, State_AE);
+  if (container == nullptr) return;
+  for (const CFG_DeviceType_E type : offeredTypes()) {
+    const bool marked = type == m_selected || m_connection == CFG_INTERFACE_NETWORK;
+    createValueRightRadioNewItem(container, type, GUI_ScreenUtility_C::getDeviceTypeName(type), marked, State_AE);
+  }
 }
 
 void SCR_AddDeviceTypesPresenter_C::contentItemClicked(int tab, int item) {
   ListClicked(tab, item);
-  if (item < CFG_DEVICE_PRINTER || item > CFG_DEVICE_FOOT_SWITCH || item == m_selected) return;
+  const std::vector<CFG_DeviceType_E> offered = offeredTypes();
+  if (item == m_selected || std::find(offered.begin(), offered.end(), item) == offered.end()) return;
   if (!DeviceFlow::MayWrite("contentItemClicked")) return;
   m_selected = static_cast<CFG_DeviceType_E>(item);
   valueChanged();
@@ -312,9 +326,16 @@ bool SCR_AddDeviceTypesPresenter_C::checkDevicesAlreadyExist() {
 
 void SCR_AddDeviceTypesPresenter_C::next() {
   if (!DeviceFlow::MayWrite("handleKeyEvent")) return;
-  if (entrySnapshot("handleKeyEvent") == nullptr) return;
+  auto* snapshot = entrySnapshot("handleKeyEvent");
+  if (snapshot == nullptr) return;
   setDeviceDefaultValue();
-  if (checkDevicesAlreadyExist()) return;
+  // A Bluetooth entry not paired yet goes to the search first: the device list asks
+  // about a configured device of the type once one is picked, and its answer goes on to
+  // that device's authentication.
+  std::string address;
+  if (m_connection == CFG_INTERFACE_BLUETOOTH) snapshot->getBluetoothDeviceAddress(m_deviceIndex, address);
+  const bool askNow = m_connection != CFG_INTERFACE_BLUETOOTH || !address.empty();
+  if (askNow && checkDevicesAlreadyExist()) return;
   if (m_connection == CFG_INTERFACE_NETWORK) {
     Show(190, true);
   } else if (m_connection == CFG_INTERFACE_BLUETOOTH) {

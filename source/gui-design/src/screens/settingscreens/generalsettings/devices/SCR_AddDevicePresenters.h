@@ -1,13 +1,14 @@
 #pragma once
 // The first pages of the add-device flow, on the device snapshot at level 1: page 179
-// chooses the physical connection, page 180 the device type for a converter or network
-// device, page 184 waits for a USB device to be plugged in. Nothing reaches the business
+// chooses the physical connection, page 180 the device type for a converter, network or
+// Bluetooth device, page 184 waits for a USB device to be plugged in. Nothing reaches the business
 // layer here; the overview (page 181) stores the new entry. A full device table leaves
 // only USB on page 179, which needs no entry. Writes are checked against the general
 // settings right again. GUI thread only; owned by the screen manager, none kept on the
 // stack.
 
 #include <memory>
+#include <vector>
 
 #include "balance/system/device/SYS_DeviceSettings.h"
 #include "balance/system/device/SYS_DeviceTypes.h"
@@ -80,6 +81,10 @@ class SCR_AddDeviceTypesPresenter_C : public SCR_OwnTitlePresenter_C {
   BalanceBusiness::CFG_DeviceType_E selectedType() const { return m_selected; }
 
  private:
+  // The types page 180 offers for the entry's connection: on the USB-RS232 converter a
+  // printer or a second display, on Bluetooth a printer or a barcode reader, on the
+  // network a printer; nothing for USB, whose device is detected.
+  [[nodiscard]] std::vector<BalanceBusiness::CFG_DeviceType_E> offeredTypes() const;
   void next();
   SCR_DeviceSettingSnapshot_C* entrySnapshot(const char* function);
 

@@ -333,8 +333,9 @@ void SCR_GeneralSettingsTopLevelPresenter_C::setBalanceSettingDevicePrinterConte
   if (m_devices.empty()) {
     createPureTitleTextItem(container, tr("No devices / printers available."));
     if (rights) {
-      // The English translation reads "Tap "+" to add and configure peripheral devices.".
-      createMultiLinePureTextItem(container, tr("Tap \"+\" to add and configure peripherals and accessoires."), 2);
+      // The English translation reads "Tap "+" to add and configure peripheral devices.";
+      // word-wrapped, as the longer languages need two lines.
+      createMultiLinePureTextItem(container, tr("Tap \"+\" to add and configure peripherals and accessoires."), 1);
     }
     return;
   }

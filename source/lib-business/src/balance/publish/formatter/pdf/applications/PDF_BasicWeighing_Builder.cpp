@@ -30,7 +30,10 @@ float PDF_BasicWeighing_Builder_C::AddBlockApplicationSettings(float y) {
 }
 
 float PDF_BasicWeighing_Builder_C::AddBlockResultsSamples(float y) {
-  return AddPlainResultsSamples(y, m_pResultsSamples);
+  // The samples of the series as stored now, not those the published record carries:
+  // only its statistics and identifications are the report's. A closed or empty series
+  // prints none.
+  return AddPlainResultsSamples(y, nullptr);
 }
 
 }  // namespace BalanceBusiness

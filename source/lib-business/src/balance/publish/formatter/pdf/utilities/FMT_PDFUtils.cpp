@@ -126,14 +126,14 @@ void FMT_PDFUtils_C::drawSolidRing(const std::vector<double>& percentages, const
 
 void FMT_PDFUtils_C::drawText(const FMT_PDFTextArea_C& area, HPDF_Font font, float size, const PDFColor_C& colour) {
   if (!ready()) return;
+  const std::string text = PDF_ValidUtf8(area.getText());
   gsave();
   setFill(colour);
-  setFont(font, size);
+  setFont(faceFor(text, font), size);
   (void)HPDF_Page_BeginText(m_page);
   note("BeginText", {});
   const float x = px(area.getPosition().x);
   const float y = py(area.getPosition().y);
-  const std::string text = PDF_ValidUtf8(area.getText());
   (void)HPDF_Page_TextOut(m_page, x, y, text.c_str());
   note("TextOut", {x, y}, text);
   (void)HPDF_Page_EndText(m_page);
@@ -146,13 +146,18 @@ void FMT_PDFUtils_C::drawTexts(std::vector<FMT_PDFTextArea_C> areas, HPDF_Font f
   if (!ready()) return;
   gsave();
   setFill(colour);
-  setFont(font, size);
+  HPDF_Font current = areas.empty() ? font : faceFor(PDF_ValidUtf8(areas.front().getText()), font);
+  setFont(current, size);
   (void)HPDF_Page_BeginText(m_page);
   note("BeginText", {});
   for (const FMT_PDFTextArea_C& area : areas) {
     const float x = px(area.getPosition().x);
     const float y = py(area.getPosition().y);
     const std::string text = PDF_ValidUtf8(area.getText());
+    if (HPDF_Font face = faceFor(text, font); face != current) {
+      current = face;
+      setFont(current, size);
+    }
     (void)HPDF_Page_TextOut(m_page, x, y, text.c_str());
     note("TextOut", {x, y}, text);
   }
@@ -164,16 +169,16 @@ void FMT_PDFUtils_C::drawTexts(std::vector<FMT_PDFTextArea_C> areas, HPDF_Font f
 void FMT_PDFUtils_C::drawVerticalText(const FMT_PDFTextArea_C& area, HPDF_Font font, float size,
                                       const PDFColor_C& colour) {
   if (!ready()) return;
+  const std::string text = PDF_ValidUtf8(area.getText());
   gsave();
   setFill(colour);
-  setFont(font, size);
+  setFont(faceFor(text, font), size);
   (void)HPDF_Page_BeginText(m_page);
   note("BeginText", {});
   const float x = px(area.getPosition().x);
   const float y = py(area.getPosition().y);
   (void)HPDF_Page_SetTextMatrix(m_page, kVerticalCos, 1.0f, -1.0f, kVerticalCos, x, y);
   note("SetTextMatrix", {kVerticalCos, 1.0f, -1.0f, kVerticalCos, x, y});
-  const std::string text = PDF_ValidUtf8(area.getText());
   (void)HPDF_Page_ShowText(m_page, text.c_str());
   note("ShowText", {}, text);
   (void)HPDF_Page_EndText(m_page);
@@ -195,16 +200,20 @@ float FMT_PDFUtils_C::getTextWidth(const char* text, HPDF_Font font, float size)
 
 bool FMT_PDFUtils_C::truncateText(std::string& text, float maxWidth, HPDF_Font font, float size) {
   if (!ready()) return false;
-  (void)HPDF_Page_GSave(m_page);
-  (void)HPDF_Page_SetFontAndSize(m_page, font, size);
-  const float maximum = maxWidth * kPdfPointsPerMm;
   std::string cut = PDF_ValidUtf8(text);
-  if (measure(cut) <= maximum) {
+  const float maximum = maxWidth * kPdfPointsPerMm;
+  // Each candidate in the face it is drawn in: a cut may leave its East Asian
+  // characters behind.
+  auto width = [&](const std::string& candidate) {
+    (void)HPDF_Page_SetFontAndSize(m_page, faceFor(candidate, font), size);
+    return measure(candidate);
+  };
+  (void)HPDF_Page_GSave(m_page);
+  if (width(cut) <= maximum) {
     (void)HPDF_Page_GRestore(m_page);
     return false;
   }
-  const float limit = maximum - measure(kEllipsis);
-  while (!cut.empty() && measure(cut) > limit) cut.erase(PDF_Utf8LastCharStart(cut));
+  while (!cut.empty() && width(cut + kEllipsis) > maximum) cut.erase(PDF_Utf8LastCharStart(cut));
   (void)HPDF_Page_GRestore(m_page);
   text = cut + kEllipsis;
   return true;
@@ -262,11 +271,18 @@ float FMT_PDFUtils_C::measureMm(const char* text, HPDF_Font font, float size) {
   // they stand, without a copy.
   std::string valid;
   if (!PDF_IsValidUtf8(given)) valid = PDF_ValidUtf8(given);
+  const char* measured = valid.empty() ? given.data() : valid.c_str();
   (void)HPDF_Page_GSave(m_page);
-  (void)HPDF_Page_SetFontAndSize(m_page, font, size);
-  const float width = HPDF_Page_TextWidth(m_page, valid.empty() ? given.data() : valid.c_str());
+  (void)HPDF_Page_SetFontAndSize(m_page, faceFor(measured, font), size);
+  const float width = HPDF_Page_TextWidth(m_page, measured);
   (void)HPDF_Page_GRestore(m_page);
   return width / kPdfPointsPerMm;
+}
+
+HPDF_Font FMT_PDFUtils_C::faceFor(std::string_view text, HPDF_Font font) {
+  if (!m_eastAsian || !PDF_HasEastAsian(text)) return font;
+  HPDF_Font face = m_eastAsian(text);
+  return face != nullptr ? face : font;
 }
 
 void FMT_PDFUtils_C::gsave() {

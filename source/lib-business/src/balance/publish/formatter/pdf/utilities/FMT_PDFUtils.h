@@ -11,8 +11,10 @@
 
 #include <hpdf.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "balance/publish/formatter/pdf/utilities/FMT_PDFTextArea.h"
@@ -94,6 +96,12 @@ class FMT_PDFUtils_C {
   void drawContinuedLines(const std::vector<HPDF_Point>& points, const PDFColor_C& colour, float lineWidth);
 
   void setErrorState(const PDF_ErrorState_ST* state) { m_error = state; }
+  // The face a text with Chinese, Japanese or Korean characters is drawn and measured
+  // in, whole, instead of the one asked for (whose glyphs those would be empty): asked
+  // for with each such text (so only a report that needs the large face embeds it, and
+  // the face can note the glyphs the text uses); a null face keeps the one asked for.
+  using EastAsianFace = std::function<HPDF_Font(std::string_view text)>;
+  void setEastAsianFace(EastAsianFace face) { m_eastAsian = std::move(face); }
   void setRecorder(FMT_PDFDrawRecorder_I* recorder) { m_recorder = recorder; }
 
  private:
@@ -104,6 +112,8 @@ class FMT_PDFUtils_C {
   // bracket).
   float measure(const std::string& text);
   float measureMm(const char* text, HPDF_Font font, float size);
+  // The face for a valid text: the East Asian one when it needs it and there is one.
+  HPDF_Font faceFor(std::string_view text, HPDF_Font font);
 
   // The page calls of the drawing operations, each noted for the recorder.
   void gsave();
@@ -118,6 +128,7 @@ class FMT_PDFUtils_C {
   HPDF_Page m_page{nullptr};                   // not owned
   const PDF_ErrorState_ST* m_error{nullptr};   // the document's, not owned
   FMT_PDFDrawRecorder_I* m_recorder{nullptr};  // not owned, may be null
+  EastAsianFace m_eastAsian;
   // What the calls of the running operation set, for the recorder.
   std::string m_face;
   float m_size{0.0f};

@@ -58,6 +58,7 @@ PDF_Element_I::PDF_Element_I(const HPDF_Point& origin) : m_pdfUtils(origin) {
     m_error.errorNo = HPDF_INVALID_FONT;
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "No font for the PDF report: it fails");
   }
+  m_pdfUtils.setEastAsianFace([this](std::string_view text) { return eastAsianFont(text); });
 }
 
 PDF_Element_I::~PDF_Element_I() {
@@ -80,6 +81,30 @@ HPDF_Font PDF_Element_I::loadFont(const char* path, const char* fileName, const 
     HPDF_ResetError(m_pdf);
   }
   return font;
+}
+
+HPDF_Font PDF_Element_I::eastAsianFont(std::string_view text) {
+  if (!m_eastAsianTried) {
+    m_eastAsianTried = true;
+    if (m_error.failed()) return nullptr;
+    // As the Latin faces: a face that will not load is logged and the text drawn in the
+    // face asked for.
+    m_error.expected = true;
+    const std::string file = Utilities::root_path(kEastAsianFontPath);
+    const char* name = HPDF_LoadTTFontFromFile2(m_pdf, file.c_str(), 0, HPDF_TRUE);
+    m_eastAsianFont = name != nullptr ? HPDF_GetFont(m_pdf, name, "UTF-8") : nullptr;
+    m_error.expected = false;
+    if (m_eastAsianFont == nullptr) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "Failed to load font from resources: %s",
+                                   "wqy-microhei.ttc");
+      HPDF_ResetError(m_pdf);
+    } else if (!m_eastAsianGlyphs.attach(m_eastAsianFont, file)) {
+      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                   "the composite glyphs of %s are not read: some may draw empty", "wqy-microhei.ttc");
+    }
+  }
+  if (m_eastAsianFont != nullptr) m_eastAsianGlyphs.mark(text);
+  return m_eastAsianFont;
 }
 
 void PDF_Element_I::initHeaderAndFooter(const Pdf_Header_Footer_Info_ST& info) {

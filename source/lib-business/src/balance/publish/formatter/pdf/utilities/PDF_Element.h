@@ -1,5 +1,6 @@
 #pragma once
-// The report document: one libharu document with its two embedded Noto Sans faces, its
+// The report document: one libharu document with its two embedded Noto Sans faces (and,
+// for a report with Chinese, Japanese or Korean text, the East Asian face), its
 // A4 pages with their furniture (left bar, header, footer, page numbers), the page-break
 // rule, the wrapping routines and the save. Coordinates are local millimetres from the
 // page point (20, 21.5), y upwards; a baseline y is the vertical position the line and
@@ -23,11 +24,13 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "balance/publish/formatter/pdf/utilities/FMT_PDFUtils.h"
 #include "balance/publish/formatter/pdf/utilities/PDFColor.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_BlockRecords.h"
+#include "balance/publish/formatter/pdf/utilities/PDF_GlyphComponents.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_LineRecords.h"
 
 namespace BalanceBusiness {
@@ -57,6 +60,9 @@ class PDF_Element_I {
   // The font files of the device, below the sandbox root.
   static constexpr const char* kRegularFontPath = "/usr/share/fonts/NotoSans-Regular.ttf";
   static constexpr const char* kBoldFontPath = "/usr/share/fonts/NotoSans-Bold.ttf";
+  // The Latin faces have no East Asian glyphs: a text holding such characters is drawn
+  // in this face (the first of its collection), loaded when the first such text comes.
+  static constexpr const char* kEastAsianFontPath = "/usr/share/fonts/wqy-microhei.ttc";
 
   explicit PDF_Element_I(const HPDF_Point& origin);
   virtual ~PDF_Element_I();
@@ -199,6 +205,9 @@ class PDF_Element_I {
   HPDF_Font m_boldFont{nullptr};
   const char* m_regularFontName{nullptr};  // owned by libharu
   const char* m_boldFontName{nullptr};
+  HPDF_Font m_eastAsianFont{nullptr};
+  bool m_eastAsianTried{false};
+  PDF_GlyphComponents_C m_eastAsianGlyphs;
   std::string m_title;
   std::string m_headerLine2;
   std::string m_appBarText;
@@ -211,6 +220,9 @@ class PDF_Element_I {
 
  private:
   HPDF_Font loadFont(const char* path, const char* fileName, const char*& registeredName);
+  // The East Asian face for a text, loaded at the first call (null when it cannot be,
+  // logged once), with the glyphs the text uses noted for embedding.
+  HPDF_Font eastAsianFont(std::string_view text);
   void drawRule(float x1, float y1, float x2, float y2, const PDFColor_C& colour, float width);
   void drawRightAligned(const std::string& text, HPDF_Font font, float size, float rightEdge, float y);
   // A text of a record at a point, made valid UTF-8 first: a NUL in it becomes "?"

@@ -35,6 +35,26 @@ size_t SequenceLength(std::string_view text, size_t at) {
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+// The code point of the well-formed sequence of `length` bytes at `at`.
+uint32_t CodePoint(std::string_view text, size_t at, size_t length) {
+  const auto* b = reinterpret_cast<const unsigned char*>(text.data()) + at;
+  if (length == 1) return b[0];
+  uint32_t code = b[0] & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+  for (size_t k = 1; k < length; ++k) code = (code << 6) | (b[k] & 0x3F);
+  return code;
+}
+
+bool IsEastAsian(uint32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) ||  // hangul jamo
+         (c >= 0x2E80 && c <= 0xA4CF) ||  // radicals, punctuation, kana, bopomofo, ideographs, Yi
+         (c >= 0xA960 && c <= 0xA97F) ||  // hangul jamo extended
+         (c >= 0xAC00 && c <= 0xD7FF) ||  // hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+         (c >= 0xFE30 && c <= 0xFE4F) ||  // compatibility forms
+         (c >= 0xFF00 && c <= 0xFFEF) ||  // half- and full-width forms
+         (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
+}
+
 }  // namespace
 
 std::string PDF_ValidUtf8(std::string_view text) {
@@ -84,6 +104,33 @@ std::string PDF_Utf8Cut(std::string_view text, size_t bytes) {
   // A continuation byte at the cut belongs to the character before it.
   for (int k = 0; k < 3 && end > 0 && IsContinuation(text[end]); ++k) --end;
   return std::string(text.substr(0, end));
+}
+
+std::u32string PDF_CodePoints(std::string_view text) {
+  std::u32string points;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = SequenceLength(text, i);
+    if (length == 0) {
+      ++i;
+      continue;
+    }
+    points.push_back(CodePoint(text, i, length));
+    i += length;
+  }
+  return points;
+}
+
+bool PDF_HasEastAsian(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = SequenceLength(text, i);
+    if (length == 0) {
+      ++i;
+      continue;
+    }
+    if (length > 1 && IsEastAsian(CodePoint(text, i, length))) return true;
+    i += length;
+  }
+  return false;
 }
 
 }  // namespace BalanceBusiness

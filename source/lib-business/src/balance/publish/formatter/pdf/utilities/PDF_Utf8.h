@@ -23,5 +23,10 @@ size_t PDF_Utf8LastCharStart(std::string_view text);
 // The longest start of a valid text that holds at most `bytes` bytes and ends on a
 // whole character.
 std::string PDF_Utf8Cut(std::string_view text, size_t bytes);
+// The code points of a text, a byte that starts no valid sequence left out.
+std::u32string PDF_CodePoints(std::string_view text);
+// Whether the text holds a Chinese, Japanese or Korean character (ideographs, kana,
+// hangul, their punctuation and full-width forms), which the Latin faces lack.
+bool PDF_HasEastAsian(std::string_view text);
 
 }  // namespace BalanceBusiness

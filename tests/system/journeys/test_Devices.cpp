@@ -1,0 +1,562 @@
+// Devices a person plugs into the balance: a stick the results are exported to, a
+// printer, a barcode reader, a second display and a foot switch, each added and used by
+// touch.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+#include "JourneyHarness.h"
+
+namespace {
+
+using namespace Journeys;
+
+// The files in the results folder of the stick, newest last.
+QStringList ResultFiles(const std::string& stick) {
+  QDir folder(QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Results"));
+  return folder.entryList(QDir::Files, QDir::Time | QDir::Reversed);
+}
+
+// A CSV file as the export writes it: the byte-order mark FF FE the new file was made
+// with, then two-byte text, low byte first; rows ended by a carriage return alone; every
+// cell followed by the delimiter.
+struct Csv {
+  QList<QStringList> rows;
+  QString problem;  // empty when the file has that form
+};
+
+Csv ReadCsv(const QString& path, QChar delimiter) {
+  Csv csv;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    csv.problem = QStringLiteral("cannot be read");
+    return csv;
+  }
+  QByteArray bytes = file.readAll();
+  if (!bytes.startsWith(QByteArray::fromHex("fffe"))) csv.problem = QStringLiteral("no byte-order mark");
+  bytes.remove(0, 2);
+  if (bytes.size() % 2 != 0) csv.problem = QStringLiteral("an odd number of bytes");
+  const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+  if (text.contains(QLatin1Char('\n'))) csv.problem = QStringLiteral("a line feed");
+  if (!text.endsWith(QLatin1Char('\r'))) csv.problem = QStringLiteral("no carriage return at its end");
+  for (const QString& row : text.split(QLatin1Char('\r'), Qt::SkipEmptyParts)) {
+    if (!row.endsWith(delimiter)) csv.problem = QStringLiteral("a row whose last cell has no delimiter: ") + row;
+    QStringList cells = row.split(delimiter);
+    cells.removeLast();  // after the last delimiter
+    csv.rows << cells;
+  }
+  return csv;
+}
+
+// A TXT file: the byte-order mark EF BB BF the new file was made with, then UTF-8 text.
+QString ReadText(const QString& path, bool* marked) {
+  QFile file(path);
+  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  *marked = bytes.startsWith(QByteArray::fromHex("efbbbf"));
+  return QString::fromUtf8(*marked ? bytes.mid(3) : bytes);
+}
+
+// The export file page of the publishing settings, from the work page.
+void OpenExportFile(Screen& screen) {
+  ASSERT_TRUE(screen.WaitForPage(24));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Publishing")));
+  ASSERT_TRUE(screen.WaitForPage(254));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Export file")));
+  ASSERT_TRUE(screen.WaitForPage(260));
+}
+
+// The export set to the stick with that file type, by touch from the work page and back.
+void SetExportToTheStick(Screen& screen, const QString& fileType) {
+  OpenExportFile(screen);
+  if (testing::Test::HasFatalFailure()) return;
+  // The stick is there: the page names it rather than "Not available".
+  ASSERT_TRUE(screen.WaitForText(QStringLiteral("USB storage")));
+  const auto on = [&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
+  if (!on()) {
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+  }
+  ASSERT_TRUE(WaitUntil(on, 10s)) << screen.Where(QStringLiteral("the export switched on"));
+  ASSERT_TRUE(screen.Press(QStringLiteral("File type")));
+  ASSERT_TRUE(screen.WaitForPage(262));
+  ASSERT_TRUE(screen.Press(fileType));
+  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+  ASSERT_TRUE(screen.WaitForPage(260));
+  ASSERT_TRUE(screen.WaitForText(fileType));
+  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+  ASSERT_TRUE(screen.WaitForPage(254));
+  ASSERT_TRUE(screen.WaitForText(QStringLiteral("USB storage")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+  ASSERT_TRUE(screen.WaitForPage(172));
+  screen.Key(Qt::Key_Home);
+  ASSERT_TRUE(screen.WaitForPage(24));
+}
+
+// A sample of 100 g published with the print key; the new file in the stick's results
+// folder, once it holds something.
+QString CaptureIntoANewFile(const std::function<bool(double)>& load, Screen& screen, const std::string& stick,
+                            double grams, const QString& extension) {
+  const QStringList before = ResultFiles(stick);
+  EXPECT_TRUE(load(grams));
+  EXPECT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
+  EXPECT_TRUE(screen.Press(QStringLiteral("Publish")));
+  QString found;
+  const bool written = WaitUntil(
+      [&] {
+        for (const QString& name : ResultFiles(stick)) {
+          const QString path = QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Results/") + name;
+          if (!before.contains(name) && name.endsWith(extension) && QFileInfo(path).size() > 0) found = path;
+        }
+        return !found.isEmpty();
+      },
+      30s);
+  EXPECT_TRUE(written) << screen.Where(QStringLiteral("the exported file"))
+                       << "; on the stick: " << ResultFiles(stick).join(QLatin1Char(',')).toStdString();
+  // Published: the busy page has gone and the work page shows again.
+  EXPECT_TRUE(screen.WaitForPage(24));
+  EXPECT_TRUE(load(0));
+  return found;
+}
+
+// The text poppler reads from a PDF file.
+QString PdfText(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!pdftotext.waitForFinished(30000)) return {};
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+}  // namespace
+
+// Results exported to a stick as CSV, TXT and PDF, each set by touch on the export file
+// page and read from the stick's folder after it was pulled.
+TEST_F(Journey, ASamplePublishedToAStickAsCsvTxtAndPdf) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(Plug("stick").empty());
+    const std::string stick = StickFolder();
+    const auto load = [this](double grams) { return Load(grams); };
+
+    SetExportToTheStick(screen, QStringLiteral("csv"));
+    if (HasFatalFailure()) return;
+    const QString csvFile = CaptureIntoANewFile(load, screen, stick, 100, QStringLiteral(".csv"));
+    ASSERT_FALSE(csvFile.isEmpty());
+    EXPECT_TRUE(QFileInfo(csvFile).fileName().contains(QStringLiteral("_Weighing_"))) << csvFile.toStdString();
+    EXPECT_TRUE(csvFile.endsWith(QStringLiteral(".csv")));
+
+    SetExportToTheStick(screen, QStringLiteral("txt"));
+    if (HasFatalFailure()) return;
+    const QString txtFile = CaptureIntoANewFile(load, screen, stick, 100, QStringLiteral(".txt"));
+    ASSERT_FALSE(txtFile.isEmpty());
+    EXPECT_TRUE(txtFile.endsWith(QStringLiteral(".txt")));
+
+    SetExportToTheStick(screen, QStringLiteral("pdf"));
+    if (HasFatalFailure()) return;
+    const QString pdfFile = CaptureIntoANewFile(load, screen, stick, 100, QStringLiteral(".pdf"));
+    ASSERT_FALSE(pdfFile.isEmpty());
+    EXPECT_TRUE(pdfFile.endsWith(QStringLiteral(".pdf")));
+    ASSERT_TRUE(Unplug("stick"));
+
+    // The CSV file: a title row and one value row of the same cells, TAB-delimited as
+    // the factory setting has it, the groups in the order of basic weighing.
+    const Csv csv = ReadCsv(csvFile, QLatin1Char('\t'));
+    EXPECT_TRUE(csv.problem.isEmpty()) << csv.problem.toStdString();
+    ASSERT_EQ(csv.rows.size(), 2);
+    const QStringList& titles = csv.rows[0];
+    const QStringList& values = csv.rows[1];
+    ASSERT_EQ(titles.size(), values.size()) << titles.join(QLatin1Char('|')).toStdString();
+    const QStringList ids = {QStringLiteral("Description 1 label"), QStringLiteral("Description 1 value"),
+                             QStringLiteral("Description 2 label"), QStringLiteral("Description 2 value"),
+                             QStringLiteral("Description 3 label"), QStringLiteral("Description 3 value"),
+                             QStringLiteral("Sample ID label"),     QStringLiteral("Sample ID value")};
+    const qsizetype firstId = titles.indexOf(ids[0]);
+    ASSERT_GE(firstId, 0) << titles.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(titles.mid(firstId, ids.size()), ids);
+    auto value = [&](const char* title) {
+      const qsizetype at = titles.indexOf(QString::fromLatin1(title));
+      return at < 0 ? QStringLiteral("(no column)") : values[at];
+    };
+    EXPECT_EQ(value("Net value"), QStringLiteral("100.00"));
+    EXPECT_EQ(value("Net unit"), QStringLiteral("g"));
+    EXPECT_EQ(value("Stable"), QStringLiteral("TRUE"));
+    EXPECT_EQ(value("Pretared"), QStringLiteral("FALSE"));
+    EXPECT_GT(titles.indexOf(QStringLiteral("Net value")), firstId + ids.size() - 1) << "the weight after the ids";
+    EXPECT_EQ(titles.indexOf(QStringLiteral("Pretared")), titles.size() - 1) << "the weight columns end the row";
+    if (titles.contains(QStringLiteral("Application"))) {
+      EXPECT_EQ(value("Application"), QStringLiteral("Weighing"));
+    }
+    if (titles.contains(QStringLiteral("Result creation timestamp"))) {
+      const QString stamp = value("Result creation timestamp");
+      EXPECT_TRUE(stamp.startsWith(QLatin1Char('"')) && stamp.endsWith(QStringLiteral(" \""))) << stamp.toStdString();
+    }
+    for (const QString& id : ids)
+      EXPECT_EQ(value(id.toLatin1().constData()), QStringLiteral("N/A")) << id.toStdString();
+
+    // The TXT file: the printout's lines, each ended by a line feed, the net weight among them.
+    bool marked = false;
+    const QString txt = ReadText(txtFile, &marked);
+    EXPECT_TRUE(marked) << "the byte-order mark of a new TXT file";
+    EXPECT_FALSE(txt.contains(QLatin1Char('\r')));
+    EXPECT_TRUE(txt.endsWith(QLatin1Char('\n')));
+    const QStringList lines = txt.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Without a tare the net line has no label: the value alone, at the right.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+      return line.endsWith(QStringLiteral(" 100.00 g")) && line.trimmed() == QStringLiteral("100.00 g");
+    })) << txt.toStdString();
+
+    // The PDF report, as poppler reads it.
+    const QString pdf = PdfText(pdfFile);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("100.00 g"))) << pdf.toStdString();
+  });
+}
+
+namespace {
+
+// What an RX-10 on a USB-RS232 converter is sent, as the printer device, its channel and
+// the printout layout have it: the character-set selection when its channel opens (ESC C S, "3" for
+// the ANSI set of the RX-10, CR LF), the title printout of a balance that offers
+// publishing, each line ended by the entry's line end CR LF.
+const std::string kRx10Opened =
+    "\x1b"
+    "CS3\r\n"
+    "---- QUORBEL PRALDE ----\r\n";
+// The test page of the printer details.
+const std::string kTestPage = "QUORBEL PRALDE\r\nTEST PRINT\r\n";
+// A basic weighing sample of 100 g without a tare on the factory report layout (no header,
+// identification, quality or footer item on): the net line alone, no label, the value
+// right-aligned in the 24 characters of a line.
+const std::string kSampleOf100g = "                100.00 g\r\n";
+
+// The Devices / Printers tab of the settings, from the work page.
+void OpenDevicesTab(Screen& screen) {
+  ASSERT_TRUE(screen.WaitForPage(24));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
+  ASSERT_TRUE(screen.WaitForPage(172));
+  ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));  // "Devices / Printers", on two lines
+}
+
+// The add-device flow from the Devices / Printers tab to the overview of a device on the
+// USB-RS232 converter of the type chosen.
+void AddOnTheConverter(Screen& screen, const QString& type) {
+  OpenDevicesTab(screen);
+  if (testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+" of the action bar
+  ASSERT_TRUE(screen.WaitForPage(179));
+  ASSERT_TRUE(screen.Press(QStringLiteral("USB-RS232 converter")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+  ASSERT_TRUE(screen.WaitForPage(180));
+  ASSERT_TRUE(screen.Press(type));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+}
+
+}  // namespace
+
+// A printer added on the USB-RS232 converter by touch, then plugged: its test page from
+// its details, then a sample printed with the print key; the bytes on its line are those
+// the printer's model is to get.
+TEST_F(Journey, APrinterAddedByTouchPrintsItsTestPageAndASample) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    AddOnTheConverter(screen, QStringLiteral("Printer"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(screen.WaitForPage(181));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("RX-10")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("9600 bps")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(172));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Printer")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("USB-RS232 converter")));
+
+    const std::string node = Plug("printer", "RX-10");
+    ASSERT_FALSE(node.empty());
+    // It answers the model query and opens with the settings the pages stored.
+    EXPECT_TRUE(WaitUntil([&] { return Received(node) == kRx10Opened; }, 60s)) << "[" << Received(node) << "]";
+    ASSERT_TRUE(screen.Press(QStringLiteral("Printer")));
+    ASSERT_TRUE(screen.WaitForPage(173));
+    ASSERT_TRUE(screen.Press(QStringLiteral("centerButton1")));  // the test print
+    EXPECT_TRUE(WaitUntil([&] { return Received(node) == kRx10Opened + kTestPage; }, 30s))
+        << "[" << Received(node) << "]";
+    EXPECT_FALSE(screen.Sees(QStringLiteral("Printout test failed")));
+
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(24));
+    ASSERT_TRUE(Load(100));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Publish")));
+    EXPECT_TRUE(WaitUntil([&] { return Received(node) == kRx10Opened + kTestPage + kSampleOf100g; }, 60s))
+        << "[" << Received(node) << "]";
+    EXPECT_FALSE(screen.Sees(QStringLiteral("Print problem")));
+    ASSERT_TRUE(Load(0));
+    ASSERT_TRUE(Unplug("printer"));
+  });
+}
+
+// A barcode reader plugged in: listed with its model, and its scan typed into the sample
+// ID prompt before a capture lands in the sample's export row.
+TEST_F(Journey, ABarcodeReaderScansTheSampleIdIntoThePrompt) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(Plug("reader").empty());
+    OpenDevicesTab(screen);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(screen.Press(QStringLiteral("Barcode reader")));
+    ASSERT_TRUE(screen.WaitForPage(178));
+    // The model as the device reports it, its underscores spaces.
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Barcode Reader")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("USB")));
+    screen.Key(Qt::Key_Home);
+
+    ASSERT_FALSE(Plug("stick").empty());
+    const std::string stick = StickFolder();
+    SetExportToTheStick(screen, QStringLiteral("csv"));
+    if (HasFatalFailure()) return;
+    // The sample ID asked for before every capture.
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
+    ASSERT_TRUE(screen.WaitForPage(56));
+    ASSERT_TRUE(screen.Press(QStringLiteral("tab2")));  // "ID format"
+    ASSERT_TRUE(screen.Press(QStringLiteral("Sample ID")));
+    ASSERT_TRUE(screen.WaitForPage(84));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Input prompt")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Active")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(56));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(24));
+
+    const QStringList before = ResultFiles(stick);
+    ASSERT_TRUE(Load(100));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Publish")));
+    ASSERT_TRUE(screen.WaitForPage(89));
+    // The reader types the code and its Enter, as a keyboard does.
+    screen.Type(QStringLiteral("S-4711"));
+    screen.Key(Qt::Key_Return);
+    ASSERT_TRUE(screen.WaitForPage(24));
+    QString file;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          for (const QString& name : ResultFiles(stick))
+            if (!before.contains(name)) file = QString::fromStdString(stick) + "/QUORBEL PRALDE/Results/" + name;
+          return !file.isEmpty() && ReadCsv(file, QLatin1Char('\t')).rows.size() == 2;
+        },
+        30s))
+        << screen.Where(QStringLiteral("the sample's row"));
+    const Csv csv = ReadCsv(file, QLatin1Char('\t'));
+    ASSERT_EQ(csv.rows.size(), 2);
+    const qsizetype label = csv.rows[0].indexOf(QStringLiteral("Sample ID label"));
+    const qsizetype value = csv.rows[0].indexOf(QStringLiteral("Sample ID value"));
+    ASSERT_GE(label, 0);
+    ASSERT_GE(value, 0);
+    EXPECT_EQ(csv.rows[1][label], QStringLiteral("Sample ID"));
+    EXPECT_EQ(csv.rows[1][value], QStringLiteral("S-4711"));
+    ASSERT_TRUE(Load(0));
+  });
+}
+
+// A second display on the USB-RS232 converter, added by touch after the damage warning;
+// the balance keeps it and lists it with its fixed line settings.
+TEST_F(Journey, ASecondDisplayIsAddedOnTheConverter) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(Plug("display").empty());
+    AddOnTheConverter(screen, QStringLiteral("Second display"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Possible device damage")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(181));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Second display")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("9600 dps")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(172));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Second display")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Second display")));
+    ASSERT_TRUE(screen.WaitForPage(176));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("USB-RS232 converter")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Xon/Xoff")));
+    ASSERT_TRUE(Unplug("display"));
+  });
+}
+
+// A foot switch plugged in, switched on and set to tare on its details page; a step on
+// it tares the load on the pan.
+TEST_F(Journey, AFootSwitchTares) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(Plug("footswitch").empty());
+    OpenDevicesTab(screen);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(screen.Press(QStringLiteral("Footswitch")));
+    ASSERT_TRUE(screen.WaitForPage(174));
+    const auto on = [&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
+    if (!on()) {
+      ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+    }
+    ASSERT_TRUE(WaitUntil(on, 10s));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Function")));
+    ASSERT_TRUE(screen.WaitForPage(175));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Tare")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(174));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Tare")));
+    // Saved when something changed; a new balance's foot switch may be set so already.
+    ASSERT_TRUE(screen.Press(screen.CanPress(QStringLiteral("Save")) ? QStringLiteral("Save") : QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(172));
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(24));
+    ASSERT_TRUE(Load(100));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
+    ASSERT_TRUE(PressFootSwitch());
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("0.00"))) << "tared";
+    ASSERT_TRUE(Load(0));
+  });
+}
+
+// The stick pulled while a sample's export is on its way (the work page says
+// "Publishing..."): the export problem of the USB storage channel. A report cut off may
+// stay on the stick, as on a real one, but only one that the problem told of: an export
+// that ended without it left a whole report. An export can still be done before the
+// pull is heard; the journey pulls again on the next sample until one is cut off.
+TEST_F(Journey, AStickPulledDuringAnExportEndsInTheExportProblem) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(Plug("stick").empty());
+    const std::string stick = StickFolder();
+    SetExportToTheStick(screen, QStringLiteral("pdf"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Unplug("stick"));
+    const QString problem = QStringLiteral("Export problem");
+    bool shown = false;
+    for (int attempt = 0; attempt < 8 && !shown && !HasFailure(); ++attempt) {
+      ASSERT_FALSE(Plug("stick").empty());
+      ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Publish")); }, 30s))
+          << screen.Where(QStringLiteral("the print key with the stick back"));
+      const QStringList before = ResultFiles(stick);
+      ASSERT_TRUE(Load(100));
+      ASSERT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Publish")));
+      // Pulled as soon as the sample is on its way to the stick.
+      const auto end = std::chrono::steady_clock::now() + 10s;
+      while (!screen.Sees(QStringLiteral("Publishing...")) && std::chrono::steady_clock::now() < end) {
+      }
+      ASSERT_TRUE(Unplug("stick"));
+      shown = WaitUntil([&] { return screen.Sees(problem); }, 5s);
+      if (shown) {
+        EXPECT_TRUE(screen.Sees(QStringLiteral("Retrying export, please wait...")));
+        const QStringList texts = screen.Texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
+          return text.contains(QStringLiteral("Export file to USB storage is not possible."));
+        })) << screen.Where(QStringLiteral("the problem's text"));
+        ASSERT_TRUE(screen.Press(QStringLiteral("Cancel")));
+        EXPECT_TRUE(screen.WaitUntilGone(problem));
+      }
+      ASSERT_TRUE(Load(0));
+      if (shown) continue;
+      // Not told of a problem: what reached the stick is a whole report.
+      for (const QString& name : ResultFiles(stick)) {
+        if (before.contains(name)) continue;
+        const QString text = PdfText(QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Results/") + name);
+        EXPECT_TRUE(text.contains(QStringLiteral("100.00 g"))) << name.toStdString() << " is not a whole report";
+      }
+    }
+    EXPECT_TRUE(shown) << "no pull came in time to cut an export off";
+  });
+}
+
+namespace {
+
+// The import and export menu from the work page.
+void OpenImportExport(Screen& screen) {
+  ASSERT_TRUE(screen.WaitForPage(24));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Maintenance")));
+  ASSERT_TRUE(screen.WaitForPage(362));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Import / Export")));
+  ASSERT_TRUE(screen.WaitForPage(372));
+}
+
+}  // namespace
+
+// The balance's settings exported to a plugged stick and imported back into it by touch:
+// a setting changed after the export is the exported one again after the restart the
+// import ends in.
+TEST_F(Journey, SettingsExportedToAStickAndImportedBack) {
+  if (Phase() == 1) {
+    Run(
+        [&](Screen& screen) {
+          ASSERT_TRUE(screen.WaitForPage(24, 120s));
+          ASSERT_FALSE(Plug("stick").empty());
+          const std::string stick = StickFolder();
+          SetExportToTheStick(screen, QStringLiteral("csv"));
+          if (HasFatalFailure()) return;
+
+          OpenImportExport(screen);
+          if (HasFatalFailure()) return;
+          ASSERT_TRUE(screen.Press(QStringLiteral("Export data and settings")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+          ASSERT_TRUE(screen.WaitForPage(373));
+          for (const char* group : {"Balance settings", "User management", "Application settings", "Quality settings"})
+            EXPECT_TRUE(screen.ScrollTo(QString::fromLatin1(group))) << group;
+          ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+          ASSERT_TRUE(screen.WaitForPage(374));
+          ASSERT_TRUE(screen.WaitForText(QStringLiteral("USB storage")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Export")));
+          ASSERT_TRUE(screen.WaitForPage(362));
+          const QString exports = QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Export");
+          QStringList files;
+          ASSERT_TRUE(WaitUntil(
+              [&] {
+                files = QDir(exports).entryList({QStringLiteral("*.vke")}, QDir::Files);
+                return files.size() == 1;
+              },
+              30s))
+              << files.join(QLatin1Char(',')).toStdString();
+          EXPECT_TRUE(files[0].startsWith(QStringLiteral("0123456789_"))) << files[0].toStdString();
+          screen.Key(Qt::Key_Home);
+
+          // Changed after the export: the import is to bring it back.
+          SetExportToTheStick(screen, QStringLiteral("txt"));
+          if (HasFatalFailure()) return;
+
+          OpenImportExport(screen);
+          if (HasFatalFailure()) return;
+          ASSERT_TRUE(screen.Press(QStringLiteral("Import data and settings")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+          ASSERT_TRUE(screen.WaitForPage(376));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+          ASSERT_TRUE(screen.WaitForPage(377));
+          ASSERT_TRUE(screen.Press(files[0]));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+          // The file is this balance's own: no compatibility question on the way.
+          ASSERT_TRUE(screen.WaitForPage(378));
+          EXPECT_FALSE(screen.Sees(QStringLiteral("Import problem")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("Import")));
+          ASSERT_TRUE(screen.WaitForText(QStringLiteral("OK")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("OK")));  // all users may be replaced
+          ASSERT_TRUE(screen.WaitForPage(380, 150s));
+          ASSERT_TRUE(screen.WaitForText(QStringLiteral("Import of data and settings has been executed.")));
+          ASSERT_TRUE(screen.Press(QStringLiteral("OK")));  // the restart
+        },
+        1);
+    EXPECT_TRUE(RunNextPhase());
+    return;
+  }
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    OpenExportFile(screen);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("csv"))) << "the exported file type";
+    EXPECT_FALSE(screen.Sees(QStringLiteral("txt")));
+  });
+}
