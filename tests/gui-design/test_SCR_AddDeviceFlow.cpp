@@ -1141,7 +1141,8 @@ TEST_F(Authentication, NextPairsTheBackIconListsAgainAndCancelAsksFirst) {
     int page;
     Strings messages;
   } rows[] = {
-      {kConfirm, 195, {}},  // Next
+      {kNext, 195, {}},  // the green Next key the page shows
+      {kConfirm, 195, {}},
       {kCenter1, 193, {}},
       {kCancel, 194, {"SCR_MessagePresenter_C::showConfirmDiscardMessageScreen 172 1"}},
   };

@@ -112,18 +112,6 @@ class EthernetLive : public GuiTest::UserScreens {
         .storeResultsTo(path);
     return path;
   }
-  // NetworkManager refuses a static configuration of the profile and takes any other.
-  void RefuseStatic(const std::string& profile) {
-    Proxy(profile)
-        ->callMethod("AddMethod")
-        .onInterface(kMockInterface)
-        .withArguments(std::string("org.freedesktop.NetworkManager.Settings.Connection"), std::string("Update"),
-                       std::string("a{sa{sv}}"), std::string(""),
-                       std::string("if str(args[0]['ipv4']['method']) == 'manual':\n"
-                                   "    raise dbus.exceptions.DBusException('invalid property',"
-                                   " name='org.freedesktop.NetworkManager.Settings.InvalidProperty')\n"
-                                   "self.ConnectionUpdate(self, args[0])"));
-  }
   static Settings Profile(const std::string& interface, const std::string& method) {
     Settings s;
     s["connection"]["id"] = sdbus::Variant(interface);
@@ -219,7 +207,7 @@ TEST_F(EthernetLive, DhcpSendsTheAutomaticMethod) {
 TEST_F(EthernetLive, ARefusedStaticConfigurationLeavesStoredAndActiveSettingsAlike) {
   Store(true);
   const Bytes before = SnapshotTest::MainSettingSnapshots::Stored(kInterfaces, sizeof(CFG_InterfaceSettings_All_ST));
-  RefuseStatic(profile);
+  RefuseManualUpdates(*connection, profile);
   manager->showScreen(172, true);
   GuiTest::Flush();
   manager->showScreen(253, false);

@@ -28,8 +28,9 @@ struct SeedOptions {
 };
 
 // The factory identification, for tests that compare with it. The type begins with the
-// product series designation, as a settings file's type must for an import.
-inline constexpr const char* kFactoryBalanceType = "Zelvo 220-1";
+// product series designation, as a settings file's type must for an import, and holds no
+// blank: the default host name of the network is made from it.
+inline constexpr const char* kFactoryBalanceType = "Zelvo220-1";
 inline constexpr const char* kFactorySerialNumber = "0123456789";
 // Bit n for application type n: basic weighing 0, piece counting 1, formulation 3,
 // dynamic weighing 4, density 7, differential weighing 9, check weighing 11, totaling 19

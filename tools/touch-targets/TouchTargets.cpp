@@ -80,10 +80,13 @@ bool TakesPresses(const QQuickItem* item) {
 }
 
 // The press reaches the key the item belongs to: the receiver is the item, lies inside
-// it, holds it, or shares one of its three nearest ancestors (a label and the mouse area
-// of the same key).
+// it, holds it, shares one of its three nearest ancestors (a label and the mouse area of
+// the same key), or covers the whole of it (the mouse area of a row over its label).
 bool ReachesItsKey(const QQuickItem* receiver, const QQuickItem* item) {
   if (Related(receiver, item)) return true;
+  const QRectF area = receiver->mapRectToScene(QRectF(0, 0, receiver->width(), receiver->height()));
+  const QRectF label = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  if (area.contains(label) && area.width() * area.height() < 4 * label.width() * label.height() + 40000) return true;
   const QQuickItem* ancestor = item->parentItem();
   for (int level = 0; level < 3 && ancestor != nullptr; ++level, ancestor = ancestor->parentItem()) {
     for (const QQuickItem* p = receiver; p != nullptr; p = p->parentItem())

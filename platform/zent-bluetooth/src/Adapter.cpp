@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "EventLoop.h"
 #include "zent-bluetooth/Exception.h"
 
 namespace qz::zent::bluetooth {
@@ -91,7 +92,7 @@ BluezAdapter::BluezAdapter(const std::string& busName, const std::string& object
       m_adapter(std::make_shared<Adapter1>(*m_connection, busName, objectPath)),
       m_manager(*m_connection, busName, *this),
       m_name(objectPath) {
-  m_connection->enterEventLoopAsync();
+  m_loop = StartEventLoop(*m_connection);
 }
 
 BluezAdapter::~BluezAdapter() {
@@ -99,6 +100,7 @@ BluezAdapter::~BluezAdapter() {
   // coming; it ends before the proxies go, so no handler runs on them.
   m_manager.SetListener(nullptr);
   m_connection->leaveEventLoop();
+  if (m_loop.joinable()) m_loop.join();
 }
 
 std::string BluezAdapter::GetName() const { return m_name; }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "AgentManager.h"
+#include "EventLoop.h"
 #include "zent-bluetooth-agent-adaptor.h"
 #include "zent-bluetooth/Exception.h"
 
@@ -227,11 +228,12 @@ AuthenticationAdaptor::AuthenticationAdaptor() : m_connection(sdbus::createSyste
   } catch (const std::exception& error) {
     std::cout << error.what() << std::endl;
   }
-  m_connection->enterEventLoopAsync();
+  m_loop = StartEventLoop(*m_connection);
 }
 
 AuthenticationAdaptor::~AuthenticationAdaptor() {
   m_connection->leaveEventLoop();
+  if (m_loop.joinable()) m_loop.join();
   m_agent.reset();
 }
 

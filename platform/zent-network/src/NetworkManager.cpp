@@ -31,7 +31,14 @@ NetworkManager::NetworkManager() {
   if (!m_connection) throw OperationFailedException("create sdbus connection to service failed!");
   try {
     m_manager = std::make_unique<libs::NmManagerProxy>(*m_connection);
-    m_connection->enterEventLoopAsync();
+    // Not the connection's own loop thread: its error on a lost bus would end the program.
+    m_loop = std::thread([connection = m_connection.get()] {
+      try {
+        connection->enterEventLoop();
+      } catch (const std::exception&) {
+        // The bus is gone; every call from now on fails as an OperationFailedException.
+      }
+    });
   } catch (const sdbus::Error& error) {
     m_manager.reset();
     m_connection.reset();
@@ -46,6 +53,7 @@ NetworkManager::~NetworkManager() {
   } catch (const sdbus::Error&) {
     // The loop is gone with the connection below in any case.
   }
+  if (m_loop.joinable()) m_loop.join();
   m_manager.reset();
   m_connection.reset();
 }

@@ -181,6 +181,10 @@ TestCase {
         verify(!findChild(message, "topText").visible)
         verify(findChild(message, "bottomText").text.startsWith("A system error has occured."))
         compare(findChild(message, "bottomLabel").text, "Restart")
+        // A tap on a row is its answer: the details replace the system error.
+        mouseClick(findChild(message, "clickRowArea1"))
+        tryVerify(() => findChild(part("topMessageScreen"), "titleText").text !== "System error"
+                  || !part("topMessageScreen").visible)
     }
 
     function test_aProfileNamedWithMarkupShowsLiterally() {

@@ -483,4 +483,10 @@ bool DbusTestBus::waitForNameOrExit(const std::string& busName, bool owned, std:
   }
 }
 
+size_t ProcessThreadCount() {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+
 }  // namespace TestSupport

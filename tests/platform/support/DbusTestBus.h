@@ -17,6 +17,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ namespace TestSupport {
 
 // What DBUS_SYSTEM_BUS_ADDRESS holds while no test bus runs.
 inline constexpr const char* kNoSystemBusAddress = "unix:path=/nonexistent/belsora-test/no-system-bus";
+
+// The threads of this process now: a client's event loop thread ends when its bus goes.
+size_t ProcessThreadCount();
 
 // A program started by a DbusTestBus; ended (SIGTERM, then SIGKILL) when the bus goes
 // or by stop(). Its standard output and error go to files of the bus folder; those of

@@ -1,7 +1,6 @@
 #include "BluezMock.h"
 
-#include <algorithm>
-#include <mutex>
+#include "TestRfCommKernel.h"
 
 namespace TestSupport {
 namespace {
@@ -53,24 +52,7 @@ std::string BluezMock::CallAgent(const std::string& method, const std::string& s
 }
 
 std::function<std::string(const std::string& address)> BluezMock::PinRequest(const std::string& adapter) {
-  struct Requester {
-    std::mutex mutex;
-    std::unique_ptr<sdbus::IConnection> connection = sdbus::createSystemBusConnection();
-    std::unique_ptr<sdbus::IProxy> proxy = sdbus::createProxy(*connection, "org.bluez", "/org/bluez");
-  };
-  auto requester = std::make_shared<Requester>();
-  return [requester, adapter](const std::string& address) {
-    std::string device = "/org/bluez/" + adapter + "/dev_" + address;
-    std::replace(device.begin(), device.end(), ':', '_');
-    std::lock_guard<std::mutex> lock(requester->mutex);
-    std::string answer;
-    requester->proxy->callMethod("CallAgent")
-        .onInterface(kAgentMock)
-        .withArguments(std::string("RequestPinCode"), std::string("o"),
-                       std::vector<sdbus::Variant>{sdbus::Variant(sdbus::ObjectPath(device))})
-        .storeResultsTo(answer);
-    return answer;
-  };
+  return MockAgentPinRequest(adapter);
 }
 
 std::string BluezMock::AgentOwner() {

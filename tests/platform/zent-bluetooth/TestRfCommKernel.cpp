@@ -4,15 +4,38 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 
 #include "system/SYS_Path.h"
 
 namespace TestSupport {
+
+std::function<std::string(const std::string& address)> MockAgentPinRequest(const std::string& adapter) {
+  struct Requester {
+    std::mutex mutex;
+    std::unique_ptr<sdbus::IConnection> connection = sdbus::createSystemBusConnection();
+    std::unique_ptr<sdbus::IProxy> proxy = sdbus::createProxy(*connection, "org.bluez", "/org/bluez");
+  };
+  auto requester = std::make_shared<Requester>();
+  return [requester, adapter](const std::string& address) {
+    std::string device = "/org/bluez/" + adapter + "/dev_" + address;
+    std::replace(device.begin(), device.end(), ':', '_');
+    std::lock_guard<std::mutex> lock(requester->mutex);
+    std::string answer;
+    requester->proxy->callMethod("CallAgent")
+        .onInterface("org.bluez.Mock.Agent")
+        .withArguments(std::string("RequestPinCode"), std::string("o"),
+                       std::vector<sdbus::Variant>{sdbus::Variant(sdbus::ObjectPath(device))})
+        .storeResultsTo(answer);
+    return answer;
+  };
+}
 
 TestRfCommKernel::TestRfCommKernel() = default;
 

@@ -18,6 +18,12 @@
 
 namespace TestSupport {
 
+// BlueZ's PIN request for a device of the adapter, as pairing on a connect sends it to
+// the registered agent, through the mock's org.bluez.Mock.Agent (bluez5_agent.py): the
+// answer, or the error as sdbus::Error. It has a connection of its own to the system
+// bus, so any one thread may call it.
+std::function<std::string(const std::string& address)> MockAgentPinRequest(const std::string& adapter);
+
 class TestRfCommKernel : public qz::zent::bluetooth::services::IRfCommKernel {
  public:
   TestRfCommKernel();

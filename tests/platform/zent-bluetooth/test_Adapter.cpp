@@ -11,6 +11,7 @@
 
 #include "BluezMock.h"
 #include "zent-bluetooth/Adapter.h"
+#include "zent-bluetooth/AuthenticationAdaptor.h"
 #include "zent-bluetooth/Exception.h"
 
 namespace bt = qz::zent::bluetooth;
@@ -249,4 +250,23 @@ TEST_F(AdapterTest, DestroyingAnAdapterWhileDevicesComeAndGo) {
   watchdog.join();
   EXPECT_EQ(churnError, "");
   EXPECT_GT(churned, 0);
+}
+
+// The bus goes away under the adapter and the agent, which the program keeps to its end:
+// their event loops end without taking the program with them, and calls fail as calls do.
+TEST(BluetoothOnALostBus, TheAdaptersAndTheAgentsLoopsEndQuietly) {
+  auto bus = std::make_unique<DbusTestBus>(TestSupport::BluezBusOptions());
+  auto bluez = std::make_unique<BluezMock>(*bus);
+  bluez->AddAdapter("hci0");
+  auto adapter = bt::BluetoothManager::CreateAdapter("hci0");
+  bt::AuthenticationAdaptor agent;
+  ASSERT_NO_THROW(adapter->IsPairable());
+  const size_t threads = TestSupport::ProcessThreadCount();
+  bluez.reset();
+  bus.reset();
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (TestSupport::ProcessThreadCount() > threads - 2 && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(10ms);
+  EXPECT_LE(TestSupport::ProcessThreadCount(), threads - 2) << "both loop threads ended";
+  EXPECT_THROW(adapter->IsPairable(), bt::OperationFailedException);
 }

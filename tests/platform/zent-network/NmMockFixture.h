@@ -39,6 +39,20 @@ inline uint32_t Host(uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
   return uint32_t{a} << 24 | uint32_t{b} << 16 | uint32_t{c} << 8 | d;
 }
 
+// NetworkManager refuses every static (manual) configuration of the profile, as it
+// refuses one whose settings it cannot take, and takes any other.
+inline void RefuseManualUpdates(sdbus::IConnection& connection, const std::string& profile) {
+  sdbus::createProxy(connection, kNm, profile)
+      ->callMethod("AddMethod")
+      .onInterface(kMockInterface)
+      .withArguments(std::string("org.freedesktop.NetworkManager.Settings.Connection"), std::string("Update"),
+                     std::string("a{sa{sv}}"), std::string(""),
+                     std::string("if str(args[0]['ipv4']['method']) == 'manual':\n"
+                                 "    raise dbus.exceptions.DBusException('invalid property',"
+                                 " name='org.freedesktop.NetworkManager.Settings.InvalidProperty')\n"
+                                 "self.ConnectionUpdate(self, args[0])"));
+}
+
 // Polls a condition of the mock's state until the deadline.
 inline bool Eventually(const std::function<bool()>& condition,
                        std::chrono::milliseconds timeout = std::chrono::seconds(10)) {

@@ -388,3 +388,19 @@ TEST(NetworkClientWithoutNetworkManager, ConstructionFailsWithTheBusError) {
     EXPECT_THAT(e.what(), StartsWith("qz.zent.network.OperationFailedException [org.freedesktop.DBus.Error."));
   }
 }
+
+// The bus goes away under a client that lives on, as the program's own does to its end:
+// its event loop ends without taking the program with it, and its calls fail as calls do.
+TEST(NetworkClientOnALostBus, TheLoopEndsQuietlyAndCallsFail) {
+  auto bus = std::make_unique<TestSupport::DbusTestBus>();
+  auto nm = std::make_unique<TestSupport::DbusMock>(
+      *bus, TestSupport::DbusMockSpec::fromTemplate(
+                kNm, "/org/freedesktop", BELSORA_SOURCE_DIR "/tests/platform/support/templates/nm_extended.py"));
+  NetworkManager client;
+  ASSERT_NO_THROW(client.GetNmVersion());
+  const size_t threads = TestSupport::ProcessThreadCount();
+  nm.reset();
+  bus.reset();
+  EXPECT_TRUE(Eventually([&] { return TestSupport::ProcessThreadCount() < threads; })) << "the loop thread ended";
+  EXPECT_THROW(client.GetNmVersion(), OperationFailedException);
+}

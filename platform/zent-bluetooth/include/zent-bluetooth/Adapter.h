@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zent-bluetooth/Device.h"
@@ -116,6 +117,7 @@ class BluezAdapter : public IAdapter {
   std::shared_ptr<Adapter1> m_adapter;
   ManagerProxy m_manager;
   std::string m_name;
+  std::thread m_loop;
 };
 
 class BluetoothManager {

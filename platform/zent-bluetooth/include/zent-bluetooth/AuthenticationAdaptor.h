@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "zent-bluetooth/Device.h"
 
@@ -50,6 +51,7 @@ class AuthenticationAdaptor {
  private:
   std::shared_ptr<sdbus::IConnection> m_connection;
   std::unique_ptr<Impl> m_agent;
+  std::thread m_loop;
 };
 
 }  // namespace qz::zent::bluetooth

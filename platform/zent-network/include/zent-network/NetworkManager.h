@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zent-network/Exception.h"
@@ -51,6 +52,8 @@ class NetworkManager {
  private:
   std::unique_ptr<sdbus::IConnection> m_connection;
   std::unique_ptr<libs::NmManagerProxy> m_manager;
+  // The connection's event loop; it ends quietly when the bus goes away.
+  std::thread m_loop;
 };
 
 }  // namespace qz::zent::network

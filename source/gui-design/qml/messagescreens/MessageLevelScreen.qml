@@ -336,6 +336,12 @@ Rectangle {
                         color: screen.textColor
                         text: "\u203A"
                     }
+
+                    MouseArea {
+                        objectName: "clickRowArea" + clickRow.index
+                        anchors.fill: parent
+                        onClicked: RegularScreenData.contentItemClicked(clickRow.index)
+                    }
                 }
             }
         }

@@ -258,6 +258,22 @@ TEST_F(USBMonitor, DevicesPresentAtStartAreReported) {
   EXPECT_THAT(changes(), ElementsAre(Call{"changed", 6, 1, "wlan0", "/sys/wlan0"}));
 }
 
+// As at power-on: the platform process starts the monitor, and the device manager
+// subscribes and starts it only after the start-up scan.
+TEST_F(USBMonitor, AnObserverThatStartsTheRunningMonitorHearsTheDevicesPresent) {
+  m_feed->present(ev("", "bluetooth", "", "/sys/hci0",
+                     {{"DEVTYPE", "host"}, {"SYSTEMD_ALIAS", "/sys/subsystem/bluetooth/devices/hci0"}}));
+  RecordingObserver early;
+  m_monitor->Subscribe(&early);
+  ASSERT_TRUE(m_monitor->Start());
+  ASSERT_TRUE(early.waitForChanges("hci0", 1)) << "the start-up scan";
+  start();
+  ASSERT_TRUE(m_observer.waitForChanges("hci0", 1));
+  sync();
+  EXPECT_THAT(changes(), ElementsAre(Call{"changed", 5, 1, "hci0", "/sys/hci0"}));
+  m_monitor->Unsubscribe(&early);
+}
+
 TEST_F(USBMonitor, GadgetStateChangesAreReportedOnce) {
   writeState(kState, "not attached\n");
   start();

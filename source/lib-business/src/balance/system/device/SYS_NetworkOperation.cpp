@@ -1,6 +1,9 @@
 #include "balance/system/device/SYS_NetworkOperation.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
@@ -8,6 +11,8 @@
 namespace BalanceBusiness {
 namespace {
 constexpr const char* kSrc = "source/lib-business/src/balance/system/device/SYS_NetworkOperation";
+// Written by the factory balance: the address of the bus it plays NetworkManager on.
+constexpr const char* kPlayedNetworkManager = "/run/sandbox/network-manager";
 
 class PlatformNetworkOperation final : public SYS_NetworkOperation_I {
  public:
@@ -70,11 +75,29 @@ std::vector<NetworkAdapterIPConfigurations> SYS_SandboxNetworkOperation_C::Confi
   return m_configurations;
 }
 
+bool SYS_NetworkOperation::SandboxPlaysNetworkManager() {
+  if (Utilities::root_folder().empty()) return false;
+  // The driver talks to the system bus: only a bus the sandbox named, never the machine's.
+  const char* bus = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
+  if (bus == nullptr || *bus == '\0') return false;
+  std::ifstream file(Utilities::root_path(kPlayedNetworkManager));
+  std::string named;
+  return std::getline(file, named) && named == bus;
+}
+
 SYS_NetworkOperation_I* SYS_NetworkOperation::Get() {
   if (SYS_NetworkOperation_I* installed = g_installed.load()) return installed;
   static PlatformNetworkOperation platform;
   static SYS_SandboxNetworkOperation_C sandbox;
-  return Utilities::root_folder().empty() ? static_cast<SYS_NetworkOperation_I*>(&platform) : &sandbox;
+  if (Utilities::root_folder().empty()) return &platform;
+  // One choice for the program's life: the driver and the stand-in keep no common state.
+  static const bool played = [] {
+    const bool driver = SandboxPlaysNetworkManager();
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Sandbox network: %s",
+                                 driver ? "the Ethernet driver on the played NetworkManager" : "recorded");
+    return driver;
+  }();
+  return played ? static_cast<SYS_NetworkOperation_I*>(&platform) : &sandbox;
 }
 
 void SYS_NetworkOperation::Set(SYS_NetworkOperation_I* operation) { g_installed.store(operation); }

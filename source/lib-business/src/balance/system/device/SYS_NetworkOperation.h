@@ -3,7 +3,9 @@
 // the registration for link changes. On the device it is the platform's Ethernet
 // driver. Under a sandbox root the host's network is never touched: a stand-in
 // records each configuration and, after Init, reports the link up from a thread of
-// its own, as the driver does once the adapter is found.
+// its own, as the driver does once the adapter is found. Only where the sandbox plays
+// NetworkManager on the program's own private bus (the factory balance names that bus
+// in the root's "/run/sandbox/network-manager") does the driver run against it.
 
 #include <condition_variable>
 #include <mutex>
@@ -50,8 +52,12 @@ class SYS_SandboxNetworkOperation_C final : public SYS_NetworkOperation_I {
 
 class SYS_NetworkOperation {
  public:
-  // The one installed, else the driver on the device and the stand-in in a sandbox.
+  // The one installed, else the driver on the device and the stand-in in a sandbox;
+  // in a sandbox that plays NetworkManager (as decided at the first call), the driver.
   static SYS_NetworkOperation_I* Get();
+  // Whether the sandbox root names the bus of DBUS_SYSTEM_BUS_ADDRESS as the one
+  // NetworkManager is played on; false on the device and without a private bus.
+  static bool SandboxPlaysNetworkManager();
   // nullptr restores the default; the object must outlive every call.
   static void Set(SYS_NetworkOperation_I* operation);
 };

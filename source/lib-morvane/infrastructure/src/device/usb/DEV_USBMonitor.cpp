@@ -92,13 +92,26 @@ bool DEV_USBMonitor_C::Start() {
   if (m_wake >= 0) (void)!::read(m_wake, &drained, sizeof drained);
   ThreadAttributes_ST attributes;
   attributes.priority = THREAD_PRIORITY_3;
-  if (m_thread.Start(this, attributes))
+  if (m_thread.Start(this, attributes)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "thread \"%s\" is created with init.", GetName());
+    return true;
+  }
+  // Running already: a scan still to come reaches the new observers by itself.
+  std::lock_guard<std::mutex> lock(m_scanMutex);
+  if (m_scanned) {
+    m_rescan.store(true);
+    const uint64_t one = 1;
+    if (m_wake >= 0) (void)!::write(m_wake, &one, sizeof one);
+  }
   return true;
 }
 
 void DEV_USBMonitor_C::Stop() {
   m_stop.store(true);
+  {
+    std::lock_guard<std::mutex> lock(m_scanMutex);
+    m_scanned = false;
+  }
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_current.status = QZ_USBDEVICE_NODE_REMOVED;
@@ -285,6 +298,20 @@ void DEV_USBMonitor_C::HandleEvent(const DEV_USBEvent_ST& device) {
   Notify(record);
 }
 
+void DEV_USBMonitor_C::Scan(DEV_USBEventSource_I& source) {
+  std::lock_guard<std::mutex> lock(m_scanMutex);
+  for (const DEV_USBEvent_ST& device : source.Enumerate(Subsystems())) {
+    if (m_stop.load()) break;
+    DEV_USBEventRecord_ST record;
+    record.status = QZ_USBDEVICE_NODE_ADDED;
+    const int kind = Classify(device, record);
+    if (kind < 0) continue;
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s", kScanLogs[kind]);
+    Notify(record);
+  }
+  m_scanned = true;
+}
+
 int DEV_USBMonitor_C::run(void*) {
   // Stopping ends the thread at once instead of after another loop interval.
   if (m_stop.load()) return 1;
@@ -317,15 +344,7 @@ int DEV_USBMonitor_C::run(void*) {
       }
     }
 
-    for (const DEV_USBEvent_ST& device : source->Enumerate(Subsystems())) {
-      if (m_stop.load()) break;
-      DEV_USBEventRecord_ST record;
-      record.status = QZ_USBDEVICE_NODE_ADDED;
-      const int kind = Classify(device, record);
-      if (kind < 0) continue;
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "%s", kScanLogs[kind]);
-      Notify(record);
-    }
+    Scan(*source);
     CheckGadget(true);
     // What waited before the source listened: it announces nothing more.
     {
@@ -343,6 +362,11 @@ int DEV_USBMonitor_C::run(void*) {
         break;
       }
       if (m_stop.load()) break;
+      if (fds[0].revents & POLLIN) {
+        uint64_t woken = 0;
+        (void)!::read(m_wake, &woken, sizeof woken);
+        if (m_rescan.exchange(false)) Scan(*source);
+      }
       if (fds[2].revents & POLLIN) {
         char events[4096];
         while (::read(inotifyFd, events, sizeof events) > 0) {

@@ -78,6 +78,9 @@ class DEV_USBMonitor_C : public Utilities::UTL_ObserverManager_C, public runnabl
   ~DEV_USBMonitor_C() override;
 
   void Init() override {}
+  // Starts the thread. On a thread that runs already it repeats the start-up scan of the
+  // devices present, for the observers subscribed since: the platform process starts the
+  // monitor before the device manager subscribes and starts it.
   bool Start();
   void Stop();
   // Stops the thread and deletes the singleton.
@@ -108,6 +111,8 @@ class DEV_USBMonitor_C : public Utilities::UTL_ObserverManager_C, public runnabl
   void Notify(const DEV_USBEventRecord_ST& record);
   void CheckGadget(bool logAdd);
   void HandleEvent(const DEV_USBEvent_ST& device);
+  // Reports every classified device present now.
+  void Scan(DEV_USBEventSource_I& source);
 
   static DEV_USBMonitor_C* m_pInstance;
   static std::mutex m_mutex_Singleton;
@@ -118,7 +123,11 @@ class DEV_USBMonitor_C : public Utilities::UTL_ObserverManager_C, public runnabl
   DEV_USBEventRecord_ST m_current;
   std::string m_statePath{kStatePathYocto};
   QZ_USBDEVICE_Node_Status_E m_lastGadgetStatus{QZ_USBDEVICE_NODE_REMOVED};
-  int m_wake{-1};  // eventfd that Stop writes
+  // A scan runs whole before Start decides whether another is needed.
+  std::mutex m_scanMutex;
+  bool m_scanned{false};  // the running thread's start-up scan is done
+  std::atomic<bool> m_rescan{false};
+  int m_wake{-1};  // eventfd that Stop writes, and Start for a repeated scan
 };
 
 }  // namespace device

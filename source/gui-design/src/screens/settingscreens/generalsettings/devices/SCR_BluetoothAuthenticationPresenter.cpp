@@ -73,6 +73,8 @@ void SCR_BluetoothAuthenticationPresenter_C::handleKeyEvent(QML_KeyEvent_E key) 
     case QML_KeyEvent_E_Regular_Cancel:
       SCR_MessagePresenter_C::Instance()->showConfirmDiscardMessageScreen(kGeneralSettingsPage, true);
       return;
+    // The page's green Next key, and Confirm as the base takes it.
+    case QML_KeyEvent_E_Green_Next:
     case QML_KeyEvent_E_Regular_Confirm:
       screens->showScreen(kPairingPage, false);
       return;
