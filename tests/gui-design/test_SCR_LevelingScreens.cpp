@@ -434,6 +434,26 @@ TEST_F(Leveling, APageLeavingWhileACommandRunsGivesTheAdjustmentUp) {
   EXPECT_EQ(Commands(), Strings{});
 }
 
+// Back from a page shown over it, the adjustment goes on at its step: no second start,
+// none at all once it has ended.
+TEST_F(Leveling, TheAdjustmentShownAgainGoesOnWhereItWas) {
+  doubles.balance.script.positionAndFeet = 1;  // the clamp: a finish step after the centre
+  auto* presenter = StartAdjustment();
+  ASSERT_NE(presenter, nullptr);
+  for (int step : {D::QML_LevelingAdjustmentStep_E_Step1_MoveToLeft, D::QML_LevelingAdjustmentStep_E_Step4_Finish}) {
+    SCOPED_TRACE(step);
+    while (Data()->levelingAdjustmentStep() != step) Next(presenter);
+    calls.Clear();
+    manager->showScreen(407, true);
+    GuiTest::Flush();
+    manager->goToPreviousScreen();
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenPresenter(), presenter);
+    EXPECT_EQ(Data()->levelingAdjustmentStep(), step);
+    EXPECT_EQ(Commands(), Strings{});
+  }
+}
+
 TEST_F(Leveling, HomeAndCancelOnTheAdjustmentAskAndLetItGoOn) {
   auto* presenter = StartAdjustment();
   ASSERT_NE(presenter, nullptr);

@@ -790,7 +790,7 @@ TEST_F(ResultDetails, TheCompletePagesTextsButtonsAndTheFinishEvent) {
   page.handleKeyEvent(K::QML_KeyEvent_E_Regular_Cancel);
   EXPECT_TRUE(series.processing.empty());
   HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(APP_TYPE_CHECK_WEIGHING);
-  page.handleKeyEvent(K::QML_KeyEvent_E_Green_Complete);
+  page.handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
   EXPECT_EQ(series.processing, Strings{"0 43"});
 }
 
@@ -810,7 +810,7 @@ TEST_F(ResultDetails, FormulationAndTotalingShowTheirSumsAndTitles) {
                 "possible.",
                 0),
             0u);
-  formulation.handleKeyEvent(K::QML_KeyEvent_E_Green_Complete);
+  formulation.handleKeyEvent(K::QML_KeyEvent_E_Regular_Confirm);
   EXPECT_EQ(series.processing, Strings{"3 43"});
 }
 

@@ -67,6 +67,17 @@ class ListFactory : public QObject {
   Q_INVOKABLE void radio(QObject* container, int index, bool selected) {
     m_presenter->createValueRightRadioNewItem(container, index, QStringLiteral("radio"), selected, State::State_AE);
   }
+  Q_INVOKABLE void checkRow(QObject* container, int index, bool checked) {
+    m_presenter->createLabelValueCheckboxIconNewItem(container, index, QStringLiteral("check"), QString(), checked,
+                                                     State::State_AE);
+  }
+  Q_INVOKABLE void nestedCheckRow(QObject* container, int index, bool checked) {
+    m_presenter->createTwoValuesAndCheckboxControlNewItem(container, index, QStringLiteral("nested"), QString(),
+                                                          checked, State::State_AE);
+  }
+  Q_INVOKABLE void updateSelected(QObject* container, int index, bool selected) {
+    m_presenter->updateListItemSelectedState(container, index, selected);
+  }
   Q_INVOKABLE void updateValue(QObject* container, int index, const QString& value) {
     m_presenter->updateListItemValueText(container, index, value);
   }

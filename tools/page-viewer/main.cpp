@@ -1,10 +1,12 @@
 // belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>]: every page of
 // the page table with a path (or the pages listed), each drawn as below, and index.html.
+// belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>]: the key sweep
+// (Sweep.h) over the same pages; each of its runs is a run as below with --sweep-press.
 // belsora-page-viewer <page> <file.png> [--stub] [--placeholder <path> <presenter>] [--message] [--list <position>]
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
 // [--item-hex <id>[/<index>] <offset> <hex>] [--store-hex <id> <offset> <hex>]
-// [--reset-request <user> <code>] [--failed-logins <user> <count>]
+// [--reset-request <user> <code>] [--failed-logins <user> <count>] [--login <user>]
 // [--activity <tab>] [--notifications <types>] [--scheduler <types>] [--status-icons <types>] [--sleep]
 // [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info] [--scroll-end] [--scroll <position>]
 // [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]
@@ -33,7 +35,8 @@
 // record zero, the store untouched), writes bytes into an item of its own store, the rest
 // of the item kept (--store-hex), puts a user name and a password-reset request code
 // into the user-management data object (--reset-request), counts failed logins of a name
-// and enters the name on the login page (--failed-logins), opens the activity selection
+// and enters the name on the login page (--failed-logins), logs a user of the store in
+// (--login), opens the activity selection
 // area on a tab (21, 22, 23) with sample tiles (--activity), puts notifications (comma
 // separated types) into the status bar's list, the scheduler message's list
 // (--scheduler) or status icons into the work screen's before the page is shown, shows the sleep screen over the page
@@ -106,6 +109,7 @@
 #include "Gallery.h"
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
+#include "RecordingCalls.h"
 #include "SampleAdjustment.h"
 #include "SampleRoutineTest.h"
 #include "ScriptedDevices.h"
@@ -115,6 +119,7 @@
 #include "ScriptedMaintenance.h"
 #include "ScriptedSeries.h"
 #include "SeededSettings.h"
+#include "Sweep.h"
 #include "balance/applications/APP_StateData.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/system/core/APP_WeighingInfo.h"
@@ -423,13 +428,14 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...\n"
+      "       belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...\n"
       "       belsora-page-viewer <page> <file.png> [--language <n>] [--stub] [--placeholder <path> <presenter>]"
       " [--message] [--list "
       "<position>] [--panel]"
       " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
       " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
       " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
-      " [--reset-request <user> <code>] [--failed-logins <user> <count>] [--activity <tab>]"
+      " [--reset-request <user> <code>] [--failed-logins <user> <count>] [--login <user>] [--activity <tab>]"
       " [--notifications <types>] [--scheduler <types>]"
       " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info]"
       " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]"
@@ -545,6 +551,10 @@ int main(int argc, char* argv[]) {
     const int result = Viewer::RunGallery(argc, argv);
     return result == 2 ? Usage() : result;
   }
+  if (argc >= 3 && std::strcmp(argv[1], "--sweep") == 0) {
+    const int result = Viewer::RunSweep(argc, argv);
+    return result == 2 ? Usage() : result;
+  }
   if (argc < 3) return Usage();
   bool stub = false;
   // The placeholder page a stand-in shows, naming this path and presenter, for the
@@ -561,6 +571,7 @@ int main(int argc, char* argv[]) {
   QVariantList raiseArguments;
   Viewer::SeededSettings* seeded = nullptr;
   const char* resetUser = nullptr;
+  const char* loginUser = nullptr;
   const char* resetCode = nullptr;
   const char* failedUser = nullptr;
   int failedLogins = 0;
@@ -635,9 +646,16 @@ int main(int argc, char* argv[]) {
   int language = qEnvironmentVariableIsSet("BELSORA_VIEWER_LANGUAGE")
                      ? qEnvironmentVariableIntValue("BELSORA_VIEWER_LANGUAGE")
                      : -1;
+  // The key sweep's run: the key to press and the report of it.
+  int sweepKey = -1;
+  const char* sweepReport = nullptr;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
+    } else if (std::strcmp(argv[i], "--sweep-press") == 0 && i + 1 < argc) {
+      sweepKey = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--sweep-report") == 0 && i + 1 < argc) {
+      sweepReport = argv[++i];
     } else if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) {
       language = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--placeholder") == 0 && i + 2 < argc) {
@@ -710,6 +728,8 @@ int main(int argc, char* argv[]) {
       if (i + 1 < argc && argv[i + 1][0] != '-') seriesTab = std::atoi(argv[++i]);
       if (i + 1 < argc && argv[i + 1][0] != '-') differentialSearch = argv[++i];
       if (i + 1 < argc && argv[i + 1][0] != '-') differentialOrigin = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--login") == 0 && i + 1 < argc) {
+      loginUser = argv[++i];
     } else if (std::strcmp(argv[i], "--reset-request") == 0 && i + 2 < argc) {
       resetUser = argv[++i];
       resetCode = argv[++i];
@@ -890,6 +910,9 @@ int main(int argc, char* argv[]) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::ScriptedSeries(
         static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication), seriesSamples));
   }
+  // The sweep hears every call the screens make into the business layer, those of the
+  // pages the seeds show first included.
+  if (sweepReport != nullptr) Viewer::RecordBusinessCalls();
   QGuiApplication application(argc, argv);
   Utilities::SYS_FixNumericLocale();
   QGuiApplication::setFont(
@@ -976,7 +999,12 @@ int main(int argc, char* argv[]) {
     }
   }
   // The rights follow a stored user-management switch, as in the program.
-  if (!stored.empty()) HMI::GUI_UserManagement_C::Instance()->Init();
+  if (!stored.empty() || loginUser != nullptr) HMI::GUI_UserManagement_C::Instance()->Init();
+  // Logged in as the login page leaves a user: the rights are the user's group's.
+  if (loginUser != nullptr && !HMI::GUI_UserManagement_C::Instance()->setCurrentUser(loginUser)) {
+    std::fprintf(stderr, "belsora-page-viewer: no user %s to log in\n", loginUser);
+    return 1;
+  }
   if (history != nullptr) {
     auto* data = HMI::SCR_HistoryDataHandler_C::Instance();
     data->setFilterHistoryType(static_cast<BalanceBusiness::CFG_HistoryAndLogType_E>(historyKind));
@@ -1120,6 +1148,12 @@ int main(int argc, char* argv[]) {
   } else if (page != manager->getCurrentScreenID()) {
     if (!updatePhase.isEmpty()) SetUpdatePhase(updatePhase);
     if (upperTab >= 0) HMI::SCR_RegularScreenDataHandler_C::Instance()->set_tabIndexOfUpperScreen(upperTab);
+    if (sweepReport != nullptr) {
+      // A page to go back to, as every page but the work pages has one; it leaves its
+      // title bar behind.
+      Viewer::ShowPageBelow(static_cast<int>(page));
+      Viewer::LeaveAnotherPagesTitleBar();
+    }
     manager->showScreen(static_cast<int>(page), true);
   }
   if (manager->getCurrentScreenID() != page) {
@@ -1197,13 +1231,19 @@ int main(int argc, char* argv[]) {
       }
       QCoreApplication::processEvents();
     }
+    if (sweepReport != nullptr) {
+      Viewer::SweepPress(engine, *window, sweepKey, QString::fromLocal8Bit(sweepReport),
+                         QString::fromLocal8Bit(argv[2]));
+      return;
+    }
     const QImage image = window->grabWindow();
     ReportOverflow(window, page);
     result = image.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     if (result != 0) std::fprintf(stderr, "belsora-page-viewer: could not write %s\n", argv[2]);
     QGuiApplication::quit();
   });
-  QGuiApplication::exec();
+  const int exitCode = QGuiApplication::exec();
+  if (sweepReport != nullptr) result = exitCode;
   // The scene graph frees the textures of its images with the window, while the
   // application still runs.
   window->releaseResources();

@@ -68,12 +68,18 @@ Item {
                 // The row's own click, away from its control.
                 clickable(row)
                 mouseClick(row, 20, row.height / 2)
-                compare(ListFactory.takeRecords(), data.reports.indexOf("item") >= 0
-                        ? ["item " + firstTab + " " + row.itemIndex] : [], "row click")
+                const itemRecord = "item " + firstTab + " " + row.itemIndex
+                // A radio button that marks the row: row and radio report both, radio first.
+                const bothRecords = ["radio " + row.itemIndex, itemRecord]
+                compare(ListFactory.takeRecords(), row.controlInRow ? bothRecords
+                        : data.reports.indexOf("item") >= 0 ? [itemRecord] : [], "row click")
 
                 const control = findChild(row, "controlArea")
                 const controlReports = data.reports.filter(r => r !== "item")
-                if (controlReports.length > 0) {
+                if (row.controlInRow) {
+                    mouseClick(control)
+                    compare(ListFactory.takeRecords(), bothRecords, "radio click")
+                } else if (controlReports.length > 0) {
                     verify(control !== null && control.enabled)
                     let expectedRecord = controlReports[0] + " " + row.itemIndex
                     if (controlReports[0] === "checkbox")
@@ -136,6 +142,44 @@ Item {
             ListFactory.labelValue(container, 5, "No radio", "", QMLTypeDefinition.State_AE)
             ListFactory.updateRadio(container, 5)
             compare(container.createdItemList.map(row => row.isSelect), [false, true, false, undefined])
+            container.destroy()
+        }
+
+        // The mark follows the tap, on the row or on its radio button, and a screen that
+        // keeps its choice puts it back.
+        function test_aRadioClickMarksItsRowAlone() {
+            const container = newContainer()
+            for (const index of [3, 5, 9])
+                ListFactory.radio(container, index, index === 9)
+            settle(container)
+            const marks = () => container.createdItemList.map(row => row.isSelect)
+            mouseClick(container.createdItemList[0], 20, 20)
+            compare(marks(), [true, false, false], "row tap")
+            mouseClick(findChild(container.createdItemList[1], "controlArea"))
+            compare(marks(), [false, true, false], "radio tap")
+            compare(ListFactory.takeRecords(), ["radio 3", "item " + firstTab + " 3", "radio 5", "item " + firstTab + " 5"])
+            RegularScreenData.selectedRadioIndexChanged(9)
+            compare(marks(), [false, false, true], "kept choice")
+            container.destroy()
+        }
+
+        // A check box turns where it is tapped: a row's mark with the row, a nested one with
+        // its own tap only; a screen that keeps the old state sets it back.
+        function test_aCheckBoxTurnsWhereItIsTapped() {
+            const container = newContainer()
+            ListFactory.checkRow(container, 2, true)
+            ListFactory.nestedCheckRow(container, 7, false)
+            settle(container)
+            const [mark, nested] = container.createdItemList
+            mouseClick(mark, 20, 20)
+            compare(mark.isInitialSelected, false, "the row's mark")
+            mouseClick(nested, 20, 20)
+            compare(nested.isInitialSelected, false, "the nested box stays with a tap on the row")
+            mouseClick(findChild(nested, "controlArea"))
+            compare(nested.isInitialSelected, true, "the nested box")
+            compare(ListFactory.takeRecords(), ["item " + firstTab + " 2", "item " + firstTab + " 7", "checkbox 7 1"])
+            ListFactory.updateSelected(container, 2, true)
+            compare(mark.isInitialSelected, true, "kept")
             container.destroy()
         }
 

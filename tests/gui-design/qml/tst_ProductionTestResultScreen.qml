@@ -72,7 +72,7 @@ TestCase {
         verify(finish.visible)
         compare(finish.opacity, data.drawnActive ? 1 : 0.4)
         mouseClick(finish)
-        compare(WorkTest.keys(), data.drawnActive ? [QMLTypeDefinition.QML_KeyEvent_E_GreenFinish] : [])
+        compare(WorkTest.keys(), data.drawnActive ? [QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm] : [])
     }
 
     function test_choosingAReportOpensFinishOnThePageShown() {
@@ -82,6 +82,6 @@ TestCase {
         RegularScreenData.saveButtonActive = true  // what the presenter does on a choice
         compare(finish.opacity, 1)
         mouseClick(finish)
-        compare(WorkTest.keys(), [QMLTypeDefinition.QML_KeyEvent_E_GreenFinish])
+        compare(WorkTest.keys(), [QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm])
     }
 }

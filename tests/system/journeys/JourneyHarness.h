@@ -69,6 +69,9 @@ class Screen {
   bool PressNth(const QString& textOrName, int nth, std::chrono::milliseconds limit = 30s);
   // A property of the item of that object name (the first one drawn); invalid without one.
   QVariant Property(const QString& objectName, const char* property) const;
+  // A property of the item of that object name that is drawn with a shown text, in the
+  // same row or key as the text (a row's radio mark, a key's state); invalid without one.
+  QVariant PropertyBeside(const QString& text, const QString& objectName, const char* property) const;
   // A drag through the window from one point to another in page coordinates.
   bool Drag(QPointF from, QPointF to);
   // Drags the list that holds the item of that text or name until the item shows in

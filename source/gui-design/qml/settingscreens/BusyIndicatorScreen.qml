@@ -2,8 +2,9 @@ import QtQuick
 import "../regularscreen/components"
 
 // The busy page of the settings that apply slowly: the list screens' title bar and
-// content title, an action bar without buttons, the busy image turning once every
-// two seconds until busyIndicatorStop, and the busy text under it.
+// content title, the action bar its presenter sets (often without buttons; a Cancel or
+// an X goes to the presenter), the busy image turning once every two seconds until
+// busyIndicatorStop, and the busy text under it.
 Rectangle {
     id: page
 
@@ -27,6 +28,7 @@ Rectangle {
         topIcon: RegularScreenData.titleBarTopIcon
         topBottomIcon: RegularScreenData.titleBarTopBottomIcon
         topType: RegularScreenData.actionTopType
+        onTopKey: key => ScreenManager.onGlobalKeyPress(key)
     }
 
     ContentTitle {
@@ -94,6 +96,7 @@ Rectangle {
         bottomType: RegularScreenData.actionBottomType
         bottomColor: RegularScreenData.actionBottomColorType
         saveActive: page.saveActive
+        onKey: key => ScreenManager.onGlobalKeyPress(key)
     }
 
     Component.onCompleted: {

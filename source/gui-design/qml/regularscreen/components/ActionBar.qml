@@ -22,13 +22,16 @@ Rectangle {
     property bool saveActive: false
     // A page whose bottom key waits for a choice: it, too, needs the save button active.
     property bool bottomNeedsSave: false
-    // The stepper's keys, for the pages that grey out the first and the last step.
-    property bool backwardEnabled: true
-    property bool forwardEnabled: true
+    // The stepper's keys: the backward key is off on the first step, the forward key on
+    // the last.
+    property bool backwardEnabled: bar.pageNumber > 1
+    property bool forwardEnabled: bar.pageNumber < bar.pageTotal
 
     signal key(int key)
 
     // Text and key of each bottom type; the confirming ones need the save button active.
+    // Next, Finish, Complete and Search confirm as OK does: the presenters take them as
+    // Confirm.
     function bottomButton(type) {
         switch (type) {
         case QMLTypeDefinition.QML_ActionBarBottom_E_Publish:
@@ -40,11 +43,11 @@ Rectangle {
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenConfirm:
             return [qsTr("Save"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenFinish:
-            return [qsTr("Finish"), QMLTypeDefinition.QML_KeyEvent_E_GreenFinish, false]
+            return [qsTr("Finish"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_RedXButton:
             return ["\u2715", QMLTypeDefinition.QML_KeyEvent_E_Regular_Cancel, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenNext:
-            return [qsTr("Next"), QMLTypeDefinition.QML_KeyEvent_E_Green_Next, true]
+            return [qsTr("Next"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenService:
             return [qsTr("Service"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_BlueCancel:
@@ -66,11 +69,11 @@ Rectangle {
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenAdd:
             return [qsTr("Add"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenComplete:
-            return [qsTr("Complete"), QMLTypeDefinition.QML_KeyEvent_E_Green_Complete, false]
+            return [qsTr("Complete"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenRetry:
             return [qsTr("Retry"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, false]
         case QMLTypeDefinition.QML_ActionBarBottom_E_GreenSearch:
-            return [qsTr("Search"), QMLTypeDefinition.QML_KeyEvent_E_Search, false]
+            return [qsTr("Search"), QMLTypeDefinition.QML_KeyEvent_E_Regular_Confirm, true]
         default:
             return ["", -1, false]
         }

@@ -43,6 +43,9 @@ Item {
     // What a click on the control reports: "", "radio", "checkbox", "icon" or "selectall";
     // with "" the control is part of the row's click.
     property string controlReports: ""
+    // A radio button that is the row's mark, not a control of its own: a click anywhere
+    // on the row reports the radio click, then the item click.
+    property bool controlInRow: false
 
     default property alias extraItems: extra.data
 
@@ -59,27 +62,59 @@ Item {
                 && (state === QMLTypeDefinition.State_AE || state === QMLTypeDefinition.State_HI)
     }
 
+    // A check box turns over where it is tapped; the screen is told the new state. A screen
+    // that keeps the old one says so with its own update.
+    function turnCheckBox() {
+        // The kinds keep the mark in a property of their own.
+        const mark = "isInitialSelected"
+        if (mark in row)
+            row[mark] = !row[mark]
+    }
+
     function reportItem() {
         if (!row.reportsItem || !row.takesClicks(row.lookState))
             return
         if (row.beeps)
             DeviceUtility.beepOnKey()
+        // A check box that is the row's mark turns with the row's tap.
+        if (row.control === "check" && row.controlReports === "")
+            row.turnCheckBox()
         RegularScreenData.contentItemClicked(row.itemIndex)
     }
 
+    function reportRow() {
+        if (!row.reportsItem || !row.takesClicks(row.lookState))
+            return
+        if (row.beeps)
+            DeviceUtility.beepOnKey()
+        // The radio click may take the screen elsewhere; its item click then belongs to no one.
+        const index = row.itemIndex
+        const page = RegularScreenData.currentScreenID
+        RegularScreenData.contentRadioClicked(index)
+        if (RegularScreenData.currentScreenID === page)
+            RegularScreenData.contentItemClicked(index)
+    }
+
     function reportControl() {
+        if (row.controlInRow) {
+            row.reportRow()
+            return
+        }
         if (!row.takesClicks(row.controlState))
             return
         if (row.beeps)
             DeviceUtility.beepOnKey()
-        if (row.controlReports === "radio")
+        if (row.controlReports === "radio") {
             RegularScreenData.contentRadioClicked(row.itemIndex)
-        else if (row.controlReports === "checkbox")
-            RegularScreenData.contentNestCheckBoxClicked(row.itemIndex, !row.controlOn)
-        else if (row.controlReports === "icon")
+        } else if (row.controlReports === "checkbox") {
+            const checked = !row.controlOn
+            row.turnCheckBox()
+            RegularScreenData.contentNestCheckBoxClicked(row.itemIndex, checked)
+        } else if (row.controlReports === "icon") {
             RegularScreenData.contentNestIconClicked(row.itemIndex)
-        else if (row.controlReports === "selectall")
+        } else if (row.controlReports === "selectall") {
             RegularScreenData.selectAllClicked(0, row.controlSelectState)
+        }
     }
 
     width: parent ? parent.width : 0
@@ -116,7 +151,7 @@ Item {
 
         objectName: "bodyArea"
         anchors.fill: parent
-        onClicked: row.reportItem()
+        onClicked: row.controlInRow ? row.reportRow() : row.reportItem()
     }
 
     RowIcon {
@@ -260,6 +295,7 @@ Item {
         height: row.height
 
         RowCheckMark {
+            objectName: "checkMark"
             anchors.centerIn: parent
             visible: row.control === "check"
             checked: row.controlOn
@@ -267,6 +303,7 @@ Item {
         }
 
         RowRadioMark {
+            objectName: "radioMark"
             anchors.centerIn: parent
             visible: row.control === "radio"
             checked: row.controlOn

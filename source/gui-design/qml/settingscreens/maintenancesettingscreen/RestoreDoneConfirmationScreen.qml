@@ -21,6 +21,7 @@ Rectangle {
         topIcon: RegularScreenData.titleBarTopIcon
         topBottomIcon: RegularScreenData.titleBarTopBottomIcon
         topType: RegularScreenData.actionTopType
+        onTopKey: key => ScreenManager.onGlobalKeyPress(key)
     }
 
     ContentTitle {

@@ -78,6 +78,18 @@ void SCR_RegularScreenDataHandler_C::setUnitForProfileDetail(uint32_t unit) {
 
 void SCR_RegularScreenDataHandler_C::Initialize() { set_isPickerChineseUnit(false); }
 
+void SCR_RegularScreenDataHandler_C::clearTitleBarTabs() {
+  using Self = SCR_RegularScreenDataHandler_C;
+  set_tabItemNumber(0);
+  for (void (Self::*clear)(const QString&) :
+       {&Self::set_tabItem1Icon, &Self::set_tabItem1Text, &Self::set_tabItem1BottomIcon, &Self::set_tabItem1Status,
+        &Self::set_tabItem2Icon, &Self::set_tabItem2Text, &Self::set_tabItem2BottomIcon, &Self::set_tabItem2TextOnIcon,
+        &Self::set_tabItem2Status, &Self::set_tabItem3Icon, &Self::set_tabItem3Text, &Self::set_tabItem3BottomIcon,
+        &Self::set_tabItem3Status, &Self::set_tabItem4Icon, &Self::set_tabItem4Text, &Self::set_tabItem4BottomIcon,
+        &Self::set_tabItem4Status})
+    (this->*clear)(QString());
+}
+
 // ---------------------------------------------------------------- list events
 
 SCR_RegularBasePresenter_C* SCR_RegularScreenDataHandler_C::currentRegularPresenter(const char* function) {

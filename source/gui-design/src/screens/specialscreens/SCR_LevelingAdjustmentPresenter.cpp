@@ -98,6 +98,12 @@ QDateTime SCR_LevelingAdjustmentPresenter_C::Now() { return Clock() ? Clock()() 
 
 void SCR_LevelingAdjustmentPresenter_C::initializeData() {
   if (!balanceAccessReady("initializeData") || !settingAccessReady("initializeData")) return;
+  if (m_started) {
+    publishStep();
+    updateLevelingData();
+    return;
+  }
+  m_started = true;
   auto* data = Data();
   data->Initialize();
   if (!m_balanceAccess->GetLevelingBoardInstallAngle(m_boardAngle)) m_boardAngle = 0;

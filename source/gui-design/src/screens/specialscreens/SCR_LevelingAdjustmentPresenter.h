@@ -83,6 +83,9 @@ class SCR_LevelingAdjustmentPresenter_C : public SCR_BasePresenter_C {
   short m_boardAngle{0};
   unsigned char m_step{QML_LevelingAdjustmentStep_E_Step0_Preparation};
   bool m_commandRunning{false};
+  // The adjustment starts once: the page shown again (back from a page over it) goes on
+  // where it was.
+  bool m_started{false};
   QDateTime m_lastStep;
 };
 

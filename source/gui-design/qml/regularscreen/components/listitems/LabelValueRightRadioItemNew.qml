@@ -14,4 +14,5 @@ ListRow {
     control: "radio"
     controlOn: item.isSelect
     controlReports: "radio"
+    controlInRow: true
 }

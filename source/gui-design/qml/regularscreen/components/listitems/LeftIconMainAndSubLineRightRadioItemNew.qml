@@ -17,4 +17,5 @@ ListRow {
     control: "radio"
     controlOn: item.isSelect
     controlReports: "radio"
+    controlInRow: true
 }

@@ -16,4 +16,5 @@ ListRow {
     control: "radio"
     controlOn: item.isSelect
     controlReports: "radio"
+    controlInRow: true
 }

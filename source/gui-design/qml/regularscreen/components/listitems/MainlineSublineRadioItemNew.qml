@@ -15,4 +15,5 @@ ListRow {
     control: "radio"
     controlOn: item.isSelect
     controlReports: "radio"
+    controlInRow: true
 }

@@ -12,4 +12,5 @@ ListRow {
     control: "radio"
     controlOn: item.isSelect
     controlReports: "radio"
+    controlInRow: true
 }

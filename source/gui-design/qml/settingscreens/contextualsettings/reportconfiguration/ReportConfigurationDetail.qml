@@ -2,8 +2,8 @@ import QtQuick
 import "../../../regularscreen"
 import "../../../regularscreen/components"
 
-// The report layout pages 77 and 80 to 83: the list screen with the page stepper, whose
-// backward key is greyed on the first page and the forward key on the last.
+// The report layout pages 77 and 80 to 83: the list screen with the page stepper (its
+// backward key greyed on the first page and the forward key on the last).
 RegularScreenSimple {
     id: page
 
@@ -17,8 +17,6 @@ RegularScreenSimple {
         centerType: RegularScreenData.actionCenterType
         pageNumber: RegularScreenData.actionBarCenterTopNumber
         pageTotal: RegularScreenData.actionBarCenterTopTotalNum
-        backwardEnabled: pageNumber > 1
-        forwardEnabled: pageNumber < pageTotal
         bottomType: RegularScreenData.actionBottomType
         bottomColor: RegularScreenData.actionBottomColorType
         saveActive: RegularScreenData.saveButtonActive

@@ -26,6 +26,16 @@ Item {
         }
     }
 
+    // The user-name and password pages start on the letters in capitals.
+    Connections {
+        target: KeyBoardData
+
+        function onUsernameAlphaKeyboardSetup() {
+            keys.symbols = false
+            keys.shifted = true
+        }
+    }
+
     function rowText(index) {
         const row = keys.symbols ? keys.symbolRows[index] : keys.letterRows[index]
         return keys.shifted && !keys.symbols ? row.toUpperCase() : row

@@ -84,10 +84,6 @@ void SCR_ResultIDshowCompleteSeriesPresenter_C::setActionBar() {
 }
 
 void SCR_ResultIDshowCompleteSeriesPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
-  if (key == QML_KeyEvent_E_Green_Complete) {  // the green "Complete" of the action bar
-    ConfirmButtonHandler();
-    return;
-  }
   if (key != QML_KeyEvent_E_ActionBarCenter1) {
     SCR_RegularBasePresenter_C::handleKeyEvent(key);
     return;

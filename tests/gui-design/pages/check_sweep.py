@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Runs the page viewer's key sweep over the whole page table and checks what each key
+of an action bar or title bar did: the sweep fails on a key that was dropped unless the
+list of keys without a meaning names it, on a page that shows another page's title bar,
+and on a run that gave no answer. The dropped keys the list names are printed, to be read.
+
+  check_sweep.py VIEWER FOLDER WITHOUT_MEANING [--jobs N] [SEEDS...]
+
+WITHOUT_MEANING has one line a key: the page (or * for every page), the key (the number
+it sends, "selected tab" for a tap on the tab already selected, or the name the sweep
+gives it) and why its page's Part gives it no meaning, a tab between each.
+"""
+import csv
+import os
+import subprocess
+import sys
+import time
+
+
+def read_without_meaning(path):
+    keys = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            page, key, why = line.split("\t", 2)
+            keys[(page, key)] = why
+    return keys
+
+
+def key_names(row):
+    """The names a line of the list may give this key by."""
+    names = [row["name"]]
+    if row["name"].endswith("(selected)"):
+        names.append("selected tab")
+    for sent in filter(None, row["sent"].split(",")):
+        names.append(sent)
+    return names
+
+
+def main(viewer, folder, without_meaning, *rest):
+    rest = list(rest)
+    jobs = "12"
+    if rest[:1] == ["--jobs"]:
+        jobs = rest[1]
+        rest = rest[2:]
+    command = [viewer, "--sweep", folder, "--jobs", jobs]
+    for f in rest:
+        command += ["--seeds", f]
+    started = time.monotonic()
+    done = subprocess.run(command, stderr=subprocess.PIPE, text=True)
+    print(done.stderr[-2000:], file=sys.stderr)
+    print("the sweep took %d s" % (time.monotonic() - started))
+    listing = os.path.join(folder, "sweep.tsv")
+    if not os.path.exists(listing):
+        print("the sweep wrote no list (exit %d)" % done.returncode)
+        return 1
+    known = read_without_meaning(without_meaning)
+    used = set()
+    faults, meaningless = [], []
+    with open(listing, newline="", encoding="utf-8") as f:
+        rows = list(csv.DictReader(f, delimiter="\t"))
+    keys = 0
+    for row in rows:
+        where = "page %s (%s)" % (row["page"], row["presenter"] or "no presenter")
+        if row["key"] == "title":
+            if row["outcome"] != "own":
+                faults.append("%s shows %s" % (where, row["outcome"]))
+            if row["evidence"]:
+                faults.append("%s not swept: %s" % (where, row["evidence"]))
+            continue
+        keys += 1
+        key = "%s key %s %s" % (where, row["key"], row["name"])
+        if row["outcome"] == "handled":
+            continue
+        if row["outcome"] != "dropped":
+            faults.append("%s: %s" % (key, row["outcome"]))
+            continue
+        why = None
+        for name in key_names(row):
+            for page in (row["page"], "*"):
+                if (page, name) in known:
+                    why = known[(page, name)]
+                    used.add((page, name))
+                    break
+            if why:
+                break
+        ended = (" (%s)" % row["ended"]) if row["ended"] else ""
+        sent = (" sends %s" % row["sent"]) if row["sent"] else ""
+        if why is None:
+            faults.append("%s%s dropped%s" % (key, sent, ended))
+        else:
+            meaningless.append("%s%s: %s" % (key, sent, why))
+    print("%d pages, %d keys" % (sum(1 for r in rows if r["key"] == "title"), keys))
+    if meaningless:
+        print("dropped keys to which their pages' Parts give no meaning:\n  " + "\n  ".join(meaningless))
+    stale = sorted(set(known) - used)
+    if stale:
+        print("listed without a meaning but not dropped now:\n  " +
+              "\n  ".join("%s %s" % k for k in stale))
+    if faults:
+        print("faults:\n  " + "\n  ".join(faults))
+        return 1
+    print("key sweep: %s" % listing)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

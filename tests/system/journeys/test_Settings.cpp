@@ -1,0 +1,355 @@
+// Settings as their user meets them on a new balance: user management switched on, a
+// user with a password in a group with fewer rights added by touch, that user logged in
+// and kept from what the group may not change, the administrator back; test weights added
+// and kept over a restart; the language list's mark following each tap.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <initializer_list>
+
+#include "JourneyHarness.h"
+
+namespace {
+
+using namespace Journeys;
+
+const QString kRadioMark = QStringLiteral("radioMark");
+const QString kCheckMark = QStringLiteral("checkMark");
+
+// Types on the page's own keyboard, a key at a time; the capitals, digits and letters
+// keys switch layers on the way.
+testing::AssertionResult TypeByTouch(Screen& screen, const QString& text) {
+  for (const QChar c : text) {
+    const QString key = c == QLatin1Char(' ') ? QStringLiteral("\u2423") : QString(c);
+    for (const QString& layer :
+         {QStringLiteral("\u21e7"), QStringLiteral("123"), QStringLiteral("abc"), QStringLiteral("\u21e7")}) {
+      if (screen.CanPress(key)) break;
+      if (!screen.CanPress(layer)) continue;
+      (void)screen.Press(layer);
+      // The keys take their new faces.
+      (void)WaitUntil([&] { return screen.CanPress(key); }, 1s);
+    }
+    if (!screen.Press(key)) return testing::AssertionFailure() << "no key " << key.toStdString();
+  }
+  return testing::AssertionSuccess();
+}
+
+// A list dragged up a little at a time, as a finger does, until the row shows.
+testing::AssertionResult DragUpTo(Screen& screen, const QString& row) {
+  for (int drag = 0; drag < 8 && !screen.CanPress(row); ++drag) (void)screen.Drag(QPointF(300, 400), QPointF(300, 320));
+  if (screen.CanPress(row)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << screen.Where(QStringLiteral("dragging up to ") + row);
+}
+
+bool Marked(const Screen& screen, const QString& row) {
+  return screen.PropertyBeside(row, kRadioMark, "checked").toBool();
+}
+
+bool Ticked(const Screen& screen, const QString& row) {
+  return screen.PropertyBeside(row, kCheckMark, "checked").toBool();
+}
+
+// The settings of the balance from the work page, through the balance menu.
+void OpenSettings(Screen& screen) {
+  ASSERT_TRUE(screen.WaitForPage(24, 120s));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+  ASSERT_TRUE(screen.WaitForPage(171));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
+  ASSERT_TRUE(screen.WaitForPage(172));
+}
+
+// The general settings switch user management on and log the administrator in.
+void SwitchUserManagementOn(Screen& screen) {
+  ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+  ASSERT_TRUE(screen.Press(QStringLiteral("General")));
+  ASSERT_TRUE(screen.WaitForPage(282));
+  ASSERT_TRUE(screen.Press(QStringLiteral("User management")));
+  ASSERT_TRUE(screen.WaitForPage(289));
+  ASSERT_TRUE(Marked(screen, QStringLiteral("Inactive"))) << screen.Where(QStringLiteral("the switch as it is"));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Active")));
+  EXPECT_TRUE(Marked(screen, QStringLiteral("Active")) && !Marked(screen, QStringLiteral("Inactive")))
+      << screen.Where(QStringLiteral("the mark on Active"));
+  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+  ASSERT_TRUE(screen.WaitForPage(282));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+  ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management active")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+  ASSERT_TRUE(screen.WaitForPage(172));
+  screen.Key(Qt::Key_Home);
+  ASSERT_TRUE(screen.WaitForPage(24));
+}
+
+// The user management menu from the work page.
+void OpenUserManagement(Screen& screen) {
+  ASSERT_TRUE(screen.WaitForPage(24));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+  ASSERT_TRUE(screen.WaitForPage(171));
+  ASSERT_TRUE(screen.Press(QStringLiteral("User management")));
+  ASSERT_TRUE(screen.WaitForPage(218));
+}
+
+// Logged out through the activity area that flies in over the work page.
+void LogOut(Screen& screen) {
+  screen.Key(Qt::Key_Home);
+  ASSERT_TRUE(screen.WaitForPage(24));
+  ASSERT_TRUE(screen.Press(QStringLiteral("flyInHandle")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("logoutButton")));
+  ASSERT_TRUE(screen.WaitForPage(219));
+}
+
+// A user's tile on the login page, the password typed on its page, Login.
+void LogIn(Screen& screen, const QString& user, const QString& password) {
+  ASSERT_TRUE(screen.WaitForPage(219));
+  ASSERT_TRUE(screen.Press(user));
+  if (!password.isEmpty()) {
+    ASSERT_TRUE(screen.Press(QStringLiteral("Password")));
+    ASSERT_TRUE(screen.WaitForPage(224));
+    ASSERT_TRUE(TypeByTouch(screen, password));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(219));
+  }
+  ASSERT_TRUE(screen.Press(QStringLiteral("loginButton")));  // not the page title of that text
+  ASSERT_TRUE(screen.WaitForPage(24, 60s));
+}
+
+// The user management menu, its Users and Groups tabs, a group's rights toggled in
+// place and saved, a user added step by step with a password and a group; the new user
+// logged in finds the settings the group may not change not offered; the administrator
+// logs in again.
+TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupMayNotChange) {
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(SwitchUserManagementOn(screen));
+    ASSERT_NO_FATAL_FAILURE(OpenUserManagement(screen));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("User management - General")));
+
+    // The operators may not run tests from now on: the right toggled where it is shown.
+    ASSERT_TRUE(screen.Press(QStringLiteral("Groups")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Groups")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Operator")));
+    ASSERT_TRUE(screen.WaitForPage(240));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Group name")));
+    ASSERT_TRUE(DragUpTo(screen, QStringLiteral("Run tests")));
+    ASSERT_TRUE(Ticked(screen, QStringLiteral("Run tests"))) << screen.Where(QStringLiteral("the right as it is"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Run tests")));
+    EXPECT_TRUE(WaitUntil([&] { return !Ticked(screen, QStringLiteral("Run tests")); }, 5s))
+        << screen.Where(QStringLiteral("the right's box cleared"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(218));
+
+    // A user with a password in that group, step by step.
+    ASSERT_TRUE(screen.Press(QStringLiteral("Users")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Users")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+"
+    ASSERT_TRUE(screen.WaitForPage(234));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("1 / 3")));
+    ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("Bert")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+    ASSERT_TRUE(screen.WaitForPage(235));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("2 / 3")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Operator")));
+    EXPECT_TRUE(Marked(screen, QStringLiteral("Operator")) && !Marked(screen, QStringLiteral("Administrator")))
+        << screen.Where(QStringLiteral("the mark on Operator"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+    ASSERT_TRUE(screen.WaitForPage(236));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("3 / 3")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Operator")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Password")));
+    ASSERT_TRUE(screen.WaitForPage(238));
+    ASSERT_TRUE(screen.Press(QStringLiteral("passwordSwitch")));
+    ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("secret1")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(239));
+    ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("secret1")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Password defined")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(236));
+    // Back where it was left: the password row, which now reads "Active".
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Assigned group")));
+    ASSERT_TRUE(DragUpTo(screen, QStringLiteral("Password")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Active")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(218));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Bert")));
+
+    // The new user logs in with the password and meets the group's rights.
+    ASSERT_NO_FATAL_FAILURE(LogOut(screen));
+    ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Bert"), QStringLiteral("secret1")));
+    // The user management menu shows an operator only the operator's own entry: no tabs,
+    // no other user, no key to add one.
+    ASSERT_NO_FATAL_FAILURE(OpenUserManagement(screen));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Bert")));
+    for (const char* refused : {"General", "Groups", "Administrator"})
+      EXPECT_FALSE(screen.Sees(QString::fromUtf8(refused))) << refused << " shown to an operator";
+    EXPECT_FALSE(screen.CanPress(QStringLiteral("centerButton2"))) << "an operator adds a user";
+    screen.Key(Qt::Key_Home);
+    ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+    // Without the general, user-management and quality-management rights only the
+    // screen and sound are offered.
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Screen / Sound")));
+    for (const char* refused : {"Date / Time / Language", "General", "Weighing / Quality", "Publishing"})
+      EXPECT_FALSE(screen.Sees(QString::fromUtf8(refused))) << refused << " offered to an operator";
+    ASSERT_TRUE(screen.Press(QStringLiteral("Screen / Sound")));
+    ASSERT_TRUE(screen.WaitForPage(273));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Screen / Sound")));
+    EXPECT_FALSE(screen.Sees(QStringLiteral("Glimbar")));
+
+    // The administrator, without a password, back.
+    ASSERT_NO_FATAL_FAILURE(LogOut(screen));
+    ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Administrator"), QString()));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
+    ASSERT_TRUE(screen.WaitForPage(171));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("User management")));
+  });
+}
+
+// The language list marks the language tapped, on its name or on its button, at once.
+TEST_F(Journey, TheLanguageListMarksEachLanguageTapped) {
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Date / Time / Language")));
+    ASSERT_TRUE(screen.WaitForPage(290));
+    ASSERT_TRUE(screen.Press(QStringLiteral("System language")));
+    ASSERT_TRUE(screen.WaitForPage(293));
+    ASSERT_TRUE(Marked(screen, QStringLiteral("English"))) << screen.Where(QStringLiteral("English as it is"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Deutsch")));
+    EXPECT_TRUE(Marked(screen, QStringLiteral("Deutsch")) && !Marked(screen, QStringLiteral("English")))
+        << screen.Where(QStringLiteral("the mark on Deutsch"));
+    // The first language's own button.
+    ASSERT_TRUE(screen.PressNth(kRadioMark, 0));
+    EXPECT_TRUE(Marked(screen, QStringLiteral("English")) && !Marked(screen, QStringLiteral("Deutsch")))
+        << screen.Where(QStringLiteral("the mark back on English"));
+    // The choice is the one marked.
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(290));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("English")));
+    EXPECT_FALSE(screen.Sees(QStringLiteral("Deutsch")));
+  });
+}
+
+// The test-weight catalogue: a single weight and a combined weight of two catalogue
+// weights added step by step, saved with the weighing options, in the catalogue after
+// a restart.
+TEST_F(Journey, ASingleAndACombinedTestWeightAddedByTouchAreInTheCatalogueAfterARestart) {
+  const auto openTheCatalogue = [](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Weighing / Quality")));
+    ASSERT_TRUE(screen.WaitForPage(304));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Test weights")));
+    ASSERT_TRUE(screen.WaitForPage(320));
+  };
+  if (Phase() == 1) {
+    Run([&](Screen& screen) {
+      ASSERT_NO_FATAL_FAILURE(openTheCatalogue(screen));
+      ASSERT_TRUE(screen.WaitForText(QStringLiteral("Test weights (3)")));
+
+      // A single weight: its type, name and nominal weight, then its overview.
+      ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+"
+      ASSERT_TRUE(screen.WaitForPage(323));
+      EXPECT_TRUE(screen.Sees(QStringLiteral("1 / 4")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Test weight")));
+      EXPECT_TRUE(Marked(screen, QStringLiteral("Test weight")) && !Marked(screen, QStringLiteral("Combined weight")))
+          << screen.Where(QStringLiteral("the mark on the single weight"));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+      ASSERT_TRUE(screen.WaitForPage(325));
+      ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("Check 100")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+      ASSERT_TRUE(screen.WaitForPage(327));
+      ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("100")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+      ASSERT_TRUE(screen.WaitForPage(329));
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("100 g")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+      ASSERT_TRUE(screen.WaitForPage(320));
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("Test weights (4)")));
+      EXPECT_TRUE(screen.Sees(QStringLiteral("Check 100")));
+
+      // A combined weight: its type, name and minimum class, then two members ticked.
+      ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));
+      ASSERT_TRUE(screen.WaitForPage(323));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Combined weight")));
+      EXPECT_TRUE(Marked(screen, QStringLiteral("Combined weight")) && !Marked(screen, QStringLiteral("Test weight")))
+          << screen.Where(QStringLiteral("the mark on the combined weight"));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+      ASSERT_TRUE(screen.WaitForPage(325));
+      ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("Set 60")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+      ASSERT_TRUE(screen.WaitForPage(326));
+      // The catalogue's weights are of the class "Own".
+      ASSERT_TRUE(screen.Press(QStringLiteral("Own")));
+      EXPECT_TRUE(Marked(screen, QStringLiteral("Own"))) << screen.Where(QStringLiteral("the mark on Own"));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+      ASSERT_TRUE(screen.WaitForPage(330));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Weight 1")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Weight 2")));
+      EXPECT_TRUE(Ticked(screen, QStringLiteral("Weight 1")) && Ticked(screen, QStringLiteral("Weight 2")))
+          << screen.Where(QStringLiteral("the members ticked"));
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("60 g")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+      ASSERT_TRUE(screen.WaitForPage(320));
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("Test weights (5)")));
+      EXPECT_TRUE(screen.Sees(QStringLiteral("Set 60")));
+
+      // Kept with the weighing options.
+      ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+      ASSERT_TRUE(screen.WaitForPage(304));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+      ASSERT_TRUE(screen.WaitForPage(172));
+    });
+    EXPECT_TRUE(RunNextPhase());
+    return;
+  }
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(openTheCatalogue(screen));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Test weights (5)")));
+    for (const char* kept : {"Check 100", "100 g", "Set 60", "60 g"})
+      EXPECT_TRUE(screen.WaitForText(QString::fromUtf8(kept))) << kept;
+  });
+}
+
+// What a new balance offers to choose from: every date and time format of its system
+// data, every environment and weighing mode of its module.
+TEST_F(Journey, TheChoiceListsOfANewBalanceHoldEveryChoice) {
+  const auto expectRows = [](Screen& screen, std::initializer_list<const char*> rows) {
+    for (const char* row : rows) {
+      const QString text = QString::fromUtf8(row);
+      EXPECT_TRUE(screen.ScrollTo(text) && screen.Sees(text)) << screen.Where(QStringLiteral("the choice ") + text);
+    }
+  };
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Date / Time / Language")));
+    ASSERT_TRUE(screen.WaitForPage(290));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Date format")));
+    ASSERT_TRUE(screen.WaitForPage(295));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("D.MMM.YYYY")));
+    expectRows(screen, {"D.MMM.YYYY", "MMM D YYYY", "DD.MM.YYYY", "MM/DD/YYYY", "YYYY-MM-DD", "YYYY/MM/DD",
+                        "YYYY\u5e74MM\u6708DD\u65e5"});
+    ASSERT_TRUE(screen.Press(QStringLiteral("\u2190")));
+    ASSERT_TRUE(screen.WaitForPage(290));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Time format")));
+    ASSERT_TRUE(screen.WaitForPage(296));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("24:MM")));
+    expectRows(screen, {"24:MM", "12:MM", "24.MM", "12.MM"});
+
+    screen.Key(Qt::Key_Home);
+    ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Weighing / Quality")));
+    ASSERT_TRUE(screen.WaitForPage(304));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Weighing profiles")));
+    ASSERT_TRUE(screen.WaitForPage(306));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Environment")));
+    ASSERT_TRUE(screen.WaitForPage(310));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Very stable")));
+    expectRows(screen, {"Very stable", "Stable", "Standard", "Unstable", "Very unstable", "Automatic / Adaptive"});
+    ASSERT_TRUE(screen.Press(QStringLiteral("\u2190")));
+    ASSERT_TRUE(screen.WaitForPage(306));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Weighing mode")));
+    ASSERT_TRUE(screen.WaitForPage(311));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Universal")));
+    expectRows(screen, {"Universal", "Dosing", "Sensor mode"});
+  });
+}
+
+}  // namespace

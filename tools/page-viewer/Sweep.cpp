@@ -1,0 +1,672 @@
+#include "Sweep.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QMetaProperty>
+#include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+
+#include "RecordingCalls.h"
+#include "TouchTargets.h"
+#include "balance/applications/applicationbase/APP_ApplicationTypes.h"
+#include "managers/GUI_ScreenManager.h"
+#include "models/GUI_ModelManager.h"
+#include "screens/basescreen/SCR_BasePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+
+namespace Viewer {
+
+namespace {
+
+const QString kStaleTab = QStringLiteral("another page's tab");
+const QString kStaleIcon = QStringLiteral("qrc:///icons/another_pages_title_icon");
+
+// How long a page may take to answer a key: a shown page, a message, a save.
+constexpr int kSettleMs = 200;
+constexpr int kAnswerMs = 800;
+constexpr int kLookMs = 100;
+constexpr int kRunTimeoutMs = 90000;
+
+// The data objects the screens bind, by their names in the QML context.
+const char* const kDataObjects[] = {
+    "ActivityAreaData", "AdjustmentTestSettingData", "QuickSettingsData",  "RegularScreenData",
+    "User_DataHandler", "MaintenanceData",           "ContextSettingData", "WorkScreenData",
+    "NotifyScreenData", "ContextSettingReportData",  "TestSettingData",    "KeyBoardData",
+    "PreloadScreenData"};
+
+// ---------------------------------------------------------------- the run on one page
+
+bool IsBar(const QQuickItem* item) {
+  const QString name = item->objectName().toLower();
+  return name.contains(QLatin1String("actionbar")) || name.contains(QLatin1String("titlebar"));
+}
+
+struct Key {
+  QQuickItem* item;
+  QPointF centre;
+  QString bar;
+  QString name;
+};
+
+// The key's named items from the bar down, what it shows, and whether it is the tab
+// already selected.
+QString Describe(QQuickItem* key, const QQuickItem* bar) {
+  QStringList names;
+  bool selected = false;
+  for (QQuickItem* p = key; p != nullptr && p != bar; p = p->parentItem()) {
+    if (!p->objectName().isEmpty()) names.prepend(p->objectName());
+    if (p->property("selected").toBool()) selected = true;
+  }
+  QStringList texts;
+  if (QQuickItem* button = key->parentItem()) {
+    std::vector<QQuickItem*> inside;
+    Touch::Collect(button, inside);
+    for (QQuickItem* item : inside) {
+      const QString text = Touch::PlainText(item);
+      if (!text.isEmpty() && !texts.contains(text)) texts << text;
+    }
+  }
+  QString name = names.join(QLatin1Char('/'));
+  if (!texts.isEmpty()) name += QStringLiteral(" \"%1\"").arg(texts.join(QLatin1Char(' ')));
+  if (selected) name += QStringLiteral(" (selected)");
+  return name.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// What takes a key's press: texts take presses only for their links.
+bool TakesKeyPresses(const QQuickItem* item) {
+  return Touch::TakesPresses(item) && !item->inherits("QQuickText") && !item->inherits("QQuickTextEdit");
+}
+
+// A key's mouse area: enabled, at least half of it in view, the one a press there
+// reaches, and what is drawn there is its button's.
+bool Pressable(QQuickWindow& window, QQuickItem* area, QPointF* centre) {
+  if (!area->isVisible() || !Touch::Enabled(area) || area->width() <= 0 || area->height() <= 0) return false;
+  if (Touch::EffectiveOpacity(area) <= 0.01) return false;
+  const QRectF visible = Touch::VisibleRect(&window, area);
+  if (visible.width() < 1 || visible.height() < std::min<qreal>(area->height() / 2, 20)) return false;
+  *centre = visible.center();
+  if (Touch::TopmostAt(window.contentItem(), *centre, TakesKeyPresses) != area) return false;
+  const QQuickItem* drawn = Touch::TopmostAt(window.contentItem(), *centre, Touch::Drawn);
+  const QQuickItem* button = area->parentItem() != nullptr ? area->parentItem() : area;
+  return drawn != nullptr && Touch::Related(drawn, button);
+}
+
+// Every key a person can see and press in the bars of the shown page, in reading order.
+std::vector<Key> Keys(QQuickWindow& window) {
+  std::vector<QQuickItem*> all;
+  Touch::Collect(window.contentItem(), all);
+  std::vector<Key> keys;
+  for (QQuickItem* bar : all) {
+    if (!IsBar(bar)) continue;
+    std::vector<QQuickItem*> inside;
+    Touch::Collect(bar, inside);
+    for (QQuickItem* item : inside) {
+      if (item == bar || !TakesKeyPresses(item)) continue;
+      if (std::any_of(keys.begin(), keys.end(), [item](const Key& k) { return k.item == item; })) continue;
+      QPointF centre;
+      if (!Pressable(window, item, &centre)) continue;
+      keys.push_back({item, centre, bar->objectName(), Describe(item, bar)});
+    }
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return qRound(a.centre.y()) != qRound(b.centre.y()) ? a.centre.y() < b.centre.y() : a.centre.x() < b.centre.x();
+  });
+  return keys;
+}
+
+// What the title bars show of another page's: its tabs or its icons.
+QString TitleBarFaults(QQuickWindow& window) {
+  std::vector<QQuickItem*> all;
+  Touch::Collect(window.contentItem(), all);
+  QStringList faults;
+  for (QQuickItem* bar : all) {
+    if (!bar->objectName().toLower().contains(QLatin1String("titlebar"))) continue;
+    std::vector<QQuickItem*> inside;
+    Touch::Collect(bar, inside);
+    for (QQuickItem* item : inside) {
+      if (Touch::VisibleRect(&window, item).isEmpty()) continue;
+      if (Touch::PlainText(item) == kStaleTab && !faults.contains(QStringLiteral("another page's tabs")))
+        faults << QStringLiteral("another page's tabs");
+      if (item->property("source").toString() == kStaleIcon && !faults.contains(QStringLiteral("another page's icon")))
+        faults << QStringLiteral("another page's icon");
+    }
+  }
+  return faults.join(QStringLiteral(", "));
+}
+
+QString Text(const QVariant& value) {
+  QString text;
+  QDebug(&text).nospace() << value;
+  return text;
+}
+
+void ReadProperties(const QString& prefix, const QObject* object, QHash<QString, QString>& out) {
+  if (object == nullptr) return;
+  const QMetaObject* meta = object->metaObject();
+  for (int i = 0; i < meta->propertyCount(); ++i) {
+    const QMetaProperty property = meta->property(i);
+    if (!property.isReadable()) continue;
+    out.insert(prefix + QLatin1Char('.') + QString::fromLatin1(property.name()), Text(property.read(object)));
+  }
+}
+
+// Size and time of every file below the root but the logs: a save shows there.
+void ReadFiles(QHash<QString, QString>& out) {
+  const QString root = qEnvironmentVariable("BELSORA_ROOT");
+  if (root.isEmpty() || root == QStringLiteral("/")) return;
+  QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QFileInfo file(files.next());
+    if (file.suffix() == QStringLiteral("log") || file.path().endsWith(QStringLiteral("/logs"))) continue;
+    out.insert(file.filePath().mid(root.size()),
+               QStringLiteral("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch()));
+  }
+}
+
+struct State {
+  int page = 0;
+  const void* presenter = nullptr;
+  QHash<QString, QString> properties;
+  QHash<QString, QString> files;
+  QImage picture;
+};
+
+class Press : public QObject {
+ public:
+  Press(QQmlApplicationEngine& engine, QQuickWindow& window, int key, QString report, QString png)
+      : m_engine(engine), m_window(&window), m_key(key), m_report(std::move(report)), m_png(std::move(png)) {
+    auto* screens = HMI::GUI_ScreenManager_C::Instance();
+    const auto count = [this] { ++m_events; };
+    connect(screens, &HMI::GUI_ScreenManager_C::showCurrentPage, this, count);
+    connect(screens, &HMI::GUI_ScreenManager_C::messageScreenVisibleChanged, this, count);
+    connect(screens, &HMI::GUI_ScreenManager_C::sleepModeScreenVisibleChanged, this, count);
+    connect(screens, &HMI::GUI_ScreenManager_C::levelingAidScreenVisibleChanged, this, count);
+    connect(screens, &HMI::GUI_ScreenManager_C::serviceContactScreenVisibleChanged, this, count);
+    connect(screens, &HMI::GUI_ScreenManager_C::autoTriggerScreenVisibleChanged, this, count);
+  }
+
+  void start() {
+    m_keys = Keys(*m_window);
+    m_lines << QStringLiteral("title\t%1").arg(TitleBarFaults(*m_window));
+    m_lines << QStringLiteral("keys\t%1").arg(m_keys.size());
+    for (size_t k = 0; k < m_keys.size(); ++k)
+      m_lines << QStringLiteral("key\t%1\t%2\t%3").arg(k).arg(m_keys[k].bar, m_keys[k].name);
+    if (m_key < 0 || m_key >= static_cast<int>(m_keys.size())) {
+      finish();
+      return;
+    }
+    m_before = read();
+    QTimer::singleShot(kSettleMs, this, [this] { press(); });
+  }
+
+ private:
+  State read() const {
+    State state;
+    auto* screens = HMI::GUI_ScreenManager_C::Instance();
+    state.page = screens->getCurrentScreenID();
+    state.presenter = screens->getCurrentScreenPresenter();
+    for (const char* name : kDataObjects)
+      ReadProperties(QString::fromLatin1(name),
+                     qvariant_cast<QObject*>(m_engine.rootContext()->contextProperty(QString::fromLatin1(name))),
+                     state.properties);
+    ReadProperties(QStringLiteral("presenter"), screens->getCurrentScreenPresenter(), state.properties);
+    ReadFiles(state.files);
+    if (m_window) state.picture = m_window->grabWindow();
+    return state;
+  }
+
+  void press() {
+    m_settled = read();
+    m_eventsBefore = m_events;
+    ListenForBusinessCalls();
+    const Key& key = m_keys[static_cast<size_t>(m_key)];
+    // The log between these lines says which key the press sent and where it ended.
+    std::printf("belsora-page-viewer: sweep presses key %d\n", m_key);
+    std::fflush(stdout);
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, key.centre.toPoint());
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, key.centre.toPoint());
+    m_pressed.start();
+    QTimer::singleShot(kLookMs, this, [this] { look(); });
+  }
+
+  // A new page or a message answers the key at once; anything else has until the end.
+  void look() {
+    auto* screens = HMI::GUI_ScreenManager_C::Instance();
+    const bool shown = m_events != m_eventsBefore || screens->getCurrentScreenID() != m_settled.page ||
+                       screens->getCurrentScreenPresenter() != m_settled.presenter;
+    if (shown || m_pressed.elapsed() >= kAnswerMs) {
+      answer();
+      return;
+    }
+    QTimer::singleShot(kLookMs, this, [this] { look(); });
+  }
+
+  void answer() {
+    std::printf("belsora-page-viewer: sweep pressed key %d\n", m_key);
+    std::fflush(stdout);
+    const State after = read();
+    QStringList evidence;
+    if (after.page != m_settled.page)
+      evidence << QStringLiteral("page %1").arg(after.page);
+    else if (after.presenter != m_settled.presenter)
+      evidence << QStringLiteral("page %1 anew").arg(after.page);
+    if (m_events != m_eventsBefore) evidence << QStringLiteral("a page or message shown");
+    QStringList files;
+    for (auto it = after.files.cbegin(); it != after.files.cend(); ++it)
+      if (m_settled.files.value(it.key()) != it.value()) files << it.key();
+    for (auto it = m_settled.files.cbegin(); it != m_settled.files.cend(); ++it)
+      if (!after.files.contains(it.key())) files << it.key();
+    if (!files.isEmpty()) evidence << QStringLiteral("stored ") + files.mid(0, 2).join(QLatin1Char(' '));
+    // Only a property that held still while the page settled speaks for the key.
+    QStringList properties;
+    if (after.presenter == m_settled.presenter) {
+      for (auto it = after.properties.cbegin(); it != after.properties.cend(); ++it) {
+        const auto settled = m_settled.properties.constFind(it.key());
+        if (settled == m_settled.properties.cend() || settled.value() == it.value()) continue;
+        if (m_before.properties.value(it.key()) != settled.value()) continue;
+        properties << it.key();
+      }
+    }
+    properties.sort();
+    if (!properties.isEmpty()) evidence << QStringLiteral("property ") + properties.mid(0, 3).join(QLatin1Char(' '));
+    if (m_before.picture == m_settled.picture && after.picture != m_settled.picture)
+      evidence << QStringLiteral("the picture");
+    // A question asked is no answer; an order given to the business layer is.
+    static const QRegularExpression question(
+        QStringLiteral(
+            "^(get|is|check|has|build|format|weighttostring|convert|compute|read|query|find|calculate|search|"
+            "deviceorserviceinterfaceisavailable)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList orders;
+    for (const QString& call : BusinessCallsHeard())
+      if (!question.match(call).hasMatch() && !orders.contains(call)) orders << call;
+    if (!orders.isEmpty()) evidence << QStringLiteral("asked ") + orders.mid(0, 3).join(QLatin1Char(' '));
+    const bool handled = !evidence.isEmpty();
+    if (!handled && m_window) (void)after.picture.save(m_png, "PNG");
+    m_lines << QStringLiteral("pressed\t%1\t%2\t%3")
+                   .arg(m_key)
+                   .arg(handled ? QStringLiteral("handled") : QStringLiteral("dropped"),
+                        evidence.join(QStringLiteral("; ")));
+    finish();
+  }
+
+  void finish() {
+    QFile file(m_report);
+    bool written = false;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+      QTextStream out(&file);
+      for (const QString& line : m_lines) out << line << '\n';
+      out.flush();
+      written = out.status() == QTextStream::Ok;
+    }
+    QGuiApplication::exit(written ? 0 : 1);
+  }
+
+  QQmlApplicationEngine& m_engine;
+  QPointer<QQuickWindow> m_window;
+  int m_key;
+  QString m_report;
+  QString m_png;
+  std::vector<Key> m_keys;
+  QStringList m_lines;
+  State m_before;
+  State m_settled;
+  int m_events = 0;
+  int m_eventsBefore = 0;
+  QElapsedTimer m_pressed;
+};
+
+// ---------------------------------------------------------------- the driver
+
+struct SweptKey {
+  QString bar;
+  QString name;
+  QString sent;     // the key numbers the press handed the screen manager
+  QString ended;    // where the key ended when a default handler took it
+  QString outcome;  // handled, dropped, or why the run gave no answer
+  QString evidence;
+};
+
+struct SweptPage {
+  int number = 0;
+  QString path;
+  QString presenter;
+  QStringList seed;
+  QString title;    // what the title bar showed of another page's
+  QString failure;  // why the page could not be swept
+  std::vector<SweptKey> keys;
+};
+
+struct Job {
+  SweptPage* page;
+  int key;
+};
+
+bool ReadRows(const QString& table, QList<SweptPage>& pages) {
+  QFile f(table);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  (void)f.readLine();
+  while (!f.atEnd()) {
+    const QStringList cells = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
+    if (cells.size() < 3 || cells[1].isEmpty()) continue;
+    bool ok = false;
+    SweptPage page;
+    page.number = cells[0].toInt(&ok);
+    page.path = cells[1];
+    page.presenter = cells[2];
+    if (ok) pages.append(page);
+  }
+  return true;
+}
+
+bool ReadSeedFile(const QString& file, QHash<int, QStringList>& seeds) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  while (!f.atEnd()) {
+    const QString line = QString::fromUtf8(f.readLine()).remove(QLatin1Char('\n'));
+    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    QStringList cells = line.split(QLatin1Char('\t'));
+    bool ok = false;
+    const int page = cells.takeFirst().toInt(&ok);
+    if (!ok) return false;
+    if (!seeds.contains(page)) seeds.insert(page, cells);
+  }
+  return true;
+}
+
+// The key numbers handed to the screen manager between the press markers, and where the
+// key ended when a default handler took it.
+void ReadLog(const QString& log, int key, SweptKey& out) {
+  QFile f(log);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+  const QString start = QStringLiteral("sweep presses key %1").arg(key);
+  const QString end = QStringLiteral("sweep pressed key %1").arg(key);
+  static const QRegularExpression sent(QStringLiteral("onGlobalKeyPress, key: (-?\\d+)"));
+  static const QRegularExpression root(QStringLiteral("pressed key is (-?\\d+)"));
+  bool inside = false;
+  QStringList keys;
+  QStringList ends;
+  while (!f.atEnd()) {
+    const QString line = QString::fromUtf8(f.readLine());
+    if (line.contains(start)) inside = true;
+    if (line.contains(end)) break;
+    if (!inside) continue;
+    if (const auto m = sent.match(line); m.hasMatch()) keys << m.captured(1);
+    if (const auto m = root.match(line); m.hasMatch()) ends << QStringLiteral("no handler for key ") + m.captured(1);
+    if (line.contains(QLatin1String("Confirm button is pressed."))) ends << QStringLiteral("the default Confirm");
+    if (line.contains(QLatin1String("Cancel button is pressed."))) ends << QStringLiteral("the default Cancel");
+  }
+  out.sent = keys.join(QLatin1Char(','));
+  out.ended = ends.join(QStringLiteral(", "));
+}
+
+// The run's report: the first run of a page lists its keys; every run its press.
+bool ReadReport(const QString& report, SweptPage& page, int key) {
+  QFile f(report);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  std::vector<SweptKey> listed;
+  QString title;
+  bool pressed = false;
+  QString outcome;
+  QString evidence;
+  while (!f.atEnd()) {
+    const QStringList cells = QString::fromUtf8(f.readLine()).remove(QLatin1Char('\n')).split(QLatin1Char('\t'));
+    if (cells[0] == QStringLiteral("title") && cells.size() > 1) title = cells[1];
+    if (cells[0] == QStringLiteral("key") && cells.size() > 3) listed.push_back({cells[2], cells[3], {}, {}, {}, {}});
+    if (cells[0] == QStringLiteral("pressed") && cells.size() > 3 && cells[1].toInt() == key) {
+      pressed = true;
+      outcome = cells[2];
+      evidence = cells[3];
+    }
+  }
+  if (key == 0) {
+    page.title = title;
+    page.keys = listed;
+  }
+  if (key >= static_cast<int>(page.keys.size())) return true;
+  SweptKey& swept = page.keys[static_cast<size_t>(key)];
+  if (key >= static_cast<int>(listed.size()) || listed[static_cast<size_t>(key)].name != swept.name) {
+    swept.outcome = QStringLiteral("the page showed other keys");
+    return true;
+  }
+  if (!pressed) return false;
+  swept.outcome = outcome;
+  swept.evidence = evidence;
+  return true;
+}
+
+class Sweeper {
+ public:
+  Sweeper(QList<SweptPage>& pages, const QString& folder, int jobs) : m_folder(folder), m_jobs(jobs) {
+    for (SweptPage& page : pages) m_queue.push_back({&page, 0});
+  }
+
+  void start() {
+    for (int k = 0; k < m_jobs; ++k) next();
+    if (m_running == 0) QCoreApplication::quit();
+  }
+
+ private:
+  void next() {
+    if (m_queue.empty()) return;
+    const Job job = m_queue.front();
+    m_queue.pop_front();
+    auto scratch = std::make_shared<QTemporaryDir>();
+    const QString report = scratch->filePath(QStringLiteral("report.tsv"));
+    const QString log = scratch->filePath(QStringLiteral("log.txt"));
+    const QString png =
+        m_folder + QStringLiteral("/page-%1-key-%2.png").arg(job.page->number, 3, 10, QLatin1Char('0')).arg(job.key);
+    QFile::remove(png);
+    auto* run = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString root = scratch->filePath(QStringLiteral("root"));
+    (void)QDir().mkpath(root);
+    environment.insert(QStringLiteral("BELSORA_ROOT"), root);
+    run->setProcessEnvironment(environment);
+    run->setStandardOutputFile(log);
+    run->setStandardErrorFile(QProcess::nullDevice());
+    auto* timer = new QTimer(run);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, run, [run] { run->kill(); });
+    QObject::connect(run, &QProcess::finished, run,
+                     [this, run, scratch, timer, job, report, log](int code, QProcess::ExitStatus status) {
+                       const bool timedOut = !timer->isActive();
+                       timer->stop();
+                       SweptPage& page = *job.page;
+                       const bool read = ReadReport(report, page, job.key);
+                       QString failure;
+                       if (timedOut)
+                         failure = QStringLiteral("no answer within %1 s").arg(kRunTimeoutMs / 1000);
+                       else if (status != QProcess::NormalExit)
+                         failure = QStringLiteral("the viewer crashed");
+                       else if (code != 0 || !read)
+                         failure = QStringLiteral("the viewer ended with %1").arg(code);
+                       if (job.key < static_cast<int>(page.keys.size())) {
+                         SweptKey& key = page.keys[static_cast<size_t>(job.key)];
+                         ReadLog(log, job.key, key);
+                         if (!failure.isEmpty() && key.outcome.isEmpty()) key.outcome = failure;
+                       } else if (!failure.isEmpty()) {
+                         page.failure = failure;
+                       }
+                       if (job.key == 0)
+                         for (int k = 1; k < static_cast<int>(page.keys.size()); ++k) m_queue.push_back({&page, k});
+                       run->deleteLater();
+                       --m_running;
+                       next();
+                       if (m_running == 0 && m_queue.empty()) QCoreApplication::quit();
+                     });
+    QObject::connect(run, &QProcess::errorOccurred, run, [run](QProcess::ProcessError error) {
+      if (error == QProcess::FailedToStart) emit run->finished(-1, QProcess::CrashExit);
+    });
+    ++m_running;
+    timer->start(kRunTimeoutMs);
+    QStringList arguments{QString::number(job.page->number), png,
+                          QStringLiteral("--sweep-press"),   QString::number(job.key),
+                          QStringLiteral("--sweep-report"),  report};
+    if (job.page->presenter.isEmpty()) arguments << QStringLiteral("--stub");
+    arguments << job.page->seed;
+    run->start(QCoreApplication::applicationFilePath(), arguments);
+  }
+
+  QString m_folder;
+  int m_jobs = 1;
+  std::deque<Job> m_queue;
+  int m_running = 0;
+};
+
+QString Cell(QString text) {
+  return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+bool WriteSweep(const QString& folder, const QList<SweptPage>& pages) {
+  QFile f(folder + QStringLiteral("/sweep.tsv"));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+  QTextStream out(&f);
+  out << "page\tkey\tbar\tname\tsent\tended\toutcome\tevidence\tpresenter\tseed\n";
+  for (const SweptPage& page : pages) {
+    const QString tail =
+        QLatin1Char('\t') + page.presenter + QLatin1Char('\t') + Cell(page.seed.join(QLatin1Char(' ')));
+    out << page.number << "\ttitle\t\t\t\t\t" << (page.title.isEmpty() ? QStringLiteral("own") : Cell(page.title))
+        << '\t' << Cell(page.failure) << tail << '\n';
+    for (size_t k = 0; k < page.keys.size(); ++k) {
+      const SweptKey& key = page.keys[k];
+      out << page.number << '\t' << k << '\t' << Cell(key.bar) << '\t' << Cell(key.name) << '\t' << key.sent << '\t'
+          << Cell(key.ended) << '\t' << Cell(key.outcome.isEmpty() ? QStringLiteral("no answer") : key.outcome) << '\t'
+          << Cell(key.evidence) << tail << '\n';
+    }
+  }
+  return out.status() == QTextStream::Ok && f.flush();
+}
+
+}  // namespace
+
+void ShowPageBelow(int page) {
+  constexpr int kBalanceMenu = 171;
+  constexpr int kGeneralSettings = 172;
+  // The models are there in the program before any page: a key may ask them.
+  auto* models = HMI::GUI_ModelManager_C::Instance();
+  if (models->GetAppSwitchModel() == nullptr) models->Initialize();
+  // An application runs, basic weighing unless the seeds chose one: its work page lies
+  // at the bottom of the stack.
+  if (models->GetAppSwitchModel()->getCurrentApplication() == BalanceBusiness::APP_TYPE_NONE) {
+    models->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_WEIGHING);
+    QCoreApplication::processEvents();
+  }
+  HMI::GUI_ScreenManager_C::Instance()->showScreen(page == kBalanceMenu ? kGeneralSettings : kBalanceMenu, true);
+  QCoreApplication::processEvents();
+}
+
+void LeaveAnotherPagesTitleBar() {
+  auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
+  data->set_tabItemNumber(4);
+  data->set_tabItem1Text(kStaleTab);
+  data->set_tabItem2Text(kStaleTab);
+  data->set_tabItem3Text(kStaleTab);
+  data->set_tabItem4Text(kStaleTab);
+  data->set_titleBarTopIcon(kStaleIcon);
+  data->set_titleBarTopBottomIcon(kStaleIcon);
+}
+
+void SweepPress(QQmlApplicationEngine& engine, QQuickWindow& window, int key, const QString& report,
+                const QString& png) {
+  auto* press = new Press(engine, window, key, report, png);
+  press->setParent(&engine);
+  press->start();
+}
+
+int RunSweep(int argc, char* argv[]) {
+  if (argc < 3) return 2;
+  const QString folder = QString::fromLocal8Bit(argv[2]);
+  int jobs = 4;
+  QSet<int> only;
+  QStringList seedFiles;
+  for (int i = 3; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) {
+      jobs = QByteArray(argv[++i]).toInt();
+      if (jobs < 1 || jobs > 64) return 2;
+    } else if (std::strcmp(argv[i], "--seeds") == 0 && i + 1 < argc) {
+      seedFiles << QString::fromLocal8Bit(argv[++i]);
+    } else if (std::strcmp(argv[i], "--pages") == 0 && i + 1 < argc) {
+      for (const QByteArray& part : QByteArray(argv[++i]).split(',')) {
+        bool ok = false;
+        only.insert(part.toInt(&ok));
+        if (!ok) return 2;
+      }
+    } else {
+      return 2;
+    }
+  }
+  QCoreApplication application(argc, argv);
+  QList<SweptPage> pages;
+  if (!ReadRows(QStringLiteral(BELSORA_PAGES_DIR "/GUI_PageTable.csv"), pages)) {
+    std::fprintf(stderr, "belsora-page-viewer: the page table does not read\n");
+    return 1;
+  }
+  QHash<int, QStringList> seeds;
+  for (const QString& file : seedFiles) {
+    if (!ReadSeedFile(file, seeds)) {
+      std::fprintf(stderr, "belsora-page-viewer: the seeds file %s does not read\n", file.toLocal8Bit().constData());
+      return 1;
+    }
+  }
+  QList<SweptPage> chosen;
+  for (SweptPage& page : pages) {
+    page.seed = seeds.value(page.number);
+    if (only.isEmpty() || only.contains(page.number)) chosen.append(page);
+  }
+  if (chosen.isEmpty()) {
+    std::fprintf(stderr, "belsora-page-viewer: no such page in the table\n");
+    return 1;
+  }
+  if (!QDir().mkpath(folder)) {
+    std::fprintf(stderr, "belsora-page-viewer: cannot make %s\n", argv[2]);
+    return 1;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  Sweeper sweeper(chosen, folder, jobs);
+  QTimer::singleShot(0, &application, [&sweeper] { sweeper.start(); });
+  QCoreApplication::exec();
+  if (!WriteSweep(folder, chosen)) {
+    std::fprintf(stderr, "belsora-page-viewer: cannot write the sweep\n");
+    return 1;
+  }
+  size_t keys = 0;
+  bool failed = false;
+  for (const SweptPage& page : chosen) {
+    keys += page.keys.size();
+    failed = failed || !page.failure.isEmpty();
+    for (const SweptKey& key : page.keys)
+      failed = failed || (key.outcome != QStringLiteral("handled") && key.outcome != QStringLiteral("dropped"));
+  }
+  std::fprintf(stderr, "belsora-page-viewer: swept %lld pages, %zu keys in %lld s\n",
+               static_cast<long long>(chosen.size()), keys, static_cast<long long>(clock.elapsed() / 1000));
+  return failed ? 1 : 0;
+}
+
+}  // namespace Viewer

@@ -1,0 +1,33 @@
+#pragma once
+// The key sweep: every page of the page table, set up as the gallery sets it up, and on
+// it each key of its action bar and title bar that a person can see and press, pressed
+// once on a fresh page (a viewer run of its own), with what followed: the page changed,
+// a property of the screens' data changed, the store was written, a message came, or
+// nothing (the key was dropped). Before each page shows, the title bar holds another
+// page's tabs and icon, so a page that does not set its own shows them.
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+class QString;
+
+namespace Viewer {
+
+// belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...:
+// writes <folder>/sweep.tsv (one line a key, and a line a page for its title bar) and a
+// picture of each page after a dropped key; 0 when every run ended, 1 when some did not
+// (their lines say why), 2 for bad arguments.
+int RunSweep(int argc, char* argv[]);
+
+// The page below the swept page, kept on the stack: the balance menu (the general
+// settings below the balance menu itself).
+void ShowPageBelow(int page);
+// The title bar as another page left it, for a page about to be shown.
+void LeaveAnotherPagesTitleBar();
+
+// In a viewer run with --sweep-press <key>: lists the keys of the shown page into the
+// report, presses the one given (0 the first, in reading order) and reports what
+// followed; the picture after a dropped key goes to png. Quits the application when done.
+void SweepPress(QQmlApplicationEngine& engine, QQuickWindow& window, int key, const QString& report,
+                const QString& png);
+
+}  // namespace Viewer
