@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "CasePerProcess.h"
 #include "main/GUI_Program.h"
 
 extern char** environ;
@@ -34,6 +35,9 @@ extern char** environ;
 namespace Journeys {
 
 namespace {
+
+// The program runs once per process: a run of several journeys gives each its own.
+[[maybe_unused]] const bool kOneJourneyEach = TestSupport::RunEachCaseInAProcessOfItsOwn();
 
 constexpr int kPageWidth = 800;
 constexpr int kPageHeight = 480;
