@@ -4,7 +4,8 @@
 //
 // Input: byte 0 bit 0 set: the rest is parsed and saved again with its checksum
 // (when it parses); clear: the rest is the file as it is. Checked besides the
-// sanitizers: a file that does not verify stores nothing; every text field of the
+// sanitizers: a file that does not verify, or is larger than the import takes (4 MiB),
+// is refused as unreadable and stores nothing; every text field of the
 // imported users, groups and balance settings keeps its terminating zero; no text that
 // goes into a configuration or a command line holds a control character; the
 // brightness steps stay within 0 to 9; and the texts of the nine applications stay
@@ -224,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     out << content;
   }
   Utilities::UTL_XmlDoc_C check;
-  const bool verifies = check.loadContent(content, true);
+  const bool verifies = content.size() <= EXP_ImportExport_C::kMaxFileSize && check.loadContent(content, true);
 
   CFG_ImportExportSettingsFileInfo_ST info;
   CFG_ImportExportDataSettingsType_ST types;

@@ -328,6 +328,9 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
 
 class ScriptedSettingAccess final : public BalanceInterface::IMP_SettingAccess_C {
  public:
+  // Waits for the file-share state task a check started and joins its thread, as the
+  // program's end does; a case that starts one ends with it.
+  using IMP_SettingAccess_C::JoinFileServerTask;
   uint32_t operatingMode{0};
   uint32_t levelingStatus{1};
   // Items answered from here, their first bytes as given and the rest zero.

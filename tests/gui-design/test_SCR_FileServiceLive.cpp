@@ -95,6 +95,7 @@ class FileServiceLive : public GuiTest::UserScreens {
     PlatformCore::device::DEV_USBMonitor_C::Instance()->Release();
     delete platform;
     SYS_NetworkOperation::Set(nullptr);
+    doubles.settings.JoinFileServerTask();
     UserScreens::TearDown();
   }
   static CFG_VoshServices_All_ST Stored() {

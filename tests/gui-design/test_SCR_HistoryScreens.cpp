@@ -189,6 +189,8 @@ class HistoryFixture : public BusinessTest::BusinessFixture {
   void SetUp() override {
     BusinessFixture::SetUp();
     if (HasFatalFailure()) return;
+    // The rings' counters from this case's store: an earlier case's stay in the manager.
+    Store()->Init();
     doubles.Reset();
     doubles.settings.publishIconShown = true;
     doubles.settings.settingPublishEnable = true;
@@ -207,6 +209,7 @@ class HistoryFixture : public BusinessTest::BusinessFixture {
     History()->setClockSource({});
     ResetHandler();
     History()->releaseHistoryData();
+    Store()->Release();
     BusinessFixture::TearDown();
   }
   static void ResetHandler() {

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,7 @@
 #include "UserScreensFixture.h"
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
@@ -77,6 +79,13 @@ class Gate {
     ++m_reached;
     m_changed.notify_all();
     (void)m_changed.wait_for(lock, 30s, [this] { return m_open; });
+    ++m_left;
+  }
+  // A job reached it and none has gone on yet: whatever ended a page meanwhile was not
+  // its job.
+  bool Held() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_reached > 0 && m_left == 0;
   }
   void Open() {
     {
@@ -102,6 +111,7 @@ class Gate {
   std::mutex m_mutex;
   std::condition_variable m_changed;
   int m_reached{0};
+  int m_left{0};
   bool m_open{false};
 };
 
@@ -112,6 +122,32 @@ bool PumpUntil(Condition condition) {
   while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return condition();
 }
+
+// The balance's type and serial number in the store, as the weighing module's
+// synchronisation leaves them, for the business checks to compare a file with; the
+// sandbox's store has none. Gone again with the object.
+class BalanceIdentity {
+ public:
+  BalanceIdentity(const char* type, const char* serial) {
+    Store(301, "s18", type);
+    Store(304, "s12", serial);
+  }
+  ~BalanceIdentity() {
+    Store(301, "s18", "");
+    Store(304, "s12", "");
+  }
+  BalanceIdentity(const BalanceIdentity&) = delete;
+  BalanceIdentity& operator=(const BalanceIdentity&) = delete;
+  // Another balance's serial number, or this one's again.
+  void Serial(const char* serial) { Store(304, "s12", serial); }
+
+ private:
+  static void Store(uint16_t id, const char* type, const char* text) {
+    char field[32] = {};
+    std::strncpy(field, text, sizeof field - 1);
+    EXPECT_EQ(PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(id, field, 0, type), 0) << id;
+  }
+};
 
 Keys KeysOf(const QList<int>& list) { return Keys(list.begin(), list.end()); }
 QStringList Row(const QVariantList& model, int row) {
@@ -1088,6 +1124,7 @@ TEST_F(RestoreJob, AJobThatNeverEndsEndsThePageAfterItsTimeOut) {
   auto* page = Open369();
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(PumpUntil([&] { return page->indicateRestoreDone(); }));
+  EXPECT_TRUE(gate->Held()) << "the page ended with its job, not at its time-out";
   EXPECT_EQ(manager->getCurrentScreenID(), 369);
   EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showRestoreGenericProblemMessageScreen").size(), 1u);
 }
@@ -1129,9 +1166,10 @@ TEST_F(RestoreJob, ConfirmOnTheDonePageRestartsTheBalance) {
 }
 
 // The pages on the real setting access and the business backup and restore, the stick a
-// folder of the sandbox: the backup writes its folder and file, the restore of that
-// folder raises 95, and Confirm on page 370 restarts the balance (recorded, not done).
-TEST_F(RestorePages, ABackupOnTheStickRestoresWith95AndTheDonePageRestarts) {
+// folder of the sandbox: the backup writes its folder and file; the business check
+// refuses that folder on another balance, and on this one its restore raises 95, and
+// Confirm on page 370 restarts the balance (recorded, not done).
+TEST_F(RestorePages, ABackupOnTheStickIsRefusedOnAnotherBalanceRestoresWith95AndTheDonePageRestarts) {
   namespace fs = std::filesystem;
   auto* history = BalanceBusiness::UTL_HistoryMngr_C::Instance();
   history->SetRecordWriter({});
@@ -1139,12 +1177,8 @@ TEST_F(RestorePages, ABackupOnTheStickRestoresWith95AndTheDonePageRestarts) {
   MaintenanceTest::CallLog log;
   MaintenanceTest::FakeDevices devices(log);
   fs::create_directories(Utilities::root_path("/stick"));
-  // The real services, but the backup taken as made by this balance: the sandbox's store
-  // has no balance identity for the business checks to compare.
   MaintenanceTest::FakeServices services(log);
-  services.importInfo =
-      BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST{true, true, true, true, true, true, true, true};
-  services.restoreInfo = services.importInfo;
+  BalanceIdentity identity("Zelvo XS205/M", "B123456789");
   MaintenanceTest::TestAccess real;
   real.SetStorageDevices(&devices);
   real.SetFileJobServices(&services);
@@ -1175,8 +1209,23 @@ TEST_F(RestorePages, ABackupOnTheStickRestoresWith95AndTheDonePageRestarts) {
   EXPECT_TRUE(fs::is_regular_file(saved / file));
   EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::show").empty());
 
+  // On another balance the folder named by this one's serial number is refused.
+  identity.Serial("B987654321");
   ASSERT_NE(Open368(), nullptr);
   ASSERT_EQ(FolderRows(), Strings{folder + " selected"});
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 368);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showRestoreFileNotSuitedMessageScreen"});
+  EXPECT_TRUE(log.Calls({"restoreRepairData"}).empty());
+  Messages()->hideAll();
+  manager->showScreen(24, true);
+  GuiTest::Flush();
+
+  identity.Serial("B123456789");
+  ASSERT_NE(Open368(), nullptr);
+  ASSERT_EQ(FolderRows(), Strings{folder + " selected"});
+  calls.Clear();
   Press(kConfirm);
   ASSERT_EQ(manager->getCurrentScreenID(), 369)
       << testing::PrintToString(calls.Starting("SCR_MessagePresenter_C::show"));
@@ -2321,6 +2370,7 @@ TEST_F(ImportJob, WithoutAFinalEventThePageEndsAtItsTimeOut) {
   auto* busy = Open379();
   ASSERT_NE(busy, nullptr);
   EXPECT_TRUE(PumpUntil([&] { return busy->indicateImportDone(); }));
+  EXPECT_TRUE(gate->Held()) << "the page ended with its job, not at its time-out";
   EXPECT_EQ(manager->getCurrentScreenID(), 379);
   EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showImportGenericProblemMessageScreen").size(), 1u);
 }
@@ -2666,6 +2716,7 @@ TEST_F(SupportFile, TheTimeOutEndsWithTheSaveProblem) {
   auto* busy = Open364(Open363());
   ASSERT_NE(busy, nullptr);
   EXPECT_TRUE(PumpUntil([&] { return busy->indicateSaveFileDone(); }));
+  EXPECT_TRUE(gate->Held()) << "the page ended with its job, not at its time-out";
   EXPECT_EQ(manager->getCurrentScreenID(), 364);
   EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
             Strings{"SCR_MessagePresenter_C::showExportSaveGenericProblemMessageScreen 3 0"});
@@ -2750,12 +2801,11 @@ class OnTheStick : public SupportFile {
   MaintenanceTest::TestAccess real;
 };
 
+// The file exported here is taken as another balance's on a balance of another serial
+// number, and as this balance's on this one.
 TEST_F(OnTheStick, AnExportedFileIsListedSuitedImportedAndTheRestartEndsWithCode1) {
   namespace fs = std::filesystem;
-  // The file taken as made by this balance: without the weighing module the sandbox has
-  // no balance type and serial number for the business check to compare.
-  services.importInfo =
-      BalanceBusiness::CFG_ImportExportSettingsFileInfo_ST{true, true, true, true, true, true, true, true};
+  BalanceIdentity identity("Zelvo XS205/M", "B123456789");
   ASSERT_NE(Open373(), nullptr);
   Press(kConfirm);
   auto* storage = Current<SCR_ExportDataSelectStoragePresenter_C>();
@@ -2776,6 +2826,15 @@ TEST_F(OnTheStick, AnExportedFileIsListedSuitedImportedAndTheRestartEndsWithCode
   auto* files = Current<HMI::SCR_ImportFileSelectionPresenter_C>();
   ASSERT_NE(files, nullptr);
   EXPECT_EQ(files->files(), Strings{file});
+  // Another balance's serial number: the question whether to import it all the same.
+  identity.Serial("B987654321");
+  calls.Clear();
+  Press(kConfirm);
+  EXPECT_EQ(manager->getCurrentScreenID(), 377);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showImportFilePartiallySuitedMessageScreen 1 3"});
+  Messages()->hideAll();
+  identity.Serial("B123456789");
   calls.Clear();
   Press(kConfirm);
   // Suited, from this balance with this software: no question.

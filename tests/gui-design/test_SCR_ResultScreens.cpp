@@ -62,12 +62,10 @@ class PublishSettings final : public BalanceInterface::IMP_SettingAccess_C {
   bool channel{false};
 };
 
+// Installed for the case that asks for it; the fixture's end puts the real one back.
 PublishSettings& Publish() {
-  static auto* settings = [] {
-    auto* made = new PublishSettings;  // presenters keep the pointer: never destroyed
-    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(made);
-    return made;
-  }();
+  static auto* settings = new PublishSettings;  // presenters keep the pointer: never destroyed
+  BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(settings);
   return *settings;
 }
 
@@ -107,6 +105,8 @@ class ResultScreens : public AppTest::AppBench {
   }
   void TearDown() override {
     SetUserManagement(false);
+    // The later cases of this process read the real setting access.
+    BalanceInterface::UI_InterfaceProvider_C::SetSettingAccessForTest(nullptr);
     AppBench::TearDown();
   }
 

@@ -214,6 +214,37 @@ TEST_F(UserPages, ProtectedUsersKeepTheirActiveSwitchAndCannotBeDeleted) {
   }
 }
 
+// Each name row shows its own name of the user, and "not defined" for an empty one.
+TEST_F(UserPages, TheNameRowsShowTheUsersFirstAndLastName) {
+  const struct {
+    const char* first;
+    const char* last;
+    const char* firstRow;
+    const char* lastRow;
+  } cases[] = {
+      {"Anna Maria", "Berg", "createLabelValueNewItem|1|First name|Anna Maria|0",
+       "createLabelValueNewItem|2|Last name|Berg|0"},
+      {"", "Berg", "createlabelNotDefTextItem|1|First name|0", "createLabelValueNewItem|2|Last name|Berg|0"},
+      {"Anna Maria", "", "createLabelValueNewItem|1|First name|Anna Maria|0",
+       "createlabelNotDefTextItem|2|Last name|0"},
+  };
+  LogIn(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " " + c.last);
+    auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
+    ASSERT_TRUE(users->getUserListData(*list));
+    GuiTest::PutUser(*list, 2, true, "anna", 3);
+    std::memcpy(list->users[2] + 91, c.first, std::strlen(c.first));  // first name: 91 to 179
+    std::memcpy(list->users[2] + 180, c.last, std::strlen(c.last));   // last name: 180 to 268
+    ASSERT_TRUE(users->setUserListData(*list));
+    ASSERT_NE(OpenUser(2), nullptr);
+    EXPECT_EQ(RowOf(1), c.firstRow);
+    EXPECT_EQ(RowOf(2), c.lastRow);
+    Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+    Snapshots()->dropParameterSnapshotArray();
+  }
+}
+
 TEST_F(UserPages, DeletingSavesAtOnceAndTheMenuListsOneUserFewer) {
   LogIn(true);
   PutUsers({{2, "anna", 3}, {3, "bert", 2}});

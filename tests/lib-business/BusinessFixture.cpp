@@ -97,13 +97,17 @@ void BusinessFixture::TearDown() {
   SYS_BusinessPorts::SetSystemState(nullptr);
   SYS_BusinessPorts::SetAdjustmentTrigger(nullptr);
   PlatformCore::WP_BalanceMngr_C::Destroy();
+  ReleaseStorage();
+  PlatformCore::SYS_Exception_C::Uninit();
+  m_root.reset();
+}
+
+void ReleaseStorage() {
   PlatformCore::DEV_NVMemoryStorage_I::Uninit();
   PlatformCore::DEV_DatabaseManage_C::Release();
   PlatformCore::DEV_NVMemoryManage_C::Release();
   PlatformCore::DEV_BlockDeviceManage_C::Release();
   PlatformCore::DEV_NVFileOperation_C::Release();
-  PlatformCore::SYS_Exception_C::Uninit();
-  m_root.reset();
 }
 
 std::vector<std::pair<unsigned, unsigned>> BusinessFixture::takeExceptions() {

@@ -74,4 +74,8 @@ class BusinessFixture : public ::testing::Test {
 
 std::string Captured(const std::function<void()>& run);
 
+// The storage closed and its managers gone, as at the program start: the next start
+// opens the files of the root set then.
+void ReleaseStorage();
+
 }  // namespace BusinessTest

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "WeighingFixture.h"
+#include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "command/CMD_AccessRight.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
 #include "weighing/WP_BalanceMngr_C.h"
@@ -86,6 +87,9 @@ void StateFixture::SetUp() {
 }
 
 void StateFixture::TearDown() {
+  // A working state resumes the application manager, which then keeps what it started
+  // for the next case of this process: it goes back to its state at the program start.
+  BalanceBusiness::APP_ApplicationManager_C::Instance()->Reset();
   SYS_ErrorHandler_C::Uninit();
   SYS_StateMachine_C::Instance()->Release();
   SYS_StateMachine_C::Instance()->SetModuleNodeControl(nullptr);

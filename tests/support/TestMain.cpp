@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "CasePerProcess.h"
 #include "SandboxRoot.h"
 #include "system/SYS_Locale.h"
 
@@ -31,7 +34,9 @@ class SecretScanListener : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv, argv + argc);
   ::testing::InitGoogleTest(&argc, argv);
+  if (int code = 0; TestSupport::RanCasesInChildProcesses(arguments, &code)) return code;
   std::signal(SIGPIPE, SIG_IGN);
   // The runs under another language: the process gets the environment's locale as a Qt
   // application object gives it, then the program entry's fix of the number rules.

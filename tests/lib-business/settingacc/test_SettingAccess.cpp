@@ -205,6 +205,8 @@ TEST(SettingAccessWithoutStorage, AnUnreadableApplicationMaskGivesBasicWeighingA
   std::vector<APP_ApplicationType_E> list = {APP_TYPE_DENSITY};
   EXPECT_FALSE(IMP_SettingAccess_C::Instance()->GetSelectableApplications(list));
   EXPECT_EQ(list, std::vector<APP_ApplicationType_E>{APP_TYPE_WEIGHING});
+  // The attempt made the storage's managers on this root, which goes now.
+  BusinessTest::ReleaseStorage();
 }
 
 // The publishing switches of the store, each turned on alone.

@@ -34,8 +34,10 @@
 #include <string>
 #include <thread>
 
+#include "CasePerProcess.h"
 #include "DbusTestBus.h"
 #include "HostService.h"
+#include "JourneyHarness.h"
 #include "KvelSystem.h"
 #include "PrinterFixture.h"
 #include "RaucMock.h"
@@ -128,6 +130,9 @@ using namespace std::chrono_literals;
 using HMI::SCR_WorkScreenDataHandler_C;
 using seriallink_test::SimProcess;
 
+// The program runs once per process: a run of several cases gives each its own.
+[[maybe_unused]] const bool kOneCaseEach = TestSupport::RunEachCaseInAProcessOfItsOwn();
+
 SCR_WorkScreenDataHandler_C* Work() { return SCR_WorkScreenDataHandler_C::Instance(); }
 
 // Runs fn on the GUI thread and waits for it.
@@ -198,8 +203,12 @@ class WorkScreen : public testing::Test {
     char* argv[] = {name, nullptr};
     std::thread driver;
     HMI::GUI_ProgramOptions options;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string artefacts =
+        std::string(BELSORA_TEST_ARTEFACTS) + "/work-screen/" + test->test_suite_name() + "." + test->name();
     options.started = [&](QQmlApplicationEngine& engine) {
       Watch();
+      screen = std::make_unique<Journeys::Screen>(engine, artefacts);
       driver = std::thread([&] {
         steps(engine);
         // The last page is noted before the end: the poll may not have run since it came.
@@ -214,6 +223,38 @@ class WorkScreen : public testing::Test {
     };
     EXPECT_EQ(HMI::GUI_RunProgram(argc, argv, options), 0);
     if (driver.joinable()) driver.join();
+    screen.reset();
+  }
+
+  // How a person drops the edits of a settings page: its X at the top, or the front
+  // Home key.
+  enum class Discard { Cancel, Home };
+  // Drops them so, through the window, and answers the "Discard changes" question with
+  // its OK when the page asks it (a lowest-level page below another leaves at once);
+  // whether the page was left with no edit kept for its next opening (a level left
+  // modified is taken up again when the page opens, and saved with the next OK).
+  testing::AssertionResult DiscardByTouch(Discard how) {
+    if (!screen) return testing::AssertionFailure() << "the program is not running";
+    const int page = screen->Page();
+    if (how == Discard::Cancel) {
+      if (!screen->Press(QStringLiteral("\u2715"))) return testing::AssertionFailure() << "no X on page " << page;
+    } else {
+      screen->Key(Qt::Key_Home);
+    }
+    // In the program's language.
+    const QString question =
+        Journeys::OnGui([] { return QCoreApplication::translate("SCR_MessagePresenter_C", "Discard changes"); });
+    const QString ok = Journeys::OnGui([] { return QCoreApplication::translate("MessageLevelScreen", "OK"); });
+    if (!Journeys::WaitUntil([&] { return HMI::GUI_CurrentPage() != page || screen->Sees(question); }))
+      return testing::AssertionFailure() << screen->Where(QStringLiteral("leaving the edits of page %1").arg(page));
+    if (HMI::GUI_CurrentPage() == page) {
+      if (!screen->Press(ok)) return testing::AssertionFailure() << "no OK on the question";
+      if (!Journeys::WaitUntil([&] { return HMI::GUI_CurrentPage() != page && !screen->Sees(question); }))
+        return testing::AssertionFailure() << screen->Where(QStringLiteral("the discard's end on page %1").arg(page));
+    }
+    if (Journeys::OnGui([] { return HMI::SCR_SnapshotManager_C::Instance()->isSnapshotDataModified(); }))
+      return testing::AssertionFailure() << "page " << page << " was left with its edits kept";
+    return testing::AssertionSuccess();
   }
 
   void Watch() {
@@ -412,7 +453,8 @@ class WorkScreen : public testing::Test {
   TestSupport::RecordingZentSystemService system{bus};
   SimProcess sim{std::getenv("BELSORA_ROOT")};
   Seen seen;
-  std::function<void()> notePage;  // on the GUI thread
+  std::function<void()> notePage;            // on the GUI thread
+  std::unique_ptr<Journeys::Screen> screen;  // while the program runs
   bool agreementAccepted{true};
 };
 
@@ -1960,13 +2002,9 @@ TEST_F(TargetTolerancePages, EditsCancelledOnTheCheckWeighingEditorLeaveItsRecor
     })) << "page 26 never came";
     before = Record(61100);
     ASSERT_TRUE(EditOn436());
-    // Cancel, answered "Discard changes" on each level.
+    // The X of each level, answered "Discard changes" where it asks.
     for (int page : {435, 26}) {
-      OnGui([] {
-        HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
-        HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
-        return true;
-      });
+      EXPECT_TRUE(DiscardByTouch(Discard::Cancel));
       EXPECT_TRUE(At(page)) << "the discard did not return to " << page;
     }
     after = Record(61100);
@@ -2686,16 +2724,12 @@ TEST_F(SettingsWorkScreen, TheSettingsOfBasicWeighingAreSavedPrintedAndDiscarded
     Key(K::QML_KeyEvent_E_Regular_Back);
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }));
 
-    // The same edits again, then dropped as the "Discard changes" answer drops them.
+    // The same edits again, then dropped with the X of page 56 and its question's OK.
     const std::vector<uint8_t> kept = Settings();
     ASSERT_EQ(Edit(), "");
     Key(K::QML_KeyEvent_E_Regular_Confirm);
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 56; }));
-    OnGui([] {
-      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
-      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
-      return true;
-    });
+    EXPECT_TRUE(DiscardByTouch(Discard::Cancel));
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }));
     afterDiscard = Settings();
     EXPECT_EQ(afterDiscard, kept);
@@ -2924,16 +2958,12 @@ TEST_F(AutomationWorkScreen, AutomaticZeroAtFiveGramsZeroesOnceAndDiscardedEdits
     EXPECT_TRUE(WaitUntil([] { return Weight() == "0.00" && Work()->getStableStatus(); })) << Weight().toStdString();
     zeroes = ProceduresSince(6, mark);
 
-    // The same page's edits dropped as the "Discard changes" answer drops them.
+    // The same page's edits dropped with the X of page 56 and its question's OK.
     kept = Settings();
     ASSERT_EQ(edit("7"), "");
     Key(K::QML_KeyEvent_E_Regular_Confirm);
     EXPECT_TRUE(OnPage(56));
-    OnGui([] {
-      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
-      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
-      return true;
-    });
+    EXPECT_TRUE(DiscardByTouch(Discard::Cancel));
     EXPECT_TRUE(OnPage(24));
     afterDiscard = Settings();
   });
@@ -3018,16 +3048,12 @@ TEST_F(ReportWorkScreen, ATitleSavedThroughTheReportPagesHeadsTheNextPrintout) {
         << "the printer got: " << testing::PrintToString(peer->Bytes());
     printout = peer->Bytes();
 
-    // The same edits again, then dropped as the "Discard changes" answer drops them.
+    // The same edits again, then dropped with the X of page 56 and its question's OK.
     kept = Record(kReportRecord);
     ASSERT_EQ(Edit("OTHER LAB"), "");
     Key(K::QML_KeyEvent_E_Regular_Confirm);
     EXPECT_TRUE(OnPage(56));
-    OnGui([] {
-      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
-      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
-      return true;
-    });
+    EXPECT_TRUE(DiscardByTouch(Discard::Cancel));
     EXPECT_TRUE(OnPage(24));
     afterDiscard = Record(kReportRecord);
     Disconnect();
@@ -3150,14 +3176,10 @@ TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 424; }));
     Disconnect();
 
-    // Other values through the same pages, then dropped as the "Discard changes" answer drops them.
+    // Other values through the same pages, then dropped with the X of page 424 and its question's OK.
     kept = Settings(kDensityRecord);
     ASSERT_EQ(Edit(QStringLiteral("Brine"), "1.2", "22.0"), "");
-    OnGui([] {
-      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
-      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
-      return true;
-    });
+    EXPECT_TRUE(DiscardByTouch(Discard::Cancel));
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 424; }));
     afterDiscard = Settings(kDensityRecord);
   });
@@ -3296,7 +3318,7 @@ TEST_F(ApplicationEditorsWorkScreen, TheWorkScreensEditorsApplyOnlyWhatIsConfirm
     differentialSaved = Settings(61112);
 
     // Back weighing: "% Abs." toggled on 446 below the settings 445, discarded with the
-    // settings, then saved.
+    // settings (the X of 445 and its question's OK), then saved.
     ASSERT_TRUE(Start(BalanceBusiness::APP_TYPE_BACK_WEIGHING, 31)) << "the back-weighing work page did not come";
     backKept = Settings(61111);
     ASSERT_GE(backKept.size(), 164u);
@@ -3317,11 +3339,7 @@ TEST_F(ApplicationEditorsWorkScreen, TheWorkScreensEditorsApplyOnlyWhatIsConfirm
         EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 445; })) << "Confirm on 445 did not save";
         backSaved = Settings(61111);
       } else {
-        OnGui([] {
-          HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
-          HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
-          return true;
-        });
+        EXPECT_TRUE(DiscardByTouch(Discard::Cancel));
         EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 445; }));
         backAfterDiscard = Settings(61111);
       }
@@ -4098,14 +4116,10 @@ TEST_F(CaptureModeWorkScreen, ContinuousEveryTwoSecondsIsOfferedAtRestAndDiscard
     EXPECT_TRUE(WaitUntil([&] { return Work()->getCoachingText() == offer; }, 30s))
         << OnGui([] { return Work()->getCoachingText(); }).toStdString();
 
-    // The same edits again, dropped as the "Discard changes" answer drops them.
+    // The same edits again, dropped with the front Home key and its question's OK.
     kept = Settings();
     ASSERT_EQ(Edit("5"), "");
-    OnGui([] {
-      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
-      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
-      return true;
-    });
+    EXPECT_TRUE(DiscardByTouch(Discard::Home));
     EXPECT_TRUE(OnPage(24));
     afterDiscard = Settings();
   });
@@ -4165,16 +4179,12 @@ TEST_F(CaptureModeWorkScreen, TheProfileKeysPageAppliesTheChosenProfileAndADisca
     environment = param(41002);
     weighingMode = param(41001);
 
-    // The first profile chosen, then dropped as the "Discard changes" answer drops it.
+    // The first profile chosen, then dropped with the X of page 66 and its question's OK.
     kept = Settings();
     Key(K::QML_KeyEvent_E_ProfileSelection_ShortCut);
     ASSERT_TRUE(OnPage(66));
     ASSERT_TRUE(choose(0));
-    OnGui([] {
-      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
-      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
-      return true;
-    });
+    EXPECT_TRUE(DiscardByTouch(Discard::Cancel));
     EXPECT_TRUE(OnPage(24));
     afterDiscard = Settings();
   });
@@ -4364,16 +4374,12 @@ TEST_F(IdentificationWorkScreen, TheSampleIdSavedOnItsPagesIsPrintedCountingOnAn
     EXPECT_EQ(Publish(23.45, "LOT0043"), "");
     second = peer->Bytes().substr(first.size());
 
-    // The same edits again, then dropped as the "Discard changes" answer drops them.
+    // The same edits again, then dropped with the front Home key and its question's OK.
     kept = Record(kIdentificationRecord);
     ASSERT_EQ(EditSampleId(QStringLiteral("X9")), "");
     Key(K::QML_KeyEvent_E_Regular_Confirm);
     EXPECT_TRUE(OnPage(56));
-    OnGui([] {
-      HMI::SCR_SnapshotManager_C::Instance()->discardCurrentParameterData();
-      HMI::GUI_ScreenManager_C::Instance()->goToPreviousScreen();
-      return true;
-    });
+    EXPECT_TRUE(DiscardByTouch(Discard::Home));
     EXPECT_TRUE(OnPage(24));
     afterDiscard = Record(kIdentificationRecord);
     Disconnect();

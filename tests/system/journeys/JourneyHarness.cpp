@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "CasePerProcess.h"
 #include "TouchTargets.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "main/GUI_Program.h"
@@ -40,6 +41,9 @@ namespace Journeys {
 using namespace Touch;
 
 namespace {
+
+// The program runs once per process: a run of several journeys gives each its own.
+[[maybe_unused]] const bool kOneJourneyEach = TestSupport::RunEachCaseInAProcessOfItsOwn();
 
 struct Candidate {
   QQuickItem* item;

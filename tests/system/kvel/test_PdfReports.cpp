@@ -154,6 +154,9 @@ class PdfReports : public kvel_test::KvelSystem {
           return nullptr;
         });
     Manager()->Init();
+    // An empty stick: the reports of an earlier case of this process are not this one's.
+    std::error_code ignored;
+    fs::remove_all(fs::path(std::getenv("BELSORA_ROOT")) / "media", ignored);
     PublishTest::InsertStick(stickId);
   }
   void TearDown() override {

@@ -218,6 +218,9 @@ void GUI_ScreenManager_C::Initialize(QQmlApplicationEngine* engine) {
     return;
   }
   m_pEngine = engine;
+  // A run of the program begins here: its first boot and the start cost are this run's.
+  m_firstBootBalance = true;
+  m_startCostLogged = false;
   m_pageProvider = std::make_unique<GUI_PageProvider_C>();
   m_pageProvider->initializePage();
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Begin to load main.qml");

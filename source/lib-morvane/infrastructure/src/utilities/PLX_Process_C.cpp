@@ -265,6 +265,10 @@ void PLX_Process_C::StopStartupThread() {
 void PLX_Process_C::Uninit() {
   // Join the start-up thread before anything it may still call is released.
   StopStartupThread();
+  // The node the link's Init made goes while the targets it reports to are installed. A
+  // node left behind, stopped by DisableQZRPC, would be found by the next Init and never
+  // started again: a platform started anew would wait for a registration that never comes.
+  RPCSetup::Instance()->Uninit();
   InstallTargets(false);
   // The peripheral threads use sysfs and the log, not the business layer; they end
   // before anything is released.
