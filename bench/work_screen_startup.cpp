@@ -12,11 +12,6 @@
 // module's identification then counts as failed and is read three times, 4 s apart,
 // before the platform starts.
 
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QTimer>
@@ -30,13 +25,12 @@
 #include <string>
 #include <vector>
 
+#include "BenchProgram.h"
 #include "BenchSandbox.h"
 #include "SandboxSeed.h"
 #include "SimHarness.h"
 #include "main/GUI_Program.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
-
-extern char** environ;
 
 namespace {
 
@@ -74,20 +68,6 @@ struct Balance {
   bool identificationReads;            // the failed reads are expected
 };
 
-// The firmware files of the submodules in the resource folder beside the program, as
-// the run command places them, carrying the versions its simulator reports.
-void PlaceFirmware(const std::string& root, const std::string& self) {
-  const std::string folder = root + std::filesystem::path(self).parent_path().string() + "/resource/modules";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  for (const char* name : {"weighingModule_1.2.3.4", "levelingModule_2.0.7"}) {
-    if (FILE* file = std::fopen((folder + "/" + name + ".mot").c_str(), "w")) {
-      std::fputs("S00600004844521B\nS9030000FC\n", file);
-      std::fclose(file);
-    }
-  }
-}
-
 // The child: the program's sequence until the work page shows its first weight.
 int Child() {
   std::string failed;
@@ -114,54 +94,27 @@ int Child() {
 }
 
 // One run: the seconds since the spawn at which each phase's line came.
-std::map<std::string, double> Run(const char* self, const Balance& balance) {
+std::map<std::string, double> Run(const std::string& self, const Balance& balance) {
   std::map<std::string, double> seen;
   const std::string root = bench::MakeSandbox("belsora-bench-work");
   if (root.empty()) return seen;
-  PlaceFirmware(root, self);
+  bench::PlaceFirmware(root, self);
   {
     seriallink_test::SimProcess sim(root, "/dev/ttymxc2", "weighing", balance.simulator);
     (void)sim.Call("set_leveling", R"("data": "07000020400000")");
     (void)sim.Call("set_load", R"("grams": 100, "settle_ms": 0)");
-    int fds[2];
-    if (::pipe(fds) != 0) return seen;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    char child[] = "--child";
-    char* argv[] = {const_cast<char*>(self), child, nullptr};
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    pid_t pid = -1;
-    const auto start = Clock::now();
-    const int rc = ::posix_spawn(&pid, self, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-    if (rc == 0) {
-      std::string pending;
-      char buffer[65536];
-      pollfd p{fds[0], POLLIN, 0};
-      while (::poll(&p, 1, 150000) > 0) {
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
-        if (n <= 0) break;
-        const double at = std::chrono::duration<double>(Clock::now() - start).count();
-        pending.append(buffer, static_cast<size_t>(n));
-        for (size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
-          const std::string line = pending.substr(0, end);
-          pending.erase(0, end + 1);
-          for (const auto& phase : kPhases) {
-            if (line.find(phase.line) != std::string::npos) seen.emplace(phase.name, at);
-          }
-          for (const auto& phase : kReadPhases) {
-            if (line.find(phase.line) != std::string::npos) seen.emplace(phase.name, at);
-          }
-        }
+    bench::Child child(self);
+    (void)child.ReadUntil([&](const std::string& line, double at) {
+      for (const auto& phase : kPhases) {
+        if (line.find(phase.line) != std::string::npos) seen.emplace(phase.name, at);
       }
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-    }
-    ::close(fds[0]);
+      for (const auto& phase : kReadPhases) {
+        if (line.find(phase.line) != std::string::npos) seen.emplace(phase.name, at);
+      }
+      return false;  // until the child ends
+    });
+    (void)child.Wait();
   }
   std::error_code ec;
   std::filesystem::remove_all(root, ec);
@@ -178,7 +131,7 @@ void PrintRow(const char* name, std::vector<double>& list, const char* note) {
               *note ? "  " : "", note);
 }
 
-void Measure(const char* self, const Balance& balance) {
+void Measure(const std::string& self, const Balance& balance) {
   constexpr int kRuns = 3;
   std::map<std::string, std::vector<double>> times;
   for (int i = 0; i < kRuns; ++i) {
@@ -216,14 +169,10 @@ void Measure(const char* self, const Balance& balance) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--child") == 0) return Child();
-  char self[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return 1;
-  self[n] = '\0';
+  const std::string self = bench::SelfPath();
+  if (self.empty()) return 1;
   const Balance balances[] = {
-      {"As the run command starts it: firmware 1.2.3.4 with levelling module 2.0.7",
-       {"--version-text", "1.2.3.4", "--leveling", "207"},
-       false},
+      {"As the run command starts it: firmware 1.2.3.4 with levelling module 2.0.7", bench::RunCommandModule(), false},
       {"Without a levelling module: the identification is read three times, 4 s apart",
        {"--version-text", "1.2.3.4"},
        true},

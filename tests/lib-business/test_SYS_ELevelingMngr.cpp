@@ -11,6 +11,8 @@
 #include "balance/system/device/SYS_TrovanelleNetMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "system/exception/SYS_Exception.h"
+#include "system/timer/SYS_TimerScheduler.h"
 #include "weighing/WP_WeightMngr_C.h"
 
 using namespace BalanceBusiness;
@@ -195,6 +197,40 @@ TEST_F(Leveling, HardwareErrorEventsFollowTheRestriction) {
   UTL_DataOwner_C::Instance()->SetLastLevelingErrorStatus(SYS_LEVELING_ERROR_NONE);
   Ticks(5);
   EXPECT_EQ(events(), (std::vector<std::string>{"OnBalanceEvent 644", "OnBalanceEvent 30"}));
+}
+
+// At rest the poll pauses once it has reported; a change of the centre flag, the
+// hardware status or the restriction starts it again, other sensor bytes do not.
+TEST_F(Leveling, ThePollPausesAtRestAndResumesOnAChange) {
+  ASSERT_TRUE(PlatformCore::SYS_TimerScheduler_C::Instance()->Init());
+  auto paused = [] { return !leveling()->IsPolling(); };
+  leveling()->Init();
+  ASSERT_TRUE(Eventually(paused));
+  EXPECT_EQ(positionEvents(), std::vector<std::string>{"OnBalanceEvent 30"});
+  const uint8_t tilted[SYS_ELevelingMngr_C::kDataSize] = {0x03, 1, 2, 3, 4, 5, 6};
+  PlatformCore::WP_WeightMngr_C::Instance()->SetLevelingData(tilted);
+  EXPECT_FALSE(leveling()->IsPolling());
+
+  Sensor(false);
+  EXPECT_TRUE(leveling()->IsPolling());
+  ASSERT_TRUE(Eventually([&] { return positionEvents().size() == 2; }));
+  EXPECT_EQ(positionEvents().back(), "OnBalanceEvent 31");
+  ASSERT_TRUE(Eventually(paused));
+
+  // The error handler's levelling error, then its end.
+  ASSERT_EQ(PlatformCore::SYS_Exception_C::Instance()->PostException(1407, 1), 0u);
+  ASSERT_TRUE(Eventually([&] { return m_log.Calls("OnBalanceEvent 645").size() == 1; }));
+  ASSERT_TRUE(Eventually(paused));
+  ASSERT_EQ(PlatformCore::SYS_Exception_C::Instance()->PostException(1407, 0), 0u);
+  ASSERT_TRUE(Eventually([&] { return m_log.Calls("OnBalanceEvent 644").size() == 1; }));
+  ASSERT_TRUE(Eventually(paused));
+
+  m_log.Clear();
+  Restriction(1, 0);
+  ASSERT_TRUE(Eventually([&] { return positionEvents() == std::vector<std::string>{"OnBalanceEvent 31"}; }));
+  EXPECT_TRUE(Eventually(paused));
+  SYS_ELevelingMngr_C::Uninit();
+  PlatformCore::SYS_TimerScheduler_C::Uninit();
 }
 
 TEST_F(Leveling, PollSettingsChangeAndGettersOnTheirOwnThreads) {

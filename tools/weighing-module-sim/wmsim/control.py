@@ -455,7 +455,7 @@ class Commands:
         self._last_stats = (t, out_bytes)
         return {"events": counts, "link": link, "backlog": sim.link.backlog,
                 "paused": sim.link.paused, "paced": sim.link.paced,
-                "bytes_per_second": rate, "records": sim.record_count, "mono": t,
+                "bytes_per_second": rate, "records": sim.record_count, "lines": sim.lines_sent, "mono": t,
                 "uptime": t - sim.start_mono}
 
     def state(self):

@@ -193,6 +193,7 @@ class Simulator:
         self.immediate_on = False
         self.immediate_timer = None
         self.record_count = 0
+        self.lines_sent = 0  # queued for the line, weight records among them
         self.latency_tag = None
         self.standby = False
         self.force_stream = False
@@ -488,6 +489,8 @@ class Simulator:
         ev = self.record("out", kind, line=text if len(text) <= 400 else text[:400], **fields)
         if not self.link.send(data, ev, droppable):
             ev["dropped"] = True
+        else:
+            self.lines_sent += 1
         return ev
 
     def send_text(self, text, **fields):

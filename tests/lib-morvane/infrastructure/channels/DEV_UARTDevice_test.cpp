@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/eventfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -217,6 +218,88 @@ TEST_F(PtyPair, LinesInAndOut) {
       "S S      12.34 g\r\n\x02\x03"
       "end\n";
   EXPECT_EQ(readMaster(expected.size()), expected);
+}
+
+// Whole lines: a part of a line does not wake a reader, and the bytes that canonical
+// input would take as editing or signal characters still pass as data.
+TEST_F(PtyPair, LineInputWakesOnceTheLineHasEnded) {
+  DEV_UARTDevice_C device(kNode);
+  ASSERT_TRUE(device.Init());
+  DEV_UART_tTransmissionParam params = raw();
+  ASSERT_TRUE(device.SetDeviceParam(&params));
+  ASSERT_TRUE(device.SetLineInput(true));
+  struct termios t {};
+  ASSERT_EQ(::tcgetattr(slave, &t), 0);
+  EXPECT_EQ(t.c_lflag & (ECHO | ISIG | IEXTEN), 0u);
+
+  const std::string first = "RPC AB\x7f\x15\x04\x17\x12\x16\x03\x1a\x1c\x08";
+  ASSERT_EQ(::write(master, first.data(), first.size()), static_cast<ssize_t>(first.size()));
+  EXPECT_EQ(device.WaitForInput(200), DEV_UARTDevice_C::Wait::kTimeout);
+  char buffer[256] = {};
+  EXPECT_EQ(device.ReceiveData(buffer, sizeof buffer - 1), 0);
+  ASSERT_EQ(::write(master, "CD\r\nS S 1\r", 10), 10);  // only LF ends a line
+  ASSERT_EQ(device.WaitForInput(5000), DEV_UARTDevice_C::Wait::kInput);
+  // What the port hands over within a few seconds, until there are that many bytes.
+  auto receive = [&](size_t want) {
+    std::string got;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (got.size() < want && std::chrono::steady_clock::now() < deadline) {
+      const int n = device.ReceiveData(buffer, sizeof buffer - 1);
+      if (n > 0) got.append(buffer, static_cast<size_t>(n));
+      if (n <= 0) (void)device.WaitForInput(100);
+    }
+    return got;
+  };
+  EXPECT_EQ(receive(first.size() + 4), first + "CD\r\n");
+  EXPECT_EQ(device.WaitForInput(200), DEV_UARTDevice_C::Wait::kTimeout);
+  ASSERT_EQ(::write(master, "\n", 1), 1);
+  EXPECT_EQ(receive(7), "S S 1\r\n");
+
+  ASSERT_TRUE(device.SetLineInput(false));
+  ASSERT_EQ(::tcgetattr(slave, &t), 0);
+  EXPECT_EQ(t.c_lflag, 0u);
+  ASSERT_EQ(::write(master, "AB", 2), 2);
+  EXPECT_EQ(receive(2), "AB");
+  EXPECT_TRUE(device.CloseDevice());
+  EXPECT_FALSE(device.SetLineInput(true));
+}
+
+TEST_F(PtyPair, WaitForLineReportsEachLineOnceAndAHangUpOnEveryCall) {
+  DEV_UARTDevice_C device(kNode);
+  ASSERT_TRUE(device.Init());
+  DEV_UART_tTransmissionParam params = raw();
+  ASSERT_TRUE(device.SetDeviceParam(&params));
+  ASSERT_TRUE(device.SetLineInput(true));
+  const int wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  ASSERT_GE(wake, 0);
+  ASSERT_EQ(::write(master, "S S", 3), 3);
+  EXPECT_EQ(device.WaitForLine(200, wake), DEV_UARTDevice_C::Wait::kTimeout);
+  ASSERT_EQ(::write(master, " 1\r\nSI\r\n", 9), 9);
+  EXPECT_EQ(device.WaitForLine(5000, wake), DEV_UARTDevice_C::Wait::kInput);
+  EXPECT_EQ(device.GetAvailableCommandData(), 1);  // one line a read
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (device.GetAvailableCommandData() < 2 && std::chrono::steady_clock::now() < deadline)
+    (void)device.WaitForLine(100, wake);
+  EXPECT_EQ(device.GetAvailableCommandData(), 2);  // none left
+  EXPECT_EQ(device.WaitForLine(200, wake), DEV_UARTDevice_C::Wait::kTimeout);
+  const uint64_t one = 1;
+  ASSERT_EQ(::write(wake, &one, sizeof one), static_cast<ssize_t>(sizeof one));
+  EXPECT_EQ(device.WaitForLine(5000, wake), DEV_UARTDevice_C::Wait::kWoken);
+  uint64_t count = 0;
+  ASSERT_EQ(::read(wake, &count, sizeof count), static_cast<ssize_t>(sizeof count));
+
+  // Opened anew, perhaps under the same number, the port is watched again.
+  ASSERT_TRUE(device.CloseDevice());
+  ASSERT_TRUE(device.ConnectDevice());
+  ASSERT_TRUE(device.SetLineInput(true));
+  ASSERT_EQ(::write(master, "S\r\n", 3), 3);
+  EXPECT_EQ(device.WaitForLine(5000, wake), DEV_UARTDevice_C::Wait::kInput);
+
+  ::close(master);
+  master = -1;
+  EXPECT_EQ(device.WaitForLine(5000, wake), DEV_UARTDevice_C::Wait::kHangUp);
+  EXPECT_EQ(device.WaitForLine(5000, wake), DEV_UARTDevice_C::Wait::kHangUp);
+  ::close(wake);
 }
 
 TEST_F(PtyPair, ReadDataWaitsItsTimeLimit) {

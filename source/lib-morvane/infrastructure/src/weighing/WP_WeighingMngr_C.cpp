@@ -98,11 +98,19 @@ void WP_WeighingMngr_C::HandleWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight)
   auto* queue = GetMessageQueue();
   if (queue == nullptr) return;
   // The record travels with its message: a thread that is late still hands on every
-  // weight once, in the order they came.
+  // weight once, in the order they came. The message goes out after the slot's lock is
+  // let go: the thread it wakes takes that lock first thing.
+  unsigned slot = 0;
+  {
+    std::lock_guard<std::mutex> lock(m_slotMutex);
+    slot = m_nextSlot;
+    m_slots[slot] = weight;
+    m_nextSlot = (slot + 1) % kWeightSlots;
+  }
+  if (queue->SendMsgEvent(kMsgWeight, slot) == 1) return;
+  // Refused (the queue is full): the next weight takes the slot again.
   std::lock_guard<std::mutex> lock(m_slotMutex);
-  const unsigned slot = m_nextSlot;
-  m_slots[slot] = weight;
-  if (queue->SendMsgEvent(kMsgWeight, slot) == 1) m_nextSlot = (slot + 1) % kWeightSlots;
+  if (m_nextSlot == (slot + 1) % kWeightSlots) m_nextSlot = slot;
 }
 
 void WP_WeighingMngr_C::HandleImmediateWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) {

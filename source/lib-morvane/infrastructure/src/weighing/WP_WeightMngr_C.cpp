@@ -9,6 +9,7 @@
 
 namespace PlatformCore {
 namespace {
+std::atomic<WP_WeightMngr_C::LevelingListener> g_levelingListener{nullptr};
 constexpr const char* kSrc = "source/lib-morvane/infrastructure/src/weighing/WP_WeightMngr_C";
 std::mutex g_instanceMutex;
 // Read on every weight: tested without the lock first.
@@ -82,10 +83,17 @@ Utilities::WP_WEIGHT_tWeight WP_WeightMngr_C::CopyImmediateWeight() {
   return m_immediate;
 }
 
+void WP_WeightMngr_C::SetLevelingListener(LevelingListener listener) { g_levelingListener.store(listener); }
+
 void WP_WeightMngr_C::SetLevelingData(const unsigned char* data) {
   if (data == nullptr) return;
-  std::lock_guard<std::mutex> lock(m_levelingMutex);
-  std::memcpy(m_leveling, data, sizeof m_leveling);
+  bool changed = false;
+  {
+    std::lock_guard<std::mutex> lock(m_levelingMutex);
+    changed = m_leveling[0] != data[0];
+    std::memcpy(m_leveling, data, sizeof m_leveling);
+  }
+  if (LevelingListener listener = g_levelingListener.load(); changed && listener != nullptr) listener();
 }
 
 void WP_WeightMngr_C::GetLevelingData(unsigned char* data) {

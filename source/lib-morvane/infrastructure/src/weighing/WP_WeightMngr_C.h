@@ -54,6 +54,10 @@ class WP_WeightMngr_C : public Utilities::UTL_ObserverManager_C {
   Utilities::WP_WEIGHT_tWeight CopyImmediateWeight();
   void SetLevelingData(const unsigned char* data);
   void GetLevelingData(unsigned char* data);
+  // Called on the setter's thread when the first byte of the levelling data (the
+  // module's status byte with the centre flag) changes; one listener, null for none.
+  using LevelingListener = void (*)();
+  static void SetLevelingListener(LevelingListener listener);
   void SetAutoTareStatus(bool waiting) { m_autoTare.store(waiting); }
   bool GetAutoTareStatus() const { return m_autoTare.load(); }
   // Value 1 hands on the stored raw weight.

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "balance/system/core/SYS_CallRecorder.h"
+#include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_DataOwner.h"
@@ -356,6 +357,7 @@ void SYS_ErrorHandler_C::HandleErrorCodeState(uint32_t code, const SYS_Exception
     case SYS_ERROR_HANDLER_LEVELING:
       owner->SetLastLevelingErrorStatus(
           static_cast<SYS_Leveling_Error_Status_E>(ExceptionToLevelingErrorStatus(exception) ? 1 : 0));
+      SYS_ELevelingMngr_C::Wake();  // its poll may be paused
       break;
     default:
       break;

@@ -57,6 +57,7 @@ void SYS_ELevelingMngr_C::Retire(SYS_ELevelingMngr_C* manager) {
   {
     std::lock_guard<std::mutex> lock(manager->m_mutex);
     manager->m_timer = nullptr;
+    manager->m_polling = false;
   }
   static auto* retired = new std::vector<std::unique_ptr<SYS_ELevelingMngr_C>>();
   static std::mutex retiredMutex;
@@ -92,12 +93,48 @@ void SYS_ELevelingMngr_C::Init() {
     m_level = (data[0] & kCentreFlag) != 0;
   }
   UpdateNotificationStatus(false);
+  PlatformCore::WP_WeightMngr_C::SetLevelingListener(&SYS_ELevelingMngr_C::Wake);
   std::lock_guard<std::mutex> lock(m_mutex);
   m_timer->Start(kPollMs, true);
+  m_polling = true;
 }
 
 void SYS_ELevelingMngr_C::On_Timer(const PlatformCore::SYS_Timer_C* timer) {
-  if (timer != nullptr && timer == m_timer) UpdateNotificationStatus(false);
+  unsigned wakes = 0;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (timer == nullptr || timer != m_timer) return;
+    wakes = m_wakes;
+  }
+  UpdateNotificationStatus(false);
+  std::lock_guard<std::mutex> lock(m_mutex);
+  // Stopped from its own expiry: the scheduler allows it and the next Wake starts it.
+  if (m_settled && wakes == m_wakes && m_polling && m_timer == timer) {
+    m_timer->Stop();
+    m_polling = false;
+  }
+}
+
+void SYS_ELevelingMngr_C::Wake() {
+  SYS_ELevelingMngr_C* manager = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
+    manager = g_instance;
+  }
+  if (manager != nullptr) manager->Resume();
+}
+
+void SYS_ELevelingMngr_C::Resume() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  ++m_wakes;
+  if (m_polling || m_timer == nullptr) return;
+  m_timer->Start(kPollMs, true);
+  m_polling = true;
+}
+
+bool SYS_ELevelingMngr_C::IsPolling() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_polling;
 }
 
 void SYS_ELevelingMngr_C::On_NVDataChange(uint16_t id) {
@@ -108,6 +145,7 @@ void SYS_ELevelingMngr_C::On_NVDataChange(uint16_t id) {
     m_counter = 0;
   }
   UpdateNotificationStatus(true);
+  Resume();
 }
 
 void SYS_ELevelingMngr_C::SetLevelAdjustCommand(uint16_t command) {
@@ -116,6 +154,7 @@ void SYS_ELevelingMngr_C::SetLevelAdjustCommand(uint16_t command) {
     if (command == 71 || command == 73) m_inAdjustment = true;
     if (command == 76 || command == 79) m_inAdjustment = false;
   }
+  Resume();
   SYS_PendingCalls::SetLevelingCommand(command);
 }
 
@@ -177,12 +216,20 @@ void SYS_ELevelingMngr_C::NotifyStatus() {
 
 void SYS_ELevelingMngr_C::UpdateNotificationStatus(bool force) {
   auto* owner = UTL_DataOwner_C::Instance();
-  if (owner->IsInterruptiveErrorOccured()) return;
+  if (owner->IsInterruptiveErrorOccured()) {
+    // Polled on until the error is gone: what changed meanwhile is handled then.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_settled = false;
+    return;
+  }
   const uint32_t status = static_cast<uint32_t>(owner->GetLastLevelingErrorStatus());
   const uint32_t restriction = GetELevelingRestrictionSetting();
   // Read before the lock: the read takes the state machine's number and this lock.
   uint8_t data[kDataSize];
   GetLevelingData(data);
+  // During start-up the readings are the fixed level bytes; the real ones follow it.
+  const SYS_SystemState_E state = SYS_StateMachine_C::Instance()->GetSystemState();
+  const bool startup = state == SYS_STATE_NONE || state == SYS_STATE_STARTUP;
   Actions actions;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -194,6 +241,7 @@ void SYS_ELevelingMngr_C::UpdateNotificationStatus(bool force) {
       NotifyPositionStatusLocked(restriction, actions);
       m_hardwareStatus = 0;
     }
+    m_settled = !startup && (status != 0 || m_notified);
   }
   // Asks the module to end the procedure; its end comes on the balance-state thread.
   if (actions.cancel) SYS_BalanceProcedureMngr_C::Instance()->DoCancel();

@@ -5,6 +5,11 @@
 // the restriction blocks weighing cancels the running procedure and switches
 // automatic tare off.
 //
+// Once a poll finds everything reported and nothing that could change its outcome
+// pending, the poll pauses, so that a balance at rest is not woken five times a
+// second; a change of what it reads (the centre flag, the hardware status, the
+// restriction, an adjustment command) starts it again: Wake.
+//
 // One mutex guards the levelling state; the poll, the settings change and the getters
 // take it. Balance events, DoCancel and the automatic-tare switch run without it.
 
@@ -46,6 +51,10 @@ class SYS_ELevelingMngr_C : public PlatformCore::SYS_TimerObserver_I, public SYS
   uint32_t GetELevelingRestrictionSetting();
   void NotifyStatus();
   void UpdateNotificationStatus(bool force);
+  // Resumes a paused poll; any thread. Nothing before Init or after Uninit.
+  static void Wake();
+  // Whether the poll timer runs (tests).
+  bool IsPolling();
 
  private:
   static void Retire(SYS_ELevelingMngr_C* manager);
@@ -54,6 +63,7 @@ class SYS_ELevelingMngr_C : public PlatformCore::SYS_TimerObserver_I, public SYS
   // With m_mutex held; what to do once it is released goes into actions.
   void NotifyHardwareErrorLocked(uint32_t status, bool force, uint32_t restriction, Actions& actions);
   void NotifyPositionStatusLocked(uint32_t restriction, Actions& actions);
+  void Resume();
 
   std::mutex m_mutex;
   // Borrowed from the timer pool: handing it back waits for a poll still under way.
@@ -65,6 +75,11 @@ class SYS_ELevelingMngr_C : public PlatformCore::SYS_TimerObserver_I, public SYS
   uint8_t m_counter{0};
   bool m_inAdjustment{false};
   bool m_automaticTare{false};
+  // The poll timer runs; the last poll found nothing left to do; wake-ups so far, so
+  // that a poll that ran while one came does not pause.
+  bool m_polling{false};
+  bool m_settled{false};
+  unsigned m_wakes{0};
   std::atomic<bool> m_subscribed{false};
 };
 

@@ -273,6 +273,11 @@ void DEV_LoadCellDevice_C::ApplyLineSettings(DEV_UARTDevice_C& device) {
   params.stopBit = DEV_UART_STOPBIT_1;
   params.handShake = DEV_UART_HANDSHAKE_XONXOFF;
   (void)device.SetDeviceParam(&params);
+  // The module's traffic is lines: the thread wakes once per line, not per chunk of
+  // one (a line of a weight comes in three on the simulator's pty, and in more on a
+  // UART, which hands over what its receive FIFO held). Left raw if the port refuses:
+  // the line queue assembles lines from any chunks.
+  (void)device.SetLineInput(true);
 }
 
 void DEV_LoadCellDevice_C::Pass() {
@@ -309,7 +314,8 @@ void DEV_LoadCellDevice_C::Pass() {
     // interval (its time-outs count them); with none the wait has no end of its own.
     // A command queued meanwhile wakes the thread through the descriptor.
     const int wait = CommandWorkDue() ? kLoopIntervalMs : -1;
-    const auto waited = device->WaitForInput(wait, m_wakeFd);
+    const auto waited =
+        device->IsLineInput() ? device->WaitForLine(wait, m_wakeFd) : device->WaitForInput(wait, m_wakeFd);
     DrainWake();
     if (waited == DEV_UARTDevice_C::Wait::kInput || waited == DEV_UARTDevice_C::Wait::kHangUp)
       lines = device->GetAvailableCommandData();

@@ -5,6 +5,7 @@
 #include <asm/termbits.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -87,6 +88,7 @@ DEV_UARTDevice_C::~DEV_UARTDevice_C() {
   // The system closes every port first; a descriptor still open is not leaked.
   int fd = m_serial_port.exchange(-1);
   if (fd >= 0) ::close(fd);
+  if (m_epoll >= 0) ::close(m_epoll);
 }
 
 bool DEV_UARTDevice_C::Init() {
@@ -104,6 +106,7 @@ bool DEV_UARTDevice_C::CloseDevice() {
   std::lock_guard<std::mutex> lock(m_mutex);
   int fd = m_serial_port.exchange(-1);
   if (fd >= 0) ::close(fd);
+  m_openings.fetch_add(1);
   SetState(DEV_STATE_NOT_CONNECTED);
   return true;
 }
@@ -142,6 +145,7 @@ bool DEV_UARTDevice_C::ConnectDevice() {
   }
   m_openErrors.Reset();
   m_serial_port.store(fd);
+  m_openings.fetch_add(1);
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Open serial port ok %s", GetDeviceNodeName());
   SetState(DEV_STATE_CONNECTED);
   return true;
@@ -186,6 +190,27 @@ bool DEV_UARTDevice_C::SetDeviceParam(const void* parameters) {
   }
   (void)FlushAllBuffer();
   return true;
+}
+
+bool DEV_UARTDevice_C::SetLineInput(bool on) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  const int fd = m_serial_port.load();
+  if (fd < 0) return false;
+  struct termios2 settings {};
+  if (ioctlRetry(fd, TCGETS2, &settings) < 0) return false;
+  m_lineInput.store(on);
+  if (on) {
+    settings.c_lflag = ICANON;  // no ECHO, ISIG or IEXTEN
+    // Disabled, so the byte is data; LF alone ends a line. A CR does not: the reader
+    // would wake at the CR of a CR LF and find the LF not yet there.
+    for (const int slot : {VINTR, VQUIT, VERASE, VKILL, VEOF, VEOL, VEOL2, VSUSP, VREPRINT, VDISCARD, VWERASE, VLNEXT})
+      settings.c_cc[slot] = 0;
+  } else {
+    settings.c_lflag = 0;
+    settings.c_cc[VMIN] = 0;
+    settings.c_cc[VTIME] = 0;
+  }
+  return ioctlRetry(fd, TCSETS2, &settings) == 0;
 }
 
 bool DEV_UARTDevice_C::setTimeouts(unsigned readTotal, unsigned readPerByte, unsigned writeTotal,
@@ -252,6 +277,10 @@ int DEV_UARTDevice_C::ReceiveData(char* buffer, unsigned size) {
   std::lock_guard<std::mutex> lock(m_mutex);
   const int fd = m_serial_port.load();
   if (fd < 0) return 0;
+  // With whole lines, a read that finds none waits for the terminal driver's work on
+  // the port to end, which is still finishing the line just read: asked first.
+  int waiting = 1;
+  if (m_lineInput.load() && ::ioctl(fd, TIOCINQ, &waiting) == 0 && waiting == 0) return 0;
   ssize_t n;
   do {
     n = ::read(fd, buffer, size);
@@ -372,6 +401,58 @@ DEV_UARTDevice_C::Wait DEV_UARTDevice_C::WaitForInput(int timeoutMs, int wakeFd)
   }
   if (wakeFd >= 0 && (fds[wakeIndex].revents & POLLIN)) return Wait::kWoken;
   return Wait::kTimeout;
+}
+
+}  // namespace PlatformCore
+
+namespace PlatformCore {
+
+DEV_UARTDevice_C::Wait DEV_UARTDevice_C::WaitForLine(int timeoutMs, int wakeFd) {
+  const unsigned opening = m_openings.load();
+  const int fd = m_serial_port.load();
+  if (fd < 0) return WaitForInput(timeoutMs, wakeFd);
+  if (m_epoll < 0) m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
+  if (m_epoll < 0) return WaitForInput(timeoutMs, wakeFd);
+  if (fd != m_epollPort || opening != m_epollOpening) {
+    // A port opened anew (perhaps under the old number): a closed one has left the set
+    // by itself.
+    if (m_epollPort >= 0) (void)::epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_epollPort, nullptr);
+    m_epollPort = -1;
+    m_epollOpening = opening;
+    epoll_event port{};
+    port.events = EPOLLIN | EPOLLET;
+    port.data.fd = fd;
+    if (::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &port) != 0) return WaitForInput(timeoutMs, wakeFd);
+    m_epollPort = fd;
+    m_hungUp = false;
+  }
+  if (m_hungUp) return Wait::kHangUp;
+  if (wakeFd != m_epollWake) {
+    if (m_epollWake >= 0) (void)::epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_epollWake, nullptr);
+    m_epollWake = -1;
+    epoll_event wake{};
+    wake.events = EPOLLIN;
+    wake.data.fd = wakeFd;
+    if (wakeFd >= 0 && ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, wakeFd, &wake) == 0) m_epollWake = wakeFd;
+  }
+  epoll_event events[2];
+  int rc;
+  do {
+    rc = ::epoll_wait(m_epoll, events, 2, timeoutMs);
+  } while (rc < 0 && errno == EINTR);
+  Wait result = Wait::kTimeout;
+  for (int i = 0; i < rc; ++i) {
+    if (events[i].data.fd == fd) {
+      if (events[i].events & (EPOLLHUP | EPOLLERR)) {
+        m_hungUp = true;
+        return Wait::kHangUp;
+      }
+      result = Wait::kInput;
+    } else if (result == Wait::kTimeout) {
+      result = Wait::kWoken;
+    }
+  }
+  return result;
 }
 
 }  // namespace PlatformCore

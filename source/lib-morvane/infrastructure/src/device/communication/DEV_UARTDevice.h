@@ -54,6 +54,13 @@ class DEV_UARTDevice_C : public DEV_DeviceBase_C {
   bool DestoryDevice() override;
   // parameters points at a DEV_UART_tTransmissionParam.
   bool SetDeviceParam(const void* parameters) override;
+  // Whole lines on (after SetDeviceParam) or off: the terminal driver gathers the bytes
+  // of a line and wakes a reader once the line has ended with LF, not on every chunk the
+  // port hands over. Every editing and signal character is off and nothing is echoed or
+  // translated, so the bytes still pass as they came; a read returns at most one line
+  // (or the first part of a long one). False without an open port or when the port
+  // refuses.
+  bool SetLineInput(bool on);
   bool setTimeouts(unsigned readTotal, unsigned readPerByte, unsigned writeTotal, unsigned writePerByte) override;
   bool SendRawData(const char* data, int length) override;
   bool SendData(const std::string& text) override;
@@ -75,6 +82,12 @@ class DEV_UARTDevice_C : public DEV_DeviceBase_C {
   // caller must not poll again at once), kTimeout otherwise or without open port.
   enum class Wait { kInput, kWoken, kTimeout, kHangUp };
   [[nodiscard]] Wait WaitForInput(int timeoutMs, int wakeFd = -1);
+  // As WaitForInput, for a port with whole lines on, and for one thread: kInput once a
+  // line has ended since the last call. Unlike poll it does not look at the port when
+  // nothing came, which would wait for the terminal driver's own work still finishing
+  // the line just read; a hang-up, once seen, is reported on every call.
+  [[nodiscard]] Wait WaitForLine(int timeoutMs, int wakeFd);
+  bool IsLineInput() const { return m_lineInput.load(); }
 
  private:
   enum class Flush { kRead, kWrite, kAll };
@@ -83,6 +96,14 @@ class DEV_UARTDevice_C : public DEV_DeviceBase_C {
 
   // Atomic: ReadData and GetControlModeStatus read them without the mutex.
   std::atomic<int> m_serial_port{-1};
+  std::atomic<bool> m_lineInput{false};
+  // WaitForLine's set: the port (edge-triggered) and the wake-up descriptor it watches.
+  int m_epoll{-1};
+  int m_epollPort{-1};
+  unsigned m_epollOpening{0};
+  std::atomic<unsigned> m_openings{0};  // counts the ports opened and closed
+  int m_epollWake{-1};
+  bool m_hungUp{false};
   std::atomic<unsigned> m_readTotalTimeout{100};
   std::atomic<unsigned> m_readPerByteTimeout{10};
   std::atomic<unsigned> m_writeTotalTimeout{100};
