@@ -33,8 +33,10 @@ Item {
 
         function tap(page, name) {
             const item = part(page, name)
-            // Rows place their keys when the window is next polished.
-            wait(20)
+            // Rows place their keys when they are next polished: a tap before that lands
+            // on whichever key still lies at the row's start.
+            if (item.parent)
+                waitForItemPolished(item.parent, 5000)
             mouseClick(item)
         }
 
