@@ -536,15 +536,15 @@ TEST_F(Application, DifferentialWeighingTakesAnInitialAndAFinalWeight) {
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place treated sample 1 and accept")));
     ASSERT_TRUE(Place(screen, kFinal, Grams(kFinal)));
     ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    // Both columns and the difference in the title.
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u03b4  = ") + Grams(kInitial - kFinal)))
+    // Both columns and the difference, final less initial, in the title.
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u03b4  = ") + Grams(kFinal - kInitial)))
         << screen.Where(QStringLiteral("the difference"));
     EXPECT_TRUE(screen.Sees(Grams(kInitial)));
     EXPECT_TRUE(screen.Sees(Grams(kFinal)));
     // The difference in the title opens the sample's result.
     ASSERT_TRUE(screen.Press(QStringLiteral("titleCenterRight")));
     ASSERT_TRUE(screen.WaitForPage(527)) << screen.Where(QStringLiteral("the result"));
-    EXPECT_TRUE(screen.WaitForText(Grams(kInitial - kFinal))) << screen.Where(QStringLiteral("the difference"));
+    EXPECT_TRUE(screen.WaitForText(Grams(kFinal - kInitial))) << screen.Where(QStringLiteral("the difference"));
     EXPECT_TRUE(screen.Sees(Grams(kInitial))) << screen.Where(QStringLiteral("the initial weight"));
   });
 }
