@@ -1,15 +1,22 @@
 // The activity selection area as its user meets it: pulled in from the fly-in handle of
 // the work screen, every application chosen by its tile, the adjustments and routine
-// tests started from theirs; the handle only where it belongs and inactive while the
-// host holds the keys; the area closed by Home and by a message raised over it.
+// tests started from theirs; the handle only where it belongs, inactive while the host
+// holds the keys and after a logout; the area closed by Home and by a message raised over
+// it; the tiles of what the user's group may not run not offered.
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
 #include <algorithm>
 #include <string>
 
 #include "JourneyHarness.h"
+#include "UserSteps.h"
 
 namespace {
 
@@ -168,6 +175,89 @@ TEST_F(Journey, EachRoutineTestStartedFromItsTileReachesItsFirstStep) {
       ASSERT_TRUE(screen.WaitForPage(24));
     }
   });
+}
+
+// With user management on, the handle rests on the login page after a logout and is
+// active again once a user has logged in.
+TEST_F(Journey, TheHandleRestsAfterALogoutUntilTheNextUserLogsIn) {
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(SwitchUserManagementOn(screen));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(kHandle); }, 30s));
+    ASSERT_NO_FATAL_FAILURE(LogOut(screen));
+    EXPECT_FALSE(AreaOpen(screen));
+    QString why;
+    EXPECT_FALSE(screen.CanPress(kHandle, &why)) << "the handle on the login page";
+    ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Administrator"), QString()));
+    EXPECT_TRUE(WaitUntil([&] { return screen.CanPress(kHandle); }, 30s))
+        << screen.Where(QStringLiteral("the handle active after the login"));
+    EXPECT_TRUE(OpenTheArea(screen));
+  });
+}
+
+// What QML would send for a tile, as if one were pressed.
+void PressTileFromQml(Screen& screen, int key) {
+  OnGui([&] {
+    QQmlEngine* engine = qmlEngine(screen.Window()->contentItem());
+    if (engine == nullptr) engine = qmlEngine(screen.Window());
+    ASSERT_NE(engine, nullptr);
+    QQmlExpression press(engine->rootContext(), nullptr,
+                         QStringLiteral("ActivityAreaData.appSelectionKeyPress(%1)").arg(key));
+    (void)press.evaluate();
+    EXPECT_FALSE(press.hasError()) << press.error().toString().toStdString();
+  });
+}
+
+// A group that may not run piece counting: its user finds no counting tile, and a press
+// for it that QML still sent is refused.
+TEST_F(Journey, AnApplicationTheGroupMayNotRunIsNotOfferedAndItsPressIsRefused) {
+  constexpr int kCounting = 1;
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(SwitchUserManagementOn(screen));
+    ASSERT_NO_FATAL_FAILURE(OpenUserManagement(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Groups")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Groups")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Operator")));
+    ASSERT_TRUE(screen.WaitForPage(240));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Run applications")));
+    ASSERT_TRUE(screen.WaitForPage(242));
+    ASSERT_TRUE(Ticked(screen, QStringLiteral("Counting"))) << screen.Where(QStringLiteral("the right as it is"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Counting")));
+    EXPECT_TRUE(WaitUntil([&] { return !Ticked(screen, QStringLiteral("Counting")); }, 5s))
+        << screen.Where(QStringLiteral("the right's box cleared"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(240));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(218));
+
+    // A user of that group, without a password.
+    ASSERT_TRUE(screen.Press(QStringLiteral("Users")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Users")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+"
+    ASSERT_TRUE(screen.WaitForPage(234));
+    ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("Olga")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+    ASSERT_TRUE(screen.WaitForPage(235));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Operator")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+    ASSERT_TRUE(screen.WaitForPage(236));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(218));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Olga")));
+
+    ASSERT_NO_FATAL_FAILURE(LogOut(screen));
+    ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Olga"), QString()));
+    ASSERT_TRUE(OpenTheArea(screen));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Weighing")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Check\nweighing")));
+    EXPECT_FALSE(screen.Sees(QStringLiteral("Counting"))) << screen.Where(QStringLiteral("the counting tile"));
+
+    PressTileFromQml(screen, kCounting);
+    // Refused: the area stays open over the weighing page.
+    EXPECT_TRUE(AreaOpen(screen));
+    EXPECT_FALSE(WaitUntil([&] { return screen.Page() == 25; }, 3s)) << "piece counting started";
+    EXPECT_EQ(screen.Page(), 24);
+  });
+  EXPECT_EQ(LoggedTimes(Root(), "appSelectionKeyPress: key 1 not offered or not allowed"), 1);
 }
 
 }  // namespace
