@@ -79,6 +79,28 @@ void OpenUserManagement(Screen& screen) {
   ASSERT_TRUE(screen.WaitForPage(218));
 }
 
+void OpenGroup(Screen& screen, const QString& group) {
+  ASSERT_TRUE(screen.Press(QStringLiteral("Groups")));
+  ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Groups")));
+  ASSERT_TRUE(screen.Press(group));
+  ASSERT_TRUE(screen.WaitForPage(240));
+  ASSERT_TRUE(screen.WaitForText(QStringLiteral("Group name")));
+}
+
+void ClearRight(Screen& screen, const QString& row) {
+  ASSERT_TRUE(Ticked(screen, row)) << screen.Where(QStringLiteral("the right as it is"));
+  ASSERT_TRUE(screen.Press(row));
+  EXPECT_TRUE(WaitUntil([&] { return !Ticked(screen, row); }, 5s))
+      << screen.Where(QStringLiteral("the right's box cleared"));
+}
+
+void StartNewUser(Screen& screen) {
+  ASSERT_TRUE(screen.Press(QStringLiteral("Users")));
+  ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Users")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+"
+  ASSERT_TRUE(screen.WaitForPage(234));
+}
+
 void LogOut(Screen& screen) {
   screen.Key(Qt::Key_Home);
   ASSERT_TRUE(screen.WaitForPage(24));

@@ -26,6 +26,12 @@ void OpenSettings(Screen& screen);
 void SwitchUserManagementOn(Screen& screen);
 // The user management menu from the work page.
 void OpenUserManagement(Screen& screen);
+// A group's settings page from the user management menu's Groups tab.
+void OpenGroup(Screen& screen, const QString& group);
+// A right ticked in its row, cleared by a tap on it.
+void ClearRight(Screen& screen, const QString& row);
+// The first page of a new user from the user management menu's Users tab.
+void StartNewUser(Screen& screen);
 // Logged out through the activity area that flies in over the work page.
 void LogOut(Screen& screen);
 // A user's tile on the login page, the password typed on its page (none when empty),

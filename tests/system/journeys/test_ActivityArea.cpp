@@ -214,26 +214,17 @@ TEST_F(Journey, AnApplicationTheGroupMayNotRunIsNotOfferedAndItsPressIsRefused) 
   Run([&](Screen& screen) {
     ASSERT_NO_FATAL_FAILURE(SwitchUserManagementOn(screen));
     ASSERT_NO_FATAL_FAILURE(OpenUserManagement(screen));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Groups")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Groups")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Operator")));
-    ASSERT_TRUE(screen.WaitForPage(240));
+    ASSERT_NO_FATAL_FAILURE(OpenGroup(screen, QStringLiteral("Operator")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Run applications")));
     ASSERT_TRUE(screen.WaitForPage(242));
-    ASSERT_TRUE(Ticked(screen, QStringLiteral("Counting"))) << screen.Where(QStringLiteral("the right as it is"));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Counting")));
-    EXPECT_TRUE(WaitUntil([&] { return !Ticked(screen, QStringLiteral("Counting")); }, 5s))
-        << screen.Where(QStringLiteral("the right's box cleared"));
+    ASSERT_NO_FATAL_FAILURE(ClearRight(screen, QStringLiteral("Counting")));
     ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
     ASSERT_TRUE(screen.WaitForPage(240));
     ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
     ASSERT_TRUE(screen.WaitForPage(218));
 
     // A user of that group, without a password.
-    ASSERT_TRUE(screen.Press(QStringLiteral("Users")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Users")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+"
-    ASSERT_TRUE(screen.WaitForPage(234));
+    ASSERT_NO_FATAL_FAILURE(StartNewUser(screen));
     ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("Olga")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
     ASSERT_TRUE(screen.WaitForPage(235));

@@ -26,24 +26,14 @@ TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupM
     EXPECT_TRUE(screen.Sees(QStringLiteral("User management - General")));
 
     // The operators may not run tests from now on: the right toggled where it is shown.
-    ASSERT_TRUE(screen.Press(QStringLiteral("Groups")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Groups")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Operator")));
-    ASSERT_TRUE(screen.WaitForPage(240));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Group name")));
+    ASSERT_NO_FATAL_FAILURE(OpenGroup(screen, QStringLiteral("Operator")));
     ASSERT_TRUE(DragUpTo(screen, QStringLiteral("Run tests")));
-    ASSERT_TRUE(Ticked(screen, QStringLiteral("Run tests"))) << screen.Where(QStringLiteral("the right as it is"));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Run tests")));
-    EXPECT_TRUE(WaitUntil([&] { return !Ticked(screen, QStringLiteral("Run tests")); }, 5s))
-        << screen.Where(QStringLiteral("the right's box cleared"));
+    ASSERT_NO_FATAL_FAILURE(ClearRight(screen, QStringLiteral("Run tests")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
     ASSERT_TRUE(screen.WaitForPage(218));
 
     // A user with a password in that group, step by step.
-    ASSERT_TRUE(screen.Press(QStringLiteral("Users")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Users")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+"
-    ASSERT_TRUE(screen.WaitForPage(234));
+    ASSERT_NO_FATAL_FAILURE(StartNewUser(screen));
     EXPECT_TRUE(screen.Sees(QStringLiteral("1 / 3")));
     ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("Bert")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
