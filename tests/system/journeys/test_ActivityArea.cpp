@@ -2,7 +2,8 @@
 // the work screen, every application chosen by its tile, the adjustments and routine
 // tests started from theirs; the handle only where it belongs, inactive while the host
 // holds the keys and after a logout; the area closed by Home and by a message raised over
-// it; the tiles of what the user's group may not run not offered.
+// it; the tiles of what the user's group may not run not offered; check weighing carried
+// through a series to its results.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 #include <string>
 
 #include "JourneyHarness.h"
-#include "UserSteps.h"
+#include "SettingsSteps.h"
 
 namespace {
 
@@ -249,6 +250,63 @@ TEST_F(Journey, AnApplicationTheGroupMayNotRunIsNotOfferedAndItsPressIsRefused) 
     EXPECT_EQ(screen.Page(), 24);
   });
   EXPECT_EQ(LoggedTimes(Root(), "appSelectionKeyPress: key 1 not offered or not allowed"), 1);
+}
+
+// The sample on the pan added to the series: the results key rests while the balance
+// takes it.
+testing::AssertionResult AddSample(Screen& screen) {
+  const QString results = QStringLiteral("titleRightButton");
+  if (!screen.Press(QStringLiteral("Add"))) return testing::AssertionFailure() << "no Add";
+  // The capture may be over before the key is seen resting.
+  (void)WaitUntil([&] { return !screen.CanPress(results); }, 2s);
+  if (!WaitUntil([&] { return screen.CanPress(results); }, 30s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the sample taken"));
+  return testing::AssertionSuccess();
+}
+
+// Check weighing chosen by its tile, a target of 100 g with 5 g either side set on its
+// settings page; of a series of two samples, 101 g is in tolerance and 106 g above it.
+TEST_F(Journey, CheckWeighingRatesASeriesAgainstTheTargetSetOnItsSettings) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
+    ASSERT_TRUE(OpenTheArea(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Check\nweighing")));
+    ASSERT_TRUE(screen.WaitForPage(26));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
+    ASSERT_TRUE(screen.WaitForPage(435));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Target weight")));
+    ASSERT_TRUE(screen.WaitForPage(436));
+    ASSERT_TRUE(KeyIn(screen, QStringLiteral("100")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("\u00b1 Tol.")));
+    // A new balance has no tolerances: the tab's switch puts them on.
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+    EXPECT_TRUE(WaitUntil([&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); }, 5s))
+        << screen.Where(QStringLiteral("the tolerances switched on"));
+    ASSERT_TRUE(KeyIn(screen, QStringLiteral("5")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(435));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("100.00 g")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u00b1 5.00 g")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Weighing")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Measurement series")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(26));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Start measurement series")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(Load(101));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance")));
+    ASSERT_TRUE(AddSample(screen));
+    ASSERT_TRUE(Load(106));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Value above tolerance")));
+    ASSERT_TRUE(AddSample(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen.WaitForPage(100));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("101.00 g")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("106.00 g")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("106.00 g")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Above tolerance")));
+  });
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <initializer_list>
 
 #include "JourneyHarness.h"
-#include "UserSteps.h"
+#include "SettingsSteps.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-// Steps of the journeys with user management, shared by the programs that switch it on:
-// the page's own keyboard and lists a finger drags, the marks of a row, the settings
-// from the work page, user management switched on, a user logged out and in.
+// Steps on the settings pages, shared by the journeys that take them: the page's own
+// keyboard and number keypad, lists a finger drags, the marks of a row, the settings from
+// the work page, user management switched on, groups and users, a user logged out and in.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@ namespace Journeys {
 // Types on the page's own keyboard, a key at a time; the capitals, digits and letters
 // keys switch layers on the way.
 testing::AssertionResult TypeByTouch(Screen& screen, const QString& text);
+// A number typed on a settings keypad over what it held.
+testing::AssertionResult KeyIn(Screen& screen, const QString& digits);
 // A list dragged up a little at a time, as a finger does, until the row shows.
 testing::AssertionResult DragUpTo(Screen& screen, const QString& row);
 // The radio mark and the check mark drawn in a row.

@@ -1,4 +1,4 @@
-#include "UserSteps.h"
+#include "SettingsSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,16 @@ testing::AssertionResult TypeByTouch(Screen& screen, const QString& text) {
     }
     if (!screen.Press(key)) return testing::AssertionFailure() << "no key " << key.toStdString();
   }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult KeyIn(Screen& screen, const QString& digits) {
+  const auto shown = [&] { return screen.Property(QStringLiteral("inputText"), "text").toString(); };
+  for (int i = 0; i < 12 && !shown().isEmpty(); ++i)
+    if (!screen.Press(QStringLiteral("deleteKey"))) return testing::AssertionFailure() << "no delete key";
+  for (const QChar c : digits)
+    if (!screen.Press(QString(c))) return testing::AssertionFailure() << "no key " << QString(c).toStdString();
+  if (shown() != digits) return testing::AssertionFailure() << screen.Where(QStringLiteral("typing ") + digits);
   return testing::AssertionSuccess();
 }
 
