@@ -25,6 +25,8 @@
 #include <charconv>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -172,6 +174,16 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     std::this_thread::sleep_for(50ms);
   }
   return OnGui(condition);
+}
+
+int LoggedTimes(const std::string& root, const std::string& line) {
+  int times = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(root + "/mnt/data/app-data/logs", ec)) {
+    std::ifstream file(entry.path());
+    for (std::string text; std::getline(file, text);) times += text.find(line) != std::string::npos ? 1 : 0;
+  }
+  return times;
 }
 
 // ---- Screen ----

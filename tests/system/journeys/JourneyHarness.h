@@ -98,6 +98,10 @@ class Screen {
 // A wait on the driver thread: asks the GUI thread every 50 ms until the condition holds.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s);
 
+// How often the program's log files below the root hold the line; read once the program
+// has ended, as its log is written behind it.
+int LoggedTimes(const std::string& root, const std::string& line);
+
 class Journey : public testing::Test {
  protected:
   void SetUp() override;

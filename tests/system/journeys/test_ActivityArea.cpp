@@ -1,15 +1,23 @@
 // The activity selection area as its user meets it: pulled in from the fly-in handle of
 // the work screen, every application chosen by its tile, the adjustments and routine
-// tests started from theirs; the handle only where it belongs and inactive while the
-// host holds the keys; the area closed by Home and by a message raised over it.
+// tests started from theirs; the handle only where it belongs, inactive while the host
+// holds the keys and after a logout; the area closed by Home and by a message raised over
+// it; the tiles of what the user's group may not run not offered; check weighing carried
+// through a series to its results.
 
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
 #include <algorithm>
 #include <string>
 
 #include "JourneyHarness.h"
+#include "SettingsSteps.h"
 
 namespace {
 
@@ -167,6 +175,137 @@ TEST_F(Journey, EachRoutineTestStartedFromItsTileReachesItsFirstStep) {
       screen.Key(Qt::Key_Home);
       ASSERT_TRUE(screen.WaitForPage(24));
     }
+  });
+}
+
+// With user management on, the handle rests on the login page after a logout and is
+// active again once a user has logged in.
+TEST_F(Journey, TheHandleRestsAfterALogoutUntilTheNextUserLogsIn) {
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(SwitchUserManagementOn(screen));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(kHandle); }, 30s));
+    ASSERT_NO_FATAL_FAILURE(LogOut(screen));
+    EXPECT_FALSE(AreaOpen(screen));
+    QString why;
+    EXPECT_FALSE(screen.CanPress(kHandle, &why)) << "the handle on the login page";
+    ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Administrator"), QString()));
+    EXPECT_TRUE(WaitUntil([&] { return screen.CanPress(kHandle); }, 30s))
+        << screen.Where(QStringLiteral("the handle active after the login"));
+    EXPECT_TRUE(OpenTheArea(screen));
+  });
+}
+
+// What QML would send for a tile, as if one were pressed.
+void PressTileFromQml(Screen& screen, int key) {
+  OnGui([&] {
+    QQmlEngine* engine = qmlEngine(screen.Window()->contentItem());
+    if (engine == nullptr) engine = qmlEngine(screen.Window());
+    ASSERT_NE(engine, nullptr);
+    QQmlExpression press(engine->rootContext(), nullptr,
+                         QStringLiteral("ActivityAreaData.appSelectionKeyPress(%1)").arg(key));
+    (void)press.evaluate();
+    EXPECT_FALSE(press.hasError()) << press.error().toString().toStdString();
+  });
+}
+
+// A group that may not run piece counting: its user finds no counting tile, and a press
+// for it that QML still sent is refused.
+TEST_F(Journey, AnApplicationTheGroupMayNotRunIsNotOfferedAndItsPressIsRefused) {
+  constexpr int kCounting = 1;
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(SwitchUserManagementOn(screen));
+    ASSERT_NO_FATAL_FAILURE(OpenUserManagement(screen));
+    ASSERT_NO_FATAL_FAILURE(OpenGroup(screen, QStringLiteral("Operator")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Run applications")));
+    ASSERT_TRUE(screen.WaitForPage(242));
+    ASSERT_NO_FATAL_FAILURE(ClearRight(screen, QStringLiteral("Counting")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(240));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(218));
+
+    // A user of that group, without a password.
+    ASSERT_NO_FATAL_FAILURE(StartNewUser(screen));
+    ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("Olga")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+    ASSERT_TRUE(screen.WaitForPage(235));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Operator")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+    ASSERT_TRUE(screen.WaitForPage(236));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(218));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Olga")));
+
+    ASSERT_NO_FATAL_FAILURE(LogOut(screen));
+    ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Olga"), QString()));
+    ASSERT_TRUE(OpenTheArea(screen));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Weighing")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Check\nweighing")));
+    EXPECT_FALSE(screen.Sees(QStringLiteral("Counting"))) << screen.Where(QStringLiteral("the counting tile"));
+
+    PressTileFromQml(screen, kCounting);
+    // Refused: the area stays open over the weighing page.
+    EXPECT_TRUE(AreaOpen(screen));
+    EXPECT_FALSE(WaitUntil([&] { return screen.Page() == 25; }, 3s)) << "piece counting started";
+    EXPECT_EQ(screen.Page(), 24);
+  });
+  EXPECT_EQ(LoggedTimes(Root(), "appSelectionKeyPress: key 1 not offered or not allowed"), 1);
+}
+
+// The sample on the pan added to the series: the results key rests while the balance
+// takes it.
+testing::AssertionResult AddSample(Screen& screen) {
+  const QString results = QStringLiteral("titleRightButton");
+  if (!screen.Press(QStringLiteral("Add"))) return testing::AssertionFailure() << "no Add";
+  // The capture may be over before the key is seen resting.
+  (void)WaitUntil([&] { return !screen.CanPress(results); }, 2s);
+  if (!WaitUntil([&] { return screen.CanPress(results); }, 30s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the sample taken"));
+  return testing::AssertionSuccess();
+}
+
+// Check weighing chosen by its tile, a target of 100 g with 5 g either side set on its
+// settings page; of a series of two samples, 101 g is in tolerance and 106 g above it.
+TEST_F(Journey, CheckWeighingRatesASeriesAgainstTheTargetSetOnItsSettings) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
+    ASSERT_TRUE(OpenTheArea(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Check\nweighing")));
+    ASSERT_TRUE(screen.WaitForPage(26));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
+    ASSERT_TRUE(screen.WaitForPage(435));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Target weight")));
+    ASSERT_TRUE(screen.WaitForPage(436));
+    ASSERT_TRUE(KeyIn(screen, QStringLiteral("100")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("\u00b1 Tol.")));
+    // A new balance has no tolerances: the tab's switch puts them on.
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+    EXPECT_TRUE(WaitUntil([&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); }, 5s))
+        << screen.Where(QStringLiteral("the tolerances switched on"));
+    ASSERT_TRUE(KeyIn(screen, QStringLiteral("5")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(435));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("100.00 g")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u00b1 5.00 g")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Weighing")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Measurement series")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(26));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Start measurement series")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(Load(101));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance")));
+    ASSERT_TRUE(AddSample(screen));
+    ASSERT_TRUE(Load(106));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Value above tolerance")));
+    ASSERT_TRUE(AddSample(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen.WaitForPage(100));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("101.00 g")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("106.00 g")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("106.00 g")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Above tolerance")));
   });
 }
 

@@ -9,109 +9,11 @@
 #include <initializer_list>
 
 #include "JourneyHarness.h"
+#include "SettingsSteps.h"
 
 namespace {
 
 using namespace Journeys;
-
-const QString kRadioMark = QStringLiteral("radioMark");
-const QString kCheckMark = QStringLiteral("checkMark");
-
-// Types on the page's own keyboard, a key at a time; the capitals, digits and letters
-// keys switch layers on the way.
-testing::AssertionResult TypeByTouch(Screen& screen, const QString& text) {
-  for (const QChar c : text) {
-    const QString key = c == QLatin1Char(' ') ? QStringLiteral("\u2423") : QString(c);
-    for (const QString& layer :
-         {QStringLiteral("\u21e7"), QStringLiteral("123"), QStringLiteral("abc"), QStringLiteral("\u21e7")}) {
-      if (screen.CanPress(key)) break;
-      if (!screen.CanPress(layer)) continue;
-      (void)screen.Press(layer);
-      // The keys take their new faces.
-      (void)WaitUntil([&] { return screen.CanPress(key); }, 1s);
-    }
-    if (!screen.Press(key)) return testing::AssertionFailure() << "no key " << key.toStdString();
-  }
-  return testing::AssertionSuccess();
-}
-
-// A list dragged up a little at a time, as a finger does, until the row shows.
-testing::AssertionResult DragUpTo(Screen& screen, const QString& row) {
-  for (int drag = 0; drag < 8 && !screen.CanPress(row); ++drag) (void)screen.Drag(QPointF(300, 400), QPointF(300, 320));
-  if (screen.CanPress(row)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << screen.Where(QStringLiteral("dragging up to ") + row);
-}
-
-bool Marked(const Screen& screen, const QString& row) {
-  return screen.PropertyBeside(row, kRadioMark, "checked").toBool();
-}
-
-bool Ticked(const Screen& screen, const QString& row) {
-  return screen.PropertyBeside(row, kCheckMark, "checked").toBool();
-}
-
-// The settings of the balance from the work page, through the balance menu.
-void OpenSettings(Screen& screen) {
-  ASSERT_TRUE(screen.WaitForPage(24, 120s));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
-  ASSERT_TRUE(screen.WaitForPage(171));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
-  ASSERT_TRUE(screen.WaitForPage(172));
-}
-
-// The general settings switch user management on and log the administrator in.
-void SwitchUserManagementOn(Screen& screen) {
-  ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
-  ASSERT_TRUE(screen.Press(QStringLiteral("General")));
-  ASSERT_TRUE(screen.WaitForPage(282));
-  ASSERT_TRUE(screen.Press(QStringLiteral("User management")));
-  ASSERT_TRUE(screen.WaitForPage(289));
-  ASSERT_TRUE(Marked(screen, QStringLiteral("Inactive"))) << screen.Where(QStringLiteral("the switch as it is"));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Active")));
-  EXPECT_TRUE(Marked(screen, QStringLiteral("Active")) && !Marked(screen, QStringLiteral("Inactive")))
-      << screen.Where(QStringLiteral("the mark on Active"));
-  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-  ASSERT_TRUE(screen.WaitForPage(282));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-  ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management active")));
-  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-  ASSERT_TRUE(screen.WaitForPage(172));
-  screen.Key(Qt::Key_Home);
-  ASSERT_TRUE(screen.WaitForPage(24));
-}
-
-// The user management menu from the work page.
-void OpenUserManagement(Screen& screen) {
-  ASSERT_TRUE(screen.WaitForPage(24));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
-  ASSERT_TRUE(screen.WaitForPage(171));
-  ASSERT_TRUE(screen.Press(QStringLiteral("User management")));
-  ASSERT_TRUE(screen.WaitForPage(218));
-}
-
-// Logged out through the activity area that flies in over the work page.
-void LogOut(Screen& screen) {
-  screen.Key(Qt::Key_Home);
-  ASSERT_TRUE(screen.WaitForPage(24));
-  ASSERT_TRUE(screen.Press(QStringLiteral("flyInHandle")));
-  ASSERT_TRUE(screen.Press(QStringLiteral("logoutButton")));
-  ASSERT_TRUE(screen.WaitForPage(219));
-}
-
-// A user's tile on the login page, the password typed on its page, Login.
-void LogIn(Screen& screen, const QString& user, const QString& password) {
-  ASSERT_TRUE(screen.WaitForPage(219));
-  ASSERT_TRUE(screen.Press(user));
-  if (!password.isEmpty()) {
-    ASSERT_TRUE(screen.Press(QStringLiteral("Password")));
-    ASSERT_TRUE(screen.WaitForPage(224));
-    ASSERT_TRUE(TypeByTouch(screen, password));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForPage(219));
-  }
-  ASSERT_TRUE(screen.Press(QStringLiteral("loginButton")));  // not the page title of that text
-  ASSERT_TRUE(screen.WaitForPage(24, 60s));
-}
 
 // The user management menu, its Users and Groups tabs, a group's rights toggled in
 // place and saved, a user added step by step with a password and a group; the new user
@@ -124,24 +26,14 @@ TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupM
     EXPECT_TRUE(screen.Sees(QStringLiteral("User management - General")));
 
     // The operators may not run tests from now on: the right toggled where it is shown.
-    ASSERT_TRUE(screen.Press(QStringLiteral("Groups")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Groups")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Operator")));
-    ASSERT_TRUE(screen.WaitForPage(240));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Group name")));
+    ASSERT_NO_FATAL_FAILURE(OpenGroup(screen, QStringLiteral("Operator")));
     ASSERT_TRUE(DragUpTo(screen, QStringLiteral("Run tests")));
-    ASSERT_TRUE(Ticked(screen, QStringLiteral("Run tests"))) << screen.Where(QStringLiteral("the right as it is"));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Run tests")));
-    EXPECT_TRUE(WaitUntil([&] { return !Ticked(screen, QStringLiteral("Run tests")); }, 5s))
-        << screen.Where(QStringLiteral("the right's box cleared"));
+    ASSERT_NO_FATAL_FAILURE(ClearRight(screen, QStringLiteral("Run tests")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
     ASSERT_TRUE(screen.WaitForPage(218));
 
     // A user with a password in that group, step by step.
-    ASSERT_TRUE(screen.Press(QStringLiteral("Users")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Users")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+"
-    ASSERT_TRUE(screen.WaitForPage(234));
+    ASSERT_NO_FATAL_FAILURE(StartNewUser(screen));
     EXPECT_TRUE(screen.Sees(QStringLiteral("1 / 3")));
     ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("Bert")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
@@ -217,7 +109,7 @@ TEST_F(Journey, TheLanguageListMarksEachLanguageTapped) {
     EXPECT_TRUE(Marked(screen, QStringLiteral("Deutsch")) && !Marked(screen, QStringLiteral("English")))
         << screen.Where(QStringLiteral("the mark on Deutsch"));
     // The first language's own button.
-    ASSERT_TRUE(screen.PressNth(kRadioMark, 0));
+    ASSERT_TRUE(screen.PressNth(QStringLiteral("radioMark"), 0));
     EXPECT_TRUE(Marked(screen, QStringLiteral("English")) && !Marked(screen, QStringLiteral("Deutsch")))
         << screen.Where(QStringLiteral("the mark back on English"));
     // The choice is the one marked.

@@ -10,7 +10,6 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -31,17 +30,6 @@ testing::AssertionResult OpenTheArea(Screen& screen, const QString& tab) {
     return testing::AssertionFailure() << "the area did not open";
   if (!screen.Press(tab)) return testing::AssertionFailure() << "no tab " << tab.toStdString();
   return testing::AssertionSuccess();
-}
-
-// How often the program's log files below the root hold the line.
-int LoggedTimes(const std::string& root, const std::string& line) {
-  int times = 0;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(root + "/mnt/data/app-data/logs", ec)) {
-    std::ifstream file(entry.path());
-    for (std::string text; std::getline(file, text);) times += text.find(line) != std::string::npos ? 1 : 0;
-  }
-  return times;
 }
 
 // The lines of the settings printout of that title in the golden of a new balance's

@@ -1,0 +1,43 @@
+#pragma once
+// Steps on the settings pages, shared by the journeys that take them: the page's own
+// keyboard and number keypad, lists a finger drags, the marks of a row, the settings from
+// the work page, user management switched on, groups and users, a user logged out and in.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "JourneyHarness.h"
+
+namespace Journeys {
+
+// Types on the page's own keyboard, a key at a time; the capitals, digits and letters
+// keys switch layers on the way.
+testing::AssertionResult TypeByTouch(Screen& screen, const QString& text);
+// A number typed on a settings keypad over what it held.
+testing::AssertionResult KeyIn(Screen& screen, const QString& digits);
+// A list dragged up a little at a time, as a finger does, until the row shows.
+testing::AssertionResult DragUpTo(Screen& screen, const QString& row);
+// The radio mark and the check mark drawn in a row.
+bool Marked(const Screen& screen, const QString& row);
+bool Ticked(const Screen& screen, const QString& row);
+
+// The settings of the balance from the work page, through the balance menu.
+void OpenSettings(Screen& screen);
+// The general settings switch user management on and log the administrator in.
+void SwitchUserManagementOn(Screen& screen);
+// The user management menu from the work page.
+void OpenUserManagement(Screen& screen);
+// A group's settings page from the user management menu's Groups tab.
+void OpenGroup(Screen& screen, const QString& group);
+// A right ticked in its row, cleared by a tap on it.
+void ClearRight(Screen& screen, const QString& row);
+// The first page of a new user from the user management menu's Users tab.
+void StartNewUser(Screen& screen);
+// Logged out through the activity area that flies in over the work page.
+void LogOut(Screen& screen);
+// A user's tile on the login page, the password typed on its page (none when empty),
+// Login.
+void LogIn(Screen& screen, const QString& user, const QString& password);
+
+}  // namespace Journeys
