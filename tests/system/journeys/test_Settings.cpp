@@ -9,114 +9,33 @@
 #include <initializer_list>
 
 #include "JourneyHarness.h"
+#include "UserSteps.h"
 
 namespace {
 
 using namespace Journeys;
 
 const QString kRadioMark = QStringLiteral("radioMark");
-const QString kCheckMark = QStringLiteral("checkMark");
 
-// Types on the page's own keyboard, a key at a time; the capitals, digits and letters
-// keys switch layers on the way.
-testing::AssertionResult TypeByTouch(Screen& screen, const QString& text) {
-  for (const QChar c : text) {
-    const QString key = c == QLatin1Char(' ') ? QStringLiteral("\u2423") : QString(c);
-    for (const QString& layer :
-         {QStringLiteral("\u21e7"), QStringLiteral("123"), QStringLiteral("abc"), QStringLiteral("\u21e7")}) {
-      if (screen.CanPress(key)) break;
-      if (!screen.CanPress(layer)) continue;
-      (void)screen.Press(layer);
-      // The keys take their new faces.
-      (void)WaitUntil([&] { return screen.CanPress(key); }, 1s);
-    }
-    if (!screen.Press(key)) return testing::AssertionFailure() << "no key " << key.toStdString();
-  }
+// The activity area from the fly-in handle of the work page, and closed by it again.
+testing::AssertionResult OpenTheArea(Screen& screen) {
+  if (!screen.Press(QStringLiteral("flyInHandle"))) return testing::AssertionFailure() << "no handle to press";
+  if (!screen.WaitForText(QStringLiteral("Applications")))
+    return testing::AssertionFailure() << "the area did not open";
   return testing::AssertionSuccess();
 }
 
-// A list dragged up a little at a time, as a finger does, until the row shows.
-testing::AssertionResult DragUpTo(Screen& screen, const QString& row) {
-  for (int drag = 0; drag < 8 && !screen.CanPress(row); ++drag) (void)screen.Drag(QPointF(300, 400), QPointF(300, 320));
-  if (screen.CanPress(row)) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << screen.Where(QStringLiteral("dragging up to ") + row);
-}
-
-bool Marked(const Screen& screen, const QString& row) {
-  return screen.PropertyBeside(row, kRadioMark, "checked").toBool();
-}
-
-bool Ticked(const Screen& screen, const QString& row) {
-  return screen.PropertyBeside(row, kCheckMark, "checked").toBool();
-}
-
-// The settings of the balance from the work page, through the balance menu.
-void OpenSettings(Screen& screen) {
-  ASSERT_TRUE(screen.WaitForPage(24, 120s));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
-  ASSERT_TRUE(screen.WaitForPage(171));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
-  ASSERT_TRUE(screen.WaitForPage(172));
-}
-
-// The general settings switch user management on and log the administrator in.
-void SwitchUserManagementOn(Screen& screen) {
-  ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
-  ASSERT_TRUE(screen.Press(QStringLiteral("General")));
-  ASSERT_TRUE(screen.WaitForPage(282));
-  ASSERT_TRUE(screen.Press(QStringLiteral("User management")));
-  ASSERT_TRUE(screen.WaitForPage(289));
-  ASSERT_TRUE(Marked(screen, QStringLiteral("Inactive"))) << screen.Where(QStringLiteral("the switch as it is"));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Active")));
-  EXPECT_TRUE(Marked(screen, QStringLiteral("Active")) && !Marked(screen, QStringLiteral("Inactive")))
-      << screen.Where(QStringLiteral("the mark on Active"));
-  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-  ASSERT_TRUE(screen.WaitForPage(282));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-  ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management active")));
-  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-  ASSERT_TRUE(screen.WaitForPage(172));
-  screen.Key(Qt::Key_Home);
-  ASSERT_TRUE(screen.WaitForPage(24));
-}
-
-// The user management menu from the work page.
-void OpenUserManagement(Screen& screen) {
-  ASSERT_TRUE(screen.WaitForPage(24));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
-  ASSERT_TRUE(screen.WaitForPage(171));
-  ASSERT_TRUE(screen.Press(QStringLiteral("User management")));
-  ASSERT_TRUE(screen.WaitForPage(218));
-}
-
-// Logged out through the activity area that flies in over the work page.
-void LogOut(Screen& screen) {
-  screen.Key(Qt::Key_Home);
-  ASSERT_TRUE(screen.WaitForPage(24));
-  ASSERT_TRUE(screen.Press(QStringLiteral("flyInHandle")));
-  ASSERT_TRUE(screen.Press(QStringLiteral("logoutButton")));
-  ASSERT_TRUE(screen.WaitForPage(219));
-}
-
-// A user's tile on the login page, the password typed on its page, Login.
-void LogIn(Screen& screen, const QString& user, const QString& password) {
-  ASSERT_TRUE(screen.WaitForPage(219));
-  ASSERT_TRUE(screen.Press(user));
-  if (!password.isEmpty()) {
-    ASSERT_TRUE(screen.Press(QStringLiteral("Password")));
-    ASSERT_TRUE(screen.WaitForPage(224));
-    ASSERT_TRUE(TypeByTouch(screen, password));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForPage(219));
-  }
-  ASSERT_TRUE(screen.Press(QStringLiteral("loginButton")));  // not the page title of that text
-  ASSERT_TRUE(screen.WaitForPage(24, 60s));
+testing::AssertionResult CloseTheArea(Screen& screen) {
+  if (!screen.Press(QStringLiteral("flyInHandle"))) return testing::AssertionFailure() << "no handle to press";
+  if (!WaitUntil([&] { return !screen.CanPress(QStringLiteral("tab21")); }, 10s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the area closed"));
+  return testing::AssertionSuccess();
 }
 
 // The user management menu, its Users and Groups tabs, a group's rights toggled in
 // place and saved, a user added step by step with a password and a group; the new user
-// logged in finds the settings the group may not change not offered; the administrator
-// logs in again.
+// logged in finds the routine tests and the settings the group may not change not offered;
+// the administrator logs in again and has them.
 TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupMayNotChange) {
   Run([&](Screen& screen) {
     ASSERT_NO_FATAL_FAILURE(SwitchUserManagementOn(screen));
@@ -124,58 +43,18 @@ TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupM
     EXPECT_TRUE(screen.Sees(QStringLiteral("User management - General")));
 
     // The operators may not run tests from now on: the right toggled where it is shown.
-    ASSERT_TRUE(screen.Press(QStringLiteral("Groups")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Groups")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Operator")));
-    ASSERT_TRUE(screen.WaitForPage(240));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Group name")));
-    ASSERT_TRUE(DragUpTo(screen, QStringLiteral("Run tests")));
-    ASSERT_TRUE(Ticked(screen, QStringLiteral("Run tests"))) << screen.Where(QStringLiteral("the right as it is"));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Run tests")));
-    EXPECT_TRUE(WaitUntil([&] { return !Ticked(screen, QStringLiteral("Run tests")); }, 5s))
-        << screen.Where(QStringLiteral("the right's box cleared"));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForPage(218));
-
+    ASSERT_NO_FATAL_FAILURE(ClearGroupRight(screen, QStringLiteral("Operator"), QStringLiteral("Run tests")));
     // A user with a password in that group, step by step.
-    ASSERT_TRUE(screen.Press(QStringLiteral("Users")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("User management - Users")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+"
-    ASSERT_TRUE(screen.WaitForPage(234));
-    EXPECT_TRUE(screen.Sees(QStringLiteral("1 / 3")));
-    ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("Bert")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
-    ASSERT_TRUE(screen.WaitForPage(235));
-    EXPECT_TRUE(screen.Sees(QStringLiteral("2 / 3")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Operator")));
-    EXPECT_TRUE(Marked(screen, QStringLiteral("Operator")) && !Marked(screen, QStringLiteral("Administrator")))
-        << screen.Where(QStringLiteral("the mark on Operator"));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
-    ASSERT_TRUE(screen.WaitForPage(236));
-    EXPECT_TRUE(screen.Sees(QStringLiteral("3 / 3")));
-    EXPECT_TRUE(screen.Sees(QStringLiteral("Operator")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Password")));
-    ASSERT_TRUE(screen.WaitForPage(238));
-    ASSERT_TRUE(screen.Press(QStringLiteral("passwordSwitch")));
-    ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("secret1")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForPage(239));
-    ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("secret1")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Password defined")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForPage(236));
-    // Back where it was left: the password row, which now reads "Active".
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Assigned group")));
-    ASSERT_TRUE(DragUpTo(screen, QStringLiteral("Password")));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Active")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForPage(218));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Bert")));
+    ASSERT_NO_FATAL_FAILURE(
+        AddUser(screen, QStringLiteral("Bert"), QStringLiteral("Operator"), QStringLiteral("secret1")));
 
     // The new user logs in with the password and meets the group's rights.
     ASSERT_NO_FATAL_FAILURE(LogOut(screen));
     ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Bert"), QStringLiteral("secret1")));
+    // Without the right just cleared the activity area offers no routine tests.
+    ASSERT_TRUE(OpenTheArea(screen));
+    EXPECT_FALSE(screen.CanPress(QStringLiteral("tab23"))) << screen.Where(QStringLiteral("the tests offered to Bert"));
+    ASSERT_TRUE(CloseTheArea(screen));
     // The user management menu shows an operator only the operator's own entry: no tabs,
     // no other user, no key to add one.
     ASSERT_NO_FATAL_FAILURE(OpenUserManagement(screen));
@@ -198,6 +77,10 @@ TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupM
     // The administrator, without a password, back.
     ASSERT_NO_FATAL_FAILURE(LogOut(screen));
     ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Administrator"), QString()));
+    ASSERT_TRUE(OpenTheArea(screen));
+    EXPECT_TRUE(screen.CanPress(QStringLiteral("tab23")))
+        << screen.Where(QStringLiteral("the tests for the administrator"));
+    ASSERT_TRUE(CloseTheArea(screen));
     ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
     ASSERT_TRUE(screen.WaitForPage(171));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("User management")));
