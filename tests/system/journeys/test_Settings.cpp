@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "JourneyHarness.h"
 #include "UserSteps.h"
@@ -108,6 +110,127 @@ TEST_F(Journey, TheLanguageListMarksEachLanguageTapped) {
     ASSERT_TRUE(screen.WaitForPage(290));
     EXPECT_TRUE(screen.Sees(QStringLiteral("English")));
     EXPECT_FALSE(screen.Sees(QStringLiteral("Deutsch")));
+  });
+}
+
+// The radio lists of the main unit, the connection of a new device, the storage of the
+// export and the service of the data transfer mark the row tapped, and the one tapped
+// after it; Home leaves each without a save once the edits are dropped.
+TEST_F(Journey, TheChoiceListsMarkEachRowTapped) {
+  struct Choice {
+    const char* list;
+    int page;
+    std::function<void(Screen&)> open;
+    const char* first;
+    const char* second;
+  };
+  const std::vector<Choice> choices = {
+      {"main unit", 58,
+       [](Screen& screen) {
+         ASSERT_TRUE(screen.WaitForPage(24, 120s));
+         ASSERT_TRUE(screen.Press(QStringLiteral("g")));  // the unit of the weight
+       },
+       "mg", "g"},
+      {"connection of a new device", 179,
+       [](Screen& screen) {
+         ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+         ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));           // "Devices / Printers", on two lines
+         ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+"
+       },
+       "USB-RS232 converter", "USB"},
+      {"storage of the export", 261,
+       [](Screen& screen) {
+         ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+         ASSERT_TRUE(screen.Press(QStringLiteral("Publishing")));
+         ASSERT_TRUE(screen.WaitForPage(254));
+         ASSERT_TRUE(screen.Press(QStringLiteral("Export file")));
+         ASSERT_TRUE(screen.WaitForPage(260));
+         // Its rows take a tap once the export is on.
+         ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+         ASSERT_TRUE(screen.Press(QStringLiteral("Export to")));
+       },
+       "File server", "USB storage"},
+      {"service of the data transfer", 265,
+       [](Screen& screen) {
+         ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+         ASSERT_TRUE(screen.Press(QStringLiteral("Publishing")));
+         ASSERT_TRUE(screen.WaitForPage(254));
+         ASSERT_TRUE(screen.Press(QStringLiteral("Transfer data")));
+         ASSERT_TRUE(screen.WaitForPage(264));
+         ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+         ASSERT_TRUE(screen.Press(QStringLiteral("Transfer to")));
+       },
+       "QZ-KVEL service", "Drop to cursor"},
+  };
+  Run([&](Screen& screen) {
+    for (const Choice& choice : choices) {
+      SCOPED_TRACE(choice.list);
+      ASSERT_NO_FATAL_FAILURE(choice.open(screen));
+      ASSERT_TRUE(screen.WaitForPage(choice.page));
+      for (const char* row : {choice.first, choice.second}) {
+        const QString tapped = QString::fromUtf8(row);
+        const QString other = QString::fromUtf8(row == choice.first ? choice.second : choice.first);
+        ASSERT_TRUE(screen.Press(tapped));
+        EXPECT_TRUE(Marked(screen, tapped) && !Marked(screen, other))
+            << screen.Where(QStringLiteral("the mark on ") + tapped);
+      }
+      // The choice changed and back: Home asks before it drops the edits.
+      screen.Key(Qt::Key_Home);
+      ASSERT_TRUE(screen.WaitForText(QStringLiteral("Do you want to discard your changes?")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+      ASSERT_TRUE(screen.WaitForPage(24));
+    }
+  });
+}
+
+// A check box turns where it is tapped, on its row or on its own box, and its row's value
+// with it: the key sound of the screen and sound settings, the title and the signature of
+// an application's report header and footer.
+TEST_F(Journey, TheCheckBoxesTurnWhereTheyAreTapped) {
+  const auto value = [](const Screen& screen, const QString& row) {
+    return screen.PropertyBeside(row, QStringLiteral("valueText"), "text").toString();
+  };
+  const auto leaveWithoutSaving = [](Screen& screen) {
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Do you want to discard your changes?")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(24));
+  };
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Screen / Glimbar / Sound")));
+    ASSERT_TRUE(screen.WaitForPage(273));
+    const QString keySound = QStringLiteral("Sound on key press");
+    ASSERT_TRUE(screen.WaitForText(keySound));
+    ASSERT_TRUE(Ticked(screen, keySound)) << screen.Where(QStringLiteral("the key sound as it is"));
+    ASSERT_TRUE(screen.Press(keySound));
+    EXPECT_TRUE(WaitUntil([&] { return !Ticked(screen, keySound) && value(screen, keySound) == "Inactive"; }, 5s))
+        << screen.Where(QStringLiteral("the key sound off"));
+    ASSERT_TRUE(screen.Press(keySound));
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(screen, keySound) && value(screen, keySound) == "Active"; }, 5s))
+        << screen.Where(QStringLiteral("the key sound on again"));
+    ASSERT_NO_FATAL_FAILURE(leaveWithoutSaving(screen));
+
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));  // the application's settings
+    ASSERT_TRUE(screen.WaitForPage(56));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Report")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Header and Footer")));
+    ASSERT_TRUE(screen.WaitForPage(77));
+    const QString title = QStringLiteral("Title");
+    ASSERT_TRUE(screen.WaitForText(title));
+    const bool titleOn = Ticked(screen, title);
+    // The title's own box (its row opens the title's text).
+    ASSERT_TRUE(screen.PressNth(QStringLiteral("checkMark"), 0));
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(screen, title) != titleOn; }, 5s))
+        << screen.Where(QStringLiteral("the title's box turned"));
+    EXPECT_EQ(screen.Page(), 77);
+    const QString signature = QStringLiteral("Signature");
+    ASSERT_TRUE(screen.ScrollTo(signature));
+    const bool signatureOn = Ticked(screen, signature);
+    ASSERT_TRUE(screen.Press(signature));
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(screen, signature) != signatureOn; }, 5s))
+        << screen.Where(QStringLiteral("the signature's box turned"));
+    ASSERT_NO_FATAL_FAILURE(leaveWithoutSaving(screen));
   });
 }
 
