@@ -36,8 +36,8 @@ testing::AssertionResult CloseTheArea(Screen& screen) {
 
 // The user management menu, its Users and Groups tabs, a group's rights toggled in
 // place and saved, a user added step by step with a password and a group; the new user
-// logged in finds the routine tests and the settings the group may not change not offered;
-// the administrator logs in again and has them.
+// logged in finds the routine tests, the application's settings and the settings the group
+// may not change not offered; the administrator logs in again and has them.
 TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupMayNotChange) {
   Run([&](Screen& screen) {
     ASSERT_NO_FATAL_FAILURE(SwitchUserManagementOn(screen));
@@ -53,7 +53,16 @@ TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupM
     // The new user logs in with the password and meets the group's rights.
     ASSERT_NO_FATAL_FAILURE(LogOut(screen));
     ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Bert"), QStringLiteral("secret1")));
-    // Without the right just cleared the activity area offers no routine tests.
+    // Operators do not configure the applications: the application's settings key is greyed,
+    // without its settings mark.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          return !screen.CanPress(QStringLiteral("titleLeftButton")) &&
+                 screen.Property(QStringLiteral("titleLeftButton"), "bottomIconSource").toString().isEmpty();
+        },
+        10s))
+        << screen.Where(QStringLiteral("the application's settings refused to Bert"));
+    // Without the right to run tests the activity area offers no routine tests.
     ASSERT_TRUE(OpenTheArea(screen));
     EXPECT_FALSE(screen.CanPress(QStringLiteral("tab23"))) << screen.Where(QStringLiteral("the tests offered to Bert"));
     ASSERT_TRUE(CloseTheArea(screen));
@@ -79,6 +88,8 @@ TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupM
     // The administrator, without a password, back.
     ASSERT_NO_FATAL_FAILURE(LogOut(screen));
     ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Administrator"), QString()));
+    EXPECT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("titleLeftButton")); }, 10s))
+        << screen.Where(QStringLiteral("the application's settings for the administrator"));
     ASSERT_TRUE(OpenTheArea(screen));
     EXPECT_TRUE(screen.CanPress(QStringLiteral("tab23")))
         << screen.Where(QStringLiteral("the tests for the administrator"));
