@@ -135,6 +135,19 @@ TEST_F(Journey, TheChoiceListsMarkEachRowTapped) {
     const char* first;
     const char* second;
   };
+  // A choice of the publishing settings: its page, switched on (its rows take a tap only
+  // then), and the row that opens the choice.
+  const auto publishing = [](QString entry, int page, QString row) {
+    return [=](Screen& screen) {
+      ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Publishing")));
+      ASSERT_TRUE(screen.WaitForPage(254));
+      ASSERT_TRUE(screen.Press(entry));
+      ASSERT_TRUE(screen.WaitForPage(page));
+      ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+      ASSERT_TRUE(screen.Press(row));
+    };
+  };
   const std::vector<Choice> choices = {
       {"main unit", 58,
        [](Screen& screen) {
@@ -149,29 +162,11 @@ TEST_F(Journey, TheChoiceListsMarkEachRowTapped) {
          ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+"
        },
        "USB-RS232 converter", "USB"},
-      {"storage of the export", 261,
-       [](Screen& screen) {
-         ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
-         ASSERT_TRUE(screen.Press(QStringLiteral("Publishing")));
-         ASSERT_TRUE(screen.WaitForPage(254));
-         ASSERT_TRUE(screen.Press(QStringLiteral("Export file")));
-         ASSERT_TRUE(screen.WaitForPage(260));
-         // Its rows take a tap once the export is on.
-         ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
-         ASSERT_TRUE(screen.Press(QStringLiteral("Export to")));
-       },
+      {"storage of the export", 261, publishing(QStringLiteral("Export file"), 260, QStringLiteral("Export to")),
        "File server", "USB storage"},
       {"service of the data transfer", 265,
-       [](Screen& screen) {
-         ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
-         ASSERT_TRUE(screen.Press(QStringLiteral("Publishing")));
-         ASSERT_TRUE(screen.WaitForPage(254));
-         ASSERT_TRUE(screen.Press(QStringLiteral("Transfer data")));
-         ASSERT_TRUE(screen.WaitForPage(264));
-         ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
-         ASSERT_TRUE(screen.Press(QStringLiteral("Transfer to")));
-       },
-       "QZ-KVEL service", "Drop to cursor"},
+       publishing(QStringLiteral("Transfer data"), 264, QStringLiteral("Transfer to")), "QZ-KVEL service",
+       "Drop to cursor"},
   };
   Run([&](Screen& screen) {
     for (const Choice& choice : choices) {
