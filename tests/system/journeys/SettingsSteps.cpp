@@ -111,6 +111,54 @@ void StartNewUser(Screen& screen) {
   ASSERT_TRUE(screen.WaitForPage(234));
 }
 
+void ClearGroupRight(Screen& screen, const QString& group, const QString& right) {
+  ASSERT_TRUE(screen.WaitForPage(218));
+  ASSERT_NO_FATAL_FAILURE(OpenGroup(screen, group));
+  ASSERT_TRUE(DragUpTo(screen, right));
+  ASSERT_NO_FATAL_FAILURE(ClearRight(screen, right));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+  ASSERT_TRUE(screen.WaitForPage(218));
+}
+
+void AddUser(Screen& screen, const QString& name, const QString& group, const QString& password) {
+  ASSERT_TRUE(screen.WaitForPage(218));
+  ASSERT_NO_FATAL_FAILURE(StartNewUser(screen));
+  EXPECT_TRUE(screen.Sees(QStringLiteral("1 / 3")));
+  ASSERT_TRUE(TypeByTouch(screen, name));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+  ASSERT_TRUE(screen.WaitForPage(235));
+  EXPECT_TRUE(screen.Sees(QStringLiteral("2 / 3")));
+  ASSERT_TRUE(screen.Press(group));
+  // The mark moves from the first group to the one tapped.
+  const QString first = QStringLiteral("Administrator");
+  EXPECT_TRUE(Marked(screen, group) && (group == first || !Marked(screen, first)))
+      << screen.Where(QStringLiteral("the mark on ") + group);
+  ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
+  ASSERT_TRUE(screen.WaitForPage(236));
+  EXPECT_TRUE(screen.Sees(QStringLiteral("3 / 3")));
+  EXPECT_TRUE(screen.Sees(group));
+  if (!password.isEmpty()) {
+    ASSERT_TRUE(screen.Press(QStringLiteral("Password")));
+    ASSERT_TRUE(screen.WaitForPage(238));
+    ASSERT_TRUE(screen.Press(QStringLiteral("passwordSwitch")));
+    ASSERT_TRUE(TypeByTouch(screen, password));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(239));
+    ASSERT_TRUE(TypeByTouch(screen, password));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Password defined")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(236));
+    // Back where it was left: the password row, which now reads "Active".
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Assigned group")));
+    ASSERT_TRUE(DragUpTo(screen, QStringLiteral("Password")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Active")));
+  }
+  ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+  ASSERT_TRUE(screen.WaitForPage(218));
+  EXPECT_TRUE(screen.WaitForText(name));
+}
+
 void LogOut(Screen& screen) {
   screen.Key(Qt::Key_Home);
   ASSERT_TRUE(screen.WaitForPage(24));

@@ -34,6 +34,12 @@ void OpenGroup(Screen& screen, const QString& group);
 void ClearRight(Screen& screen, const QString& row);
 // The first page of a new user from the user management menu's Users tab.
 void StartNewUser(Screen& screen);
+// On the user management menu: the group's right (its row's text) cleared where it is
+// shown and the group saved; back on the menu.
+void ClearGroupRight(Screen& screen, const QString& group, const QString& right);
+// On the user management menu: a user added step by step with that group and, unless it
+// is empty, that password; back on the menu, which lists the user.
+void AddUser(Screen& screen, const QString& name, const QString& group, const QString& password);
 // Logged out through the activity area that flies in over the work page.
 void LogOut(Screen& screen);
 // A user's tile on the login page, the password typed on its page (none when empty),

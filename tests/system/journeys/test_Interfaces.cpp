@@ -14,6 +14,7 @@
 
 #include "JourneyHarness.h"
 #include "NmMockFixture.h"
+#include "SettingsSteps.h"
 
 namespace {
 
@@ -79,14 +80,6 @@ std::vector<std::string> AdapterCommands(const std::string& log) {
   return commands;
 }
 
-// From the work page to the settings, page 172.
-void OpenSettings(Screen& screen) {
-  ASSERT_TRUE(screen.WaitForPage(24, 120s));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
-  ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
-  ASSERT_TRUE(screen.WaitForPage(172));
-}
-
 void OpenInterfacesTab(Screen& screen) {
   OpenSettings(screen);
   if (!testing::Test::HasFatalFailure()) ASSERT_TRUE(screen.Press(QStringLiteral("Interfaces")));
@@ -108,6 +101,8 @@ void ChooseManual(Screen& screen) {
   ASSERT_TRUE(screen.Press(QStringLiteral("Network configuration")));
   ASSERT_TRUE(screen.WaitForPage(244));
   ASSERT_TRUE(screen.Press(QStringLiteral("Manual")));
+  EXPECT_TRUE(Marked(screen, QStringLiteral("Manual")) && !Marked(screen, QStringLiteral("DHCP")))
+      << screen.Where(QStringLiteral("the mark on Manual"));
   ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
   ASSERT_TRUE(screen.WaitForPage(243));
   ASSERT_TRUE(screen.WaitForText(QStringLiteral("Manual")));

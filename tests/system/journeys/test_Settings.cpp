@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "JourneyHarness.h"
 #include "SettingsSteps.h"
@@ -15,10 +17,27 @@ namespace {
 
 using namespace Journeys;
 
+const QString kRadioMark = QStringLiteral("radioMark");
+
+// The activity area from the fly-in handle of the work page, and closed by it again.
+testing::AssertionResult OpenTheArea(Screen& screen) {
+  if (!screen.Press(QStringLiteral("flyInHandle"))) return testing::AssertionFailure() << "no handle to press";
+  if (!screen.WaitForText(QStringLiteral("Applications")))
+    return testing::AssertionFailure() << "the area did not open";
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult CloseTheArea(Screen& screen) {
+  if (!screen.Press(QStringLiteral("flyInHandle"))) return testing::AssertionFailure() << "no handle to press";
+  if (!WaitUntil([&] { return !screen.CanPress(QStringLiteral("tab21")); }, 10s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the area closed"));
+  return testing::AssertionSuccess();
+}
+
 // The user management menu, its Users and Groups tabs, a group's rights toggled in
 // place and saved, a user added step by step with a password and a group; the new user
-// logged in finds the settings the group may not change not offered; the administrator
-// logs in again.
+// logged in finds the routine tests, the application's settings and the settings the group
+// may not change not offered; the administrator logs in again and has them.
 TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupMayNotChange) {
   Run([&](Screen& screen) {
     ASSERT_NO_FATAL_FAILURE(SwitchUserManagementOn(screen));
@@ -26,48 +45,27 @@ TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupM
     EXPECT_TRUE(screen.Sees(QStringLiteral("User management - General")));
 
     // The operators may not run tests from now on: the right toggled where it is shown.
-    ASSERT_NO_FATAL_FAILURE(OpenGroup(screen, QStringLiteral("Operator")));
-    ASSERT_TRUE(DragUpTo(screen, QStringLiteral("Run tests")));
-    ASSERT_NO_FATAL_FAILURE(ClearRight(screen, QStringLiteral("Run tests")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForPage(218));
-
+    ASSERT_NO_FATAL_FAILURE(ClearGroupRight(screen, QStringLiteral("Operator"), QStringLiteral("Run tests")));
     // A user with a password in that group, step by step.
-    ASSERT_NO_FATAL_FAILURE(StartNewUser(screen));
-    EXPECT_TRUE(screen.Sees(QStringLiteral("1 / 3")));
-    ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("Bert")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
-    ASSERT_TRUE(screen.WaitForPage(235));
-    EXPECT_TRUE(screen.Sees(QStringLiteral("2 / 3")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Operator")));
-    EXPECT_TRUE(Marked(screen, QStringLiteral("Operator")) && !Marked(screen, QStringLiteral("Administrator")))
-        << screen.Where(QStringLiteral("the mark on Operator"));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
-    ASSERT_TRUE(screen.WaitForPage(236));
-    EXPECT_TRUE(screen.Sees(QStringLiteral("3 / 3")));
-    EXPECT_TRUE(screen.Sees(QStringLiteral("Operator")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Password")));
-    ASSERT_TRUE(screen.WaitForPage(238));
-    ASSERT_TRUE(screen.Press(QStringLiteral("passwordSwitch")));
-    ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("secret1")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForPage(239));
-    ASSERT_TRUE(TypeByTouch(screen, QStringLiteral("secret1")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Password defined")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForPage(236));
-    // Back where it was left: the password row, which now reads "Active".
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Assigned group")));
-    ASSERT_TRUE(DragUpTo(screen, QStringLiteral("Password")));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Active")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForPage(218));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Bert")));
+    ASSERT_NO_FATAL_FAILURE(
+        AddUser(screen, QStringLiteral("Bert"), QStringLiteral("Operator"), QStringLiteral("secret1")));
 
     // The new user logs in with the password and meets the group's rights.
     ASSERT_NO_FATAL_FAILURE(LogOut(screen));
     ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Bert"), QStringLiteral("secret1")));
+    // Operators do not configure the applications: the application's settings key is greyed,
+    // without its settings mark.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          return !screen.CanPress(QStringLiteral("titleLeftButton")) &&
+                 screen.Property(QStringLiteral("titleLeftButton"), "bottomIconSource").toString().isEmpty();
+        },
+        10s))
+        << screen.Where(QStringLiteral("the application's settings refused to Bert"));
+    // Without the right to run tests the activity area offers no routine tests.
+    ASSERT_TRUE(OpenTheArea(screen));
+    EXPECT_FALSE(screen.CanPress(QStringLiteral("tab23"))) << screen.Where(QStringLiteral("the tests offered to Bert"));
+    ASSERT_TRUE(CloseTheArea(screen));
     // The user management menu shows an operator only the operator's own entry: no tabs,
     // no other user, no key to add one.
     ASSERT_NO_FATAL_FAILURE(OpenUserManagement(screen));
@@ -90,6 +88,12 @@ TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupM
     // The administrator, without a password, back.
     ASSERT_NO_FATAL_FAILURE(LogOut(screen));
     ASSERT_NO_FATAL_FAILURE(LogIn(screen, QStringLiteral("Administrator"), QString()));
+    EXPECT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("titleLeftButton")); }, 10s))
+        << screen.Where(QStringLiteral("the application's settings for the administrator"));
+    ASSERT_TRUE(OpenTheArea(screen));
+    EXPECT_TRUE(screen.CanPress(QStringLiteral("tab23")))
+        << screen.Where(QStringLiteral("the tests for the administrator"));
+    ASSERT_TRUE(CloseTheArea(screen));
     ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
     ASSERT_TRUE(screen.WaitForPage(171));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("User management")));
@@ -109,7 +113,7 @@ TEST_F(Journey, TheLanguageListMarksEachLanguageTapped) {
     EXPECT_TRUE(Marked(screen, QStringLiteral("Deutsch")) && !Marked(screen, QStringLiteral("English")))
         << screen.Where(QStringLiteral("the mark on Deutsch"));
     // The first language's own button.
-    ASSERT_TRUE(screen.PressNth(QStringLiteral("radioMark"), 0));
+    ASSERT_TRUE(screen.PressNth(kRadioMark, 0));
     EXPECT_TRUE(Marked(screen, QStringLiteral("English")) && !Marked(screen, QStringLiteral("Deutsch")))
         << screen.Where(QStringLiteral("the mark back on English"));
     // The choice is the one marked.
@@ -117,6 +121,122 @@ TEST_F(Journey, TheLanguageListMarksEachLanguageTapped) {
     ASSERT_TRUE(screen.WaitForPage(290));
     EXPECT_TRUE(screen.Sees(QStringLiteral("English")));
     EXPECT_FALSE(screen.Sees(QStringLiteral("Deutsch")));
+  });
+}
+
+// The radio lists of the main unit, the connection of a new device, the storage of the
+// export and the service of the data transfer mark the row tapped, and the one tapped
+// after it; Home leaves each without a save once the edits are dropped.
+TEST_F(Journey, TheChoiceListsMarkEachRowTapped) {
+  struct Choice {
+    const char* list;
+    int page;
+    std::function<void(Screen&)> open;
+    const char* first;
+    const char* second;
+  };
+  // A choice of the publishing settings: its page, switched on (its rows take a tap only
+  // then), and the row that opens the choice.
+  const auto publishing = [](QString entry, int page, QString row) {
+    return [=](Screen& screen) {
+      ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Publishing")));
+      ASSERT_TRUE(screen.WaitForPage(254));
+      ASSERT_TRUE(screen.Press(entry));
+      ASSERT_TRUE(screen.WaitForPage(page));
+      ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+      ASSERT_TRUE(screen.Press(row));
+    };
+  };
+  const std::vector<Choice> choices = {
+      {"main unit", 58,
+       [](Screen& screen) {
+         ASSERT_TRUE(screen.WaitForPage(24, 120s));
+         ASSERT_TRUE(screen.Press(QStringLiteral("g")));  // the unit of the weight
+       },
+       "mg", "g"},
+      {"connection of a new device", 179,
+       [](Screen& screen) {
+         ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+         ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));           // "Devices / Printers", on two lines
+         ASSERT_TRUE(screen.Press(QStringLiteral("centerButton2")));  // the "+"
+       },
+       "USB-RS232 converter", "USB"},
+      {"storage of the export", 261, publishing(QStringLiteral("Export file"), 260, QStringLiteral("Export to")),
+       "File server", "USB storage"},
+      {"service of the data transfer", 265,
+       publishing(QStringLiteral("Transfer data"), 264, QStringLiteral("Transfer to")), "QZ-KVEL service",
+       "Drop to cursor"},
+  };
+  Run([&](Screen& screen) {
+    for (const Choice& choice : choices) {
+      SCOPED_TRACE(choice.list);
+      ASSERT_NO_FATAL_FAILURE(choice.open(screen));
+      ASSERT_TRUE(screen.WaitForPage(choice.page));
+      for (const char* row : {choice.first, choice.second}) {
+        const QString tapped = QString::fromUtf8(row);
+        const QString other = QString::fromUtf8(row == choice.first ? choice.second : choice.first);
+        ASSERT_TRUE(screen.Press(tapped));
+        EXPECT_TRUE(Marked(screen, tapped) && !Marked(screen, other))
+            << screen.Where(QStringLiteral("the mark on ") + tapped);
+      }
+      // The choice changed and back: Home asks before it drops the edits.
+      screen.Key(Qt::Key_Home);
+      ASSERT_TRUE(screen.WaitForText(QStringLiteral("Do you want to discard your changes?")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+      ASSERT_TRUE(screen.WaitForPage(24));
+    }
+  });
+}
+
+// A check box turns where it is tapped, on its row or on its own box, and its row's value
+// with it: the key sound of the screen and sound settings, the title and the signature of
+// an application's report header and footer.
+TEST_F(Journey, TheCheckBoxesTurnWhereTheyAreTapped) {
+  const auto value = [](const Screen& screen, const QString& row) {
+    return screen.PropertyBeside(row, QStringLiteral("valueText"), "text").toString();
+  };
+  const auto leaveWithoutSaving = [](Screen& screen) {
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Do you want to discard your changes?")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(24));
+  };
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Screen / Glimbar / Sound")));
+    ASSERT_TRUE(screen.WaitForPage(273));
+    const QString keySound = QStringLiteral("Sound on key press");
+    ASSERT_TRUE(screen.WaitForText(keySound));
+    ASSERT_TRUE(Ticked(screen, keySound)) << screen.Where(QStringLiteral("the key sound as it is"));
+    ASSERT_TRUE(screen.Press(keySound));
+    EXPECT_TRUE(WaitUntil([&] { return !Ticked(screen, keySound) && value(screen, keySound) == "Inactive"; }, 5s))
+        << screen.Where(QStringLiteral("the key sound off"));
+    ASSERT_TRUE(screen.Press(keySound));
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(screen, keySound) && value(screen, keySound) == "Active"; }, 5s))
+        << screen.Where(QStringLiteral("the key sound on again"));
+    ASSERT_NO_FATAL_FAILURE(leaveWithoutSaving(screen));
+
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));  // the application's settings
+    ASSERT_TRUE(screen.WaitForPage(56));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Report")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Header and Footer")));
+    ASSERT_TRUE(screen.WaitForPage(77));
+    const QString title = QStringLiteral("Title");
+    ASSERT_TRUE(screen.WaitForText(title));
+    const bool titleOn = Ticked(screen, title);
+    // The title's own box (its row opens the title's text).
+    ASSERT_TRUE(screen.PressNth(QStringLiteral("checkMark"), 0));
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(screen, title) != titleOn; }, 5s))
+        << screen.Where(QStringLiteral("the title's box turned"));
+    EXPECT_EQ(screen.Page(), 77);
+    const QString signature = QStringLiteral("Signature");
+    ASSERT_TRUE(screen.ScrollTo(signature));
+    const bool signatureOn = Ticked(screen, signature);
+    ASSERT_TRUE(screen.Press(signature));
+    EXPECT_TRUE(WaitUntil([&] { return Ticked(screen, signature) != signatureOn; }, 5s))
+        << screen.Where(QStringLiteral("the signature's box turned"));
+    ASSERT_NO_FATAL_FAILURE(leaveWithoutSaving(screen));
   });
 }
 
