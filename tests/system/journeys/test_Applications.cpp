@@ -13,7 +13,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "JourneyHarness.h"
@@ -75,15 +74,25 @@ struct Procedure {
   bool liveShown = false;  // a test step whose weight field showed the live weight
 };
 
+// The step the title counts ("Test position 2/5"), empty without one.
+QString StepShown(const Screen& screen) {
+  static const QRegularExpression kStep(QStringLiteral("^(Test position|Repetition|Step) \\d+/\\d+$"));
+  for (const QString& text : screen.Texts())
+    if (kStep.match(text).hasMatch()) return text;
+  return {};
+}
+
 // Runs a test or the external adjustment as its user does, step by step by what the screen
-// asks: the weight the title names placed, the pan emptied, a combination confirmed, until
-// the result page shows.
+// asks: the weight the title names placed, moved to the next position when the title
+// counts on, the pan emptied, a combination confirmed, until the result page shows.
 testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(double)>& load, int resultPage,
                                       bool adjustment, Procedure& seen) {
   const auto end = std::chrono::steady_clock::now() + 300s;
   double placedNow = -1;
+  QString placedAt;  // the step the weight was placed for
   while (std::chrono::steady_clock::now() < end) {
     if (screen.Page() == resultPage) return testing::AssertionSuccess();
+    const QStringList before = screen.Texts();
     if (SeesPart(screen, QStringLiteral("Place test weight"))) {
       const double nominal = TitleNominal(screen);
       if (nominal <= 0) return testing::AssertionFailure() << screen.Where(QStringLiteral("the nominal in the title"));
@@ -97,9 +106,19 @@ testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(d
                                                 .toString()
                                                 .startsWith(QString::number(nominal)));
       }
+      const QString step = StepShown(screen);
+      if (placedNow == nominal && step != placedAt) {
+        // The next position: the weight lifted off, seen gone, and put down there.
+        const QString shown = screen.Property(QStringLiteral("weightValue"), "text").toString();
+        if (!load(0)) return testing::AssertionFailure() << "no load";
+        if (!WaitUntil([&] { return screen.Property(QStringLiteral("weightValue"), "text").toString() != shown; }, 30s))
+          return testing::AssertionFailure() << screen.Where(QStringLiteral("the weight lifted"));
+        placedNow = 0;
+      }
       if (placedNow != nominal) {
         if (!load(nominal)) return testing::AssertionFailure() << "no load";
         placedNow = nominal;
+        placedAt = step;
         ++seen.placed;
       }
     } else if (SeesPart(screen, QStringLiteral("Remove test weight")) ||
@@ -113,7 +132,8 @@ testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(d
     // A combination of weights is confirmed once it lies on the pan.
     if (SeesPart(screen, QStringLiteral("and confirm")) && screen.CanPress(QStringLiteral("OK")))
       (void)screen.Press(QStringLiteral("OK"));
-    std::this_thread::sleep_for(300ms);
+    // The next step shows as the screen changes.
+    (void)WaitUntil([&] { return screen.Page() == resultPage || screen.Texts() != before; }, 2s);
   }
   return testing::AssertionFailure() << screen.Where(QStringLiteral("reaching page %1").arg(resultPage));
 }
@@ -135,7 +155,9 @@ struct RoutineTest {
   const char* tile;
   int page;
   int resultPage;
-  const char* entry;  // its kind as the tests history lists it
+  const char* entry;    // its kind as the tests history lists it
+  const char* details;  // the title of its entry's details
+  int placements;       // how often a new balance's test places its weight
 };
 
 // The internal adjustment from its tile: at each of its steps the weight field gives way
@@ -177,13 +199,12 @@ TEST_F(Journey, TheInternalAdjustmentShowsItsStepsInPlaceOfTheWeightAndItsResult
 
 // Each routine test from its tile: the title names the test weight of each step, the
 // weight field shows the live load that the user places, the test goes on to its result;
-// the tests history's entry shows the run after a restart. Off until a new balance has
-// the routine tests' default test points (the tests find no suitable test weight).
+// the tests history's entry shows the run after a restart.
 void PrintTo(const RoutineTest& test, std::ostream* out) { *out << test.entry; }
 
 class RoutineTestJourney : public Journey, public testing::WithParamInterface<RoutineTest> {};
 
-TEST_P(RoutineTestJourney, DISABLED_RunsByTheWeightsItNamesToItsResultAndHistory) {
+TEST_P(RoutineTestJourney, RunsByTheWeightsItNamesToItsResultAndHistory) {
   const RoutineTest& test = GetParam();
   if (Phase() == 1) {
     Run([&](Screen& screen) {
@@ -197,30 +218,32 @@ TEST_P(RoutineTestJourney, DISABLED_RunsByTheWeightsItNamesToItsResultAndHistory
       Procedure seen;
       ASSERT_TRUE(RunProcedure(
           screen, [&](double g) { return Load(g); }, test.resultPage, false, seen));
-      EXPECT_GT(seen.placed, 0);
+      EXPECT_EQ(seen.placed, test.placements);
       EXPECT_TRUE(seen.liveShown) << "the live weight and the weight asked for while the test weight is placed";
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result page"));
     });
     ASSERT_TRUE(RunNextPhase());
     return;
   }
   Run([&](Screen& screen) {
     ASSERT_TRUE(HistoryEntry(screen, QStringLiteral("Tests history"), 395, QString::fromUtf8(test.entry), 401));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result"));
+    EXPECT_TRUE(screen.WaitForText(QString::fromUtf8(test.details))) << screen.Where(QStringLiteral("the kind"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result"));
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, RoutineTestJourney,
-                         testing::Values(RoutineTest{"Sensitivity", 35, 116, "Sensitivity"},
-                                         RoutineTest{"Repeat-\nability", 33, 118, "Repeatability"},
-                                         RoutineTest{"Eccentricity", 34, 123, "Eccentricity"}),
+                         testing::Values(RoutineTest{"Sensitivity", 35, 116, "Sensitivity", "Sensitivity test", 1},
+                                         RoutineTest{"Repeat-\nability", 33, 118, "Repeatability", "Repeatability test",
+                                                     10},
+                                         RoutineTest{"Eccentricity", 34, 123, "Eccentricity", "Eccentricity test", 5}),
                          [](const testing::TestParamInfo<RoutineTest>& info) { return std::string(info.param.entry); });
 
 // The external adjustment, switched on as the adjustment strategy from its tile: at the
 // step that asks for the test weight the title names it and the weight field shows the
 // adjustment's request in place of the digits; the adjustment history's entry shows the
-// run after a restart. Off until a new balance offers the catalogue's weights for the
-// external adjustment.
-TEST_F(Journey, DISABLED_TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigitsAndReachesItsResultAndHistory) {
+// run after a restart.
+TEST_F(Journey, TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigitsAndReachesItsResultAndHistory) {
   if (Phase() == 1) {
     Run([&](Screen& screen) {
       ASSERT_TRUE(Weighing(screen));
@@ -228,8 +251,10 @@ TEST_F(Journey, DISABLED_TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigits
       ASSERT_TRUE(ChooseTile(screen, 22, QStringLiteral("External\n(OFF)")));
       ASSERT_TRUE(screen.WaitForPage(44));
       ASSERT_TRUE(screen.Press(QStringLiteral("External adjustment")));
-      ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-      ASSERT_TRUE(ChooseTile(screen, 22, QStringLiteral("External")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+      // Back on the area's adjustments, the internal one now off.
+      ASSERT_TRUE(screen.WaitForText(QStringLiteral("Internal\n(OFF)")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("External")));
       ASSERT_TRUE(screen.WaitForPage(41));
       ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Start")); }, 30s))
           << screen.Where(QStringLiteral("the adjustment's Start"));
@@ -239,13 +264,17 @@ TEST_F(Journey, DISABLED_TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigits
           screen, [&](double g) { return Load(g); }, 158, true, seen));
       EXPECT_GT(seen.placed, 0);
       EXPECT_TRUE(seen.inField) << "the request in place of the digits while the test weight is asked for";
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result page"));
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("Balance adjusted")));
     });
     ASSERT_TRUE(RunNextPhase());
     return;
   }
   Run([&](Screen& screen) {
     ASSERT_TRUE(HistoryEntry(screen, QStringLiteral("Adjustments history"), 394, QStringLiteral("External"), 400));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("External adjustment")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("External adjustment"))) << screen.Where(QStringLiteral("the kind"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Balance adjusted")));
   });
 }
 
