@@ -480,6 +480,33 @@ TEST_F(Application, FormulationWeighsTwoComponents) {
   });
 }
 
+// A tap on the weight opens the profile selection, except while formulation captures a
+// component: the capture waits for a stable weight and the tap opens nothing; once the
+// component is taken the tap leads to the profiles again.
+TEST_F(Application, DuringAFormulationCaptureATapOnTheWeightOpensNoProfiles) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(ChooseApp(screen, {"Formula-\ntion", 29}));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and add result")));
+    ASSERT_TRUE(Place(screen, 5, QStringLiteral("5.00")));
+    // The weight swings once the key is pressed: the capture waits.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": true")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Capturing weight...")));
+    // The field shows that it waits where the digits stood.
+    ASSERT_TRUE(screen.Press(QStringLiteral("busyIndicator")));
+    EXPECT_FALSE(WaitUntil([&] { return screen.Page() != 29; }, 3s))
+        << screen.Where(QStringLiteral("the tap during the capture"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Capturing weight...")));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": false")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 2 and add result")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("weightValue")));
+    EXPECT_TRUE(screen.WaitForPage(66)) << "the profile selection once the capture ended";
+  });
+}
+
 // Density of a solid in distilled water: weighed in air and in the liquid.
 TEST_F(Application, DensityOfASolidWithTheAuxiliaryLiquid) {
   constexpr double kHolder = 5.0;  // the density kit's sample holder, tared in the preparation
