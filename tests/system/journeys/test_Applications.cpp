@@ -402,16 +402,14 @@ TEST_F(Application, PieceCountingCountsByAReferenceOfTenPieces) {
 }
 
 // Check weighing: a target of 100 g with 5 g either side set on its settings page, a
-// sample in tolerance on the overview of check weighing. Off until a new balance has
-// check weighing's default target: its target and tolerances are off, and the target
-// editor has no switch of its own to put them on.
-TEST_F(Application, DISABLED_CheckWeighingRatesASampleAgainstTheTargetSetOnItsSettings) {
+// sample in tolerance on the overview of check weighing.
+TEST_F(Application, CheckWeighingRatesASampleAgainstTheTargetSetOnItsSettings) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(Weighing(screen));
     ASSERT_TRUE(Quiet());
     ASSERT_TRUE(ChooseApp(screen, {"Check\nweighing", 26}));
     ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Target and tolerances")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Target weight")));
     ASSERT_TRUE(screen.WaitForPage(436));
     ASSERT_TRUE(KeyIn(screen, QStringLiteral("100")));
     ASSERT_TRUE(screen.Press(QStringLiteral("\u00b1 Tol.")));
@@ -427,6 +425,10 @@ TEST_F(Application, DISABLED_CheckWeighingRatesASampleAgainstTheTargetSetOnItsSe
     ASSERT_TRUE(Place(screen, 101, QStringLiteral("101.00")));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance"))) << screen.Where(QStringLiteral("the rating"));
     ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    // The rating stays in the coaching line: the capture shows as the field's wait mark, a
+    // short one may pass unseen, and its end as the weight's return.
+    (void)WaitUntil([&] { return Drawn(screen, QStringLiteral("busyIndicator")); }, 5s);
+    ASSERT_TRUE(WaitUntil([&] { return !Drawn(screen, QStringLiteral("busyIndicator")); }, 30s));
     ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
     ASSERT_TRUE(screen.WaitForPage(100));
     EXPECT_TRUE(screen.WaitForText(Grams(101))) << screen.Where(QStringLiteral("the sample"));
@@ -592,15 +594,15 @@ TEST_F(Application, DifferentialWeighingTakesAnInitialAndAFinalWeight) {
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place treated sample 1 and accept")));
     ASSERT_TRUE(Place(screen, kFinal, Grams(kFinal)));
     ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    // Both columns and the difference in the title.
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u03b4  = ") + Grams(kInitial - kFinal)))
+    // Both columns and the difference in the title: the final weight less the initial.
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u03b4  = ") + Grams(kFinal - kInitial)))
         << screen.Where(QStringLiteral("the difference"));
     EXPECT_TRUE(screen.Sees(Grams(kInitial)));
     EXPECT_TRUE(screen.Sees(Grams(kFinal)));
     // The difference in the title opens the sample's result.
     ASSERT_TRUE(screen.Press(QStringLiteral("titleCenterRight")));
     ASSERT_TRUE(screen.WaitForPage(527)) << screen.Where(QStringLiteral("the result"));
-    EXPECT_TRUE(screen.WaitForText(Grams(kInitial - kFinal))) << screen.Where(QStringLiteral("the difference"));
+    EXPECT_TRUE(screen.WaitForText(Grams(kFinal - kInitial))) << screen.Where(QStringLiteral("the difference"));
     EXPECT_TRUE(screen.Sees(Grams(kInitial))) << screen.Where(QStringLiteral("the initial weight"));
   });
 }
