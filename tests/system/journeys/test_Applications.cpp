@@ -347,6 +347,16 @@ class Application : public Journey {
       return testing::AssertionFailure() << screen.Where(QStringLiteral("a stable weight"));
     return testing::AssertionSuccess();
   }
+  // Formulation started from its tile, its first component of 5 g on the pan.
+  testing::AssertionResult FirstComponentPlaced(Screen& screen) {
+    if (auto up = Weighing(screen); !up) return up;
+    if (auto quiet = Quiet(); !quiet) return quiet;
+    if (auto chosen = ChooseApp(screen, {"Formula-\ntion", 29}); !chosen) return chosen;
+    if (!screen.Press(QStringLiteral("Start"))) return testing::AssertionFailure() << "no Start";
+    if (!screen.WaitForText(QStringLiteral("Place sample 1 and add result")))
+      return testing::AssertionFailure() << "no first component asked for";
+    return Place(screen, 5, QStringLiteral("5.00"));
+  }
 };
 
 // Basic weighing: a series of one sample, its result on the overview.
@@ -461,12 +471,7 @@ TEST_F(Application, TotalingSumsTwoSamples) {
 // Formulation: two components weighed into one container, each its own net weight.
 TEST_F(Application, FormulationWeighsTwoComponents) {
   Run([&](Screen& screen) {
-    ASSERT_TRUE(Weighing(screen));
-    ASSERT_TRUE(Quiet());
-    ASSERT_TRUE(ChooseApp(screen, {"Formula-\ntion", 29}));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and add result")));
-    ASSERT_TRUE(Place(screen, 5, QStringLiteral("5.00")));
+    ASSERT_TRUE(FirstComponentPlaced(screen));
     ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 2 and add result")));
     // The second component goes on top of the first: 12 g in all.
@@ -487,12 +492,7 @@ TEST_F(Application, FormulationWeighsTwoComponents) {
 // component is taken the tap leads to the profiles again.
 TEST_F(Application, DuringAFormulationCaptureATapOnTheWeightOpensNoProfiles) {
   Run([&](Screen& screen) {
-    ASSERT_TRUE(Weighing(screen));
-    ASSERT_TRUE(Quiet());
-    ASSERT_TRUE(ChooseApp(screen, {"Formula-\ntion", 29}));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and add result")));
-    ASSERT_TRUE(Place(screen, 5, QStringLiteral("5.00")));
+    ASSERT_TRUE(FirstComponentPlaced(screen));
     // The weight swings once the key is pressed: the capture waits.
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": true")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
