@@ -69,9 +69,11 @@ bool SeesPart(const Screen& screen, const QString& part) {
 
 // What a routine test or the external adjustment asked for at its steps.
 struct Procedure {
-  int placed = 0;          // test weights placed as the title named them
-  bool inField = false;    // an adjustment step whose weight field showed the request, not the digits
-  bool liveShown = false;  // a test step whose weight field showed the live weight
+  int placed = 0;  // test weights placed as the title named them
+  // Placements before which the weight field showed what the procedure gives: an
+  // adjustment its request in place of the digits, a test the live weight with the
+  // nominal it asks for over it.
+  int shown = 0;
 };
 
 // The step the title counts ("Test position 2/5"), empty without one.
@@ -96,16 +98,14 @@ testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(d
     if (SeesPart(screen, QStringLiteral("Place test weight"))) {
       const double nominal = TitleNominal(screen);
       if (nominal <= 0) return testing::AssertionFailure() << screen.Where(QStringLiteral("the nominal in the title"));
-      if (adjustment) {
-        seen.inField = seen.inField || (!Drawn(screen, QStringLiteral("weightValue")) &&
-                                        Drawn(screen, QStringLiteral("weightRequest")));
-      } else {
-        // The live weight, and over it the weight the test asks for.
-        seen.liveShown = seen.liveShown || (Drawn(screen, QStringLiteral("weightValue")) &&
-                                            screen.Property(QStringLiteral("weightRequestBeside"), "text")
-                                                .toString()
-                                                .startsWith(QString::number(nominal)));
-      }
+      const auto asked = [&] {
+        if (adjustment)
+          return !Drawn(screen, QStringLiteral("weightValue")) && Drawn(screen, QStringLiteral("weightRequest"));
+        return Drawn(screen, QStringLiteral("weightValue")) &&
+               screen.Property(QStringLiteral("weightRequestBeside"), "text")
+                   .toString()
+                   .startsWith(QString::number(nominal));
+      };
       const QString step = StepShown(screen);
       if (placedNow == nominal && step != placedAt) {
         // The next position: the weight lifted off, seen gone, and put down there.
@@ -116,6 +116,7 @@ testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(d
         placedNow = 0;
       }
       if (placedNow != nominal) {
+        if (WaitUntil(asked, 10s)) ++seen.shown;
         if (!load(nominal)) return testing::AssertionFailure() << "no load";
         placedNow = nominal;
         placedAt = step;
@@ -219,7 +220,7 @@ TEST_P(RoutineTestJourney, RunsByTheWeightsItNamesToItsResultAndHistory) {
       ASSERT_TRUE(RunProcedure(
           screen, [&](double g) { return Load(g); }, test.resultPage, false, seen));
       EXPECT_EQ(seen.placed, test.placements);
-      EXPECT_TRUE(seen.liveShown) << "the live weight and the weight asked for while the test weight is placed";
+      EXPECT_EQ(seen.shown, seen.placed) << "the live weight and the weight asked for at each placement";
       EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result page"));
     });
     ASSERT_TRUE(RunNextPhase());
@@ -263,7 +264,7 @@ TEST_F(Journey, TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigitsAndReache
       ASSERT_TRUE(RunProcedure(
           screen, [&](double g) { return Load(g); }, 158, true, seen));
       EXPECT_GT(seen.placed, 0);
-      EXPECT_TRUE(seen.inField) << "the request in place of the digits while the test weight is asked for";
+      EXPECT_EQ(seen.shown, seen.placed) << "the request in place of the digits at each placement";
       EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result page"));
       EXPECT_TRUE(screen.WaitForText(QStringLiteral("Balance adjusted")));
     });
