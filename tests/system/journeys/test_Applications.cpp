@@ -13,7 +13,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "JourneyHarness.h"
@@ -70,36 +69,57 @@ bool SeesPart(const Screen& screen, const QString& part) {
 
 // What a routine test or the external adjustment asked for at its steps.
 struct Procedure {
-  int placed = 0;          // test weights placed as the title named them
-  bool inField = false;    // an adjustment step whose weight field showed the request, not the digits
-  bool liveShown = false;  // a test step whose weight field showed the live weight
+  int placed = 0;  // test weights placed as the title named them
+  // Placements before which the weight field showed what the procedure gives: an
+  // adjustment its request in place of the digits, a test the live weight with the
+  // nominal it asks for over it.
+  int shown = 0;
 };
 
+// The step the title counts ("Test position 2/5"), empty without one.
+QString StepShown(const Screen& screen) {
+  static const QRegularExpression kStep(QStringLiteral("^(Test position|Repetition|Step) \\d+/\\d+$"));
+  for (const QString& text : screen.Texts())
+    if (kStep.match(text).hasMatch()) return text;
+  return {};
+}
+
 // Runs a test or the external adjustment as its user does, step by step by what the screen
-// asks: the weight the title names placed, the pan emptied, a combination confirmed, until
-// the result page shows.
+// asks: the weight the title names placed, moved to the next position when the title
+// counts on, the pan emptied, a combination confirmed, until the result page shows.
 testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(double)>& load, int resultPage,
                                       bool adjustment, Procedure& seen) {
   const auto end = std::chrono::steady_clock::now() + 300s;
   double placedNow = -1;
+  QString placedAt;  // the step the weight was placed for
   while (std::chrono::steady_clock::now() < end) {
     if (screen.Page() == resultPage) return testing::AssertionSuccess();
+    const QStringList before = screen.Texts();
     if (SeesPart(screen, QStringLiteral("Place test weight"))) {
       const double nominal = TitleNominal(screen);
       if (nominal <= 0) return testing::AssertionFailure() << screen.Where(QStringLiteral("the nominal in the title"));
-      if (adjustment) {
-        seen.inField = seen.inField || (!Drawn(screen, QStringLiteral("weightValue")) &&
-                                        Drawn(screen, QStringLiteral("weightRequest")));
-      } else {
-        // The live weight, and over it the weight the test asks for.
-        seen.liveShown = seen.liveShown || (Drawn(screen, QStringLiteral("weightValue")) &&
-                                            screen.Property(QStringLiteral("weightRequestBeside"), "text")
-                                                .toString()
-                                                .startsWith(QString::number(nominal)));
+      const auto asked = [&] {
+        if (adjustment)
+          return !Drawn(screen, QStringLiteral("weightValue")) && Drawn(screen, QStringLiteral("weightRequest"));
+        return Drawn(screen, QStringLiteral("weightValue")) &&
+               screen.Property(QStringLiteral("weightRequestBeside"), "text")
+                   .toString()
+                   .startsWith(QString::number(nominal));
+      };
+      const QString step = StepShown(screen);
+      if (placedNow == nominal && step != placedAt) {
+        // The next position: the weight lifted off, seen gone, and put down there.
+        const QString shown = screen.Property(QStringLiteral("weightValue"), "text").toString();
+        if (!load(0)) return testing::AssertionFailure() << "no load";
+        if (!WaitUntil([&] { return screen.Property(QStringLiteral("weightValue"), "text").toString() != shown; }, 30s))
+          return testing::AssertionFailure() << screen.Where(QStringLiteral("the weight lifted"));
+        placedNow = 0;
       }
       if (placedNow != nominal) {
+        if (WaitUntil(asked, 10s)) ++seen.shown;
         if (!load(nominal)) return testing::AssertionFailure() << "no load";
         placedNow = nominal;
+        placedAt = step;
         ++seen.placed;
       }
     } else if (SeesPart(screen, QStringLiteral("Remove test weight")) ||
@@ -113,7 +133,8 @@ testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(d
     // A combination of weights is confirmed once it lies on the pan.
     if (SeesPart(screen, QStringLiteral("and confirm")) && screen.CanPress(QStringLiteral("OK")))
       (void)screen.Press(QStringLiteral("OK"));
-    std::this_thread::sleep_for(300ms);
+    // The next step shows as the screen changes.
+    (void)WaitUntil([&] { return screen.Page() == resultPage || screen.Texts() != before; }, 2s);
   }
   return testing::AssertionFailure() << screen.Where(QStringLiteral("reaching page %1").arg(resultPage));
 }
@@ -135,7 +156,9 @@ struct RoutineTest {
   const char* tile;
   int page;
   int resultPage;
-  const char* entry;  // its kind as the tests history lists it
+  const char* entry;    // its kind as the tests history lists it
+  const char* details;  // the title of its entry's details
+  int placements;       // how often a new balance's test places its weight
 };
 
 // The internal adjustment from its tile: at each of its steps the weight field gives way
@@ -177,13 +200,12 @@ TEST_F(Journey, TheInternalAdjustmentShowsItsStepsInPlaceOfTheWeightAndItsResult
 
 // Each routine test from its tile: the title names the test weight of each step, the
 // weight field shows the live load that the user places, the test goes on to its result;
-// the tests history's entry shows the run after a restart. Off until a new balance has
-// the routine tests' default test points (the tests find no suitable test weight).
+// the tests history's entry shows the run after a restart.
 void PrintTo(const RoutineTest& test, std::ostream* out) { *out << test.entry; }
 
 class RoutineTestJourney : public Journey, public testing::WithParamInterface<RoutineTest> {};
 
-TEST_P(RoutineTestJourney, DISABLED_RunsByTheWeightsItNamesToItsResultAndHistory) {
+TEST_P(RoutineTestJourney, RunsByTheWeightsItNamesToItsResultAndHistory) {
   const RoutineTest& test = GetParam();
   if (Phase() == 1) {
     Run([&](Screen& screen) {
@@ -197,30 +219,32 @@ TEST_P(RoutineTestJourney, DISABLED_RunsByTheWeightsItNamesToItsResultAndHistory
       Procedure seen;
       ASSERT_TRUE(RunProcedure(
           screen, [&](double g) { return Load(g); }, test.resultPage, false, seen));
-      EXPECT_GT(seen.placed, 0);
-      EXPECT_TRUE(seen.liveShown) << "the live weight and the weight asked for while the test weight is placed";
+      EXPECT_EQ(seen.placed, test.placements);
+      EXPECT_EQ(seen.shown, seen.placed) << "the live weight and the weight asked for at each placement";
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result page"));
     });
     ASSERT_TRUE(RunNextPhase());
     return;
   }
   Run([&](Screen& screen) {
     ASSERT_TRUE(HistoryEntry(screen, QStringLiteral("Tests history"), 395, QString::fromUtf8(test.entry), 401));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result"));
+    EXPECT_TRUE(screen.WaitForText(QString::fromUtf8(test.details))) << screen.Where(QStringLiteral("the kind"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result"));
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, RoutineTestJourney,
-                         testing::Values(RoutineTest{"Sensitivity", 35, 116, "Sensitivity"},
-                                         RoutineTest{"Repeat-\nability", 33, 118, "Repeatability"},
-                                         RoutineTest{"Eccentricity", 34, 123, "Eccentricity"}),
+                         testing::Values(RoutineTest{"Sensitivity", 35, 116, "Sensitivity", "Sensitivity test", 1},
+                                         RoutineTest{"Repeat-\nability", 33, 118, "Repeatability", "Repeatability test",
+                                                     10},
+                                         RoutineTest{"Eccentricity", 34, 123, "Eccentricity", "Eccentricity test", 5}),
                          [](const testing::TestParamInfo<RoutineTest>& info) { return std::string(info.param.entry); });
 
 // The external adjustment, switched on as the adjustment strategy from its tile: at the
 // step that asks for the test weight the title names it and the weight field shows the
 // adjustment's request in place of the digits; the adjustment history's entry shows the
-// run after a restart. Off until a new balance offers the catalogue's weights for the
-// external adjustment.
-TEST_F(Journey, DISABLED_TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigitsAndReachesItsResultAndHistory) {
+// run after a restart.
+TEST_F(Journey, TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigitsAndReachesItsResultAndHistory) {
   if (Phase() == 1) {
     Run([&](Screen& screen) {
       ASSERT_TRUE(Weighing(screen));
@@ -228,8 +252,10 @@ TEST_F(Journey, DISABLED_TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigits
       ASSERT_TRUE(ChooseTile(screen, 22, QStringLiteral("External\n(OFF)")));
       ASSERT_TRUE(screen.WaitForPage(44));
       ASSERT_TRUE(screen.Press(QStringLiteral("External adjustment")));
-      ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-      ASSERT_TRUE(ChooseTile(screen, 22, QStringLiteral("External")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+      // Back on the area's adjustments, the internal one now off.
+      ASSERT_TRUE(screen.WaitForText(QStringLiteral("Internal\n(OFF)")));
+      ASSERT_TRUE(screen.Press(QStringLiteral("External")));
       ASSERT_TRUE(screen.WaitForPage(41));
       ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Start")); }, 30s))
           << screen.Where(QStringLiteral("the adjustment's Start"));
@@ -238,14 +264,18 @@ TEST_F(Journey, DISABLED_TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigits
       ASSERT_TRUE(RunProcedure(
           screen, [&](double g) { return Load(g); }, 158, true, seen));
       EXPECT_GT(seen.placed, 0);
-      EXPECT_TRUE(seen.inField) << "the request in place of the digits while the test weight is asked for";
+      EXPECT_EQ(seen.shown, seen.placed) << "the request in place of the digits at each placement";
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result page"));
+      EXPECT_TRUE(screen.WaitForText(QStringLiteral("Balance adjusted")));
     });
     ASSERT_TRUE(RunNextPhase());
     return;
   }
   Run([&](Screen& screen) {
     ASSERT_TRUE(HistoryEntry(screen, QStringLiteral("Adjustments history"), 394, QStringLiteral("External"), 400));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("External adjustment")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("External adjustment"))) << screen.Where(QStringLiteral("the kind"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Balance adjusted")));
   });
 }
 
@@ -318,6 +348,16 @@ class Application : public Journey {
       return testing::AssertionFailure() << screen.Where(QStringLiteral("a stable weight"));
     return testing::AssertionSuccess();
   }
+  // Formulation started from its tile, its first component of 5 g on the pan.
+  testing::AssertionResult FirstComponentPlaced(Screen& screen) {
+    if (auto up = Weighing(screen); !up) return up;
+    if (auto quiet = Quiet(); !quiet) return quiet;
+    if (auto chosen = ChooseApp(screen, {"Formula-\ntion", 29}); !chosen) return chosen;
+    if (!screen.Press(QStringLiteral("Start"))) return testing::AssertionFailure() << "no Start";
+    if (!screen.WaitForText(QStringLiteral("Place sample 1 and add result")))
+      return testing::AssertionFailure() << "no first component asked for";
+    return Place(screen, 5, QStringLiteral("5.00"));
+  }
 };
 
 // Basic weighing: a series of one sample, its result on the overview.
@@ -373,16 +413,14 @@ TEST_F(Application, PieceCountingCountsByAReferenceOfTenPieces) {
 }
 
 // Check weighing: a target of 100 g with 5 g either side set on its settings page, a
-// sample in tolerance on the overview of check weighing. Off until a new balance has
-// check weighing's default target: its target and tolerances are off, and the target
-// editor has no switch of its own to put them on.
-TEST_F(Application, DISABLED_CheckWeighingRatesASampleAgainstTheTargetSetOnItsSettings) {
+// sample in tolerance on the overview of check weighing.
+TEST_F(Application, CheckWeighingRatesASampleAgainstTheTargetSetOnItsSettings) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(Weighing(screen));
     ASSERT_TRUE(Quiet());
     ASSERT_TRUE(ChooseApp(screen, {"Check\nweighing", 26}));
     ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Target and tolerances")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Target weight")));
     ASSERT_TRUE(screen.WaitForPage(436));
     ASSERT_TRUE(KeyIn(screen, QStringLiteral("100")));
     ASSERT_TRUE(screen.Press(QStringLiteral("\u00b1 Tol.")));
@@ -398,6 +436,10 @@ TEST_F(Application, DISABLED_CheckWeighingRatesASampleAgainstTheTargetSetOnItsSe
     ASSERT_TRUE(Place(screen, 101, QStringLiteral("101.00")));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance"))) << screen.Where(QStringLiteral("the rating"));
     ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    // The rating stays in the coaching line: the capture shows as the field's wait mark, a
+    // short one may pass unseen, and its end as the weight's return.
+    (void)WaitUntil([&] { return Drawn(screen, QStringLiteral("busyIndicator")); }, 5s);
+    ASSERT_TRUE(WaitUntil([&] { return !Drawn(screen, QStringLiteral("busyIndicator")); }, 30s));
     ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
     ASSERT_TRUE(screen.WaitForPage(100));
     EXPECT_TRUE(screen.WaitForText(Grams(101))) << screen.Where(QStringLiteral("the sample"));
@@ -430,12 +472,7 @@ TEST_F(Application, TotalingSumsTwoSamples) {
 // Formulation: two components weighed into one container, each its own net weight.
 TEST_F(Application, FormulationWeighsTwoComponents) {
   Run([&](Screen& screen) {
-    ASSERT_TRUE(Weighing(screen));
-    ASSERT_TRUE(Quiet());
-    ASSERT_TRUE(ChooseApp(screen, {"Formula-\ntion", 29}));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and add result")));
-    ASSERT_TRUE(Place(screen, 5, QStringLiteral("5.00")));
+    ASSERT_TRUE(FirstComponentPlaced(screen));
     ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 2 and add result")));
     // The second component goes on top of the first: 12 g in all.
@@ -448,6 +485,28 @@ TEST_F(Application, FormulationWeighsTwoComponents) {
     EXPECT_TRUE(screen.WaitForText(Grams(12 - 5)));
     ASSERT_TRUE(screen.Press(QStringLiteral("Summary")));
     EXPECT_TRUE(screen.WaitForText(Grams(12))) << screen.Where(QStringLiteral("the total"));
+  });
+}
+
+// A tap on the weight opens the profile selection, except while formulation captures a
+// component: the capture waits for a stable weight and the tap opens nothing; once the
+// component is taken the tap leads to the profiles again.
+TEST_F(Application, DuringAFormulationCaptureATapOnTheWeightOpensNoProfiles) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(FirstComponentPlaced(screen));
+    // The weight swings once the key is pressed: the capture waits.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": true")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Capturing weight...")));
+    // The field shows that it waits where the digits stood.
+    ASSERT_TRUE(screen.Press(QStringLiteral("busyIndicator")));
+    EXPECT_FALSE(WaitUntil([&] { return screen.Page() != 29; }, 3s))
+        << screen.Where(QStringLiteral("the tap during the capture"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Capturing weight...")));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": false")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 2 and add result")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("weightValue")));
+    EXPECT_TRUE(screen.WaitForPage(66)) << "the profile selection once the capture ended";
   });
 }
 
@@ -536,7 +595,7 @@ TEST_F(Application, DifferentialWeighingTakesAnInitialAndAFinalWeight) {
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place treated sample 1 and accept")));
     ASSERT_TRUE(Place(screen, kFinal, Grams(kFinal)));
     ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    // Both columns and the difference, final less initial, in the title.
+    // Both columns and the difference in the title: the final weight less the initial.
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u03b4  = ") + Grams(kFinal - kInitial)))
         << screen.Where(QStringLiteral("the difference"));
     EXPECT_TRUE(screen.Sees(Grams(kInitial)));
