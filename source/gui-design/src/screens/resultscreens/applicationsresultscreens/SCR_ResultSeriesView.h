@@ -109,6 +109,12 @@ void SetActionBar(int top, int center, int bottomColor, int bottom);
 // first runs refresh, the second shows the publishing busy page. false for any other.
 bool HandlePublishingEvent(uint32_t event, const std::function<void()>& refresh);
 
+// The next sample's identifications (next) and their settings, with the count of the
+// series' items, into ContextSettingData for the identifications tab; a text being edited
+// stays shown in place of the stored one. true when no edited text differs, byte-wise.
+bool ShowNextIds(const BalanceBusiness::APP_AppIdentificationsData_ST& next,
+                 const BalanceBusiness::APP_AppIdentificationsData_ST& settings, int items);
+
 // A text field of a record, read within its size.
 template <size_t N>
 QString Text(const char (&field)[N]) {

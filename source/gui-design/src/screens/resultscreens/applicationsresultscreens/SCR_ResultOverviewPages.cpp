@@ -1,0 +1,105 @@
+#include "screens/resultscreens/applicationsresultscreens/SCR_ResultOverviewPages.h"
+
+#include "managers/GUI_ScreenManager.h"
+#include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "system/SYS_Debug.h"
+
+namespace HMI {
+
+namespace {
+
+constexpr const char* kSrc =
+    "./source/gui-design/src/screens/resultscreens/applicationsresultscreens/SCR_ResultOverviewPages.cpp";
+using Utilities::SYS_DEBUG_INFO;
+using Utilities::SYS_DEBUG_Message;
+
+SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
+SCR_ContextualSettingDataHandler_C* Context() { return SCR_ContextualSettingDataHandler_C::Instance(); }
+GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
+QString Icon(const char* name) { return GUI_ScreenManager_C::getIconImagePath(QString::fromUtf8(name)); }
+
+}  // namespace
+
+SCR_ResultOverviewPagesBase_C::SCR_ResultOverviewPagesBase_C(int page)
+    : SCR_SettingBasePresenter_C(page, 0, static_cast<SettingsType_E>(0), false) {
+  Context()->set_resultDetailsCurrentIndex(0);
+}
+
+void SCR_ResultOverviewPagesBase_C::setTitleBar() {
+  Data()->set_titleBarTopIcon(Icon("results_header_dark"));
+  Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
+}
+
+void SCR_ResultOverviewPagesBase_C::setCurrentScrollPosition(double position) {
+  QObject* container = tabContainer(QML_KeyEvent_E_Regular_Tab1);
+  if (container == nullptr) return;
+  setScrollbarItemPosition(container, position);
+}
+
+void SCR_ResultOverviewPagesBase_C::setScrollPosition(Page_Action_E action) {
+  switch (action) {
+    case Page_Action_E::Page_Action_Next:
+      setScrollBar();
+      setCurrentScrollPosition(0.0);
+      break;
+    case Page_Action_E::Page_Action_Previous: {
+      setScrollBar();
+      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Page_Action_Previous, scrollbar position: %f",
+                        m_scrollPosition);
+      const bool within = m_scrollPosition >= 0.0 && m_scrollPosition <= 1.0;
+      setCurrentScrollPosition(within ? 1.0 - m_scrollPosition : ResultSeries::kPreviousPagePosition);
+      break;
+    }
+    case Page_Action_E::Page_Action_None:
+      if (m_scrollToEnd) {
+        setCurrentScrollPosition(1.0);
+        m_scrollToEnd = false;
+      } else if (m_detailsIndex != m_selectedIndex) {
+        setCurrentScrollPosition(ResultSeries::Pager::DetailsPosition(m_detailsIndex, m_pager.samplesOnPage()));
+      }
+      break;
+  }
+  m_selectedIndex = 0;
+  m_detailsIndex = 0;
+}
+
+void SCR_ResultOverviewPagesBase_C::openPage(bool next) {
+  if (next) {
+    if (!m_pager.NextPage()) return;
+    m_scrollPosition = getScrollbarItemSize(tabContainer(QML_KeyEvent_E_Regular_Tab1));
+    createSampleContentItems(Page_Action_E::Page_Action_Next);
+  } else {
+    if (!m_pager.PreviousPage()) return;
+    m_scrollPosition = ResultSeries::kPreviousPageMemory;
+    createSampleContentItems(Page_Action_E::Page_Action_Previous);
+  }
+}
+
+bool SCR_ResultOverviewPagesBase_C::idsOn() const {
+  for (const auto& entry : m_idsData.entries)
+    if (entry.active != 0) return true;
+  return false;
+}
+
+void SCR_ResultOverviewPagesBase_C::ConfirmButtonHandler() {
+  Context()->discardTaskIDTempData();
+  Screens()->goToPreviousScreen();
+}
+
+void SCR_ResultOverviewPagesBase_C::handleHomeKey() {
+  Context()->discardTaskIDTempData();
+  if (m_idsUnchanged) {
+    Screens()->goToPreviousScreen();
+  } else {
+    SCR_MessagePresenter_C::Instance()->showConfirmDiscardToHomeMessageScreen();
+  }
+}
+
+void SCR_ResultOverviewPagesBase_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
+  if (!ResultSeries::HandlePublishingEvent(event, [this] { setActionBar(); }))
+    SCR_SettingBasePresenter_C::handleBalanceEvent(event);
+}
+
+}  // namespace HMI
