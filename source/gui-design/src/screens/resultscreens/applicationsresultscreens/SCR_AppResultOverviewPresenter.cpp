@@ -29,7 +29,6 @@ using Utilities::SYS_DEBUG_WARN;
 using namespace BalanceBusiness;
 
 constexpr int kCheckWeighingOverview = 100;
-constexpr int kStateActive = 0;
 constexpr int kStateInactive = 3;
 
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
@@ -218,32 +217,7 @@ void SCR_AppResultOverviewPresenter_C::setActionBar() {
 
 void SCR_AppResultOverviewPresenter_C::setActionBarIcons(bool hasResults) {
   if (!settingAccessReady("setActionBarIcons")) return;
-  auto* data = Data();
-  const bool publishOffered = m_settingAccess->IsPublishIconShowInScreen();
-  const int publishState =
-      hasResults && m_settingAccess->isMultiWeighingPublishEnable() ? kStateActive : kStateInactive;
-  m_deleteMode = false;
-  int center = QML_ActionBarCenter_E_NoneIconCenter;
-  if (GUI_UserManagement_C::Instance()->canExclueOverwriteResults()) {
-    const int deleteState = hasResults ? kStateActive : kStateInactive;
-    if (publishOffered) {
-      center = QML_ActionBarCenter_E_PureTwoIconCenter;
-      data->set_ActionBarTwoCenter22IconSource(Icon("list_numbered_delete_action_center_21"));
-      data->set_ActionBarTwoCenter22IconState(deleteState);
-      data->set_ActionBarTwoCenter21IconSource(Icon("printer_action_center_21"));
-      data->set_ActionBarTwoCenter21IconState(publishState);
-    } else {
-      center = QML_ActionBarCenter_E_PureOneIconCenter;
-      data->set_ActionBarOneCenterIconSource(Icon("list_numbered_delete_action_center_21"));
-      data->set_ActionBarOneCenterIconState(deleteState);
-      m_deleteMode = true;
-    }
-  } else if (publishOffered) {
-    center = QML_ActionBarCenter_E_PureOneIconCenter;
-    data->set_ActionBarOneCenterIconSource(Icon("printer_action_center_21"));
-    data->set_ActionBarOneCenterIconState(publishState);
-  }
-  if (data->GetActionBarCenterTypeChanged() != center) data->SetActionBarCenterTypeChanged(center);
+  setDeleteAndPublishIcons(hasResults);
 }
 
 // ---------------------------------------------------------------- content

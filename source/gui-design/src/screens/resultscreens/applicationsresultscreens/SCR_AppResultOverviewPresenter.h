@@ -60,7 +60,6 @@ class SCR_AppResultOverviewPresenter_C : public SCR_ResultOverviewPagesBase_C {
   bool mayDelete(const char* function) const;
 
   BalanceBusiness::BALApplicationResult m_result{};
-  bool m_deleteMode{false};
   BalanceBusiness::APP_ApplicationType_E m_appType{BalanceBusiness::APP_TYPE_WEIGHING};
   bool m_seriesOn{false};
   bool m_statisticsOn{false};

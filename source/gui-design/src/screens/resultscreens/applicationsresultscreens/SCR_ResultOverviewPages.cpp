@@ -1,6 +1,8 @@
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultOverviewPages.h"
 
+#include "balanceinterface/UI_SettingAccess.h"
 #include "managers/GUI_ScreenManager.h"
+#include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
@@ -18,6 +20,9 @@ using Utilities::SYS_DEBUG_Message;
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
 SCR_ContextualSettingDataHandler_C* Context() { return SCR_ContextualSettingDataHandler_C::Instance(); }
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
+constexpr int kStateActive = 0;
+constexpr int kStateInactive = 3;
+
 QString Icon(const char* name) { return GUI_ScreenManager_C::getIconImagePath(QString::fromUtf8(name)); }
 
 }  // namespace
@@ -100,6 +105,35 @@ void SCR_ResultOverviewPagesBase_C::handleHomeKey() {
 void SCR_ResultOverviewPagesBase_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
   if (!ResultSeries::HandlePublishingEvent(event, [this] { setActionBar(); }))
     SCR_SettingBasePresenter_C::handleBalanceEvent(event);
+}
+
+void SCR_ResultOverviewPagesBase_C::setDeleteAndPublishIcons(bool hasResults) {
+  auto* data = Data();
+  const bool offered = m_settingAccess->IsPublishIconShowInScreen();
+  const int publishState =
+      hasResults && m_settingAccess->isMultiWeighingPublishEnable() ? kStateActive : kStateInactive;
+  m_deleteMode = false;
+  int center = QML_ActionBarCenter_E_NoneIconCenter;
+  if (GUI_UserManagement_C::Instance()->canExclueOverwriteResults()) {
+    const int deleteState = hasResults ? kStateActive : kStateInactive;
+    if (offered) {
+      center = QML_ActionBarCenter_E_PureTwoIconCenter;
+      data->set_ActionBarTwoCenter22IconSource(Icon("list_numbered_delete_action_center_21"));
+      data->set_ActionBarTwoCenter22IconState(deleteState);
+      data->set_ActionBarTwoCenter21IconSource(Icon("printer_action_center_21"));
+      data->set_ActionBarTwoCenter21IconState(publishState);
+    } else {
+      center = QML_ActionBarCenter_E_PureOneIconCenter;
+      data->set_ActionBarOneCenterIconSource(Icon("list_numbered_delete_action_center_21"));
+      data->set_ActionBarOneCenterIconState(deleteState);
+      m_deleteMode = true;
+    }
+  } else if (offered) {
+    center = QML_ActionBarCenter_E_PureOneIconCenter;
+    data->set_ActionBarOneCenterIconSource(Icon("printer_action_center_21"));
+    data->set_ActionBarOneCenterIconState(publishState);
+  }
+  if (data->GetActionBarCenterTypeChanged() != center) data->SetActionBarCenterTypeChanged(center);
 }
 
 }  // namespace HMI

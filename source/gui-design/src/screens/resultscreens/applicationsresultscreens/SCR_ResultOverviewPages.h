@@ -36,6 +36,9 @@ class SCR_ResultOverviewPagesBase_C : public SCR_SettingBasePresenter_C {
   void setScrollPosition(Page_Action_E action);
   void setCurrentScrollPosition(double position);
   bool idsOn() const;
+  // The samples tab's centre keys, the setting access ready: delete with the delete right
+  // and publish where offered; delete alone makes the centre key a delete key (m_deleteMode).
+  void setDeleteAndPublishIcons(bool hasResults);
 
   BalanceBusiness::APP_AppIdentificationsData_ST m_idsData{};
   bool m_idsUnchanged{true};
@@ -44,6 +47,7 @@ class SCR_ResultOverviewPagesBase_C : public SCR_SettingBasePresenter_C {
   uint16_t m_selectedIndex{0};
   double m_scrollPosition{0.0};
   bool m_scrollToEnd{true};
+  bool m_deleteMode{false};
 };
 
 }  // namespace HMI

@@ -556,33 +556,7 @@ void SCR_TotalingResultOverviewPresenter_C::createSummaryItems(QObject* containe
 
 void SCR_TotalingResultOverviewPresenter_C::setActionBarIcons(const BALApplicationResult& result) {
   if (!settingAccessReady("setActionBarIcons")) return;
-  auto* data = Data();
-  const bool hasResults = result.sampleCount != 0;
-  const bool offered = publishOffered();
-  const int publishState =
-      hasResults && m_settingAccess->isMultiWeighingPublishEnable() ? kStateActive : kStateInactive;
-  m_deleteMode = false;
-  int center = QML_ActionBarCenter_E_NoneIconCenter;
-  if (GUI_UserManagement_C::Instance()->canExclueOverwriteResults()) {
-    const int deleteState = hasResults ? kStateActive : kStateInactive;
-    if (offered) {
-      center = QML_ActionBarCenter_E_PureTwoIconCenter;
-      data->set_ActionBarTwoCenter22IconSource(Icon("list_numbered_delete_action_center_21"));
-      data->set_ActionBarTwoCenter22IconState(deleteState);
-      data->set_ActionBarTwoCenter21IconSource(Icon("printer_action_center_21"));
-      data->set_ActionBarTwoCenter21IconState(publishState);
-    } else {
-      center = QML_ActionBarCenter_E_PureOneIconCenter;
-      data->set_ActionBarOneCenterIconSource(Icon("list_numbered_delete_action_center_21"));
-      data->set_ActionBarOneCenterIconState(deleteState);
-      m_deleteMode = true;
-    }
-  } else if (offered) {
-    center = QML_ActionBarCenter_E_PureOneIconCenter;
-    data->set_ActionBarOneCenterIconSource(Icon("printer_action_center_21"));
-    data->set_ActionBarOneCenterIconState(publishState);
-  }
-  SetCenter(center);
+  setDeleteAndPublishIcons(result.sampleCount != 0);
 }
 
 }  // namespace HMI

@@ -63,7 +63,6 @@ class SCR_SeriesTotalsOverviewBase_C : public SCR_ResultOverviewPagesBase_C {
   static bool mayDelete(const char* function);
 
   BalanceBusiness::BALApplicationResult m_result{};
-  bool m_deleteMode{false};
 
  private:
   enum class Tab { Samples, Summary, Ids, None };
