@@ -335,17 +335,10 @@ void SCR_DifferentialWeighingResultOverviewPresenter_C::setScrollPosition(Page_A
       }
       break;
     case Page_Action_E::Page_Action_Next:
-      setScrollBar();
-      setScrollbarItemPosition(container, 0.0);
+    case Page_Action_E::Page_Action_Previous:
+      ResultSeries::ScrollAfterPageChange(*this, container, action == Page_Action_E::Page_Action_Next,
+                                          m_previousPagePosition);
       break;
-    case Page_Action_E::Page_Action_Previous: {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Page_Action_Previous, scrollbar position: %f",
-                        m_previousPagePosition);
-      setScrollBar();
-      const bool within = m_previousPagePosition >= 0.0 && m_previousPagePosition <= 1.0;
-      setScrollbarItemPosition(container, within ? 1.0 - m_previousPagePosition : ResultSeries::kPreviousPagePosition);
-      break;
-    }
   }
   m_clickedIndex = 0;
   m_detailsIndex = 0;
@@ -448,21 +441,13 @@ void SCR_DifferentialWeighingResultOverviewPresenter_C::contentItemClicked(int t
     return;
   }
   int global = -1;
-  switch (m_pager.itemAt(itemIndex, global)) {
-    case ResultSeries::Pager::Item::Previous:
-      if (!m_pager.PreviousPage()) return;
-      m_previousPagePosition = ResultSeries::kPreviousPageMemory;
-      createApplicationSampleContentItems(Page_Action_E::Page_Action_Previous);
-      return;
-    case ResultSeries::Pager::Item::Next:
-      if (!m_pager.NextPage()) return;
-      createApplicationSampleContentItems(Page_Action_E::Page_Action_Next);
-      return;
-    case ResultSeries::Pager::Item::None:
-      return;
-    case ResultSeries::Pager::Item::Sample:
-      break;
-  }
+  const auto item = m_pager.itemAt(itemIndex, global);
+  if (ResultSeries::TurnPage(m_pager, item, m_previousPagePosition, [this](bool next) {
+        createApplicationSampleContentItems(next ? Page_Action_E::Page_Action_Next
+                                                 : Page_Action_E::Page_Action_Previous);
+      }))
+    return;
+  if (item != ResultSeries::Pager::Item::Sample) return;
   m_clickedIndex = static_cast<uint16_t>(global);
   Context()->set_resultDetailsCurrentIndex(global);
   Context()->set_resultDetailsCurrentTab(QML_KeyEvent_E_Regular_Tab1);

@@ -6,16 +6,10 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
-#include "system/SYS_Debug.h"
 
 namespace HMI {
 
 namespace {
-
-constexpr const char* kSrc =
-    "./source/gui-design/src/screens/resultscreens/applicationsresultscreens/SCR_ResultOverviewPages.cpp";
-using Utilities::SYS_DEBUG_INFO;
-using Utilities::SYS_DEBUG_Message;
 
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
 SCR_ContextualSettingDataHandler_C* Context() { return SCR_ContextualSettingDataHandler_C::Instance(); }
@@ -46,17 +40,10 @@ void SCR_ResultOverviewPagesBase_C::setCurrentScrollPosition(double position) {
 void SCR_ResultOverviewPagesBase_C::setScrollPosition(Page_Action_E action) {
   switch (action) {
     case Page_Action_E::Page_Action_Next:
-      setScrollBar();
-      setCurrentScrollPosition(0.0);
+    case Page_Action_E::Page_Action_Previous:
+      ResultSeries::ScrollAfterPageChange(*this, tabContainer(QML_KeyEvent_E_Regular_Tab1),
+                                          action == Page_Action_E::Page_Action_Next, m_scrollPosition);
       break;
-    case Page_Action_E::Page_Action_Previous: {
-      setScrollBar();
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Page_Action_Previous, scrollbar position: %f",
-                        m_scrollPosition);
-      const bool within = m_scrollPosition >= 0.0 && m_scrollPosition <= 1.0;
-      setCurrentScrollPosition(within ? 1.0 - m_scrollPosition : ResultSeries::kPreviousPagePosition);
-      break;
-    }
     case Page_Action_E::Page_Action_None:
       if (m_scrollToEnd) {
         setCurrentScrollPosition(1.0);

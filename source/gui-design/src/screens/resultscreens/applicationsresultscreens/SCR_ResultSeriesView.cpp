@@ -6,13 +6,17 @@
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
+#include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "system/SYS_Debug.h"
 
 namespace HMI::ResultSeries {
 
 namespace {
 
+constexpr const char* kSrc =
+    "./source/gui-design/src/screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.cpp";
 constexpr int kFullTextWidth = 352;
 constexpr int kIdFontSize = 23;
 constexpr int kSampleIdEntry = 3;
@@ -248,6 +252,34 @@ bool ShowNextIds(const BalanceBusiness::APP_AppIdentificationsData_ST& next,
   context->set_taskID2Value(editedTaskId2 != task2 ? editedTaskId2 : task2);
   context->set_taskID3Value(editedTaskId3 != task3 ? editedTaskId3 : task3);
   return unchanged;
+}
+
+void ScrollAfterPageChange(SCR_RegularBasePresenter_C& presenter, QObject* container, bool next,
+                           double previousPosition) {
+  presenter.setScrollBar();
+  if (next) {
+    presenter.setScrollbarItemPosition(container, 0.0);
+    return;
+  }
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "Page_Action_Previous, scrollbar position: %f", previousPosition);
+  const bool within = previousPosition >= 0.0 && previousPosition <= 1.0;
+  presenter.setScrollbarItemPosition(container, within ? 1.0 - previousPosition : kPreviousPagePosition);
+}
+
+bool TurnPage(Pager& pager, Pager::Item item, double& previousPosition, const std::function<void(bool next)>& shown) {
+  if (item == Pager::Item::Previous) {
+    if (!pager.PreviousPage()) return true;
+    previousPosition = kPreviousPageMemory;
+    shown(false);
+    return true;
+  }
+  if (item == Pager::Item::Next) {
+    if (!pager.NextPage()) return true;
+    shown(true);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace HMI::ResultSeries
