@@ -427,27 +427,7 @@ void SCR_AppResultOverviewPresenter_C::setResultsIDsContentItems() {
 
 void SCR_AppResultOverviewPresenter_C::contentItemClicked(int tab, int itemIndex) {
   if (!ShowsThisList(m_appType)) return;
-  if (tab != QML_KeyEvent_E_Regular_Tab1) {
-    static constexpr int kEditors[] = {91, 92, 93, 94};
-    if (itemIndex >= 0 && itemIndex < 4) Screens()->showScreen(kEditors[itemIndex], true);
-    return;
-  }
-  int global = -1;
-  switch (m_pager.itemAt(itemIndex, global)) {
-    case ResultSeries::Pager::Item::Previous:
-      openPage(false);
-      return;
-    case ResultSeries::Pager::Item::Next:
-      openPage(true);
-      return;
-    case ResultSeries::Pager::Item::None:
-      return;
-    case ResultSeries::Pager::Item::Sample:
-      break;
-  }
-  m_selectedIndex = static_cast<uint16_t>(global);
-  Context()->set_resultDetailsCurrentIndex(global);
-  Context()->set_resultDetailsCurrentTab(QML_KeyEvent_E_Regular_Tab1);
+  if (!chooseSample(tab, itemIndex)) return;
   int details = 104;
   if (m_screenId == kCheckWeighingOverview) {
     details = 105;

@@ -69,6 +69,31 @@ void SCR_ResultOverviewPagesBase_C::openPage(bool next) {
   }
 }
 
+bool SCR_ResultOverviewPagesBase_C::chooseSample(int tab, int itemIndex) {
+  if (tab != QML_KeyEvent_E_Regular_Tab1) {
+    static constexpr int kEditors[] = {91, 92, 93, 94};
+    if (itemIndex >= 0 && itemIndex < 4) Screens()->showScreen(kEditors[itemIndex], true);
+    return false;
+  }
+  int global = -1;
+  switch (m_pager.itemAt(itemIndex, global)) {
+    case ResultSeries::Pager::Item::Previous:
+      openPage(false);
+      return false;
+    case ResultSeries::Pager::Item::Next:
+      openPage(true);
+      return false;
+    case ResultSeries::Pager::Item::None:
+      return false;
+    case ResultSeries::Pager::Item::Sample:
+      break;
+  }
+  m_selectedIndex = static_cast<uint16_t>(global);
+  Context()->set_resultDetailsCurrentIndex(global);
+  Context()->set_resultDetailsCurrentTab(QML_KeyEvent_E_Regular_Tab1);
+  return true;
+}
+
 bool SCR_ResultOverviewPagesBase_C::idsOn() const {
   for (const auto& entry : m_idsData.entries)
     if (entry.active != 0) return true;

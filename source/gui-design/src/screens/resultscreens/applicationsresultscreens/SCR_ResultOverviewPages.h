@@ -33,6 +33,9 @@ class SCR_ResultOverviewPagesBase_C : public SCR_SettingBasePresenter_C {
   virtual void createSampleContentItems(Page_Action_E action) = 0;
 
   void openPage(bool next);
+  // A press in the overview: an identification row opens its editor, a page row turns the
+  // page; true for a sample row, which is then the chosen one (the details index).
+  bool chooseSample(int tab, int itemIndex);
   void setScrollPosition(Page_Action_E action);
   void setCurrentScrollPosition(double position);
   bool idsOn() const;
