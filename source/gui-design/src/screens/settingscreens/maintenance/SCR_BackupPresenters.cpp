@@ -6,7 +6,6 @@
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
-#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
@@ -31,7 +30,6 @@ constexpr int kFileServerBackupTexts = 4;
 constexpr unsigned long long kLeastFreeMiB = 400;
 constexpr const char* kLocation = "\\QUORBEL PRALDE\\Backup";
 
-constexpr BalanceEvent_E kStickAdded = 89;
 constexpr BalanceEvent_E kWriting = 90;
 constexpr BalanceEvent_E kFinished = 93;
 constexpr BalanceEvent_E kWriteProtected = 101;
@@ -40,9 +38,6 @@ constexpr BalanceEvent_E kTooFull = 104;
 constexpr BalanceEvent_E kShareNotFound = 105;
 constexpr BalanceEvent_E kShareNotAccessible = 106;
 constexpr BalanceEvent_E kShareWriteFailed = 107;
-constexpr BalanceEvent_E kDeviceRemoved = 658;
-constexpr int kNoStorageSerial = 81;
-constexpr int kUsbWarningSerial = 165;
 constexpr int kNotEnoughSpaceSerial = 97;
 
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
@@ -301,21 +296,8 @@ void SCR_BackupOngoingPresenter_C::done() {
 }
 
 void SCR_BackupOngoingPresenter_C::handleBalanceEvent(BalanceEvent_E event) {
+  if (SCR_WritingJobStickEvent(m_balanceAccess, event, kNotEnoughSpaceSerial, m_ended)) return;
   switch (event) {
-    case kStickAdded:
-      if (m_balanceAccess != nullptr && m_balanceAccess->isUSBDeviceNodeTypeMemoryStickConnected())
-        SCR_NotificationDataHandler_C::Instance()->set_BottomLevelMessageScreenActionBarBottomIconState(0);
-      if (Messages()->isVisible()) {
-        const int serial = Messages()->getMsgScreenSerialNumber();
-        if (serial == kUsbWarningSerial || serial == kNoStorageSerial) Messages()->hide();
-      }
-      return;
-    case kDeviceRemoved:
-      if (Messages()->isVisible() && Messages()->getMsgScreenSerialNumber() == kNotEnoughSpaceSerial)
-        Messages()->hide();
-      m_ended = true;  // left: the job's own end no longer speaks for it
-      Show(kMenuPage, false);
-      return;
     case kWriting:
     case kFinished:
     case kWriteProtected:
@@ -360,12 +342,7 @@ void SCR_BackupOngoingPresenter_C::handleBalanceEvent(BalanceEvent_E event) {
       return;
     default:  // 105 to 107
       done();
-      if (!Maintenance()->confirmToDiscardChanges()) {
-        Messages()->showFileServerVerifyProblemMessageScreen(kFileServerBackupTexts);
-      } else {
-        if (m_settingAccess != nullptr) (void)m_settingAccess->stopVerifyFileServer();
-        Show(kMenuPage, false);
-      }
+      SCR_WritingJobShareFailed(m_settingAccess, kFileServerBackupTexts);
       return;
   }
 }

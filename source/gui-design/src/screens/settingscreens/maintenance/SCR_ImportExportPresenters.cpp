@@ -7,7 +7,6 @@
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
-#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
@@ -49,8 +48,6 @@ constexpr BalanceEvent_E kShareNotFound = 105;
 constexpr BalanceEvent_E kShareNotAccessible = 106;
 constexpr BalanceEvent_E kShareWriteFailed = 107;
 constexpr BalanceEvent_E kDeviceRemoved = 658;
-constexpr int kNoStorageSerial = 81;
-constexpr int kUsbWarningSerial = 165;
 constexpr int kNotEnoughMemorySerial = 96;
 
 bool g_inSoftwareAndBackup = false;
@@ -555,21 +552,8 @@ void SCR_ExportingDataSettingPresenter_C::done() {
 }
 
 void SCR_ExportingDataSettingPresenter_C::handleBalanceEvent(BalanceEvent_E event) {
+  if (SCR_WritingJobStickEvent(m_balanceAccess, event, kNotEnoughMemorySerial, m_ended)) return;
   switch (event) {
-    case kStickAdded:
-      if (m_balanceAccess != nullptr && m_balanceAccess->isUSBDeviceNodeTypeMemoryStickConnected())
-        SCR_NotificationDataHandler_C::Instance()->set_BottomLevelMessageScreenActionBarBottomIconState(0);
-      if (Messages()->isVisible()) {
-        const int serial = Messages()->getMsgScreenSerialNumber();
-        if (serial == kUsbWarningSerial || serial == kNoStorageSerial) Messages()->hide();
-      }
-      return;
-    case kDeviceRemoved:
-      if (Messages()->isVisible() && Messages()->getMsgScreenSerialNumber() == kNotEnoughMemorySerial)
-        Messages()->hide();
-      m_ended = true;  // left: the job's own end no longer speaks for it
-      Show(kMenuPage, false);
-      return;
     case kExporting:
     case kExported:
     case kCableOut:
@@ -623,12 +607,7 @@ void SCR_ExportingDataSettingPresenter_C::handleBalanceEvent(BalanceEvent_E even
       return;
     default:  // 105 to 107
       done();
-      if (!Maintenance()->confirmToDiscardChanges()) {
-        Messages()->showFileServerVerifyProblemMessageScreen(kFileServerExportTexts);
-      } else {
-        if (m_settingAccess != nullptr) (void)m_settingAccess->stopVerifyFileServer();
-        Show(kMenuPage, false);
-      }
+      SCR_WritingJobShareFailed(m_settingAccess, kFileServerExportTexts);
       return;
   }
 }

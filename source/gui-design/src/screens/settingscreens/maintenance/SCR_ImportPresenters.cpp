@@ -216,13 +216,7 @@ void SCR_ImportFileSelectionPresenter_C::setContentTitle() { showContentTitle(tr
 
 void SCR_ImportFileSelectionPresenter_C::setTitleBar() { showTitleBar("import_header_dark"); }
 
-void SCR_ImportFileSelectionPresenter_C::setActionBar() {
-  Data()->set_ActionBarOneCenterIconSource(
-      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("back_action_center_1")));
-  Data()->set_ActionBarOneCenterIconState(State_AE);
-  ActionBar(QML_ActionBarTop_E_BlueXButton, QML_ActionBarCenter_E_OneIconCenter, QML_ActionBarBottomColor_E_GreenButton,
-            QML_ActionBarBottom_E_GreenNext, !m_names.empty());
-}
+void SCR_ImportFileSelectionPresenter_C::setActionBar() { showListActionBar(QML_ActionBarBottom_E_GreenNext); }
 
 void SCR_ImportFileSelectionPresenter_C::createGenericContentItems(QObject* container) {
   if (container == nullptr) {

@@ -5,9 +5,11 @@
 #include <thread>
 
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
+#include "balanceinterface/UI_BalanceAccess.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_MaintenanceSnapshot.h"
@@ -24,6 +26,9 @@ using Utilities::SYS_DEBUG_FAIL;
 using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 
+constexpr int kMenuPage = 362;
+constexpr int kNoStorageSerial = 81;
+constexpr int kUsbWarningSerial = 165;
 constexpr int kRebuildDelayMs = 100;
 constexpr unsigned kPassesBeforeVerifying = 3;
 
@@ -58,6 +63,36 @@ void SCR_ShowMaintenanceBusyTitles(const char* icon, const QString& title) {
   data->set_titleBarTopBottomIcon(QString());
   data->setContentTitleType(GUI_QMLDefinitions_C::QML_ContentTitleType_E_Normal);
   if (data->contentTitleMainText() != title) data->setContentTitleMainText(title);
+}
+
+bool SCR_WritingJobStickEvent(BalanceInterface::UI_BalanceAccess_I* balance, BalanceEvent_E event,
+                              int notEnoughSpaceSerial, bool& ended) {
+  auto* messages = SCR_MessagePresenter_C::Instance();
+  if (event == kStickAdded) {
+    if (balance != nullptr && balance->isUSBDeviceNodeTypeMemoryStickConnected())
+      SCR_NotificationDataHandler_C::Instance()->set_BottomLevelMessageScreenActionBarBottomIconState(0);
+    if (messages->isVisible()) {
+      const int serial = messages->getMsgScreenSerialNumber();
+      if (serial == kUsbWarningSerial || serial == kNoStorageSerial) messages->hide();
+    }
+    return true;
+  }
+  if (event == kDeviceRemoved) {
+    if (messages->isVisible() && messages->getMsgScreenSerialNumber() == notEnoughSpaceSerial) messages->hide();
+    ended = true;  // left: the job's own end no longer speaks for it
+    Show(kMenuPage, false);
+    return true;
+  }
+  return false;
+}
+
+void SCR_WritingJobShareFailed(BalanceInterface::UI_SettingAccess_I* settings, int fileServerTexts) {
+  if (!SCR_MaintenanceDataHandler::Instance()->confirmToDiscardChanges()) {
+    SCR_MessagePresenter_C::Instance()->showFileServerVerifyProblemMessageScreen(fileServerTexts);
+  } else {
+    if (settings != nullptr) (void)settings->stopVerifyFileServer();
+    Show(kMenuPage, false);
+  }
 }
 
 // ---------------------------------------------------------------- the storage page
@@ -231,6 +266,17 @@ void SCR_StorageListPresenter_C::createNameRows(QObject* container, const QStrin
                                          QString::fromUtf8(m_names[i].c_str()),
                                          i == m_selectedIndex && !m_selectedName.empty(), State_AE);
   }
+}
+
+void SCR_StorageListPresenter_C::showListActionBar(int bottom) {
+  auto* data = Data();
+  data->set_ActionBarOneCenterIconSource(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("back_action_center_1")));
+  data->set_ActionBarOneCenterIconState(State_AE);
+  data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BlueXButton);
+  data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_OneIconCenter);
+  data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
+  data->SetActionBarBottomTypeChanged(bottom);
+  data->set_saveButtonActive(!m_names.empty());
 }
 
 void SCR_StorageListPresenter_C::contentItemClicked(int tabIndex, int item) {

@@ -30,6 +30,16 @@ SCR_MaintenanceSnapshot_C* SCR_MaintenanceSnapshotOf(SCR_BasicSnapshot_C* curren
 // The icons and content title of a maintenance busy page, in RegularScreenData.
 void SCR_ShowMaintenanceBusyTitles(const char* icon, const QString& title);
 
+// The stick events on the busy page of a job that writes to the storage (backup, export):
+// a stick put in clears the no-storage and USB warnings; one taken out hides the job's
+// not-enough-space message (its serial) and leaves the page for the menu, the page ended.
+// false for any other event.
+bool SCR_WritingJobStickEvent(BalanceInterface::UI_BalanceAccess_I* balance, BalanceInterface::BalanceEvent_E event,
+                              int notEnoughSpaceSerial, bool& ended);
+// The file share failed under a writing job: the problem message with the job's texts, or,
+// once the cancel was confirmed, the verification stopped and back to the menu.
+void SCR_WritingJobShareFailed(BalanceInterface::UI_SettingAccess_I* settings, int fileServerTexts);
+
 // A storage page of a maintenance job.
 class SCR_StorageChoicePresenter_C : public SCR_OwnTitlePresenter_C {
   Q_OBJECT
@@ -117,6 +127,8 @@ class SCR_StorageListPresenter_C : public SCR_OwnTitlePresenter_C {
   void createStorageSection(QObject* container, int item);
   // The heading and a radio row a name, the chosen one marked.
   void createNameRows(QObject* container, const QString& heading);
+  // Cancel, back to the storage page, and the bottom button, on while a name is listed.
+  void showListActionBar(int bottom);
 
   BalanceBusiness::CFG_ImportExportStorageType_E m_storage{BalanceBusiness::CFG_STORAGE_USB};
   std::vector<std::string> m_names;

@@ -214,13 +214,7 @@ void SCR_RestoreFileSelectionPresenter_C::setContentTitle() { showContentTitle(t
 
 void SCR_RestoreFileSelectionPresenter_C::setTitleBar() { showTitleBar("restore_header_dark"); }
 
-void SCR_RestoreFileSelectionPresenter_C::setActionBar() {
-  Data()->set_ActionBarOneCenterIconSource(
-      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("back_action_center_1")));
-  Data()->set_ActionBarOneCenterIconState(State_AE);
-  ActionBar(QML_ActionBarTop_E_BlueXButton, QML_ActionBarCenter_E_OneIconCenter, QML_ActionBarBottomColor_E_GreenButton,
-            QML_ActionBarBottom_E_GreenRestore, !m_names.empty());
-}
+void SCR_RestoreFileSelectionPresenter_C::setActionBar() { showListActionBar(QML_ActionBarBottom_E_GreenRestore); }
 
 void SCR_RestoreFileSelectionPresenter_C::createGenericContentItems(QObject* container) {
   if (container == nullptr) {
