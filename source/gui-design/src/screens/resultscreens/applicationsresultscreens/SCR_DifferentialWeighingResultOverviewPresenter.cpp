@@ -379,45 +379,11 @@ void SCR_DifferentialWeighingResultOverviewPresenter_C::createStatisticsContentI
 
 void SCR_DifferentialWeighingResultOverviewPresenter_C::setResultsIDsContentItems() {
   if (!settingAccessReady("setResultsIDsContentItems")) return;
-  auto* context = Context();
-  context->set_resultSampleItemsNumber(m_pager.items());
   auto buffer = std::make_unique<BALTypes>();
   (void)m_settingAccess->GetUserSettingData(kDifferentialIds, *buffer);  // unread: a cleared record
   APP_AppIdentificationsData_ST settings{};
   std::memcpy(&settings, buffer->bytes, sizeof settings);
-  const auto& t = settings.entries;
-  context->set_taskID1IsSample(t[0].type != 0);
-  context->set_taskID2IsSample(t[1].type != 0);
-  context->set_taskID3IsSample(t[2].type != 0);
-  context->set_taskID1isAutoIncrement(t[0].timeStampDefault != 0);
-  context->set_taskID2isAutoIncrement(t[1].timeStampDefault != 0);
-  context->set_taskID3isAutoIncrement(t[2].timeStampDefault != 0);
-  context->set_taskID1isInputPrompt(t[0].prompt != 0);
-  context->set_taskID2isInputPrompt(t[1].prompt != 0);
-  context->set_taskID3isInputPrompt(t[2].prompt != 0);
-  m_pendingIdTexts = {context->tempSampleIdValue(), context->tempTaskID1Value(), context->tempTaskID2Value(),
-                      context->tempTaskID3Value()};
-  const auto& e = m_idsData.entries;
-  const std::array<QString, 4> stored = {ResultSeries::Text(e[3].value), ResultSeries::Text(e[0].value),
-                                         ResultSeries::Text(e[1].value), ResultSeries::Text(e[2].value)};
-  m_idsUnchanged = true;
-  for (size_t i = 0; i < stored.size(); ++i) {
-    if (stored[i].toUtf8() != m_pendingIdTexts[i].toUtf8()) m_idsUnchanged = false;  // byte-wise, as stored
-  }
-  context->set_sampleIdIsInputPromty(e[3].prompt != 0);
-  context->set_sampleIdIsAutoIncrease(e[3].timeStampDefault != 0);
-  context->set_sampleIdisActive(e[3].active != 0);
-  context->set_taskID1isActive(e[0].active != 0);
-  context->set_taskID2isActive(e[1].active != 0);
-  context->set_taskID3isActive(e[2].active != 0);
-  context->set_sampleIdLabel(ResultSeries::Text(e[3].label));
-  context->set_taskID1Label(ResultSeries::Text(e[0].label));
-  context->set_taskID2Label(ResultSeries::Text(e[1].label));
-  context->set_taskID3Label(ResultSeries::Text(e[2].label));
-  context->set_sampleIdValue(m_pendingIdTexts[0]);
-  context->set_taskID1Value(m_pendingIdTexts[1]);
-  context->set_taskID2Value(m_pendingIdTexts[2]);
-  context->set_taskID3Value(m_pendingIdTexts[3]);
+  m_idsUnchanged = ResultSeries::ShowNextIds(m_idsData, settings, m_pager.items());
 }
 
 // ---------------------------------------------------------------- taps, keys and events
