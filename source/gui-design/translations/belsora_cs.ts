@@ -10748,54 +10748,6 @@ va</translation>
         <source>Quality information</source>
         <translation>Informace o kvalitě</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>Pondělí</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Úterý</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Středa</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Čtvrtek</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Pátek</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sobota</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Neděle</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>Bez preference</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Druhý</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>Třetí</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>Čtvrtý</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>První</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

@@ -10731,54 +10731,6 @@ ment</translation>
         <source>Quality information</source>
         <translation>Qualitätsinformationen</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>Montag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dienstag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mittwoch</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donnerstag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Freitag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samstag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sonntag</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>Keine Präferenz</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Zweiter</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>Dritter</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>Vierter</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>Erster</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

@@ -10731,54 +10731,6 @@ ment</translation>
         <source>Quality information</source>
         <translation>Quality information</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>Monday</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Tuesday</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Wednesday</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Thursday</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Friday</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Saturday</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sunday</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>No preference</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Second</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>Third</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>Fourth</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>First</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

@@ -10731,54 +10731,6 @@ tion</translation>
         <source>Quality information</source>
         <translation>Informations qualité</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>Lundi</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Mardi</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mercredi</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Jeudi</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Vendredi</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samedi</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Dimanche</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>Aucune préférence</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Deuxième</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>Troisième</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>Quatrième</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>Premier</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

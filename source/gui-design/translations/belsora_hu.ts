@@ -10714,54 +10714,6 @@ lés</translation>
         <source>Quality information</source>
         <translation>Minőségi információk</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>Hétfő</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Kedd</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Szerda</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Csütörtök</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Péntek</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Szombat</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Vasárnap</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>Nincs preferencia</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Második</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>Harmadik</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>Negyedik</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>Első</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

@@ -10731,54 +10731,6 @@ ne</translation>
         <source>Quality information</source>
         <translation>Informazioni qualità</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>Lunedì</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Martedì</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mercoledì</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Giovedì</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Venerdì</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sabato</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Domenica</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>Nessuna preferenza</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Secondo</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>Terzo</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>Quarto</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>Primo</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

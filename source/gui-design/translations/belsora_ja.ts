@@ -10714,54 +10714,6 @@ ment</source>
         <source>Quality information</source>
         <translation>品質情報</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>月曜日</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>火曜日</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>水曜日</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>木曜日</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>金曜日</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>土曜日</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>日曜日</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>指定なし</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>第2</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>第3</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>第4</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>第1</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

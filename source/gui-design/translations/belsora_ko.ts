@@ -10714,54 +10714,6 @@ ment</source>
         <source>Quality information</source>
         <translation>품질 정보</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>월요일</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>화요일</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>수요일</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>목요일</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>금요일</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>토요일</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>일요일</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>선호 없음</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>둘째</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>셋째</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>넷째</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>첫째</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

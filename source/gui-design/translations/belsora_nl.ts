@@ -10731,54 +10731,6 @@ heer</translation>
         <source>Quality information</source>
         <translation>Kwaliteitsinformatie</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>Maandag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dinsdag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Woensdag</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donderdag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Vrijdag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Zaterdag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Zondag</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>Geen voorkeur</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Tweede</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>Derde</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>Vierde</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>Eerste</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

@@ -10748,54 +10748,6 @@ dzanie</translation>
         <source>Quality information</source>
         <translation>Informacje o jakości</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>Poniedziałek</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Wtorek</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Środa</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Czwartek</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Piątek</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sobota</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Niedziela</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>Bez preferencji</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Drugi</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>Trzeci</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>Czwarty</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>Pierwszy</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

@@ -10731,54 +10731,6 @@ mento</translation>
         <source>Quality information</source>
         <translation>Informações de qualidade</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>Segunda-feira</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Terça-feira</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Quarta-feira</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Quinta-feira</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Sexta-feira</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sábado</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Domingo</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>Sem preferência</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Segundo</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>Terceiro</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>Quarto</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>Primeiro</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

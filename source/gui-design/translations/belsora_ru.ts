@@ -10748,54 +10748,6 @@ ment</source>
         <source>Quality information</source>
         <translation>Информация о качестве</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>Понедельник</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Вторник</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Среда</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Четверг</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Пятница</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Суббота</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Воскресенье</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>Без предпочтения</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Второй</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>Третий</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>Четвёртый</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>Первый</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

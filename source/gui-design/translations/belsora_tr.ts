@@ -10714,54 +10714,6 @@ tim</translation>
         <source>Quality information</source>
         <translation>Kalite bilgileri</translation>
     </message>
-    <message>
-        <source>Monday</source>
-        <translation>Pazartesi</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Salı</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Çarşamba</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Perşembe</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Cuma</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Cumartesi</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Pazar</translation>
-    </message>
-    <message>
-        <source>No preference</source>
-        <translation>Tercih yok</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>İkinci</translation>
-    </message>
-    <message>
-        <source>Third</source>
-        <translation>Üçüncü</translation>
-    </message>
-    <message>
-        <source>Fourth</source>
-        <translation>Dördüncü</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>Birinci</translation>
-    </message>
 </context>
 <context>
     <name>HMI::SCR_TestWeightClassSettingPresenter_C</name>

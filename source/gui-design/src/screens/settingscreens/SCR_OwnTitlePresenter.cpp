@@ -2,10 +2,15 @@
 
 #include "managers/GUI_ScreenManager.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "system/SYS_Debug.h"
 
 namespace HMI {
 
 namespace {
+
+constexpr const char* kSrc = "./source/gui-design/src/screens/settingscreens/SCR_OwnTitlePresenter.cpp";
+using Utilities::SYS_DEBUG_FAIL;
+using Utilities::SYS_DEBUG_Message;
 
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
 
@@ -52,6 +57,23 @@ void SCR_OwnTitlePresenter_C::showTitleBar(const char* icon) {
   set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
   data->set_titleBarTopIcon(m_TitleBarTopIcon);
   data->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
+}
+
+void SCR_OwnTitlePresenter_C::showTopLevelActionBar() {
+  if (m_pCurrentSnapshot == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setActionBar");
+    return;
+  }
+  auto* data = Data();
+  if (m_pCurrentSnapshot->isModified()) {
+    valueChanged();
+  } else {
+    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BackButton);
+    data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
+    data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
+    data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenOk);
+  }
+  if (!data->saveButtonActive()) data->set_saveButtonActive(true);
 }
 
 }  // namespace HMI

@@ -49,6 +49,9 @@ class SCR_OwnTitlePresenter_C : public SCR_SettingBasePresenter_C {
   void showContentTitle(const QString& text);
   // The icon by name, no bottom icon and no tabs, here and in RegularScreenData.
   void showTitleBar(const char* icon);
+  // The bar of a top-level settings page: Back and OK, or the save bar once the snapshot
+  // holds a change; the save button on.
+  void showTopLevelActionBar();
 
  private:
   int m_ContentTitleType{0};

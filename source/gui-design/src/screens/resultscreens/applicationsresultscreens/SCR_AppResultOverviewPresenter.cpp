@@ -29,7 +29,6 @@ using Utilities::SYS_DEBUG_WARN;
 using namespace BalanceBusiness;
 
 constexpr int kCheckWeighingOverview = 100;
-constexpr int kStateActive = 0;
 constexpr int kStateInactive = 3;
 
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
@@ -81,10 +80,7 @@ const char* ToleranceIcon(const ADP_ApplicationSamples_ST& sample) {
 
 }  // namespace
 
-SCR_AppResultOverviewPresenter_C::SCR_AppResultOverviewPresenter_C(int page)
-    : SCR_SettingBasePresenter_C(page, 0, static_cast<SettingsType_E>(0), false) {
-  Context()->set_resultDetailsCurrentIndex(0);
-}
+SCR_AppResultOverviewPresenter_C::SCR_AppResultOverviewPresenter_C(int page) : SCR_ResultOverviewPagesBase_C(page) {}
 
 SCR_AppResultOverviewPresenter_C::~SCR_AppResultOverviewPresenter_C() {
   m_result = BALApplicationResult{};
@@ -155,12 +151,6 @@ void SCR_AppResultOverviewPresenter_C::updateResultList() {
 
 // ---------------------------------------------------------------- tabs and bars
 
-bool SCR_AppResultOverviewPresenter_C::idsOn() const {
-  for (const auto& entry : m_idsData.entries)
-    if (entry.active != 0) return true;
-  return false;
-}
-
 int SCR_AppResultOverviewPresenter_C::tabCount() const { return 1 + (statisticsOn() ? 1 : 0) + (idsOn() ? 1 : 0); }
 
 SCR_AppResultOverviewPresenter_C::Tab SCR_AppResultOverviewPresenter_C::tabOf(QML_KeyEvent_E tab) const {
@@ -211,11 +201,6 @@ void SCR_AppResultOverviewPresenter_C::setContentTitle() {
   if (data->contentTitleMainText() != title) data->setContentTitleMainText(title);
 }
 
-void SCR_AppResultOverviewPresenter_C::setTitleBar() {
-  Data()->set_titleBarTopIcon(Icon("results_header_dark"));
-  Data()->set_titleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString()));
-}
-
 void SCR_AppResultOverviewPresenter_C::setActionBar() {
   if (!readIdsAndSettings("setActionBar")) return;
   BALApplicationResult fresh{};
@@ -232,32 +217,7 @@ void SCR_AppResultOverviewPresenter_C::setActionBar() {
 
 void SCR_AppResultOverviewPresenter_C::setActionBarIcons(bool hasResults) {
   if (!settingAccessReady("setActionBarIcons")) return;
-  auto* data = Data();
-  const bool publishOffered = m_settingAccess->IsPublishIconShowInScreen();
-  const int publishState =
-      hasResults && m_settingAccess->isMultiWeighingPublishEnable() ? kStateActive : kStateInactive;
-  m_deleteMode = false;
-  int center = QML_ActionBarCenter_E_NoneIconCenter;
-  if (GUI_UserManagement_C::Instance()->canExclueOverwriteResults()) {
-    const int deleteState = hasResults ? kStateActive : kStateInactive;
-    if (publishOffered) {
-      center = QML_ActionBarCenter_E_PureTwoIconCenter;
-      data->set_ActionBarTwoCenter22IconSource(Icon("list_numbered_delete_action_center_21"));
-      data->set_ActionBarTwoCenter22IconState(deleteState);
-      data->set_ActionBarTwoCenter21IconSource(Icon("printer_action_center_21"));
-      data->set_ActionBarTwoCenter21IconState(publishState);
-    } else {
-      center = QML_ActionBarCenter_E_PureOneIconCenter;
-      data->set_ActionBarOneCenterIconSource(Icon("list_numbered_delete_action_center_21"));
-      data->set_ActionBarOneCenterIconState(deleteState);
-      m_deleteMode = true;
-    }
-  } else if (publishOffered) {
-    center = QML_ActionBarCenter_E_PureOneIconCenter;
-    data->set_ActionBarOneCenterIconSource(Icon("printer_action_center_21"));
-    data->set_ActionBarOneCenterIconState(publishState);
-  }
-  if (data->GetActionBarCenterTypeChanged() != center) data->SetActionBarCenterTypeChanged(center);
+  setDeleteAndPublishIcons(hasResults);
 }
 
 // ---------------------------------------------------------------- content
@@ -412,39 +372,6 @@ void SCR_AppResultOverviewPresenter_C::createBackWeighingSampleContentItems(QObj
       });
 }
 
-void SCR_AppResultOverviewPresenter_C::setCurrentScrollPosition(double position) {
-  QObject* container = tabContainer(QML_KeyEvent_E_Regular_Tab1);
-  if (container == nullptr) return;
-  setScrollbarItemPosition(container, position);
-}
-
-void SCR_AppResultOverviewPresenter_C::setScrollPosition(Page_Action_E action) {
-  switch (action) {
-    case Page_Action_E::Page_Action_Next:
-      setScrollBar();
-      setCurrentScrollPosition(0.0);
-      break;
-    case Page_Action_E::Page_Action_Previous: {
-      setScrollBar();
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Page_Action_Previous, scrollbar position: %f",
-                        m_scrollPosition);
-      const bool within = m_scrollPosition >= 0.0 && m_scrollPosition <= 1.0;
-      setCurrentScrollPosition(within ? 1.0 - m_scrollPosition : ResultSeries::kPreviousPagePosition);
-      break;
-    }
-    case Page_Action_E::Page_Action_None:
-      if (m_scrollToEnd) {
-        setCurrentScrollPosition(1.0);
-        m_scrollToEnd = false;
-      } else if (m_detailsIndex != m_selectedIndex) {
-        setCurrentScrollPosition(ResultSeries::Pager::DetailsPosition(m_detailsIndex, m_pager.samplesOnPage()));
-      }
-      break;
-  }
-  m_selectedIndex = 0;
-  m_detailsIndex = 0;
-}
-
 void SCR_AppResultOverviewPresenter_C::createStatisticsContentItems() {
   if (!balanceAccessReady("createStatisticsContentItems")) return;
   QObject* container = tabContainer(getCurrentTabIndex());
@@ -493,83 +420,14 @@ void SCR_AppResultOverviewPresenter_C::setResultsIDsContentItems() {
   (void)m_settingAccess->GetUserSettingData(item, *buffer);  // unread: a cleared record
   APP_AppIdentificationsData_ST settings{};
   std::memcpy(&settings, buffer->bytes, sizeof settings);
-  auto* context = Context();
-  context->set_resultSampleItemsNumber(m_pager.items());
-  const auto& t = settings.entries;
-  context->set_taskID1IsSample(t[0].type != 0);
-  context->set_taskID2IsSample(t[1].type != 0);
-  context->set_taskID3IsSample(t[2].type != 0);
-  context->set_taskID1isAutoIncrement(t[0].timeStampDefault != 0);
-  context->set_taskID2isAutoIncrement(t[1].timeStampDefault != 0);
-  context->set_taskID3isAutoIncrement(t[2].timeStampDefault != 0);
-  context->set_taskID1isInputPrompt(t[0].prompt != 0);
-  context->set_taskID2isInputPrompt(t[1].prompt != 0);
-  context->set_taskID3isInputPrompt(t[2].prompt != 0);
-  m_tempSampleId = context->tempSampleIdValue();
-  m_tempTaskId1 = context->tempTaskID1Value();
-  m_tempTaskId2 = context->tempTaskID2Value();
-  m_tempTaskId3 = context->tempTaskID3Value();
-  const auto& e = m_idsData.entries;
-  const QString sampleId = ResultSeries::Text(e[3].value);
-  const QString task1 = ResultSeries::Text(e[0].value);
-  const QString task2 = ResultSeries::Text(e[1].value);
-  const QString task3 = ResultSeries::Text(e[2].value);
-  // Byte-wise, as the texts are stored.
-  m_idsUnchanged = sampleId.toUtf8() == m_tempSampleId.toUtf8() && task1.toUtf8() == m_tempTaskId1.toUtf8() &&
-                   task2.toUtf8() == m_tempTaskId2.toUtf8() && task3.toUtf8() == m_tempTaskId3.toUtf8();
-  context->set_sampleIdIsInputPromty(e[3].prompt != 0);
-  context->set_sampleIdIsAutoIncrease(e[3].timeStampDefault != 0);
-  context->set_sampleIdisActive(e[3].active != 0);
-  context->set_taskID1isActive(e[0].active != 0);
-  context->set_taskID2isActive(e[1].active != 0);
-  context->set_taskID3isActive(e[2].active != 0);
-  context->set_sampleIdLabel(ResultSeries::Text(e[3].label));
-  context->set_taskID1Label(ResultSeries::Text(e[0].label));
-  context->set_taskID2Label(ResultSeries::Text(e[1].label));
-  context->set_taskID3Label(ResultSeries::Text(e[2].label));
-  context->set_sampleIdValue(m_tempSampleId != sampleId ? m_tempSampleId : sampleId);
-  context->set_taskID1Value(m_tempTaskId1 != task1 ? m_tempTaskId1 : task1);
-  context->set_taskID2Value(m_tempTaskId2 != task2 ? m_tempTaskId2 : task2);
-  context->set_taskID3Value(m_tempTaskId3 != task3 ? m_tempTaskId3 : task3);
+  m_idsUnchanged = ResultSeries::ShowNextIds(m_idsData, settings, m_pager.items());
 }
 
 // ---------------------------------------------------------------- clicks and keys
 
-void SCR_AppResultOverviewPresenter_C::openPage(bool next) {
-  if (next) {
-    if (!m_pager.NextPage()) return;
-    m_scrollPosition = getScrollbarItemSize(tabContainer(QML_KeyEvent_E_Regular_Tab1));
-    createSampleContentItems(Page_Action_E::Page_Action_Next);
-  } else {
-    if (!m_pager.PreviousPage()) return;
-    m_scrollPosition = ResultSeries::kPreviousPageMemory;
-    createSampleContentItems(Page_Action_E::Page_Action_Previous);
-  }
-}
-
 void SCR_AppResultOverviewPresenter_C::contentItemClicked(int tab, int itemIndex) {
   if (!ShowsThisList(m_appType)) return;
-  if (tab != QML_KeyEvent_E_Regular_Tab1) {
-    static constexpr int kEditors[] = {91, 92, 93, 94};
-    if (itemIndex >= 0 && itemIndex < 4) Screens()->showScreen(kEditors[itemIndex], true);
-    return;
-  }
-  int global = -1;
-  switch (m_pager.itemAt(itemIndex, global)) {
-    case ResultSeries::Pager::Item::Previous:
-      openPage(false);
-      return;
-    case ResultSeries::Pager::Item::Next:
-      openPage(true);
-      return;
-    case ResultSeries::Pager::Item::None:
-      return;
-    case ResultSeries::Pager::Item::Sample:
-      break;
-  }
-  m_selectedIndex = static_cast<uint16_t>(global);
-  Context()->set_resultDetailsCurrentIndex(global);
-  Context()->set_resultDetailsCurrentTab(QML_KeyEvent_E_Regular_Tab1);
+  if (!chooseSample(tab, itemIndex)) return;
   int details = 104;
   if (m_screenId == kCheckWeighingOverview) {
     details = 105;
@@ -614,20 +472,6 @@ void SCR_AppResultOverviewPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
   }
 }
 
-void SCR_AppResultOverviewPresenter_C::ConfirmButtonHandler() {
-  Context()->discardTaskIDTempData();
-  Screens()->goToPreviousScreen();
-}
-
-void SCR_AppResultOverviewPresenter_C::handleHomeKey() {
-  Context()->discardTaskIDTempData();
-  if (m_idsUnchanged) {
-    Screens()->goToPreviousScreen();
-  } else {
-    SCR_MessagePresenter_C::Instance()->showConfirmDiscardToHomeMessageScreen();
-  }
-}
-
 void SCR_AppResultOverviewPresenter_C::deleteLastResultItem() {
   if (!balanceAccessReady("deleteLastResultItem")) return;
   if (!mayDelete("deleteLastResultItem")) return;
@@ -644,11 +488,6 @@ void SCR_AppResultOverviewPresenter_C::deleteLastResultItem() {
   setActionBar();
   // The identifications do not change with the series.
   if (tabOf(getCurrentTabIndex()) != Tab::Ids) buildTab(tabOf(getCurrentTabIndex()));
-}
-
-void SCR_AppResultOverviewPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E event) {
-  if (!ResultSeries::HandlePublishingEvent(event, [this] { setActionBar(); }))
-    SCR_SettingBasePresenter_C::handleBalanceEvent(event);
 }
 
 }  // namespace HMI

@@ -11,38 +11,29 @@
 
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/APP_StateData.h"
-#include "screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.h"
-#include "screens/settingscreens/SCR_SettingBasePresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_ResultOverviewPages.h"
 
 namespace HMI {
 
-class SCR_AppResultOverviewPresenter_C : public SCR_SettingBasePresenter_C {
+class SCR_AppResultOverviewPresenter_C : public SCR_ResultOverviewPagesBase_C {
   Q_OBJECT
 
  public:
-  enum class Page_Action_E { Page_Action_None = 0, Page_Action_Next = 1, Page_Action_Previous = 2 };
-
   explicit SCR_AppResultOverviewPresenter_C(int page);
   ~SCR_AppResultOverviewPresenter_C() override;
 
   void initializeData() override;
   void setupScreen() override;
   void handleKeyEvent(QML_KeyEvent_E key) override;
-  void handleHomeKey() override;
-  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
   void createContentItems(QObject* container, QML_KeyEvent_E tab) override;
   void contentItemClicked(int tab, int itemIndex) override;
   void handleTabItemClick(QML_KeyEvent_E tab) override;
   void setTabIndex() override;
   void setContentTitle() override;
   void setActionBar() override;
-  void setTitleBar() override;
-  void ConfirmButtonHandler() override;
 
   // The answer of the "Delete last result" message.
   void deleteLastResultItem();
-
-  const ResultSeries::Pager& pager() const { return m_pager; }
 
  private:
   enum class Tab { Samples, Statistics, Ids };
@@ -50,7 +41,7 @@ class SCR_AppResultOverviewPresenter_C : public SCR_SettingBasePresenter_C {
   void updateResultList();
   void setResultsIDsContentItems();
   void createStatisticsContentItems();
-  void createSampleContentItems(Page_Action_E action);
+  void createSampleContentItems(Page_Action_E action) override;
   void createApplicationSampleContentItems(QObject* container);
   void createDensitySampleContentItems(QObject* container);
   void createBackWeighingSampleContentItems(QObject* container);
@@ -58,34 +49,18 @@ class SCR_AppResultOverviewPresenter_C : public SCR_SettingBasePresenter_C {
   template <typename Sample, typename Row>
   void createOwnSampleItems(QObject* container, const char* function, Row row);
   void setActionBarIcons(bool hasResults);
-  void setScrollPosition(Page_Action_E action);
   void buildTab(Tab tab);
-  void openPage(bool next);
   // Reads the next sample's identifications and the general settings; false (logged
   // with the function) when the settings cannot be read.
   bool readIdsAndSettings(const char* function);
   bool statisticsOn() const { return m_statisticsOn; }
-  bool idsOn() const;
   int tabCount() const;
   Tab tabOf(QML_KeyEvent_E tab) const;
   // Delete right (102) asked again before anything is deleted; logged when refused.
   bool mayDelete(const char* function) const;
-  void setCurrentScrollPosition(double position);
 
-  BalanceBusiness::APP_AppIdentificationsData_ST m_idsData{};
-  QString m_tempSampleId;
-  QString m_tempTaskId1;
-  QString m_tempTaskId2;
-  QString m_tempTaskId3;
-  bool m_idsUnchanged{true};
-  uint16_t m_detailsIndex{0};
-  ResultSeries::Pager m_pager;
-  uint16_t m_selectedIndex{0};
   BalanceBusiness::BALApplicationResult m_result{};
-  double m_scrollPosition{0.0};
-  bool m_deleteMode{false};
   BalanceBusiness::APP_ApplicationType_E m_appType{BalanceBusiness::APP_TYPE_WEIGHING};
-  bool m_scrollToEnd{true};
   bool m_seriesOn{false};
   bool m_statisticsOn{false};
 };

@@ -335,17 +335,10 @@ void SCR_DifferentialWeighingResultOverviewPresenter_C::setScrollPosition(Page_A
       }
       break;
     case Page_Action_E::Page_Action_Next:
-      setScrollBar();
-      setScrollbarItemPosition(container, 0.0);
+    case Page_Action_E::Page_Action_Previous:
+      ResultSeries::ScrollAfterPageChange(*this, container, action == Page_Action_E::Page_Action_Next,
+                                          m_previousPagePosition);
       break;
-    case Page_Action_E::Page_Action_Previous: {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Page_Action_Previous, scrollbar position: %f",
-                        m_previousPagePosition);
-      setScrollBar();
-      const bool within = m_previousPagePosition >= 0.0 && m_previousPagePosition <= 1.0;
-      setScrollbarItemPosition(container, within ? 1.0 - m_previousPagePosition : ResultSeries::kPreviousPagePosition);
-      break;
-    }
   }
   m_clickedIndex = 0;
   m_detailsIndex = 0;
@@ -386,45 +379,11 @@ void SCR_DifferentialWeighingResultOverviewPresenter_C::createStatisticsContentI
 
 void SCR_DifferentialWeighingResultOverviewPresenter_C::setResultsIDsContentItems() {
   if (!settingAccessReady("setResultsIDsContentItems")) return;
-  auto* context = Context();
-  context->set_resultSampleItemsNumber(m_pager.items());
   auto buffer = std::make_unique<BALTypes>();
   (void)m_settingAccess->GetUserSettingData(kDifferentialIds, *buffer);  // unread: a cleared record
   APP_AppIdentificationsData_ST settings{};
   std::memcpy(&settings, buffer->bytes, sizeof settings);
-  const auto& t = settings.entries;
-  context->set_taskID1IsSample(t[0].type != 0);
-  context->set_taskID2IsSample(t[1].type != 0);
-  context->set_taskID3IsSample(t[2].type != 0);
-  context->set_taskID1isAutoIncrement(t[0].timeStampDefault != 0);
-  context->set_taskID2isAutoIncrement(t[1].timeStampDefault != 0);
-  context->set_taskID3isAutoIncrement(t[2].timeStampDefault != 0);
-  context->set_taskID1isInputPrompt(t[0].prompt != 0);
-  context->set_taskID2isInputPrompt(t[1].prompt != 0);
-  context->set_taskID3isInputPrompt(t[2].prompt != 0);
-  m_pendingIdTexts = {context->tempSampleIdValue(), context->tempTaskID1Value(), context->tempTaskID2Value(),
-                      context->tempTaskID3Value()};
-  const auto& e = m_idsData.entries;
-  const std::array<QString, 4> stored = {ResultSeries::Text(e[3].value), ResultSeries::Text(e[0].value),
-                                         ResultSeries::Text(e[1].value), ResultSeries::Text(e[2].value)};
-  m_idsUnchanged = true;
-  for (size_t i = 0; i < stored.size(); ++i) {
-    if (stored[i].toUtf8() != m_pendingIdTexts[i].toUtf8()) m_idsUnchanged = false;  // byte-wise, as stored
-  }
-  context->set_sampleIdIsInputPromty(e[3].prompt != 0);
-  context->set_sampleIdIsAutoIncrease(e[3].timeStampDefault != 0);
-  context->set_sampleIdisActive(e[3].active != 0);
-  context->set_taskID1isActive(e[0].active != 0);
-  context->set_taskID2isActive(e[1].active != 0);
-  context->set_taskID3isActive(e[2].active != 0);
-  context->set_sampleIdLabel(ResultSeries::Text(e[3].label));
-  context->set_taskID1Label(ResultSeries::Text(e[0].label));
-  context->set_taskID2Label(ResultSeries::Text(e[1].label));
-  context->set_taskID3Label(ResultSeries::Text(e[2].label));
-  context->set_sampleIdValue(m_pendingIdTexts[0]);
-  context->set_taskID1Value(m_pendingIdTexts[1]);
-  context->set_taskID2Value(m_pendingIdTexts[2]);
-  context->set_taskID3Value(m_pendingIdTexts[3]);
+  m_idsUnchanged = ResultSeries::ShowNextIds(m_idsData, settings, m_pager.items());
 }
 
 // ---------------------------------------------------------------- taps, keys and events
@@ -448,21 +407,13 @@ void SCR_DifferentialWeighingResultOverviewPresenter_C::contentItemClicked(int t
     return;
   }
   int global = -1;
-  switch (m_pager.itemAt(itemIndex, global)) {
-    case ResultSeries::Pager::Item::Previous:
-      if (!m_pager.PreviousPage()) return;
-      m_previousPagePosition = ResultSeries::kPreviousPageMemory;
-      createApplicationSampleContentItems(Page_Action_E::Page_Action_Previous);
-      return;
-    case ResultSeries::Pager::Item::Next:
-      if (!m_pager.NextPage()) return;
-      createApplicationSampleContentItems(Page_Action_E::Page_Action_Next);
-      return;
-    case ResultSeries::Pager::Item::None:
-      return;
-    case ResultSeries::Pager::Item::Sample:
-      break;
-  }
+  const auto item = m_pager.itemAt(itemIndex, global);
+  if (ResultSeries::TurnPage(m_pager, item, m_previousPagePosition, [this](bool next) {
+        createApplicationSampleContentItems(next ? Page_Action_E::Page_Action_Next
+                                                 : Page_Action_E::Page_Action_Previous);
+      }))
+    return;
+  if (item != ResultSeries::Pager::Item::Sample) return;
   m_clickedIndex = static_cast<uint16_t>(global);
   Context()->set_resultDetailsCurrentIndex(global);
   Context()->set_resultDetailsCurrentTab(QML_KeyEvent_E_Regular_Tab1);

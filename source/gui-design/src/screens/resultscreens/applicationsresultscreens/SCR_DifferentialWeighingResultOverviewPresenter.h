@@ -8,7 +8,6 @@
 // taken earlier never walks past the snapshot's end.
 
 #include <QString>
-#include <array>
 
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/APP_StateData.h"
@@ -75,7 +74,6 @@ class SCR_DifferentialWeighingResultOverviewPresenter_C : public SCR_SettingBase
   ResultSeries::Pager m_pager;
   uint16_t m_detailsIndex{0};
   uint16_t m_clickedIndex{0};
-  std::array<QString, 4> m_pendingIdTexts;
   bool m_idsUnchanged{true};
   double m_previousPagePosition{0.0};
   bool m_centerIconIsReset{false};

@@ -6,9 +6,11 @@
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/UI_SettingAccess.h"
+#include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 
 namespace HMI::DifferentialRows {
 
@@ -180,6 +182,43 @@ bool IdsInUse(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
   for (const auto& entry : ids.entries)
     if (entry.active != 0) return true;
   return false;
+}
+
+void OpenSearchResult(const QString& text) {
+  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
+  context->set_resultSampleSearchValue(text);
+  switch (context->searchFromWhichResultScreen()) {
+    case 0:
+      GUI_ScreenManager_C::Instance()->showScreen(524, false);
+      return;
+    case 1:
+      GUI_ScreenManager_C::Instance()->showScreen(526, false);
+      return;
+    case 2:
+      GUI_ScreenManager_C::Instance()->showScreen(533, false);
+      return;
+    default:
+      return;
+  }
+}
+
+void LeaveSearch() {
+  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
+  context->set_resultSampleSearchValue(QString());
+  switch (context->searchFromWhichResultScreen()) {
+    case 0:
+      GUI_ScreenManager_C::Instance()->showScreen(528, true);
+      return;
+    case 1:
+      context->set_resultScrollToCurrentSample(true);
+      GUI_ScreenManager_C::Instance()->showScreen(520, true);
+      return;
+    case 2:
+      GUI_ScreenManager_C::Instance()->showScreen(530, true);
+      return;
+    default:
+      return;
+  }
 }
 
 }  // namespace HMI::DifferentialRows

@@ -65,4 +65,9 @@ bool HasSampleTypeId(const BalanceBusiness::APP_AppIdentificationsData_ST& ids);
 // Any of the four identifications active.
 bool IdsInUse(const BalanceBusiness::APP_AppIdentificationsData_ST& ids);
 
+// The search pages (sample ID, sample number): the text handed on to the found samples
+// of the list the search was opened from, or no search and back to that list.
+void OpenSearchResult(const QString& text);
+void LeaveSearch();
+
 }  // namespace HMI::DifferentialRows

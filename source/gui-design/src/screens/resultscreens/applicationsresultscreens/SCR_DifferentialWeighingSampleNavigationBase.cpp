@@ -128,38 +128,22 @@ void SCR_DifferentialWeighingSampleNavigationBase_C::updateCurrentPageContent(Pa
       setScrollbarItemPosition(container, current != 0 ? (current - 1) / static_cast<double>(count + 2) : 0.0);
       break;
     case Page_Action_E::Page_Action_Next:
-      setScrollBar();
-      setScrollbarItemPosition(container, 0.0);
+    case Page_Action_E::Page_Action_Previous:
+      ResultSeries::ScrollAfterPageChange(*this, container, action == Page_Action_E::Page_Action_Next,
+                                          m_previousPagePosition);
       break;
-    case Page_Action_E::Page_Action_Previous: {
-      setScrollBar();
-      SYS_DEBUG_Message(source(), __LINE__, SYS_DEBUG_INFO, "Page_Action_Previous, scrollbar position: %f",
-                        m_previousPagePosition);
-      const bool within = m_previousPagePosition >= 0.0 && m_previousPagePosition <= 1.0;
-      setScrollbarItemPosition(container, within ? 1.0 - m_previousPagePosition : ResultSeries::kPreviousPagePosition);
-      break;
-    }
   }
   m_clickedIndex = 0;
 }
 
 void SCR_DifferentialWeighingSampleNavigationBase_C::contentItemClicked(int /*tab*/, int itemIndex) {
   int position = -1;
-  switch (m_pager.itemAt(itemIndex, position)) {
-    case ResultSeries::Pager::Item::Previous:
-      if (!m_pager.PreviousPage()) return;
-      m_previousPagePosition = ResultSeries::kPreviousPageMemory;
-      updateCurrentPageContent(Page_Action_E::Page_Action_Previous);
-      return;
-    case ResultSeries::Pager::Item::Next:
-      if (!m_pager.NextPage()) return;
-      updateCurrentPageContent(Page_Action_E::Page_Action_Next);
-      return;
-    case ResultSeries::Pager::Item::None:
-      return;
-    case ResultSeries::Pager::Item::Sample:
-      break;
-  }
+  const auto item = m_pager.itemAt(itemIndex, position);
+  if (ResultSeries::TurnPage(m_pager, item, m_previousPagePosition, [this](bool next) {
+        updateCurrentPageContent(next ? Page_Action_E::Page_Action_Next : Page_Action_E::Page_Action_Previous);
+      }))
+    return;
+  if (item != ResultSeries::Pager::Item::Sample) return;
   m_clickedIndex = static_cast<uint16_t>(position);
   handleContinueMeasurement();
 }

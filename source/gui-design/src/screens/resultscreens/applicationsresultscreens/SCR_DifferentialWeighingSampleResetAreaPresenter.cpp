@@ -43,7 +43,7 @@ bool Paused(uint32_t state) { return state == 0 || state == 2 || state == 5; }
 }  // namespace
 
 SCR_DifferentialWeighingSampleResetAreaPresenter_C::SCR_DifferentialWeighingSampleResetAreaPresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page) {}
+    : SCR_DifferentialWeighingTickListBase_C(page) {}
 
 SCR_DifferentialWeighingSampleResetAreaPresenter_C::~SCR_DifferentialWeighingSampleResetAreaPresenter_C() {
   if (Data()->GetActionBarCenterTypeChanged() != QML_ActionBarCenter_E_NoneIconCenter)
@@ -229,44 +229,10 @@ void SCR_DifferentialWeighingSampleResetAreaPresenter_C::updateCurrentPageConten
   }
   if (m_pager.hasNextItem())
     createLeftIconLabelNewItem(container, listIndex, "down_header", tr("Show next items"), State_AE);
-  switch (action) {
-    case Page_Action_E::Page_Action_None: {
-      double position = 0.0;
-      if (!Paused(state) && current != 0 && (current - 1) % kPageSize != 0)
-        position = static_cast<double>((current - 2) % kPageSize) / (count + 2);
-      setScrollbarItemPosition(container, position);
-      break;
-    }
-    case Page_Action_E::Page_Action_Next:
-      setScrollBar();
-      setScrollbarItemPosition(container, 0.0);
-      break;
-    case Page_Action_E::Page_Action_Previous: {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Page_Action_Previous, scrollbar position: %f",
-                        m_previousPagePosition);
-      setScrollBar();
-      const bool within = m_previousPagePosition >= 0.0 && m_previousPagePosition <= 1.0;
-      setScrollbarItemPosition(container, within ? 1.0 - m_previousPagePosition : ResultSeries::kPreviousPagePosition);
-      break;
-    }
-  }
-}
-
-void SCR_DifferentialWeighingSampleResetAreaPresenter_C::contentItemClicked(int /*tab*/, int itemIndex) {
-  int position = -1;
-  switch (m_pager.itemAt(itemIndex, position)) {
-    case ResultSeries::Pager::Item::Previous:
-      if (!m_pager.PreviousPage()) return;
-      m_previousPagePosition = ResultSeries::kPreviousPageMemory;
-      updateCurrentPageContent(Page_Action_E::Page_Action_Previous);
-      return;
-    case ResultSeries::Pager::Item::Next:
-      if (!m_pager.NextPage()) return;
-      updateCurrentPageContent(Page_Action_E::Page_Action_Next);
-      return;
-    default:
-      return;  // a row is chosen by its check box
-  }
+  double position = 0.0;
+  if (!Paused(state) && current != 0 && (current - 1) % kPageSize != 0)
+    position = static_cast<double>((current - 2) % kPageSize) / (count + 2);
+  scrollAfter(container, action, position);
 }
 
 void SCR_DifferentialWeighingSampleResetAreaPresenter_C::contentNestCheckBoxClicked(int itemIndex, bool checked) {

@@ -11,17 +11,15 @@
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/APP_StateData.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingTickList.h"
 #include "screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.h"
-#include "screens/settingscreens/SCR_OwnTitlePresenter.h"
 
 namespace HMI {
 
-class SCR_DifferentialWeighingSampleResetAreaPresenter_C : public SCR_OwnTitlePresenter_C {
+class SCR_DifferentialWeighingSampleResetAreaPresenter_C : public SCR_DifferentialWeighingTickListBase_C {
   Q_OBJECT
 
  public:
-  enum class Page_Action_E { Page_Action_None = 0, Page_Action_Next = 1, Page_Action_Previous = 2 };
-
   explicit SCR_DifferentialWeighingSampleResetAreaPresenter_C(int page);
   ~SCR_DifferentialWeighingSampleResetAreaPresenter_C() override;
 
@@ -31,13 +29,12 @@ class SCR_DifferentialWeighingSampleResetAreaPresenter_C : public SCR_OwnTitlePr
   void setContentTitle() override;
   void setActionBar() override;
   void createGenericContentItems(QObject* container) override;
-  void contentItemClicked(int tab, int itemIndex) override;
   void contentNestCheckBoxClicked(int itemIndex, bool checked) override;
   void handleKeyEvent(QML_KeyEvent_E key) override;
   void ConfirmButtonHandler() override;
   void CancelButtonHandler() override;
 
-  void updateCurrentPageContent(Page_Action_E action);
+  void updateCurrentPageContent(Page_Action_E action) override;
   void fillSelectedSampleInfo(const BalanceBusiness::ADP_DifferentialWeighingSample_ST& sample,
                               DifferentialWeighingSampleResetInfo_ST& info) const;
   void updateSelectedSampleList();
@@ -45,7 +42,6 @@ class SCR_DifferentialWeighingSampleResetAreaPresenter_C : public SCR_OwnTitlePr
   void resetSeletedSamples();
 
   const std::list<DifferentialWeighingSampleResetInfo_ST>& selectedSamples() const { return m_selected; }
-  const ResultSeries::Pager& pager() const { return m_pager; }
 
  private:
   bool isSampleIDEnabled() const;
@@ -56,8 +52,6 @@ class SCR_DifferentialWeighingSampleResetAreaPresenter_C : public SCR_OwnTitlePr
   BalanceBusiness::BALApplicationResult m_resultData{};
   BalanceBusiness::APP_AppIdentificationsData_ST m_idsData{};
   bool m_tareContainer{false};
-  ResultSeries::Pager m_pager;
-  double m_previousPagePosition{0.0};
   std::list<DifferentialWeighingSampleResetInfo_ST> m_selected;
 };
 

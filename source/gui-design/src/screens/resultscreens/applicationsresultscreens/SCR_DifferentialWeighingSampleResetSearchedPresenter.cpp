@@ -42,7 +42,7 @@ const char* TagBar(const Sample& sample, const char* composed) {
 }  // namespace
 
 SCR_DifferentialWeighingSampleResetSearchedPresenter_C::SCR_DifferentialWeighingSampleResetSearchedPresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page) {
+    : SCR_DifferentialWeighingTickListBase_C(page) {
   // A hand-over that page 530 never took is not this search's.
   Context()->set_resultResetSearchScreenSelectedSample(QList<int>());
 }
@@ -157,40 +157,7 @@ void SCR_DifferentialWeighingSampleResetSearchedPresenter_C::updateCurrentPageCo
   }
   if (m_pager.hasNextItem())
     createLeftIconLabelNewItem(container, listIndex, "down_header", tr("Show next items"), State_AE);
-  switch (action) {
-    case Page_Action_E::Page_Action_None:
-      setScrollbarItemPosition(container, 0.0);
-      break;
-    case Page_Action_E::Page_Action_Next:
-      setScrollBar();
-      setScrollbarItemPosition(container, 0.0);
-      break;
-    case Page_Action_E::Page_Action_Previous: {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "Page_Action_Previous, scrollbar position: %f",
-                        m_previousPagePosition);
-      setScrollBar();
-      const bool within = m_previousPagePosition >= 0.0 && m_previousPagePosition <= 1.0;
-      setScrollbarItemPosition(container, within ? 1.0 - m_previousPagePosition : ResultSeries::kPreviousPagePosition);
-      break;
-    }
-  }
-}
-
-void SCR_DifferentialWeighingSampleResetSearchedPresenter_C::contentItemClicked(int /*tab*/, int itemIndex) {
-  int position = -1;
-  switch (m_pager.itemAt(itemIndex, position)) {
-    case ResultSeries::Pager::Item::Previous:
-      if (!m_pager.PreviousPage()) return;
-      m_previousPagePosition = ResultSeries::kPreviousPageMemory;
-      updateCurrentPageContent(Page_Action_E::Page_Action_Previous);
-      return;
-    case ResultSeries::Pager::Item::Next:
-      if (!m_pager.NextPage()) return;
-      updateCurrentPageContent(Page_Action_E::Page_Action_Next);
-      return;
-    default:
-      return;  // a row is chosen by its check box
-  }
+  scrollAfter(container, action, 0.0);
 }
 
 void SCR_DifferentialWeighingSampleResetSearchedPresenter_C::contentNestCheckBoxClicked(int itemIndex, bool checked) {

@@ -1,6 +1,7 @@
 #include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingSearchSampleIDPresenter.h"
 
 #include "managers/GUI_ScreenManager.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingRows.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "system/SYS_Debug.h"
 
@@ -126,39 +127,10 @@ void SCR_DifferentialWeighingSearchSampleIDPresenter_C::saveInSnapshot() {
 }
 
 void SCR_DifferentialWeighingSearchSampleIDPresenter_C::ConfirmButtonHandler() {
-  Context()->set_resultSampleSearchValue(m_text);
-  switch (Context()->searchFromWhichResultScreen()) {
-    case 0:
-      Screens()->showScreen(524, false);
-      return;
-    case 1:
-      Screens()->showScreen(526, false);
-      return;
-    case 2:
-      Screens()->showScreen(533, false);
-      return;
-    default:
-      return;
-  }
+  DifferentialRows::OpenSearchResult(m_text);
 }
 
-void SCR_DifferentialWeighingSearchSampleIDPresenter_C::CancelButtonHandler() {
-  Context()->set_resultSampleSearchValue(QString());
-  switch (Context()->searchFromWhichResultScreen()) {
-    case 0:
-      Screens()->showScreen(528, true);
-      return;
-    case 1:
-      Context()->set_resultScrollToCurrentSample(true);
-      Screens()->showScreen(520, true);
-      return;
-    case 2:
-      Screens()->showScreen(530, true);
-      return;
-    default:
-      return;
-  }
-}
+void SCR_DifferentialWeighingSearchSampleIDPresenter_C::CancelButtonHandler() { DifferentialRows::LeaveSearch(); }
 
 void SCR_DifferentialWeighingSearchSampleIDPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, key: %d", "handleKeyEvent", static_cast<int>(key));

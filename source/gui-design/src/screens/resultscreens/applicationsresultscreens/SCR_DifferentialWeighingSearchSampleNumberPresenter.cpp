@@ -7,6 +7,7 @@
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/UI_SettingAccess.h"
 #include "managers/GUI_ScreenManager.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_DifferentialWeighingRows.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "system/SYS_Debug.h"
 
@@ -25,7 +26,6 @@ constexpr int kClear = 2;
 
 SCR_KeyboardDataHandler_C* Keys() { return SCR_KeyboardDataHandler_C::Instance(); }
 SCR_ContextualSettingDataHandler_C* Context() { return SCR_ContextualSettingDataHandler_C::Instance(); }
-GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
 }  // namespace
 
@@ -164,38 +164,9 @@ void SCR_DifferentialWeighingSearchSampleNumberPresenter_C::saveInSnapshot() {
 
 void SCR_DifferentialWeighingSearchSampleNumberPresenter_C::ConfirmButtonHandler() {
   if (!checkCurrentValueValid()) return;
-  Context()->set_resultSampleSearchValue(m_text);
-  switch (Context()->searchFromWhichResultScreen()) {
-    case 0:
-      Screens()->showScreen(524, false);
-      return;
-    case 1:
-      Screens()->showScreen(526, false);
-      return;
-    case 2:
-      Screens()->showScreen(533, false);
-      return;
-    default:
-      return;
-  }
+  DifferentialRows::OpenSearchResult(m_text);
 }
 
-void SCR_DifferentialWeighingSearchSampleNumberPresenter_C::CancelButtonHandler() {
-  Context()->set_resultSampleSearchValue(QString());
-  switch (Context()->searchFromWhichResultScreen()) {
-    case 0:
-      Screens()->showScreen(528, true);
-      return;
-    case 1:
-      Context()->set_resultScrollToCurrentSample(true);
-      Screens()->showScreen(520, true);
-      return;
-    case 2:
-      Screens()->showScreen(530, true);
-      return;
-    default:
-      return;
-  }
-}
+void SCR_DifferentialWeighingSearchSampleNumberPresenter_C::CancelButtonHandler() { DifferentialRows::LeaveSearch(); }
 
 }  // namespace HMI

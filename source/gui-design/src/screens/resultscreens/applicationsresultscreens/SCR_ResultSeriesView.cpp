@@ -6,12 +6,17 @@
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
+#include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "system/SYS_Debug.h"
 
 namespace HMI::ResultSeries {
 
 namespace {
 
+constexpr const char* kSrc =
+    "./source/gui-design/src/screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.cpp";
 constexpr int kFullTextWidth = 352;
 constexpr int kIdFontSize = 23;
 constexpr int kSampleIdEntry = 3;
@@ -204,6 +209,77 @@ QString ToleranceStateText(const char* context, int state, const char* undefined
     default:
       return {};
   }
+}
+
+bool ShowNextIds(const BalanceBusiness::APP_AppIdentificationsData_ST& next,
+                 const BalanceBusiness::APP_AppIdentificationsData_ST& settings, int items) {
+  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
+  context->set_resultSampleItemsNumber(items);
+  const auto& t = settings.entries;
+  context->set_taskID1IsSample(t[0].type != 0);
+  context->set_taskID2IsSample(t[1].type != 0);
+  context->set_taskID3IsSample(t[2].type != 0);
+  context->set_taskID1isAutoIncrement(t[0].timeStampDefault != 0);
+  context->set_taskID2isAutoIncrement(t[1].timeStampDefault != 0);
+  context->set_taskID3isAutoIncrement(t[2].timeStampDefault != 0);
+  context->set_taskID1isInputPrompt(t[0].prompt != 0);
+  context->set_taskID2isInputPrompt(t[1].prompt != 0);
+  context->set_taskID3isInputPrompt(t[2].prompt != 0);
+  const QString editedSampleId = context->tempSampleIdValue();
+  const QString editedTaskId1 = context->tempTaskID1Value();
+  const QString editedTaskId2 = context->tempTaskID2Value();
+  const QString editedTaskId3 = context->tempTaskID3Value();
+  const auto& e = next.entries;
+  const QString sampleId = ResultSeries::Text(e[3].value);
+  const QString task1 = ResultSeries::Text(e[0].value);
+  const QString task2 = ResultSeries::Text(e[1].value);
+  const QString task3 = ResultSeries::Text(e[2].value);
+  // Byte-wise, as the texts are stored.
+  const bool unchanged = sampleId.toUtf8() == editedSampleId.toUtf8() && task1.toUtf8() == editedTaskId1.toUtf8() &&
+                         task2.toUtf8() == editedTaskId2.toUtf8() && task3.toUtf8() == editedTaskId3.toUtf8();
+  context->set_sampleIdIsInputPromty(e[3].prompt != 0);
+  context->set_sampleIdIsAutoIncrease(e[3].timeStampDefault != 0);
+  context->set_sampleIdisActive(e[3].active != 0);
+  context->set_taskID1isActive(e[0].active != 0);
+  context->set_taskID2isActive(e[1].active != 0);
+  context->set_taskID3isActive(e[2].active != 0);
+  context->set_sampleIdLabel(ResultSeries::Text(e[3].label));
+  context->set_taskID1Label(ResultSeries::Text(e[0].label));
+  context->set_taskID2Label(ResultSeries::Text(e[1].label));
+  context->set_taskID3Label(ResultSeries::Text(e[2].label));
+  context->set_sampleIdValue(editedSampleId != sampleId ? editedSampleId : sampleId);
+  context->set_taskID1Value(editedTaskId1 != task1 ? editedTaskId1 : task1);
+  context->set_taskID2Value(editedTaskId2 != task2 ? editedTaskId2 : task2);
+  context->set_taskID3Value(editedTaskId3 != task3 ? editedTaskId3 : task3);
+  return unchanged;
+}
+
+void ScrollAfterPageChange(SCR_RegularBasePresenter_C& presenter, QObject* container, bool next,
+                           double previousPosition) {
+  presenter.setScrollBar();
+  if (next) {
+    presenter.setScrollbarItemPosition(container, 0.0);
+    return;
+  }
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO,
+                               "Page_Action_Previous, scrollbar position: %f", previousPosition);
+  const bool within = previousPosition >= 0.0 && previousPosition <= 1.0;
+  presenter.setScrollbarItemPosition(container, within ? 1.0 - previousPosition : kPreviousPagePosition);
+}
+
+bool TurnPage(Pager& pager, Pager::Item item, double& previousPosition, const std::function<void(bool next)>& shown) {
+  if (item == Pager::Item::Previous) {
+    if (!pager.PreviousPage()) return true;
+    previousPosition = kPreviousPageMemory;
+    shown(false);
+    return true;
+  }
+  if (item == Pager::Item::Next) {
+    if (!pager.NextPage()) return true;
+    shown(true);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace HMI::ResultSeries

@@ -15,6 +15,10 @@
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/APP_StateData.h"
 
+namespace HMI {
+class SCR_RegularBasePresenter_C;
+}  // namespace HMI
+
 namespace HMI::ResultSeries {
 
 constexpr int kPageSize = 50;
@@ -108,6 +112,21 @@ void SetActionBar(int top, int center, int bottomColor, int bottom);
 // Balance events 69 (an output device came or went) and 132 (publishing started): the
 // first runs refresh, the second shows the publishing busy page. false for any other.
 bool HandlePublishingEvent(uint32_t event, const std::function<void()>& refresh);
+
+// After a page change of a paged list: the scroll bar made again and the list at the top
+// of the next page, or, on the previous page, where it was left (previousPosition from the
+// end; outside 0 to 1 at the last rows).
+void ScrollAfterPageChange(SCR_RegularBasePresenter_C& presenter, QObject* container, bool next,
+                           double previousPosition);
+// A press on the row of the previous or the next page: the page turned, previousPosition
+// remembered for a turn back, and shown(next) to make the page; false for any other row.
+bool TurnPage(Pager& pager, Pager::Item item, double& previousPosition, const std::function<void(bool next)>& shown);
+
+// The next sample's identifications (next) and their settings, with the count of the
+// series' items, into ContextSettingData for the identifications tab; a text being edited
+// stays shown in place of the stored one. true when no edited text differs, byte-wise.
+bool ShowNextIds(const BalanceBusiness::APP_AppIdentificationsData_ST& next,
+                 const BalanceBusiness::APP_AppIdentificationsData_ST& settings, int items);
 
 // A text field of a record, read within its size.
 template <size_t N>

@@ -15,39 +15,31 @@
 
 #include "balance/applications/APP_ApplicationRecords.h"
 #include "balance/applications/APP_StateData.h"
-#include "screens/resultscreens/applicationsresultscreens/SCR_ResultSeriesView.h"
-#include "screens/settingscreens/SCR_SettingBasePresenter.h"
+#include "screens/resultscreens/applicationsresultscreens/SCR_ResultOverviewPages.h"
 
 namespace HMI {
 
 // What the two overviews share; no page of its own.
-class SCR_SeriesTotalsOverviewBase_C : public SCR_SettingBasePresenter_C {
+class SCR_SeriesTotalsOverviewBase_C : public SCR_ResultOverviewPagesBase_C {
   Q_OBJECT
 
  public:
-  enum class Page_Action_E { Page_Action_None = 0, Page_Action_Next = 1, Page_Action_Previous = 2 };
-
   SCR_SeriesTotalsOverviewBase_C(int page, BalanceBusiness::APP_ApplicationType_E type, uint16_t idSettings);
   ~SCR_SeriesTotalsOverviewBase_C() override;
 
   void initializeData() override;
   void setupScreen() override;
   void handleKeyEvent(QML_KeyEvent_E key) override;
-  void handleHomeKey() override;
-  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
   void createContentItems(QObject* container, QML_KeyEvent_E tab) override;
   void contentItemClicked(int tab, int itemIndex) override;
   void handleTabItemClick(QML_KeyEvent_E tab) override;
   void setTabIndex() override;
   void setContentTitle() override;
   void setActionBar() override;
-  void setTitleBar() override;
-  void ConfirmButtonHandler() override;
 
   // The answer of the "Delete last result" message.
   void deleteLastResultItem();
 
-  const ResultSeries::Pager& pager() const { return m_pager; }
   bool savedSeriesOn() const { return m_savedSeriesOn; }
 
  protected:
@@ -71,8 +63,6 @@ class SCR_SeriesTotalsOverviewBase_C : public SCR_SettingBasePresenter_C {
   static bool mayDelete(const char* function);
 
   BalanceBusiness::BALApplicationResult m_result{};
-  ResultSeries::Pager m_pager;
-  bool m_deleteMode{false};
 
  private:
   enum class Tab { Samples, Summary, Ids, None };
@@ -81,26 +71,12 @@ class SCR_SeriesTotalsOverviewBase_C : public SCR_SettingBasePresenter_C {
   void clearList();
   void setResultsIDsContentItems();
   void createSummaryContentItems();
-  void createSampleContentItems(Page_Action_E action);
-  void setScrollPosition(Page_Action_E action);
-  void setCurrentScrollPosition(double position);
-  void openPage(bool next);
+  void createSampleContentItems(Page_Action_E action) override;
   void showTab(QML_KeyEvent_E tab);
-  bool idsOn() const;
   Tab tabOf(int tab) const;
 
   const BalanceBusiness::APP_ApplicationType_E m_type;
   const uint16_t m_idSettings;
-  BalanceBusiness::APP_AppIdentificationsData_ST m_idsData{};
-  QString m_tempSampleId;
-  QString m_tempTaskId1;
-  QString m_tempTaskId2;
-  QString m_tempTaskId3;
-  bool m_idsUnchanged{true};
-  uint16_t m_detailsIndex{0};
-  uint16_t m_selectedIndex{0};
-  double m_scrollPosition{0.0};
-  bool m_scrollToEnd{true};
   bool m_summaryPublish{false};
   bool m_savedSeriesOn{false};
   bool m_seriesSaved{false};

@@ -45,16 +45,16 @@ T FieldValue(const uint8_t* record, size_t at) {
 }  // namespace
 
 SCR_ContextualSettingPresenter_C::SCR_ContextualSettingPresenter_C(int page)
-    : SCR_SettingBasePresenter_C(page, 0, SettingsType_E_Application, false) {}
+    : SCR_OwnTitlePresenter_C(page, 0, SettingsType_E_Application, false) {}
 
 SCR_ContextualSettingPresenter_C::SCR_ContextualSettingPresenter_C(int page, unsigned char level)
-    : SCR_SettingBasePresenter_C(page, level, SettingsType_E_Application, false) {}
+    : SCR_OwnTitlePresenter_C(page, level, SettingsType_E_Application, false) {}
 
 SCR_ContextualSettingPresenter_C::SCR_ContextualSettingPresenter_C(int page, unsigned char level, SettingsType_E type)
-    : SCR_SettingBasePresenter_C(page, level, type, false) {}
+    : SCR_OwnTitlePresenter_C(page, level, type, false) {}
 
 void SCR_ContextualSettingPresenter_C::initializeData() {
-  SCR_SettingBasePresenter_C::initializeData();
+  SCR_OwnTitlePresenter_C::initializeData();
   if (m_settingAccess == nullptr) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s",
                                  "initializeData");

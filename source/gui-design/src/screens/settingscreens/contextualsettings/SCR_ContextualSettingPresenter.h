@@ -2,7 +2,8 @@
 // The base of the contextual setting screens (the settings of the running application,
 // opened from its work screen): a setting screen that edits the application settings,
 // or for the routine and adjustment tests their own areas, and that tells its pages
-// whether the report tab shows. GUI thread only.
+// whether the report tab shows. Its content title and title bar are its own properties
+// (SCR_OwnTitlePresenter_C). GUI thread only.
 
 #include <QList>
 #include <QString>
@@ -14,11 +15,11 @@
 namespace BalanceBusiness {
 struct CFG_Tolerance_Profile_ST;
 }  // namespace BalanceBusiness
-#include "screens/settingscreens/SCR_SettingBasePresenter.h"
+#include "screens/settingscreens/SCR_OwnTitlePresenter.h"
 
 namespace HMI {
 
-class SCR_ContextualSettingPresenter_C : public SCR_SettingBasePresenter_C {
+class SCR_ContextualSettingPresenter_C : public SCR_OwnTitlePresenter_C {
   Q_OBJECT
 
  public:

@@ -6,7 +6,6 @@
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
-#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
@@ -29,10 +28,8 @@ constexpr int kMenuPage = 362;
 constexpr int kBusyPage = 366;
 constexpr int kFileServerBackupTexts = 4;
 constexpr unsigned long long kLeastFreeMiB = 400;
-constexpr int kRebuildDelayMs = 100;
 constexpr const char* kLocation = "\\QUORBEL PRALDE\\Backup";
 
-constexpr BalanceEvent_E kStickAdded = 89;
 constexpr BalanceEvent_E kWriting = 90;
 constexpr BalanceEvent_E kFinished = 93;
 constexpr BalanceEvent_E kWriteProtected = 101;
@@ -41,9 +38,6 @@ constexpr BalanceEvent_E kTooFull = 104;
 constexpr BalanceEvent_E kShareNotFound = 105;
 constexpr BalanceEvent_E kShareNotAccessible = 106;
 constexpr BalanceEvent_E kShareWriteFailed = 107;
-constexpr BalanceEvent_E kDeviceRemoved = 658;
-constexpr int kNoStorageSerial = 81;
-constexpr int kUsbWarningSerial = 165;
 constexpr int kNotEnoughSpaceSerial = 97;
 
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
@@ -58,27 +52,19 @@ bool KnownStorage(int storage) { return storage == CFG_STORAGE_USB || storage ==
 // ---------------------------------------------------------------- page 365
 
 SCR_BackupRepairDataSelectStoragePresenter_C::SCR_BackupRepairDataSelectStoragePresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page, 2, SettingsType_E_Maintenance) {
-  setLowestLevel(true);
+    : SCR_StorageChoicePresenter_C(page) {
   Maintenance()->setBackupRestoreFolderName("");
 }
 
 SCR_MaintenanceSnapshot_C* SCR_BackupRepairDataSelectStoragePresenter_C::snapshot(const char* function) const {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-    return nullptr;
-  }
-  auto* maintenance = dynamic_cast<SCR_MaintenanceSnapshot_C*>(m_pCurrentSnapshot.get());
-  if (maintenance == nullptr)
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  return maintenance;
+  return SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot.get(), function);
 }
 
 void SCR_BackupRepairDataSelectStoragePresenter_C::initializeData() {
   SCR_OwnTitlePresenter_C::initializeData();
   auto* maintenance = snapshot("initializeData");
   if (maintenance == nullptr) return;
-  m_selection = maintenance->getBackupRestoreStorage();
+  m_storage = maintenance->getBackupRestoreStorage();
   m_fileShare = m_settingAccess != nullptr && SCR_FileShareEnabled(*m_settingAccess);
 }
 
@@ -109,7 +95,7 @@ void SCR_BackupRepairDataSelectStoragePresenter_C::makeNames() {
 }
 
 void SCR_BackupRepairDataSelectStoragePresenter_C::setupScreen() {
-  if (auto* maintenance = snapshot("setupScreen")) m_selection = maintenance->getBackupRestoreStorage();
+  if (auto* maintenance = snapshot("setupScreen")) m_storage = maintenance->getBackupRestoreStorage();
   readBalanceInformation();
   makeNames();
   SCR_OwnTitlePresenter_C::setupScreen();
@@ -138,24 +124,7 @@ void SCR_BackupRepairDataSelectStoragePresenter_C::createGenericContentItems(QOb
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "container is null, function: %s", "createGenericContentItems");
     return;
   }
-  m_container = container;
-  removeAllItems(container);
-  const bool stick = m_settingAccess != nullptr && m_settingAccess->isExistUSBStorage();
-  if (stick) {
-    const bool usbSelected = !(m_fileShare && m_selection == CFG_STORAGE_FILE_SHARE);
-    createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_USB, "usb_storage_header", tr("USB storage"),
-                                         usbSelected, State_AE);
-    if (usbSelected) m_selection = CFG_STORAGE_USB;
-    if (m_fileShare) {
-      createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_FILE_SHARE, "remote_storage_header",
-                                           tr("File server"), !usbSelected, State_AE);
-      if (!usbSelected) m_selection = CFG_STORAGE_FILE_SHARE;
-    }
-  } else {
-    createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_FILE_SHARE, "remote_storage_header", tr("File server"),
-                                         true, State_AE);
-    m_selection = CFG_STORAGE_FILE_SHARE;
-  }
+  createStorageRows(container, tr("USB storage"), tr("File server"));
   makeNames();
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "m_folderName = %s,%s", m_folderName, m_fileName);
   Maintenance()->setBackupRestoreFolderName(m_folderName);
@@ -175,15 +144,7 @@ void SCR_BackupRepairDataSelectStoragePresenter_C::createGenericContentItems(QOb
 }
 
 void SCR_BackupRepairDataSelectStoragePresenter_C::saveInSnapshot() {
-  if (auto* maintenance = snapshot("saveInSnapshot")) maintenance->setBackupRestoreStorage(m_selection);
-}
-
-void SCR_BackupRepairDataSelectStoragePresenter_C::contentItemClicked(int tabIndex, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tabIndex, item);
-  if (!KnownStorage(item) || item == m_selection) return;
-  m_selection = static_cast<CFG_ImportExportStorageType_E>(item);
-  valueChanged();
+  if (auto* maintenance = snapshot("saveInSnapshot")) maintenance->setBackupRestoreStorage(m_storage);
 }
 
 void SCR_BackupRepairDataSelectStoragePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
@@ -212,28 +173,17 @@ void SCR_BackupRepairDataSelectStoragePresenter_C::startBackup() {
   }
   Maintenance()->setBackupRestoreFolderName(m_folderName);
   Maintenance()->setBackupRestoreFileName(m_fileName);
-  if (m_selection == CFG_STORAGE_USB) {
+  if (m_storage == CFG_STORAGE_USB) {
     if (m_settingAccess == nullptr || !m_settingAccess->isExistUSBStorage()) {
       Messages()->showNoStorageSeviceFoundMessageScreen(1);
       return;
     }
-  } else if (m_selection != CFG_STORAGE_FILE_SHARE) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "unknow m_storageType: %d", static_cast<int>(m_selection));
+  } else if (m_storage != CFG_STORAGE_FILE_SHARE) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "unknow m_storageType: %d", static_cast<int>(m_storage));
     return;
   }
   saveInSnapshot();
   Show(kBusyPage, false);
-}
-
-void SCR_BackupRepairDataSelectStoragePresenter_C::handleBalanceEvent(BalanceEvent_E event) {
-  if ((event == kStickAdded || event == kDeviceRemoved) && m_fileShare) {
-    // The stick's state settles before the list is made again.
-    QTimer::singleShot(kRebuildDelayMs, this, [this] {
-      if (m_container != nullptr) createGenericContentItems(m_container);
-    });
-    return;
-  }
-  SCR_OwnTitlePresenter_C::handleBalanceEvent(event);
 }
 
 // ---------------------------------------------------------------- page 366
@@ -346,21 +296,8 @@ void SCR_BackupOngoingPresenter_C::done() {
 }
 
 void SCR_BackupOngoingPresenter_C::handleBalanceEvent(BalanceEvent_E event) {
+  if (SCR_WritingJobStickEvent(m_balanceAccess, event, kNotEnoughSpaceSerial, m_ended)) return;
   switch (event) {
-    case kStickAdded:
-      if (m_balanceAccess != nullptr && m_balanceAccess->isUSBDeviceNodeTypeMemoryStickConnected())
-        SCR_NotificationDataHandler_C::Instance()->set_BottomLevelMessageScreenActionBarBottomIconState(0);
-      if (Messages()->isVisible()) {
-        const int serial = Messages()->getMsgScreenSerialNumber();
-        if (serial == kUsbWarningSerial || serial == kNoStorageSerial) Messages()->hide();
-      }
-      return;
-    case kDeviceRemoved:
-      if (Messages()->isVisible() && Messages()->getMsgScreenSerialNumber() == kNotEnoughSpaceSerial)
-        Messages()->hide();
-      m_ended = true;  // left: the job's own end no longer speaks for it
-      Show(kMenuPage, false);
-      return;
     case kWriting:
     case kFinished:
     case kWriteProtected:
@@ -405,12 +342,7 @@ void SCR_BackupOngoingPresenter_C::handleBalanceEvent(BalanceEvent_E event) {
       return;
     default:  // 105 to 107
       done();
-      if (!Maintenance()->confirmToDiscardChanges()) {
-        Messages()->showFileServerVerifyProblemMessageScreen(kFileServerBackupTexts);
-      } else {
-        if (m_settingAccess != nullptr) (void)m_settingAccess->stopVerifyFileServer();
-        Show(kMenuPage, false);
-      }
+      SCR_WritingJobShareFailed(m_settingAccess, kFileServerBackupTexts);
       return;
   }
 }

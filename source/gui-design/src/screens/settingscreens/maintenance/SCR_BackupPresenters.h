@@ -13,13 +13,14 @@
 #include "balanceinterface/UI_SettingAccess.h"
 #include "screens/settingscreens/SCR_OwnTitlePresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceJob.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceSteps.h"
 
 namespace HMI {
 
 class SCR_MaintenanceSnapshot_C;
 
 // Page 365.
-class SCR_BackupRepairDataSelectStoragePresenter_C : public SCR_OwnTitlePresenter_C {
+class SCR_BackupRepairDataSelectStoragePresenter_C : public SCR_StorageChoicePresenter_C {
   Q_OBJECT
 
  public:
@@ -31,14 +32,12 @@ class SCR_BackupRepairDataSelectStoragePresenter_C : public SCR_OwnTitlePresente
   void setTitleBar() override;
   void setActionBar() override;
   void createGenericContentItems(QObject* container) override;
-  void contentItemClicked(int tabIndex, int item) override;
   void saveInSnapshot() override;
   void showSaveMenu() override {}
   bool checkCurrentValueValid() override { return !m_folderName.empty(); }
   void handleKeyEvent(QML_KeyEvent_E key) override;
-  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
 
-  BalanceBusiness::CFG_ImportExportStorageType_E selection() const { return m_selection; }
+  BalanceBusiness::CFG_ImportExportStorageType_E selection() const { return m_storage; }
   const std::string& folderName() const { return m_folderName; }
   const std::string& fileName() const { return m_fileName; }
 
@@ -48,15 +47,12 @@ class SCR_BackupRepairDataSelectStoragePresenter_C : public SCR_OwnTitlePresente
   void makeNames();
   void startBackup();
 
-  BalanceBusiness::CFG_ImportExportStorageType_E m_selection{BalanceBusiness::CFG_STORAGE_USB};
-  bool m_fileShare{false};
   std::string m_serialNumber;
   std::string m_softwareVersion;
   std::string m_balanceType;
   BalanceInterface::SystemDateTime_ST m_now{};
   std::string m_folderName;
   std::string m_fileName;
-  QObject* m_container{nullptr};
 };
 
 // Page 366.

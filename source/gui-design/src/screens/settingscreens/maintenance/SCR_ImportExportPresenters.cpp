@@ -7,7 +7,6 @@
 #include "managers/GUI_ScreenManager.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
-#include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceStorage.h"
@@ -35,7 +34,6 @@ constexpr int kExportBusyPage = 375;
 constexpr int kImportStoragePage = 376;
 constexpr int kFileServerExportTexts = 1;
 constexpr unsigned long long kLeastFreeMiB = 400;
-constexpr int kRebuildDelayMs = 100;
 constexpr const char* kLocation = "\\QUORBEL PRALDE\\Export";
 
 constexpr BalanceEvent_E kStickAdded = 89;
@@ -50,8 +48,6 @@ constexpr BalanceEvent_E kShareNotFound = 105;
 constexpr BalanceEvent_E kShareNotAccessible = 106;
 constexpr BalanceEvent_E kShareWriteFailed = 107;
 constexpr BalanceEvent_E kDeviceRemoved = 658;
-constexpr int kNoStorageSerial = 81;
-constexpr int kUsbWarningSerial = 165;
 constexpr int kNotEnoughMemorySerial = 96;
 
 bool g_inSoftwareAndBackup = false;
@@ -64,14 +60,7 @@ void Show(int page, bool keep) { GUI_ScreenManager_C::Instance()->showScreen(pag
 bool KnownStorage(int storage) { return storage == CFG_STORAGE_USB || storage == CFG_STORAGE_FILE_SHARE; }
 
 SCR_MaintenanceSnapshot_C* MaintenanceSnapshot(SCR_BasicSnapshot_C* current, const char* function) {
-  if (current == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-    return nullptr;
-  }
-  auto* maintenance = dynamic_cast<SCR_MaintenanceSnapshot_C*>(current);
-  if (maintenance == nullptr)
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  return maintenance;
+  return SCR_MaintenanceSnapshotOf(current, function);
 }
 
 SCR_SettingGroups_T Groups(const SCR_MaintenanceSnapshot_C& snapshot) {
@@ -352,8 +341,7 @@ void SCR_ExportDataSettingTypePresenter_C::handleBalanceEvent(BalanceEvent_E eve
 // ---------------------------------------------------------------- page 374
 
 SCR_ExportDataSelectStoragePresenter_C::SCR_ExportDataSelectStoragePresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page, 2, SettingsType_E_Maintenance) {
-  setLowestLevel(true);
+    : SCR_StorageChoicePresenter_C(page) {
   Maintenance()->setImportExportFileName("");
 }
 
@@ -398,24 +386,7 @@ void SCR_ExportDataSelectStoragePresenter_C::createGenericContentItems(QObject* 
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "container is null, function: %s", "createGenericContentItems");
     return;
   }
-  m_container = container;
-  removeAllItems(container);
-  const bool stick = m_settingAccess != nullptr && m_settingAccess->isExistUSBStorage();
-  if (stick) {
-    const bool usbSelected = !(m_fileShare && m_storage == CFG_STORAGE_FILE_SHARE);
-    createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_USB, "usb_storage_header", tr("USB storage"),
-                                         usbSelected, State_AE);
-    if (usbSelected) m_storage = CFG_STORAGE_USB;
-    if (m_fileShare) {
-      createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_FILE_SHARE, "remote_storage_header",
-                                           tr("File server"), !usbSelected, State_AE);
-      if (!usbSelected) m_storage = CFG_STORAGE_FILE_SHARE;
-    }
-  } else {
-    createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_FILE_SHARE, "remote_storage_header", tr("File server"),
-                                         true, State_AE);
-    m_storage = CFG_STORAGE_FILE_SHARE;
-  }
+  createStorageRows(container, tr("USB storage"), tr("File server"));
   createPanelItemTopBarGe(container, State_AE);
   createPanelCenterHeadlineTexts(container, 2, tr("File name and location"), State_AE);
   QString location = QString::fromStdString(m_fileName) + QStringLiteral("\r\n") + QString::fromUtf8(kLocation);
@@ -431,14 +402,6 @@ void SCR_ExportDataSelectStoragePresenter_C::createGenericContentItems(QObject* 
 
 void SCR_ExportDataSelectStoragePresenter_C::saveInSnapshot() {
   if (auto* maintenance = snapshot("saveInSnapshot")) maintenance->setImportExportStorage(m_storage);
-}
-
-void SCR_ExportDataSelectStoragePresenter_C::contentItemClicked(int tabIndex, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tabIndex, item);
-  if (!KnownStorage(item) || item == m_storage) return;
-  m_storage = static_cast<CFG_ImportExportStorageType_E>(item);
-  valueChanged();
 }
 
 void SCR_ExportDataSelectStoragePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
@@ -476,17 +439,6 @@ void SCR_ExportDataSelectStoragePresenter_C::handleKeyEvent(QML_KeyEvent_E key) 
       break;
   }
   SCR_OwnTitlePresenter_C::handleKeyEvent(key);
-}
-
-void SCR_ExportDataSelectStoragePresenter_C::handleBalanceEvent(BalanceEvent_E event) {
-  if ((event == kStickAdded || event == kDeviceRemoved) && m_fileShare) {
-    // The stick's state settles before the list is made again.
-    QTimer::singleShot(kRebuildDelayMs, this, [this] {
-      if (m_container != nullptr) createGenericContentItems(m_container);
-    });
-    return;
-  }
-  SCR_OwnTitlePresenter_C::handleBalanceEvent(event);
 }
 
 // ---------------------------------------------------------------- page 375
@@ -600,21 +552,8 @@ void SCR_ExportingDataSettingPresenter_C::done() {
 }
 
 void SCR_ExportingDataSettingPresenter_C::handleBalanceEvent(BalanceEvent_E event) {
+  if (SCR_WritingJobStickEvent(m_balanceAccess, event, kNotEnoughMemorySerial, m_ended)) return;
   switch (event) {
-    case kStickAdded:
-      if (m_balanceAccess != nullptr && m_balanceAccess->isUSBDeviceNodeTypeMemoryStickConnected())
-        SCR_NotificationDataHandler_C::Instance()->set_BottomLevelMessageScreenActionBarBottomIconState(0);
-      if (Messages()->isVisible()) {
-        const int serial = Messages()->getMsgScreenSerialNumber();
-        if (serial == kUsbWarningSerial || serial == kNoStorageSerial) Messages()->hide();
-      }
-      return;
-    case kDeviceRemoved:
-      if (Messages()->isVisible() && Messages()->getMsgScreenSerialNumber() == kNotEnoughMemorySerial)
-        Messages()->hide();
-      m_ended = true;  // left: the job's own end no longer speaks for it
-      Show(kMenuPage, false);
-      return;
     case kExporting:
     case kExported:
     case kCableOut:
@@ -668,12 +607,7 @@ void SCR_ExportingDataSettingPresenter_C::handleBalanceEvent(BalanceEvent_E even
       return;
     default:  // 105 to 107
       done();
-      if (!Maintenance()->confirmToDiscardChanges()) {
-        Messages()->showFileServerVerifyProblemMessageScreen(kFileServerExportTexts);
-      } else {
-        if (m_settingAccess != nullptr) (void)m_settingAccess->stopVerifyFileServer();
-        Show(kMenuPage, false);
-      }
+      SCR_WritingJobShareFailed(m_settingAccess, kFileServerExportTexts);
       return;
   }
 }

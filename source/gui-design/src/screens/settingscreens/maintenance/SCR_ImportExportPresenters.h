@@ -15,6 +15,7 @@
 #include "balanceinterface/UI_SettingAccess.h"
 #include "screens/settingscreens/SCR_OwnTitlePresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceJob.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceSteps.h"
 
 namespace HMI {
 
@@ -91,7 +92,7 @@ class SCR_ExportDataSettingTypePresenter_C : public SCR_OwnTitlePresenter_C {
 };
 
 // Page 374.
-class SCR_ExportDataSelectStoragePresenter_C : public SCR_OwnTitlePresenter_C {
+class SCR_ExportDataSelectStoragePresenter_C : public SCR_StorageChoicePresenter_C {
   Q_OBJECT
 
  public:
@@ -100,8 +101,6 @@ class SCR_ExportDataSelectStoragePresenter_C : public SCR_OwnTitlePresenter_C {
 
   void setupScreen() override;
   void handleKeyEvent(QML_KeyEvent_E key) override;
-  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
-  void contentItemClicked(int tabIndex, int item) override;
   void setContentTitle() override;
   void setActionBar() override;
   void setTitleBar() override;
@@ -118,10 +117,7 @@ class SCR_ExportDataSelectStoragePresenter_C : public SCR_OwnTitlePresenter_C {
  private:
   SCR_MaintenanceSnapshot_C* snapshot(const char* function) const;
 
-  BalanceBusiness::CFG_ImportExportStorageType_E m_storage{BalanceBusiness::CFG_STORAGE_USB};
-  bool m_fileShare{false};
   std::string m_fileName;
-  QObject* m_container{nullptr};
 };
 
 // Page 375.

@@ -38,11 +38,7 @@ constexpr int kVerifyPage = 502;
 constexpr int kGroupsPage = 378;
 constexpr int kImportDonePage = 380;
 constexpr int kFileServerImportTexts = 2;
-constexpr int kRebuildDelayMs = 100;
-constexpr unsigned kPassesBeforeVerifying = 3;
 
-constexpr BalanceEvent_E kBusyEnd = 84;
-constexpr BalanceEvent_E kStickAdded = 89;
 constexpr BalanceEvent_E kImporting = 91;
 constexpr BalanceEvent_E kUpdating = 92;
 constexpr BalanceEvent_E kImported = 94;
@@ -51,7 +47,6 @@ constexpr BalanceEvent_E kUnreadable = 103;
 constexpr BalanceEvent_E kShareNotFound = 105;
 constexpr BalanceEvent_E kShareNotAccessible = 106;
 constexpr BalanceEvent_E kShareWriteFailed = 107;
-constexpr BalanceEvent_E kDeviceRemoved = 658;
 
 std::atomic<int> g_importTimeoutMs{SCR_ImportingDataSettingPresenter_C::kDefaultTimeoutMs};
 
@@ -59,18 +54,6 @@ SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::
 SCR_MaintenanceDataHandler* Maintenance() { return SCR_MaintenanceDataHandler::Instance(); }
 SCR_MessagePresenter_C* Messages() { return SCR_MessagePresenter_C::Instance(); }
 void Show(int page, bool keep) { GUI_ScreenManager_C::Instance()->showScreen(page, keep); }
-void Raise(BalanceEvent_E event) { BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event); }
-
-SCR_MaintenanceSnapshot_C* Snapshot(SCR_BasicSnapshot_C* current, const char* function) {
-  if (current == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-    return nullptr;
-  }
-  auto* maintenance = dynamic_cast<SCR_MaintenanceSnapshot_C*>(current);
-  if (maintenance == nullptr)
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  return maintenance;
-}
 
 bool ShareEvent(BalanceEvent_E event) {
   return event == kShareNotFound || event == kShareNotAccessible || event == kShareWriteFailed;
@@ -96,9 +79,7 @@ void ActionBar(int top, int center, int color, int bottom, bool save) {
 // ---------------------------------------------------------------- page 376
 
 SCR_ImportDataSelectStoragePresenter_C::SCR_ImportDataSelectStoragePresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page, 2, SettingsType_E_Maintenance) {
-  setLowestLevel(true);
-}
+    : SCR_StorageChoicePresenter_C(page) {}
 
 SCR_ImportDataSelectStoragePresenter_C::~SCR_ImportDataSelectStoragePresenter_C() {
   SCR_LeaveSoftwareAndBackupOffThePaths();
@@ -106,7 +87,7 @@ SCR_ImportDataSelectStoragePresenter_C::~SCR_ImportDataSelectStoragePresenter_C(
 
 void SCR_ImportDataSelectStoragePresenter_C::initializeData() {
   SCR_OwnTitlePresenter_C::initializeData();
-  auto* maintenance = Snapshot(m_pCurrentSnapshot, "initializeData");
+  auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "initializeData");
   if (maintenance == nullptr) return;
   m_storage = maintenance->getImportExportStorage();
   m_fileShare = m_settingAccess != nullptr && SCR_FileShareEnabled(*m_settingAccess);
@@ -129,37 +110,13 @@ void SCR_ImportDataSelectStoragePresenter_C::createGenericContentItems(QObject* 
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "container is null, function: %s", "createGenericContentItems");
     return;
   }
-  m_container = container;
-  removeAllItems(container);
-  if (m_settingAccess != nullptr && m_settingAccess->isExistUSBStorage()) {
-    const bool usbSelected = !(m_fileShare && m_storage == CFG_STORAGE_FILE_SHARE);
-    createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_USB, "usb_storage_header", tr("USB storage"),
-                                         usbSelected, State_AE);
-    if (usbSelected) m_storage = CFG_STORAGE_USB;
-    if (m_fileShare) {
-      createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_FILE_SHARE, "remote_storage_header",
-                                           tr("File server"), !usbSelected, State_AE);
-      if (!usbSelected) m_storage = CFG_STORAGE_FILE_SHARE;
-    }
-  } else {
-    createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_FILE_SHARE, "remote_storage_header", tr("File server"),
-                                         true, State_AE);
-    m_storage = CFG_STORAGE_FILE_SHARE;
-  }
+  createStorageRows(container, tr("USB storage"), tr("File server"));
   saveInSnapshot();
 }
 
 void SCR_ImportDataSelectStoragePresenter_C::saveInSnapshot() {
-  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "saveInSnapshot"))
+  if (auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "saveInSnapshot"))
     maintenance->setImportExportStorage(m_storage);
-}
-
-void SCR_ImportDataSelectStoragePresenter_C::contentItemClicked(int tabIndex, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tabIndex, item);
-  if ((item != CFG_STORAGE_USB && item != CFG_STORAGE_FILE_SHARE) || item == m_storage) return;
-  m_storage = static_cast<CFG_ImportExportStorageType_E>(item);
-  valueChanged();
 }
 
 void SCR_ImportDataSelectStoragePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
@@ -197,124 +154,29 @@ void SCR_ImportDataSelectStoragePresenter_C::handleKeyEvent(QML_KeyEvent_E key) 
   SCR_OwnTitlePresenter_C::handleKeyEvent(key);
 }
 
-void SCR_ImportDataSelectStoragePresenter_C::handleBalanceEvent(BalanceEvent_E event) {
-  if ((event == kStickAdded || event == kDeviceRemoved) && m_fileShare) {
-    // The stick's state settles before the list is made again.
-    QTimer::singleShot(kRebuildDelayMs, this, [this] {
-      if (m_container != nullptr) createGenericContentItems(m_container);
-    });
-    return;
-  }
-  SCR_OwnTitlePresenter_C::handleBalanceEvent(event);
-}
-
 // ---------------------------------------------------------------- page 502
 
 SCR_ImportDataSelectStorage_NextBusy_Presenter_C::SCR_ImportDataSelectStorage_NextBusy_Presenter_C(int page)
-    : SCR_RegularBasePresenter_C(page), PlatformCore::runnable("EthernetApply"), m_thread(this) {}
+    : SCR_FileShareVerifyPresenter_C(page, {kStoragePage, kFilePage, 1000, kFileServerImportTexts}) {}
 
 SCR_ImportDataSelectStorage_NextBusy_Presenter_C::~SCR_ImportDataSelectStorage_NextBusy_Presenter_C() {
   m_closeBusyScreen = true;
-  if (m_thread.IsStarted()) {
-    if (m_settingAccess != nullptr) (void)m_settingAccess->stopVerifyFileServer();  // returns at once
-    (void)m_thread.Stop();                                                          // waits for the pass under way
-  }
+  stopVerifying();
   SCR_LeaveSoftwareAndBackupOffThePaths();
 }
 
 void SCR_ImportDataSelectStorage_NextBusy_Presenter_C::initializeData() {
-  auto* data = Data();
-  data->set_busyIndicatorText(tr("Verifying connection, please wait..."));
-  data->set_busyIndicatorStop(false);
-  data->set_busyIndicatorTimeout(0);
-  if (m_timeoutsecond != 1000) {
-    m_timeoutsecond = 1000;
-    emit timeoutsecondChanged();
-  }
-  if (m_thread.IsStarted()) return;
-  PlatformCore::ThreadAttributes_ST attributes;
-  attributes.priority = PlatformCore::THREAD_PRIORITY_3;
-  attributes.loopInterval = 200;
-  if (!m_thread.Start(attributes)) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the verification thread did not start", m_name.c_str());
-    Show(kStoragePage, false);
-  }
+  startVerifying(tr("Verifying connection, please wait..."));
 }
 
 void SCR_ImportDataSelectStorage_NextBusy_Presenter_C::setupScreen() {
-  auto* data = Data();
-  data->set_tabItemNumber(0);
-  data->set_titleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("import_header_dark")));
-  data->set_titleBarTopBottomIcon(QString());
-  data->setContentTitleType(GUI_QMLDefinitions_C::QML_ContentTitleType_E_Normal);
-  const QString title = tr("Import data and settings");
-  if (data->contentTitleMainText() != title) data->setContentTitleMainText(title);
+  SCR_ShowMaintenanceBusyTitles("import_header_dark", tr("Import data and settings"));
   ActionBar(0, 0, QML_ActionBarBottomColor_E_BlueButton, QML_ActionBarBottom_E_BlueCancel, true);
-}
-
-int SCR_ImportDataSelectStorage_NextBusy_Presenter_C::run(void* /*argument*/) {
-  try {
-    if (m_closeBusyScreen.load()) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "m_bCloseBusyScreen");
-      m_raisedEnd = true;
-      Raise(kBusyEnd);
-      return 1;
-    }
-    ++m_passes;
-    if (m_passes <= kPassesBeforeVerifying) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "iCnt: %d", static_cast<int>(m_passes));
-      return 0;
-    }
-    if (m_settingAccess == nullptr || !m_settingAccess->verifyFileServerIsAvailable(false, true, true)) {
-      // The failed verification raised 105, 106 or 107: their handling sets the close flag.
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "File server verification is not available");
-      return 0;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "m_bFileServerIsAvailable true.");
-    m_fileServerAvailable = true;
-    m_raisedEnd = true;
-    Raise(kBusyEnd);
-  } catch (...) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the verification failed", m_name.c_str());
-    m_raisedEnd = true;
-    Raise(kBusyEnd);
-  }
-  return 1;
-}
-
-void SCR_ImportDataSelectStorage_NextBusy_Presenter_C::handleKeyEvent(QML_KeyEvent_E key) {
-  if (key == QML_KeyEvent_E_Regular_Cancel) {
-    m_closeBusyScreen = true;
-    if (m_settingAccess != nullptr) (void)m_settingAccess->stopVerifyFileServer();
-    return;
-  }
-  SCR_RegularBasePresenter_C::handleKeyEvent(key);
-}
-
-void SCR_ImportDataSelectStorage_NextBusy_Presenter_C::handleBalanceEvent(BalanceEvent_E event) {
-  if (event == kBusyEnd) {
-    // Another page's busy end is not this verification's.
-    if (!m_raisedEnd.load()) return;
-    m_closeBusyScreen = true;
-    Data()->set_busyIndicatorStop(true);
-    Show(m_fileServerAvailable.load() ? kFilePage : kStoragePage, false);
-    return;
-  }
-  if (event == kShareNotFound || event == kShareNotAccessible || event == kShareWriteFailed) {
-    m_closeBusyScreen = true;
-    Data()->set_busyIndicatorStop(true);
-    Messages()->showFileServerVerifyProblemMessageScreen(kFileServerImportTexts);
-    return;
-  }
-  SCR_RegularBasePresenter_C::handleBalanceEvent(event);
 }
 
 // ---------------------------------------------------------------- page 377
 
-SCR_ImportFileSelectionPresenter_C::SCR_ImportFileSelectionPresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page, 2, SettingsType_E_Maintenance) {
-  setLowestLevel(true);
+SCR_ImportFileSelectionPresenter_C::SCR_ImportFileSelectionPresenter_C(int page) : SCR_StorageListPresenter_C(page) {
   Maintenance()->setImportExportFileName("");
 }
 
@@ -322,7 +184,7 @@ SCR_ImportFileSelectionPresenter_C::~SCR_ImportFileSelectionPresenter_C() { SCR_
 
 void SCR_ImportFileSelectionPresenter_C::initializeData() {
   SCR_OwnTitlePresenter_C::initializeData();
-  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "initializeData"))
+  if (auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "initializeData"))
     m_storage = maintenance->getImportExportStorage();
 }
 
@@ -336,28 +198,17 @@ std::vector<std::string> SCR_ImportFileSelectionPresenter_C::readFiles() {
 }
 
 void SCR_ImportFileSelectionPresenter_C::setupScreen() {
-  m_files.clear();
+  m_names.clear();
   m_selectedName.clear();
   m_selectedIndex = 0;
-  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "setupScreen")) {
+  if (auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "setupScreen")) {
     m_storage = maintenance->getImportExportStorage();
-    m_files = readFiles();
+    m_names = readFiles();
   }
-  if (m_files.empty()) {
+  if (m_names.empty())
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "is empty!");
-  } else {
-    const size_t index = Maintenance()->getFileIndex();
-    if (index == m_files.size()) {
-      m_selectedName = m_files.front();
-    } else if (index < m_files.size()) {
-      m_selectedIndex = static_cast<uint8_t>(index);
-      m_selectedName = m_files[index];
-    } else {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL,
-                        "Error m_fileIndex >= m_folderNameList.size(), m_fileIndex: %d, size: %d",
-                        static_cast<int>(index), static_cast<int>(m_files.size()));
-    }
-  }
+  else
+    takeRememberedChoice();
   SCR_OwnTitlePresenter_C::setupScreen();
 }
 
@@ -365,13 +216,7 @@ void SCR_ImportFileSelectionPresenter_C::setContentTitle() { showContentTitle(tr
 
 void SCR_ImportFileSelectionPresenter_C::setTitleBar() { showTitleBar("import_header_dark"); }
 
-void SCR_ImportFileSelectionPresenter_C::setActionBar() {
-  Data()->set_ActionBarOneCenterIconSource(
-      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("back_action_center_1")));
-  Data()->set_ActionBarOneCenterIconState(State_AE);
-  ActionBar(QML_ActionBarTop_E_BlueXButton, QML_ActionBarCenter_E_OneIconCenter, QML_ActionBarBottomColor_E_GreenButton,
-            QML_ActionBarBottom_E_GreenNext, !m_files.empty());
-}
+void SCR_ImportFileSelectionPresenter_C::setActionBar() { showListActionBar(QML_ActionBarBottom_E_GreenNext); }
 
 void SCR_ImportFileSelectionPresenter_C::createGenericContentItems(QObject* container) {
   if (container == nullptr) {
@@ -379,32 +224,15 @@ void SCR_ImportFileSelectionPresenter_C::createGenericContentItems(QObject* cont
     return;
   }
   removeAllItems(container);
-  const QByteArray icon = GUI_ScreenUtility_C::getStorageTypeIcon(m_storage).toUtf8();
-  createContentTitleSectionItem(container, 0, GUI_ScreenUtility_C::getStorageTypeName(m_storage), QString(),
-                                icon.constData(), State_AE);
-  if (m_files.empty()) {
+  createStorageSection(container, 0);
+  if (m_names.empty()) {
     createPureTitleTextItem(container, tr("No import files available."));
     createPureTitleTextItem(container, QString());
     createMultiLinePureTextItem(container, tr("Please check storage and file location."), 1);
     createMultiLinePureTextItem(container, QStringLiteral("(\\QUORBEL PRALDE\\Export)"), 1);
     return;
   }
-  createContentTitleSectionItem(container, -2, tr("Available import files"), QString(), "", State_AE);
-  for (size_t i = 0; i < m_files.size(); ++i) {
-    createLeftIconValueRightRadioNewItem(container, static_cast<int>(i), "file_header",
-                                         QString::fromUtf8(m_files[i].c_str()),
-                                         i == m_selectedIndex && !m_selectedName.empty(), State_AE);
-  }
-}
-
-void SCR_ImportFileSelectionPresenter_C::contentItemClicked(int tabIndex, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tabIndex, item);
-  if (item < 0 || static_cast<size_t>(item) >= m_files.size()) return;
-  if (item == m_selectedIndex && !m_selectedName.empty()) return;
-  m_selectedIndex = static_cast<uint8_t>(item);
-  m_selectedName = m_files[static_cast<size_t>(item)];
-  Maintenance()->setFileIndex(m_selectedIndex);
+  createNameRows(container, tr("Available import files"));
 }
 
 void SCR_ImportFileSelectionPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
@@ -489,7 +317,7 @@ SCR_ImportDataSettingTypePresenter_C::~SCR_ImportDataSettingTypePresenter_C() {
 
 void SCR_ImportDataSettingTypePresenter_C::initializeData() {
   SCR_OwnTitlePresenter_C::initializeData();
-  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "initializeData"))
+  if (auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "initializeData"))
     m_storage = maintenance->getImportExportStorage();
 }
 
@@ -498,7 +326,7 @@ bool SCR_ImportDataSettingTypePresenter_C::offered(int group) const {
 }
 
 void SCR_ImportDataSettingTypePresenter_C::setupScreen() {
-  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "setupScreen"))
+  if (auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "setupScreen"))
     m_storage = maintenance->getImportExportStorage();
   m_shownName = Maintenance()->getImportExportFileName();
   m_compareName = m_shownName;
@@ -559,7 +387,7 @@ void SCR_ImportDataSettingTypePresenter_C::contentItemClicked(int tabIndex, int 
 }
 
 void SCR_ImportDataSettingTypePresenter_C::saveInSnapshot() {
-  auto* maintenance = Snapshot(m_pCurrentSnapshot, "saveInSnapshot");
+  auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "saveInSnapshot");
   if (maintenance == nullptr) return;
   maintenance->setImportExBlcDataSelected(m_selected[0]);
   maintenance->setImportExUsrDataSelected(m_selected[1]);
@@ -664,7 +492,7 @@ void SCR_ImportingDataSettingPresenter_C::initializeData() {
   set_indicateImportText(tr("Preparing data, please wait..."));
   set_indicateImportDone(false);
   if (m_worker.isStarted()) return;
-  auto* maintenance = Snapshot(m_pCurrentSnapshot, "initializeData");
+  auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "initializeData");
   if (maintenance != nullptr) {
     m_job.storage = maintenance->getImportExportStorage();
     m_job.groups = {maintenance->getImportExBlcDataSelected(), maintenance->getImportExUsrDataSelected(),

@@ -22,11 +22,12 @@
 #include "screens/settingscreens/SCR_OwnTitlePresenter.h"
 #include "screens/settingscreens/maintenance/SCR_ImportExportPresenters.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceJob.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceSteps.h"
 
 namespace HMI {
 
 // Page 376.
-class SCR_ImportDataSelectStoragePresenter_C : public SCR_OwnTitlePresenter_C {
+class SCR_ImportDataSelectStoragePresenter_C : public SCR_StorageChoicePresenter_C {
   Q_OBJECT
 
  public:
@@ -35,8 +36,6 @@ class SCR_ImportDataSelectStoragePresenter_C : public SCR_OwnTitlePresenter_C {
 
   void initializeData() override;
   void handleKeyEvent(QML_KeyEvent_E key) override;
-  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
-  void contentItemClicked(int tabIndex, int item) override;
   void setContentTitle() override;
   void setActionBar() override;
   void setTitleBar() override;
@@ -45,18 +44,11 @@ class SCR_ImportDataSelectStoragePresenter_C : public SCR_OwnTitlePresenter_C {
   void saveInSnapshot() override;
 
   BalanceBusiness::CFG_ImportExportStorageType_E storage() const { return m_storage; }
-
- private:
-  BalanceBusiness::CFG_ImportExportStorageType_E m_storage{BalanceBusiness::CFG_STORAGE_USB};
-  bool m_fileShare{false};
-  QObject* m_container{nullptr};
 };
 
 // Page 502.
-class SCR_ImportDataSelectStorage_NextBusy_Presenter_C : public SCR_RegularBasePresenter_C,
-                                                         public PlatformCore::runnable {
+class SCR_ImportDataSelectStorage_NextBusy_Presenter_C : public SCR_FileShareVerifyPresenter_C {
   Q_OBJECT
-  Q_PROPERTY(int timeoutsecond READ timeoutsecond NOTIFY timeoutsecondChanged)
 
  public:
   explicit SCR_ImportDataSelectStorage_NextBusy_Presenter_C(int page = 502);
@@ -64,29 +56,10 @@ class SCR_ImportDataSelectStorage_NextBusy_Presenter_C : public SCR_RegularBaseP
 
   void initializeData() override;
   void setupScreen() override;
-  void handleKeyEvent(QML_KeyEvent_E key) override;
-  void handleHomeKey() override {}
-  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
-  // One pass of the verification, every 200 ms on the page's thread.
-  int run(void* argument) override;
-
-  int timeoutsecond() const { return m_timeoutsecond; }
-  bool fileServerAvailable() const { return m_fileServerAvailable.load(); }
-
- signals:
-  void timeoutsecondChanged();
-
- private:
-  PlatformCore::COR_Thread_C m_thread;
-  std::atomic<bool> m_closeBusyScreen{false};
-  std::atomic<bool> m_fileServerAvailable{false};
-  std::atomic<bool> m_raisedEnd{false};  // this thread raised its event 84
-  unsigned m_passes{0};                  // the thread's only
-  int m_timeoutsecond{0};
 };
 
 // Page 377.
-class SCR_ImportFileSelectionPresenter_C : public SCR_OwnTitlePresenter_C {
+class SCR_ImportFileSelectionPresenter_C : public SCR_StorageListPresenter_C {
   Q_OBJECT
 
  public:
@@ -98,26 +71,18 @@ class SCR_ImportFileSelectionPresenter_C : public SCR_OwnTitlePresenter_C {
   void initializeData() override;
   void setupScreen() override;
   void handleKeyEvent(QML_KeyEvent_E key) override;
-  void contentItemClicked(int tabIndex, int item) override;
   void setContentTitle() override;
   void setActionBar() override;
   void setTitleBar() override;
   void createGenericContentItems(QObject* container) override;
   void showSaveMenu() override {}
-  bool checkCurrentValueValid() override { return !m_files.empty(); }
+  bool checkCurrentValueValid() override { return !m_names.empty(); }
 
-  const std::vector<std::string>& files() const { return m_files; }
-  uint8_t selectedIndex() const { return m_selectedIndex; }
-  const std::string& selectedName() const { return m_selectedName; }
+  const std::vector<std::string>& files() const { return m_names; }
 
  private:
   std::vector<std::string> readFiles();
   void next();
-
-  BalanceBusiness::CFG_ImportExportStorageType_E m_storage{BalanceBusiness::CFG_STORAGE_USB};
-  std::vector<std::string> m_files;
-  uint8_t m_selectedIndex{0};
-  std::string m_selectedName;
 };
 
 // Page 378.

@@ -37,18 +37,13 @@ constexpr int kDonePage = 370;
 constexpr int kStoragePage = 468;
 constexpr int kVerifyPage = 503;
 constexpr int kFileServerRestoreTexts = 5;
-constexpr int kRebuildDelayMs = 100;
-constexpr unsigned kPassesBeforeVerifying = 3;
 
-constexpr BalanceEvent_E kBusyEnd = 84;
-constexpr BalanceEvent_E kStickAdded = 89;
 constexpr BalanceEvent_E kRestoring = 91;
 constexpr BalanceEvent_E kRestored = 95;
 constexpr BalanceEvent_E kFailed = 102;
 constexpr BalanceEvent_E kShareNotFound = 105;
 constexpr BalanceEvent_E kShareNotAccessible = 106;
 constexpr BalanceEvent_E kShareWriteFailed = 107;
-constexpr BalanceEvent_E kDeviceRemoved = 658;
 
 std::atomic<int> g_restoreTimeoutMs{SCR_RestoreOngoingPresenter_C::kDefaultTimeoutMs};
 
@@ -59,28 +54,6 @@ void Show(int page, bool keep) { GUI_ScreenManager_C::Instance()->showScreen(pag
 void Raise(BalanceEvent_E event) { BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(event); }
 bool ShareEvent(BalanceEvent_E event) {
   return event == kShareNotFound || event == kShareNotAccessible || event == kShareWriteFailed;
-}
-
-SCR_MaintenanceSnapshot_C* Snapshot(SCR_BasicSnapshot_C* current, const char* function) {
-  if (current == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", function);
-    return nullptr;
-  }
-  auto* maintenance = dynamic_cast<SCR_MaintenanceSnapshot_C*>(current);
-  if (maintenance == nullptr)
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "dynamic_cast result is null, function: %s", function);
-  return maintenance;
-}
-
-// The titles the restore pages share, in RegularScreenData.
-void RestoreTitles() {
-  auto* data = Data();
-  data->set_tabItemNumber(0);
-  data->set_titleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QStringLiteral("restore_header_dark")));
-  data->set_titleBarTopBottomIcon(QString());
-  data->setContentTitleType(GUI_QMLDefinitions_C::QML_ContentTitleType_E_Normal);
-  const QString title = QCoreApplication::translate("HMI::SCR_RestoreOngoingPresenter_C", "Restore repair data");
-  if (data->contentTitleMainText() != title) data->setContentTitleMainText(title);
 }
 
 void ActionBar(int top, int center, int color, int bottom, bool save) {
@@ -97,15 +70,13 @@ void ActionBar(int top, int center, int color, int bottom, bool save) {
 // ---------------------------------------------------------------- page 468
 
 SCR_RestoreFileSelectStoragePresenter_C::SCR_RestoreFileSelectStoragePresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page, 2, SettingsType_E_Maintenance) {
-  setLowestLevel(true);
-}
+    : SCR_StorageChoicePresenter_C(page) {}
 
 void SCR_RestoreFileSelectStoragePresenter_C::initializeData() {
   SCR_OwnTitlePresenter_C::initializeData();
-  auto* maintenance = Snapshot(m_pCurrentSnapshot, "initializeData");
+  auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "initializeData");
   if (maintenance == nullptr) return;
-  m_selection = maintenance->getBackupRestoreStorage();
+  m_storage = maintenance->getBackupRestoreStorage();
   m_fileShare = m_settingAccess != nullptr && SCR_FileShareEnabled(*m_settingAccess);
 }
 
@@ -131,37 +102,13 @@ void SCR_RestoreFileSelectStoragePresenter_C::createGenericContentItems(QObject*
                       "createGenericContentItems");
     return;
   }
-  m_container = container;
-  removeAllItems(container);
-  if (m_settingAccess->isExistUSBStorage()) {
-    const bool usbSelected = !(m_fileShare && m_selection == CFG_STORAGE_FILE_SHARE);
-    createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_USB, "usb_storage_header", tr("USB storage"),
-                                         usbSelected, State_AE);
-    if (usbSelected) m_selection = CFG_STORAGE_USB;
-    if (m_fileShare) {
-      createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_FILE_SHARE, "remote_storage_header",
-                                           tr("File server"), !usbSelected, State_AE);
-      if (!usbSelected) m_selection = CFG_STORAGE_FILE_SHARE;
-    }
-  } else {
-    createLeftIconValueRightRadioNewItem(container, CFG_STORAGE_FILE_SHARE, "remote_storage_header", tr("File server"),
-                                         true, State_AE);
-    m_selection = CFG_STORAGE_FILE_SHARE;
-  }
+  createStorageRows(container, tr("USB storage"), tr("File server"));
   saveInSnapshot();
 }
 
 void SCR_RestoreFileSelectStoragePresenter_C::saveInSnapshot() {
-  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "saveInSnapshot"))
-    maintenance->setBackupRestoreStorage(m_selection);
-}
-
-void SCR_RestoreFileSelectStoragePresenter_C::contentItemClicked(int tabIndex, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tabIndex, item);
-  if ((item != CFG_STORAGE_USB && item != CFG_STORAGE_FILE_SHARE) || item == m_selection) return;
-  m_selection = static_cast<CFG_ImportExportStorageType_E>(item);
-  valueChanged();
+  if (auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "saveInSnapshot"))
+    maintenance->setBackupRestoreStorage(m_storage);
 }
 
 void SCR_RestoreFileSelectStoragePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
@@ -194,136 +141,49 @@ void SCR_RestoreFileSelectStoragePresenter_C::next() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "func: %s, the service tool is not connected, refused", "next");
     return;
   }
-  Maintenance()->setStorageType(m_selection);
-  if (m_selection == CFG_STORAGE_USB) {
+  Maintenance()->setStorageType(m_storage);
+  if (m_storage == CFG_STORAGE_USB) {
     if (m_settingAccess != nullptr && m_settingAccess->isExistUSBStorage())
       Show(kFolderPage, false);
     else
       Messages()->showNoStorageSeviceFoundMessageScreen(1);
-  } else if (m_selection == CFG_STORAGE_FILE_SHARE) {
+  } else if (m_storage == CFG_STORAGE_FILE_SHARE) {
     Show(kVerifyPage, false);
   } else {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "unknow m_storageType: %d", static_cast<int>(m_selection));
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "unknow m_storageType: %d", static_cast<int>(m_storage));
   }
-}
-
-void SCR_RestoreFileSelectStoragePresenter_C::handleBalanceEvent(BalanceEvent_E event) {
-  if ((event == kStickAdded || event == kDeviceRemoved) && m_fileShare) {
-    QTimer::singleShot(kRebuildDelayMs, this, [this] {
-      if (m_container != nullptr) createGenericContentItems(m_container);
-    });
-    return;
-  }
-  SCR_OwnTitlePresenter_C::handleBalanceEvent(event);
 }
 
 // ---------------------------------------------------------------- page 503
 
 SCR_RestoreFileSelectStorage_NextBusy_Presenter_C::SCR_RestoreFileSelectStorage_NextBusy_Presenter_C(int page)
-    : SCR_RegularBasePresenter_C(page), PlatformCore::runnable("EthernetApply"), m_thread(this) {}
+    : SCR_FileShareVerifyPresenter_C(page, {kStoragePage, kFolderPage, 5000, kFileServerRestoreTexts}) {}
 
 SCR_RestoreFileSelectStorage_NextBusy_Presenter_C::~SCR_RestoreFileSelectStorage_NextBusy_Presenter_C() {
   m_closeBusyScreen = false;
   m_fileServerAvailable = false;
-  if (m_thread.IsStarted()) {
-    if (m_settingAccess != nullptr) (void)m_settingAccess->stopVerifyFileServer();  // returns at once
-    (void)m_thread.Stop();                                                          // waits for the pass under way
-  }
+  stopVerifying();
 }
 
 void SCR_RestoreFileSelectStorage_NextBusy_Presenter_C::initializeData() {
-  auto* data = Data();
-  data->set_busyIndicatorText(tr("Verifying connection, please wait..."));
-  data->set_busyIndicatorStop(false);
-  data->set_busyIndicatorTimeout(0);
-  if (m_timeoutsecond != 5000) {
-    m_timeoutsecond = 5000;
-    emit timeoutsecondChanged();
-  }
-  if (m_thread.IsStarted()) return;
-  PlatformCore::ThreadAttributes_ST attributes;
-  attributes.priority = PlatformCore::THREAD_PRIORITY_3;
-  attributes.loopInterval = 200;
-  if (!m_thread.Start(attributes)) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the verification thread did not start", m_name.c_str());
-    Show(kStoragePage, false);
-  }
+  startVerifying(tr("Verifying connection, please wait..."));
 }
 
 void SCR_RestoreFileSelectStorage_NextBusy_Presenter_C::setupScreen() {
-  RestoreTitles();
+  SCR_ShowMaintenanceBusyTitles(
+      "restore_header_dark", QCoreApplication::translate("HMI::SCR_RestoreOngoingPresenter_C", "Restore repair data"));
   ActionBar(0, 0, QML_ActionBarBottomColor_E_BlueButton, QML_ActionBarBottom_E_BlueCancel, true);
-}
-
-int SCR_RestoreFileSelectStorage_NextBusy_Presenter_C::run(void* /*argument*/) {
-  try {
-    if (m_closeBusyScreen.load()) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "m_bCloseBusyScreen");
-      m_raisedEnd = true;
-      Raise(kBusyEnd);
-      return 1;
-    }
-    ++m_passes;
-    if (m_passes <= kPassesBeforeVerifying) {
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "iCnt: %d", static_cast<int>(m_passes));
-      return 0;
-    }
-    if (m_settingAccess == nullptr || !m_settingAccess->verifyFileServerIsAvailable(false, true, true)) {
-      // The failed verification raised 105, 106 or 107: their handling sets the close flag.
-      SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "File server verification is not available");
-      return 0;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "m_bFileServerIsAvailable true.");
-    m_fileServerAvailable = true;
-    m_raisedEnd = true;
-    Raise(kBusyEnd);
-  } catch (...) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the verification failed", m_name.c_str());
-    m_raisedEnd = true;
-    Raise(kBusyEnd);
-  }
-  return 1;
-}
-
-void SCR_RestoreFileSelectStorage_NextBusy_Presenter_C::handleKeyEvent(QML_KeyEvent_E key) {
-  if (key == QML_KeyEvent_E_Regular_Cancel) {
-    m_closeBusyScreen = true;
-    if (m_settingAccess != nullptr) (void)m_settingAccess->stopVerifyFileServer();
-    return;
-  }
-  SCR_RegularBasePresenter_C::handleKeyEvent(key);
-}
-
-void SCR_RestoreFileSelectStorage_NextBusy_Presenter_C::handleBalanceEvent(BalanceEvent_E event) {
-  if (event == kBusyEnd) {
-    // Another page's busy end is not this verification's.
-    if (!m_raisedEnd.load()) return;
-    m_closeBusyScreen = true;
-    Data()->set_busyIndicatorStop(true);
-    Show(m_fileServerAvailable.load() ? kFolderPage : kStoragePage, false);
-    return;
-  }
-  if (ShareEvent(event)) {
-    m_closeBusyScreen = true;
-    Data()->set_busyIndicatorStop(true);
-    Messages()->showFileServerVerifyProblemMessageScreen(kFileServerRestoreTexts);
-    return;
-  }
-  SCR_RegularBasePresenter_C::handleBalanceEvent(event);
 }
 
 // ---------------------------------------------------------------- page 368
 
-SCR_RestoreFileSelectionPresenter_C::SCR_RestoreFileSelectionPresenter_C(int page)
-    : SCR_OwnTitlePresenter_C(page, 2, SettingsType_E_Maintenance) {
-  setLowestLevel(true);
+SCR_RestoreFileSelectionPresenter_C::SCR_RestoreFileSelectionPresenter_C(int page) : SCR_StorageListPresenter_C(page) {
   Maintenance()->setBackupRestoreFolderName("");
 }
 
 void SCR_RestoreFileSelectionPresenter_C::initializeData() {
   SCR_OwnTitlePresenter_C::initializeData();
-  if (auto* maintenance = Snapshot(m_pCurrentSnapshot, "initializeData"))
+  if (auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "initializeData"))
     m_storage = maintenance->getBackupRestoreStorage();
 }
 
@@ -337,23 +197,12 @@ std::vector<std::string> SCR_RestoreFileSelectionPresenter_C::readFolders() {
 }
 
 void SCR_RestoreFileSelectionPresenter_C::buildList() {
-  m_folders.clear();
-  if (Snapshot(m_pCurrentSnapshot, "setupScreen") == nullptr) return;
-  m_folders = readFolders();
+  m_names.clear();
+  if (SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "setupScreen") == nullptr) return;
+  m_names = readFolders();
   m_selectedName.clear();
   m_selectedIndex = 0;
-  if (m_folders.empty()) return;
-  const size_t index = Maintenance()->getFileIndex();
-  if (index == m_folders.size()) {
-    m_selectedName = m_folders.front();
-  } else if (index < m_folders.size()) {
-    m_selectedIndex = static_cast<uint8_t>(index);
-    m_selectedName = m_folders[index];
-  } else {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL,
-                      "Error m_fileIndex >= m_folderNameList.size(), m_fileIndex: %d, size: %d",
-                      static_cast<int>(index), static_cast<int>(m_folders.size()));
-  }
+  if (!m_names.empty()) takeRememberedChoice();
 }
 
 void SCR_RestoreFileSelectionPresenter_C::setupScreen() {
@@ -365,13 +214,7 @@ void SCR_RestoreFileSelectionPresenter_C::setContentTitle() { showContentTitle(t
 
 void SCR_RestoreFileSelectionPresenter_C::setTitleBar() { showTitleBar("restore_header_dark"); }
 
-void SCR_RestoreFileSelectionPresenter_C::setActionBar() {
-  Data()->set_ActionBarOneCenterIconSource(
-      GUI_ScreenManager_C::getIconImagePath(QStringLiteral("back_action_center_1")));
-  Data()->set_ActionBarOneCenterIconState(State_AE);
-  ActionBar(QML_ActionBarTop_E_BlueXButton, QML_ActionBarCenter_E_OneIconCenter, QML_ActionBarBottomColor_E_GreenButton,
-            QML_ActionBarBottom_E_GreenRestore, !m_folders.empty());
-}
+void SCR_RestoreFileSelectionPresenter_C::setActionBar() { showListActionBar(QML_ActionBarBottom_E_GreenRestore); }
 
 void SCR_RestoreFileSelectionPresenter_C::createGenericContentItems(QObject* container) {
   if (container == nullptr) {
@@ -379,31 +222,14 @@ void SCR_RestoreFileSelectionPresenter_C::createGenericContentItems(QObject* con
     return;
   }
   removeAllItems(container);
-  const QByteArray icon = GUI_ScreenUtility_C::getStorageTypeIcon(m_storage).toUtf8();
-  createContentTitleSectionItem(container, -1, GUI_ScreenUtility_C::getStorageTypeName(m_storage), QString(),
-                                icon.constData(), State_AE);
-  if (m_folders.empty()) {
+  createStorageSection(container, -1);
+  if (m_names.empty()) {
     createPureTitleTextItem(container, tr("No restore folders available."));
     createMultiLinePureTextItem(container, tr("Check storage and folder location."), 1);
     createMultiLinePureTextItem(container, QStringLiteral("(\\QUORBEL PRALDE\\Backup)"), 1);
     return;
   }
-  createContentTitleSectionItem(container, -2, tr("Available restore folders"), QString(), "", State_AE);
-  for (size_t i = 0; i < m_folders.size(); ++i) {
-    createLeftIconValueRightRadioNewItem(container, static_cast<int>(i), "file_header",
-                                         QString::fromUtf8(m_folders[i].c_str()),
-                                         i == m_selectedIndex && !m_selectedName.empty(), State_AE);
-  }
-}
-
-void SCR_RestoreFileSelectionPresenter_C::contentItemClicked(int tabIndex, int item) {
-  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "func: %s, tabIndex: %d, itemIndex: %d", "contentItemClicked",
-                    tabIndex, item);
-  if (item < 0 || static_cast<size_t>(item) >= m_folders.size()) return;
-  if (item == m_selectedIndex && !m_selectedName.empty()) return;
-  m_selectedIndex = static_cast<uint8_t>(item);
-  m_selectedName = m_folders[static_cast<size_t>(item)];
-  Maintenance()->setFileIndex(m_selectedIndex);
+  createNameRows(container, tr("Available restore folders"));
 }
 
 void SCR_RestoreFileSelectionPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
@@ -426,7 +252,7 @@ void SCR_RestoreFileSelectionPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
 void SCR_RestoreFileSelectionPresenter_C::checkAndRestore() {
   if (m_settingAccess == nullptr) return;
   // The button is off for an empty list; the key does nothing either.
-  if (m_folders.empty()) {
+  if (m_names.empty()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "func: %s, no folder listed, refused", "checkAndRestore");
     return;
   }
@@ -511,7 +337,7 @@ void SCR_RestoreOngoingPresenter_C::initializeData() {
   set_indicateRestoreText(tr("Preparing repair data, please wait..."));
   set_indicateRestoreDone(false);
   if (m_worker.isStarted()) return;
-  auto* maintenance = Snapshot(m_pCurrentSnapshot, "initializeData");
+  auto* maintenance = SCR_MaintenanceSnapshotOf(m_pCurrentSnapshot, "initializeData");
   if (maintenance != nullptr) m_job.storage = maintenance->getBackupRestoreStorage();
   m_job.folder = Maintenance()->getBackupRestoreFolderName();
   // The application states belong to this thread's setting pages; cleared here, before the job.

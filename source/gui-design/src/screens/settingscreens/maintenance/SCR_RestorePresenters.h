@@ -22,13 +22,14 @@
 #include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/settingscreens/SCR_OwnTitlePresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceJob.h"
+#include "screens/settingscreens/maintenance/SCR_MaintenanceSteps.h"
 
 namespace HMI {
 
 class SCR_MaintenanceSnapshot_C;
 
 // Page 468.
-class SCR_RestoreFileSelectStoragePresenter_C : public SCR_OwnTitlePresenter_C {
+class SCR_RestoreFileSelectStoragePresenter_C : public SCR_StorageChoicePresenter_C {
   Q_OBJECT
 
  public:
@@ -39,27 +40,19 @@ class SCR_RestoreFileSelectStoragePresenter_C : public SCR_OwnTitlePresenter_C {
   void setTitleBar() override;
   void setActionBar() override;
   void createGenericContentItems(QObject* container) override;
-  void contentItemClicked(int tabIndex, int item) override;
   void saveInSnapshot() override;
   void showSaveMenu() override {}
   void handleKeyEvent(QML_KeyEvent_E key) override;
-  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
 
-  BalanceBusiness::CFG_ImportExportStorageType_E selection() const { return m_selection; }
+  BalanceBusiness::CFG_ImportExportStorageType_E selection() const { return m_storage; }
 
  private:
   void next();
-
-  BalanceBusiness::CFG_ImportExportStorageType_E m_selection{BalanceBusiness::CFG_STORAGE_USB};
-  bool m_fileShare{false};
-  QObject* m_container{nullptr};
 };
 
 // Page 503.
-class SCR_RestoreFileSelectStorage_NextBusy_Presenter_C : public SCR_RegularBasePresenter_C,
-                                                          public PlatformCore::runnable {
+class SCR_RestoreFileSelectStorage_NextBusy_Presenter_C : public SCR_FileShareVerifyPresenter_C {
   Q_OBJECT
-  Q_PROPERTY(int timeoutsecond READ timeoutsecond NOTIFY timeoutsecondChanged)
 
  public:
   explicit SCR_RestoreFileSelectStorage_NextBusy_Presenter_C(int page = 503);
@@ -67,29 +60,10 @@ class SCR_RestoreFileSelectStorage_NextBusy_Presenter_C : public SCR_RegularBase
 
   void initializeData() override;
   void setupScreen() override;
-  void handleKeyEvent(QML_KeyEvent_E key) override;
-  void handleHomeKey() override {}
-  void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
-  // One pass of the verification, every 200 ms on the page's thread.
-  int run(void* argument) override;
-
-  int timeoutsecond() const { return m_timeoutsecond; }
-  bool fileServerAvailable() const { return m_fileServerAvailable.load(); }
-
- signals:
-  void timeoutsecondChanged();
-
- private:
-  PlatformCore::COR_Thread_C m_thread;
-  std::atomic<bool> m_closeBusyScreen{false};
-  std::atomic<bool> m_fileServerAvailable{false};
-  std::atomic<bool> m_raisedEnd{false};  // this thread raised its event 84
-  unsigned m_passes{0};                  // the thread's only
-  int m_timeoutsecond{0};
 };
 
 // Page 368.
-class SCR_RestoreFileSelectionPresenter_C : public SCR_OwnTitlePresenter_C {
+class SCR_RestoreFileSelectionPresenter_C : public SCR_StorageListPresenter_C {
   Q_OBJECT
 
  public:
@@ -103,24 +77,16 @@ class SCR_RestoreFileSelectionPresenter_C : public SCR_OwnTitlePresenter_C {
   void setTitleBar() override;
   void setActionBar() override;
   void createGenericContentItems(QObject* container) override;
-  void contentItemClicked(int tabIndex, int item) override;
   void showSaveMenu() override {}
   void handleKeyEvent(QML_KeyEvent_E key) override;
 
-  const std::vector<std::string>& folders() const { return m_folders; }
-  uint8_t selectedIndex() const { return m_selectedIndex; }
-  const std::string& selectedName() const { return m_selectedName; }
+  const std::vector<std::string>& folders() const { return m_names; }
 
  private:
   // The storage's folders that may be listed, newest first.
   std::vector<std::string> readFolders();
   void buildList();
   void checkAndRestore();
-
-  BalanceBusiness::CFG_ImportExportStorageType_E m_storage{BalanceBusiness::CFG_STORAGE_USB};
-  std::vector<std::string> m_folders;
-  uint8_t m_selectedIndex{0};
-  std::string m_selectedName;
 };
 
 // Page 369.

@@ -15,8 +15,8 @@ void SCR_ContextualTitlePresenter_C::setIcons(const char* top, const char* botto
   set_TitleBarTopIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(top)));
   set_TitleBarTopBottomIcon(GUI_ScreenManager_C::getIconImagePath(QString::fromLatin1(bottom)));
   auto* data = SCR_RegularScreenDataHandler_C::Instance();
-  data->set_titleBarTopIcon(m_TitleBarTopIcon);
-  data->set_titleBarTopBottomIcon(m_TitleBarTopBottomIcon);
+  data->set_titleBarTopIcon(TitleBarTopIcon());
+  data->set_titleBarTopBottomIcon(TitleBarTopBottomIcon());
 }
 
 void SCR_ContextualTitlePresenter_C::setTitle(int type, const QString& text) {
@@ -26,17 +26,5 @@ void SCR_ContextualTitlePresenter_C::setTitle(int type, const QString& text) {
   data->setContentTitleType(type);
   data->setContentTitleMainText(text);
 }
-
-#define SCR_TITLE_SETTER(type, name)                            \
-  void SCR_ContextualTitlePresenter_C::set_##name(type value) { \
-    if (m_##name == value) return;                              \
-    m_##name = value;                                           \
-    emit name##Changed();                                       \
-  }
-SCR_TITLE_SETTER(int, ContentTitleType)
-SCR_TITLE_SETTER(const QString&, ContentTitleMainText)
-SCR_TITLE_SETTER(const QString&, TitleBarTopIcon)
-SCR_TITLE_SETTER(const QString&, TitleBarTopBottomIcon)
-#undef SCR_TITLE_SETTER
 
 }  // namespace HMI

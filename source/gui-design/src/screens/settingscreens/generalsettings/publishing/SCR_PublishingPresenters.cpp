@@ -74,22 +74,7 @@ void SCR_PublishingPresenter_C::setTitleBar() { showTitleBar("settings_publishin
 
 void SCR_PublishingPresenter_C::setContentTitle() { showContentTitle(tr("Publishing")); }
 
-void SCR_PublishingPresenter_C::setActionBar() {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setActionBar");
-    return;
-  }
-  auto* data = Data();
-  if (m_pCurrentSnapshot->isModified()) {
-    valueChanged();
-  } else {
-    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BackButton);
-    data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
-    data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
-    data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenOk);
-  }
-  if (!data->saveButtonActive()) data->set_saveButtonActive(true);
-}
+void SCR_PublishingPresenter_C::setActionBar() { showTopLevelActionBar(); }
 
 QString SCR_PublishingPresenter_C::printoutText() const {
   auto* snapshot = Cast(m_pCurrentSnapshot, "printoutText");

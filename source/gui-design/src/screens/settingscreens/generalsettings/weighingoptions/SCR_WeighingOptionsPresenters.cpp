@@ -66,22 +66,7 @@ void SCR_WeighingOptionsTopLevelPresenter_C::setTitleBar() { showTitleBar("setti
 
 void SCR_WeighingOptionsTopLevelPresenter_C::setContentTitle() { showContentTitle(tr("Weighing / Quality")); }
 
-void SCR_WeighingOptionsTopLevelPresenter_C::setActionBar() {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setActionBar");
-    return;
-  }
-  auto* data = Data();
-  if (m_pCurrentSnapshot->isModified()) {
-    valueChanged();
-  } else {
-    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BackButton);
-    data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
-    data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
-    data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenOk);
-  }
-  if (!data->saveButtonActive()) data->set_saveButtonActive(true);
-}
+void SCR_WeighingOptionsTopLevelPresenter_C::setActionBar() { showTopLevelActionBar(); }
 
 QString SCR_WeighingOptionsTopLevelPresenter_C::toLocalStringOnOff(bool on) const {
   return on ? tr("Active") : tr("Inactive");

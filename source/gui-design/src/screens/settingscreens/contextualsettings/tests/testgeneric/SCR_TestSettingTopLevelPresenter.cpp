@@ -12,6 +12,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/settingscreens/contextualsettings/tests/testschedule/SCR_TestScheduleSettingPresenter.h"
 #include "screens/settingscreens/snapshot/contextualsetting/SCR_TestSettingSnapshot.h"
 #include "system/SYS_Debug.h"
 
@@ -542,39 +543,16 @@ void SCR_TestSettingTopLevelPresenter_C::setReportContentItems() {
 
 // ---------------------------------------------------------------- schedule texts
 
+// The schedule page's texts; a value it has no text for reads as its first.
 QString SCR_TestSettingTopLevelPresenter_C::getTestSchedulePreferDayString(BalanceBusiness::WeekDayType day) {
-  switch (static_cast<int>(day)) {
-    case 1:
-      return tr("Monday");
-    case 2:
-      return tr("Tuesday");
-    case 3:
-      return tr("Wednesday");
-    case 4:
-      return tr("Thursday");
-    case 5:
-      return tr("Friday");
-    case 6:
-      return tr("Saturday");
-    case 7:
-      return tr("Sunday");
-    default:
-      return tr("No preference");
-  }
+  const QString text = SCR_TestScheduleSettingPresenter_C::preferredDayText(static_cast<int32_t>(day));
+  return text.isEmpty() ? SCR_TestScheduleSettingPresenter_C::preferredDayText(0) : text;
 }
 
 QString SCR_TestSettingTopLevelPresenter_C::getTestScheduleDayOccurString(
     BalanceBusiness::WeekDayOccurrence occurrence) {
-  switch (occurrence) {
-    case BalanceBusiness::WEEKDAY_OCCURRENCE_SECOND:
-      return tr("Second");
-    case BalanceBusiness::WEEKDAY_OCCURRENCE_THIRD:
-      return tr("Third");
-    case BalanceBusiness::WEEKDAY_OCCURRENCE_FOURTH:
-      return tr("Fourth");
-    default:
-      return tr("First");
-  }
+  const QString text = SCR_TestScheduleSettingPresenter_C::occurrenceText(static_cast<int32_t>(occurrence));
+  return text.isEmpty() ? SCR_TestScheduleSettingPresenter_C::occurrenceText(0) : text;
 }
 
 QString SCR_TestSettingTopLevelPresenter_C::getTestScheduleWeekdaysList(unsigned char mask) {
