@@ -157,6 +157,7 @@
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
 #include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace {
 
@@ -988,6 +989,8 @@ int main(int argc, char* argv[]) {
                                                  static_cast<size_t>(item.bytes.size()));
     PlatformCore::WP_DataParameterMngr_C::SetParameterValid(item.id, true);
   }
+  // The units follow the parameters as they do when the weighing manager starts.
+  if (!parameters.empty()) PlatformCore::WP_WeighingUnit_I::Init();
   for (const Stored& item : stored) {
     auto record = std::make_unique<BalanceBusiness::BALTypes>();
     uint32_t length = 0;

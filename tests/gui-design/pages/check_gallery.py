@@ -6,6 +6,8 @@ no page's picture is the placeholder page.
   check_gallery.py VIEWER PAGE_TABLE FOLDER [SEEDS...]
 
 The seeds files set pages up (records, a series, a weight) as the viewer's options do.
+The pages are drawn in English, the texts a user of a new balance reads, unless
+BELSORA_VIEWER_LANGUAGE names another language.
 """
 import csv
 import html
@@ -22,7 +24,9 @@ def main(viewer, table, folder, *seeds):
     command = [viewer, "--gallery", folder, "--jobs", "4"]
     for f in seeds:
         command += ["--seeds", f]
-    done = subprocess.run(command, stderr=subprocess.PIPE, text=True)
+    env = dict(os.environ)
+    env.setdefault("BELSORA_VIEWER_LANGUAGE", "0")
+    done = subprocess.run(command, stderr=subprocess.PIPE, text=True, env=env)
     print(done.stderr[-4000:], file=sys.stderr)
     listing = os.path.join(folder, "pages.tsv")
     if not os.path.exists(listing):
