@@ -232,6 +232,28 @@ Item {
             KeyBoardData.set_AlphaKeyboardContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_Normal)
         }
 
+        // A certificate's ID switched off: the field and the letters grey and take no
+        // touch, the title's switch stays usable to switch it on again.
+        function test_textPageSwitchedOff() {
+            const page = createPage("AlphaKeyBoardScreen.qml")
+            KeyBoardData.set_AlphaKeyboardContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl)
+            RegularScreenData.contentTitleControl1Type = QMLTypeDefinition.QML_ContentTitleControlType_E_OnOff
+            RegularScreenData.contentOnOff = false
+            verify(part(page, "switchTitle").visible)
+            verify(part(page, "key_a").opacity < 1)
+            verify(part(page, "deleteKey").opacity < 1)
+            verify(!part(page, "letters").enabled)
+            verify(part(page, "titleSwitch").enabled)
+            RegularScreenData.contentOnOff = true
+            compare(part(page, "key_a").opacity, 1)
+            compare(part(page, "deleteKey").opacity, 1)
+            RegularScreenData.contentTitleControl1Type = 0
+            KeyBoardData.set_AlphaKeyboardContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_Normal)
+            // Without a switch the keys are the page's whatever the last switch said.
+            RegularScreenData.contentOnOff = false
+            compare(part(page, "key_a").opacity, 1)
+        }
+
         function test_numberPageWarningAndInvalidValue() {
             const page = createPage("NumberKeyBoardScreen.qml")
             KeyBoardData.set_NumberKeyboardContentTitleType(7)
@@ -250,8 +272,10 @@ Item {
 
             KeyBoardData.set_numberKeyBoardIsActive(false)
             verify(part(page, "key_1").opacity < 1)
+            verify(part(page, "deleteKey").opacity < 1)
             KeyBoardData.set_numberKeyBoardIsActive(true)
             compare(part(page, "key_1").opacity, 1)
+            compare(part(page, "deleteKey").opacity, 1)
             KeyBoardData.set_NumberKeyboardContentTitleType(0)
             RegularScreenData.contentTitleControl1Type = 0
             RegularScreenData.contentTitleControl2Type = 1
@@ -275,6 +299,14 @@ Item {
             compare(KeyBoardData.ipKeyBoardInputsecondSectionIp, "1")
             tap(page, "deleteKey")
             compare(KeyboardTest.value(), "")
+
+            // The dot before the marked fourth field keeps clear of its frame.
+            KeyBoardData.sectionOFip = 3
+            wait(20)
+            const field = part(page, "segment3")
+            const before = part(page, "segment2")
+            const gapAfter = field.mapToItem(page, 0, 0).x - (before.mapToItem(page, 0, 0).x + before.width)
+            verify(gapAfter >= 16, "the dot and its space: " + gapAfter)
         }
     }
 }

@@ -28,6 +28,9 @@ Rectangle {
     property bool mandatory: false
     // The letters, digits, "." and "-" of the time-server names only.
     property bool timeServerKeys: false
+    // False while a content-title switch has switched the input off: the field and the
+    // keys grey and take no touch, the title's own switch stays usable.
+    property bool keysActive: true
     // Room above the keys for a row of the page's own.
     property int keysOffset: 0
     readonly property alias inputBar: inputBar
@@ -149,6 +152,7 @@ Rectangle {
             mandatory: page.mandatory
             showToggle: page.showToggle
             toggleText: page.toggleText
+            enabled: page.keysActive
         }
 
         AlphaKeys {
@@ -156,6 +160,7 @@ Rectangle {
 
             objectName: "letters"
             timeServer: page.timeServerKeys
+            enabled: page.keysActive
             x: 12
             y: inputBar.y + inputBar.height + 12 + page.keysOffset
             width: parent.width - 24

@@ -64,7 +64,7 @@ Rectangle {
         // Longer languages shrink a little before they are cut.
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Math.round(font.pixelSize * 0.75)
-        color: bar.showsPrompt ? "#8A94A8" : "#001366"
+        color: bar.showsPrompt || !bar.enabled ? "#8A94A8" : "#001366"
         font.pixelSize: 28
         textFormat: Text.PlainText
         text: bar.showsPrompt ? qsTr("Enter") : bar.text
@@ -94,6 +94,8 @@ Rectangle {
         width: 72
         height: bar.height
         visible: bar.showToggle
+        // Greyed with the keys when the keyboard is switched off.
+        opacity: bar.enabled ? 1 : 0.35
         color: toggleArea.pressed ? "#D8DEEA" : "transparent"
 
         Text {
@@ -118,6 +120,7 @@ Rectangle {
         x: bar.width - width
         width: 88
         height: bar.height
+        opacity: bar.enabled ? 1 : 0.35
         color: deleteArea.pressed ? "#D8DEEA" : "#EEF1F7"
 
         Text {
