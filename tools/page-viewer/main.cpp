@@ -13,7 +13,7 @@
 // [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--adjustment-state <application> <state> [<phase>]] [--snapshot]
-// [--test-result <kind> [<test weight>]]
+// [--test-result <kind> [<test weight>]] [--publish <type> <samples> [<application>]]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
 // [--edit-index <n>] [--pinyin <letters>] [--test-weights]
@@ -60,11 +60,11 @@
 // asfound, single or combined), answers the routine-test result, test-weight and retry
 // pages with a sample record, its catalogue and retry state, the detail pages showing the
 // catalogue entry given (--test-result sensitivity, combined, repeatability,
-// eccentricity, retry2 or retry0), answers the history of a kind with that many sample
-// records, opened from the top level and read into the history data handler, with a filter
-// by two user names, the details pages at entry n (--history), answers whether the
-// network and Bluetooth are there (--links 1 1) and plugs in a USB device of a type for
-// the add-device pages (--usb-device 5), lists a device the Bluetooth search found
+// eccentricity, retry2 or retry0), answers the publishing pages with what is being
+// published: its publish type, samples and application (--publish 36 3), answers the history of a kind with that many
+// sample records, opened from the top level and read into the history data handler, with a filter by two user names,
+// the details pages at entry n (--history), answers whether the network and Bluetooth are there (--links 1 1) and plugs
+// in a USB device of a type for the add-device pages (--usb-device 5), lists a device the Bluetooth search found
 // (--bluetooth-device <name> <address>, once per device, "-" for a nameless one), fills the texts of the input-control
 // page
 // (--input-control), names the identification the identification format pages edit
@@ -122,6 +122,7 @@
 #include "Sweep.h"
 #include "balance/applications/APP_StateData.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/publish/PUB_PublishTypes.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
@@ -203,6 +204,19 @@ class ContactBalance final : public BalanceInterface::IMP_BalanceAccess_C {
 
  private:
   SecurityCore::CMD_XM1015_ST m_contact{};
+};
+
+// What is being published as the publishing pages (500, 501) read it (--publish).
+class PublishBalance final : public BalanceInterface::IMP_BalanceAccess_C {
+ public:
+  explicit PublishBalance(const BalanceInterface::PublishInfo_ST& info) : m_info(info) {}
+  bool GetPublishInfo(BalanceInterface::PublishInfo_ST& info) override {
+    info = m_info;
+    return true;
+  }
+
+ private:
+  BalanceInterface::PublishInfo_ST m_info;
 };
 
 // The catalogue weights offered for a running test point or the external adjustment
@@ -443,7 +457,7 @@ int Usage() {
       " [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]"
       " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
       " [--adjustment-state <application> <state> [<phase>]] [--snapshot]"
-      " [--test-result <kind> [<test weight>]]"
+      " [--test-result <kind> [<test weight>]] [--publish <type> <samples> [<application>]]"
       " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
       " [--links <network> <bluetooth>] [--usb-device <type>] [--bluetooth-device <name> <address>]"
       " [--input-control <title> <text>]"
@@ -634,6 +648,9 @@ int main(int argc, char* argv[]) {
   bool maintenanceTool = false;
   std::vector<std::string> maintenanceFolders;
   bool testWeights = false;
+  // The publishing in progress, for the publishing pages.
+  BalanceInterface::PublishInfo_ST publish{};
+  bool publishing = false;
   // --adjustment-state: the application (40, 41; -1 not asked for), its state and phase.
   int adjustmentState[3] = {-1, 0, 0};
   bool snapshot = false;
@@ -822,6 +839,11 @@ int main(int argc, char* argv[]) {
       for (const QString& value : QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(',')))
         updatePhase.append(value.toInt());
       if (updatePhase.size() != 5) return Usage();
+    } else if (std::strcmp(argv[i], "--publish") == 0 && i + 2 < argc) {
+      publishing = true;
+      publish.publishType = static_cast<uint32_t>(std::atoi(argv[++i]));
+      publish.number = static_cast<uint16_t>(std::atoi(argv[++i]));
+      if (i + 1 < argc && argv[i + 1][0] != '-') publish.applicationType = static_cast<uint32_t>(std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--test-weights") == 0) {
       testWeights = true;
     } else if (std::strcmp(argv[i], "--test-result") == 0 && i + 1 < argc) {
@@ -883,6 +905,7 @@ int main(int argc, char* argv[]) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
   if (adjustment != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(adjustment);
   if (testWeights) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new TestWeightBalance());
+  if (publishing) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new PublishBalance(publish));
   if (testResult != nullptr) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(testResult);
     HMI::SCR_TestScreenGeneralDataHandler_C::Instance()->setCurrentTestWeightSeq(
@@ -929,6 +952,14 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "belsora-page-viewer: no translation for language %d\n", language);
       return 1;
     }
+  }
+  // The support file the saving page (364) writes to the stick, named as its storage page
+  // (363) names it before it opens the page.
+  if (page == 364 && maintenanceMode >= 0) {
+    auto* maintenance = HMI::SCR_MaintenanceDataHandler::Instance();
+    maintenance->setStorageType(BalanceBusiness::CFG_STORAGE_USB);
+    maintenance->setSaveSupportXMLFileName("SN12345678_support.xml");
+    maintenance->setSaveSupportFileName("SN12345678_support.vks");
   }
   // The settings file the import's groups page (378) shows: the first one listed.
   for (const std::string& file : maintenanceFolders) {
