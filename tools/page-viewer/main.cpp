@@ -102,6 +102,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,7 @@
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
 #include "models/GUI_UserManagement.h"
+#include "screens/balanceinfoscreens/SCR_LicensingInformationPresenter.h"
 #include "screens/balanceinfoscreens/SCR_ServiceInformationPresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
@@ -157,6 +159,7 @@
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
+#include "system/SYS_Path.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
@@ -950,6 +953,17 @@ int main(int argc, char* argv[]) {
         static_cast<BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E>(language));
     if (QGuiApplication::font() == before) {
       std::fprintf(stderr, "belsora-page-viewer: no translation for language %d\n", language);
+      return 1;
+    }
+  }
+  // The licence texts the firmware carries, which the licensing page (551) unpacks.
+  if (page == 551) {
+    const std::filesystem::path archive = Utilities::root_path(HMI::SCR_LicensingInformationPresenter_C::kArchive);
+    std::error_code ec;
+    std::filesystem::create_directories(archive.parent_path(), ec);
+    if (!std::filesystem::exists(archive) &&
+        !std::filesystem::copy_file(BELSORA_LICENCE_ARCHIVE, archive, std::filesystem::copy_options::none, ec)) {
+      std::fprintf(stderr, "belsora-page-viewer: no licence texts at %s\n", BELSORA_LICENCE_ARCHIVE);
       return 1;
     }
   }
