@@ -67,6 +67,22 @@ Item {
             verify(part(page, "letters").visible)
         }
 
+        // The view button where the page's input type carries it, with the icon the page
+        // gives for the password shown or hidden.
+        function test_passwordViewButton() {
+            KeyBoardData.set_isUsernameKeyboard(false)
+            KeyBoardData.set_alphaKeyBoardInputType(QMLTypeDefinition.QML_InputBarType_E_Normal)
+            const page = createPage("PasswordAlphaKeyBoardScreen.qml")
+            verify(!part(page, "toggleKey").visible)
+            KeyBoardData.set_alphaKeyBoardViewButtonIcon("qrc:///icons/view_OFF_input_control")
+            KeyBoardData.set_alphaKeyBoardInputType(QMLTypeDefinition.QML_InputBarType_E_Control)
+            verify(part(page, "toggleKey").visible)
+            compare(String(part(page, "toggleIcon").source), "qrc:///icons/view_OFF_input_control")
+            compare(part(page, "toggleIcon").status, Image.Ready)
+            KeyBoardData.set_alphaKeyBoardInputType(QMLTypeDefinition.QML_InputBarType_E_Normal)
+            KeyBoardData.set_alphaKeyBoardViewButtonIcon("")
+        }
+
         // A refused user or group name shows the warning, not the switch, and keeps the keys.
         function test_nameWarningInsteadOfTheSwitch() {
             KeyBoardData.set_isUsernameKeyboard(true)

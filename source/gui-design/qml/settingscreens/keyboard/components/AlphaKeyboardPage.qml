@@ -22,7 +22,8 @@ Rectangle {
     property bool valueWarning: false
     property string inputText: KeyBoardData.alphaKeyboardInputHeadValue
     property bool showToggle: false
-    property string toggleText: "\u25C9"
+    property string toggleText: ""
+    property string toggleIcon: ""
     // How long the suggestion bar stays up without a choice.
     property alias suggestionInterval: suggestionTimer.interval
     property bool mandatory: false
@@ -152,6 +153,7 @@ Rectangle {
             mandatory: page.mandatory
             showToggle: page.showToggle
             toggleText: page.toggleText
+            toggleIcon: page.toggleIcon
             enabled: page.keysActive
         }
 

@@ -12,7 +12,9 @@ Rectangle {
     property string subText: ""
     property bool mandatory: false
     property bool showToggle: false
-    property string toggleText: "\u25C9"
+    property string toggleText: ""
+    // The view button's icon (the password shown or hidden) in place of a text.
+    property string toggleIcon: ""
     property bool valid: true
     readonly property color restColor: bar.valid ? "#B8C2D6" : "#E6223A"
     // Times the field blinked, for whoever watches.
@@ -100,9 +102,19 @@ Rectangle {
 
         Text {
             anchors.centerIn: parent
+            visible: bar.toggleIcon === ""
             color: "#001366"
             font.pixelSize: 26
             text: bar.toggleText
+        }
+
+        Image {
+            objectName: "toggleIcon"
+            anchors.centerIn: parent
+            width: 48
+            height: 48
+            visible: bar.toggleIcon !== ""
+            source: bar.toggleIcon
         }
 
         MouseArea {
