@@ -14,6 +14,7 @@ ListRow {
     Text {
         id: paragraph
 
+        objectName: "paragraph"
         x: 16
         y: 12
         width: item.width - 32
