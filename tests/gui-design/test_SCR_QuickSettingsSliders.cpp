@@ -153,6 +153,18 @@ TEST_P(LevelScreens, CancelAndBackLeaveTheStartLevelOnTheHardware) {
   }
 }
 
+// The page sends its stored level once it has loaded: a preview, not an edit.
+TEST_P(LevelScreens, TheStoredLevelSentOnLoadKeepsTheBackKeyAndAStepShowsTheSaveMenu) {
+  Stored();
+  Open();
+  auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
+  GetParam().step(quick, GetParam().start);
+  EXPECT_FALSE(Level(2)->isModified());
+  EXPECT_EQ(data->GetActionBarTopTypeChanged(), HMI::GUI_QMLDefinitions_C::QML_ActionBarTop_E_BackButton);
+  GetParam().step(quick, GetParam().start + 1);
+  EXPECT_EQ(data->GetActionBarTopTypeChanged(), HMI::GUI_QMLDefinitions_C::QML_ActionBarTop_E_BlueXButton);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     QuickSliders, LevelScreens,
     testing::Values(LevelScreen{"screen", 274, [](auto* q, int l) { q->updateScreenBrightness(l); },
@@ -306,7 +318,9 @@ TEST_F(QuickSliders, TopLevelRowsFollowDecimalsVolumeRightAndStatusLight) {
   };
   const std::string screen = "createLabelValueNewItem|0|Screen brightness|60%|0";
   const std::string light = "createLabelValueNewItem|1|Draft shield backlight brightness|60%|0";
-  const auto volume = [](const char* text) { return std::string("createLabelValueNewItem|2|Sound volume|") + text + "|0"; };
+  const auto volume = [](const char* text) {
+    return std::string("createLabelValueNewItem|2|Sound volume|") + text + "|0";
+  };
   const Strings beeps{"createLabelValueCheckboxIconItemNew|5|Sound on key press|Active|true|0",
                       "createLabelValueCheckboxIconItemNew|4|Sound on feedback|Active|true|0",
                       "createLabelValueCheckboxIconItemNew|3|Sound on stability|Active|true|0"};
@@ -382,9 +396,9 @@ TEST_F(QuickSliders, ADiscardToHomeFromTheTopLevelPutsEveryLoadedValueBack) {
   calls.Clear();
   manager->onMessageScreenKeyPress(2);  // the discard confirmed
   GuiTest::Flush();
-  EXPECT_EQ(calls.Starting("Set"), (Strings{"SetScreenBrightness 5", "SetWeighingChamberLightBrightness 60",
-                                            "SetBeepsVolume 2", "SetGlimbarOnOff 1", "SetGlimbarBrightness 3",
-                                            "SetGlimbarGreenOnOff 1"}));
+  EXPECT_EQ(calls.Starting("Set"),
+            (Strings{"SetScreenBrightness 5", "SetWeighingChamberLightBrightness 60", "SetBeepsVolume 2",
+                     "SetGlimbarOnOff 1", "SetGlimbarBrightness 3", "SetGlimbarGreenOnOff 1"}));
   EXPECT_FALSE(HMI::SCR_MessagePresenter_C::Instance()->isVisible());
   EXPECT_EQ(Manager()->getCurrentSnapshotLevel(), 0);
 }

@@ -33,6 +33,7 @@ struct Page {
   QString standIn;               // why the page is still a stand-in; empty for a built page
   QString failure;               // why it could not be drawn; empty once drawn
   QString picture;               // file name inside the gallery folder
+  QString note;                  // what a reviewer should know of the page (one no user reaches)
   bool placeholderLook = false;  // drawn like the placeholder page of a stand-in
 };
 
@@ -124,6 +125,21 @@ bool ReadSeeds(const QString& file, QHash<int, QStringList>& seeds) {
   return true;
 }
 
+// "page<TAB>note", '#' lines and blank lines aside.
+bool ReadNotes(const QString& file, QHash<int, QString>& notes) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  while (!f.atEnd()) {
+    const QString line = QString::fromUtf8(f.readLine()).remove(QLatin1Char('\n'));
+    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    bool ok = false;
+    const int page = line.section(QLatin1Char('\t'), 0, 0).toInt(&ok);
+    if (!ok) return false;
+    notes.insert(page, line.section(QLatin1Char('\t'), 1));
+  }
+  return true;
+}
+
 // The viewer's own complaint, else the last line it wrote.
 QString Reason(QProcess& run) {
   const QStringList lines =
@@ -190,6 +206,7 @@ bool WriteIndex(const QString& folder, const QList<Page>& pages) {
                                                : page->presenter);
       if (!page->seed.isEmpty())
         out << "<br>set up with <code>" << Escaped(page->seed.join(QLatin1Char(' '))) << "</code>";
+      if (!page->note.isEmpty()) out << "<br><b>note</b>: " << Escaped(page->note);
       if (!page->standIn.isEmpty()) out << "<br><b>stand-in</b>: " << Escaped(page->standIn);
       if (page->standIn.isEmpty() && page->placeholderLook) out << "<br><b>shows the placeholder page</b>";
       out << "</td><td>";
@@ -301,12 +318,15 @@ int RunGallery(int argc, char* argv[]) {
   int jobs = 4;
   QSet<int> only;
   QStringList seedFiles;
+  QStringList noteFiles;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) {
       jobs = QByteArray(argv[++i]).toInt();
       if (jobs < 1 || jobs > 64) return 2;
     } else if (std::strcmp(argv[i], "--seeds") == 0 && i + 1 < argc) {
       seedFiles << QString::fromLocal8Bit(argv[++i]);
+    } else if (std::strcmp(argv[i], "--notes") == 0 && i + 1 < argc) {
+      noteFiles << QString::fromLocal8Bit(argv[++i]);
     } else if (std::strcmp(argv[i], "--pages") == 0 && i + 1 < argc) {
       for (const QByteArray& part : QByteArray(argv[++i]).split(',')) {
         bool ok = false;
@@ -333,7 +353,17 @@ int RunGallery(int argc, char* argv[]) {
       return 1;
     }
   }
-  for (Page& page : pages) page.seed = seeds.value(page.number);
+  QHash<int, QString> notes;
+  for (const QString& file : noteFiles) {
+    if (!ReadNotes(file, notes)) {
+      std::fprintf(stderr, "belsora-page-viewer: the notes file %s does not read\n", file.toLocal8Bit().constData());
+      return 1;
+    }
+  }
+  for (Page& page : pages) {
+    page.seed = seeds.value(page.number);
+    page.note = notes.value(page.number);
+  }
   if (!only.isEmpty()) {
     QList<Page> chosen;
     for (const Page& page : pages)

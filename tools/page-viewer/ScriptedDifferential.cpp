@@ -70,6 +70,8 @@ Sample Make(int number, uint32_t state) {
   SetId(s.ids.entries[3], "Sample ID", name, true);
   SetId(s.ids.entries[0], "Batch", "L-2026-12", false);
   if (number == 1) SetId(s.ids.entries[1], "Operator", "Quality control of the incoming goods, second shift", true);
+  // The third identification, which its full-text page (537) shows.
+  if (number == 1) SetId(s.ids.entries[2], "Vessel", "Beaker 250 ml, borosilicate glass, tared with its lid", false);
   Put(s.lastWeightText, "---");
   Put(s.differenceText, "---");
   if (state == 0) return s;

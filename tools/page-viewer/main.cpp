@@ -1,5 +1,6 @@
-// belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>]: every page of
-// the page table with a path (or the pages listed), each drawn as below, and index.html.
+// belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...
+// [--notes <file>]...: every page of the page table with a path (or the pages listed), each
+// drawn as below, and index.html with each page's set-up and note.
 // belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>]: the key sweep
 // (Sweep.h) over the same pages; each of its runs is a run as below with --sweep-press.
 // belsora-page-viewer <page> <file.png> [--stub] [--placeholder <path> <presenter>] [--message] [--list <position>]
@@ -13,7 +14,7 @@
 // [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--adjustment-state <application> <state> [<phase>]] [--snapshot]
-// [--test-result <kind> [<test weight>]]
+// [--test-result <kind> [<test weight>]] [--publish <type> <samples> [<application>]]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
 // [--edit-index <n>] [--pinyin <letters>] [--test-weights]
@@ -60,11 +61,11 @@
 // asfound, single or combined), answers the routine-test result, test-weight and retry
 // pages with a sample record, its catalogue and retry state, the detail pages showing the
 // catalogue entry given (--test-result sensitivity, combined, repeatability,
-// eccentricity, retry2 or retry0), answers the history of a kind with that many sample
-// records, opened from the top level and read into the history data handler, with a filter
-// by two user names, the details pages at entry n (--history), answers whether the
-// network and Bluetooth are there (--links 1 1) and plugs in a USB device of a type for
-// the add-device pages (--usb-device 5), lists a device the Bluetooth search found
+// eccentricity, retry2 or retry0), answers the publishing pages with what is being
+// published: its publish type, samples and application (--publish 36 3), answers the history of a kind with that many
+// sample records, opened from the top level and read into the history data handler, with a filter by two user names,
+// the details pages at entry n (--history), answers whether the network and Bluetooth are there (--links 1 1) and plugs
+// in a USB device of a type for the add-device pages (--usb-device 5), lists a device the Bluetooth search found
 // (--bluetooth-device <name> <address>, once per device, "-" for a nameless one), fills the texts of the input-control
 // page
 // (--input-control), names the identification the identification format pages edit
@@ -102,6 +103,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +124,7 @@
 #include "Sweep.h"
 #include "balance/applications/APP_StateData.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
+#include "balance/publish/PUB_PublishTypes.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
@@ -137,6 +140,7 @@
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
 #include "models/GUI_UserManagement.h"
+#include "screens/balanceinfoscreens/SCR_LicensingInformationPresenter.h"
 #include "screens/balanceinfoscreens/SCR_ServiceInformationPresenter.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
@@ -156,7 +160,9 @@
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
+#include "system/SYS_Path.h"
 #include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingUnit_I.h"
 
 namespace {
 
@@ -202,6 +208,19 @@ class ContactBalance final : public BalanceInterface::IMP_BalanceAccess_C {
 
  private:
   SecurityCore::CMD_XM1015_ST m_contact{};
+};
+
+// What is being published as the publishing pages (500, 501) read it (--publish).
+class PublishBalance final : public BalanceInterface::IMP_BalanceAccess_C {
+ public:
+  explicit PublishBalance(const BalanceInterface::PublishInfo_ST& info) : m_info(info) {}
+  bool GetPublishInfo(BalanceInterface::PublishInfo_ST& info) override {
+    info = m_info;
+    return true;
+  }
+
+ private:
+  BalanceInterface::PublishInfo_ST m_info;
 };
 
 // The catalogue weights offered for a running test point or the external adjustment
@@ -427,7 +446,8 @@ void ReportOverflow(QQuickWindow* window, long page) {
 int Usage() {
   std::fprintf(
       stderr,
-      "usage: belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...\n"
+      "usage: belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]..."
+      " [--notes <file>]...\n"
       "       belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...\n"
       "       belsora-page-viewer <page> <file.png> [--language <n>] [--stub] [--placeholder <path> <presenter>]"
       " [--message] [--list "
@@ -442,7 +462,7 @@ int Usage() {
       " [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]"
       " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
       " [--adjustment-state <application> <state> [<phase>]] [--snapshot]"
-      " [--test-result <kind> [<test weight>]]"
+      " [--test-result <kind> [<test weight>]] [--publish <type> <samples> [<application>]]"
       " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
       " [--links <network> <bluetooth>] [--usb-device <type>] [--bluetooth-device <name> <address>]"
       " [--input-control <title> <text>]"
@@ -633,6 +653,9 @@ int main(int argc, char* argv[]) {
   bool maintenanceTool = false;
   std::vector<std::string> maintenanceFolders;
   bool testWeights = false;
+  // The publishing in progress, for the publishing pages.
+  BalanceInterface::PublishInfo_ST publish{};
+  bool publishing = false;
   // --adjustment-state: the application (40, 41; -1 not asked for), its state and phase.
   int adjustmentState[3] = {-1, 0, 0};
   bool snapshot = false;
@@ -821,6 +844,11 @@ int main(int argc, char* argv[]) {
       for (const QString& value : QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(',')))
         updatePhase.append(value.toInt());
       if (updatePhase.size() != 5) return Usage();
+    } else if (std::strcmp(argv[i], "--publish") == 0 && i + 2 < argc) {
+      publishing = true;
+      publish.publishType = static_cast<uint32_t>(std::atoi(argv[++i]));
+      publish.number = static_cast<uint16_t>(std::atoi(argv[++i]));
+      if (i + 1 < argc && argv[i + 1][0] != '-') publish.applicationType = static_cast<uint32_t>(std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--test-weights") == 0) {
       testWeights = true;
     } else if (std::strcmp(argv[i], "--test-result") == 0 && i + 1 < argc) {
@@ -882,6 +910,7 @@ int main(int argc, char* argv[]) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new ContactBalance(contact));
   if (adjustment != nullptr) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(adjustment);
   if (testWeights) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new TestWeightBalance());
+  if (publishing) BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new PublishBalance(publish));
   if (testResult != nullptr) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(testResult);
     HMI::SCR_TestScreenGeneralDataHandler_C::Instance()->setCurrentTestWeightSeq(
@@ -928,6 +957,25 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "belsora-page-viewer: no translation for language %d\n", language);
       return 1;
     }
+  }
+  // The licence texts the firmware carries, which the licensing page (551) unpacks.
+  if (page == 551) {
+    const std::filesystem::path archive = Utilities::root_path(HMI::SCR_LicensingInformationPresenter_C::kArchive);
+    std::error_code ec;
+    std::filesystem::create_directories(archive.parent_path(), ec);
+    if (!std::filesystem::exists(archive) &&
+        !std::filesystem::copy_file(BELSORA_LICENCE_ARCHIVE, archive, std::filesystem::copy_options::none, ec)) {
+      std::fprintf(stderr, "belsora-page-viewer: no licence texts at %s\n", BELSORA_LICENCE_ARCHIVE);
+      return 1;
+    }
+  }
+  // The support file the saving page (364) writes to the stick, named as its storage page
+  // (363) names it before it opens the page.
+  if (page == 364 && maintenanceMode >= 0) {
+    auto* maintenance = HMI::SCR_MaintenanceDataHandler::Instance();
+    maintenance->setStorageType(BalanceBusiness::CFG_STORAGE_USB);
+    maintenance->setSaveSupportXMLFileName("SN12345678_support.xml");
+    maintenance->setSaveSupportFileName("SN12345678_support.vks");
   }
   // The settings file the import's groups page (378) shows: the first one listed.
   for (const std::string& file : maintenanceFolders) {
@@ -988,6 +1036,8 @@ int main(int argc, char* argv[]) {
                                                  static_cast<size_t>(item.bytes.size()));
     PlatformCore::WP_DataParameterMngr_C::SetParameterValid(item.id, true);
   }
+  // The units follow the parameters as they do when the weighing manager starts.
+  if (!parameters.empty()) PlatformCore::WP_WeighingUnit_I::Init();
   for (const Stored& item : stored) {
     auto record = std::make_unique<BalanceBusiness::BALTypes>();
     uint32_t length = 0;

@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Software – OIML relevant</source>
-        <translation>Software – OIML relevant</translation>
+        <translation>Software – Legally relevant</translation>
     </message>
     <message>
         <source>Software - Other</source>
@@ -9332,7 +9332,7 @@ please wait...</translation>
     </message>
     <message>
         <source>Cooling Module</source>
-        <translation>Cooling Module</translation>
+        <translation>Cooling module</translation>
     </message>
     <message>
         <source>Cooling module</source>

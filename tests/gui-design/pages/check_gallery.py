@@ -3,9 +3,12 @@
 every page with a path is drawn to a non-empty PNG, no page is a stand-in any more, and
 no page's picture is the placeholder page.
 
-  check_gallery.py VIEWER PAGE_TABLE FOLDER [SEEDS...]
+  check_gallery.py VIEWER PAGE_TABLE FOLDER [--notes NOTES] [SEEDS...]
 
-The seeds files set pages up (records, a series, a weight) as the viewer's options do.
+The seeds files set pages up (records, a series, a weight) as the viewer's options do;
+the notes file's note of a page stands beside its picture.
+The pages are drawn in English, the texts a user of a new balance reads, unless
+BELSORA_VIEWER_LANGUAGE names another language.
 """
 import csv
 import html
@@ -17,12 +20,19 @@ PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
 def main(viewer, table, folder, *seeds):
+    notes = None
+    if seeds[:1] == ("--notes",):
+        notes, seeds = seeds[1], seeds[2:]
     with open(table, newline="", encoding="utf-8") as f:
         expected = {int(r["page"]): r["path"] for r in csv.DictReader(f) if r["path"]}
     command = [viewer, "--gallery", folder, "--jobs", "4"]
     for f in seeds:
         command += ["--seeds", f]
-    done = subprocess.run(command, stderr=subprocess.PIPE, text=True)
+    if notes:
+        command += ["--notes", notes]
+    env = dict(os.environ)
+    env.setdefault("BELSORA_VIEWER_LANGUAGE", "0")
+    done = subprocess.run(command, stderr=subprocess.PIPE, text=True, env=env)
     print(done.stderr[-4000:], file=sys.stderr)
     listing = os.path.join(folder, "pages.tsv")
     if not os.path.exists(listing):
@@ -58,6 +68,13 @@ def main(viewer, table, folder, *seeds):
         named = html.escape(r["seed"], quote=False).replace('"', "&quot;")
         if r["seed"] and "set up with <code>%s</code>" % named not in index:
             faults.append("the index does not name the set-up of page %s" % r["page"])
+    if notes:
+        with open(notes, encoding="utf-8") as f:
+            for line in f:
+                if line.strip() and not line.startswith("#"):
+                    page, note = line.rstrip("\n").split("\t", 1)
+                    if "<b>note</b>: %s" % html.escape(note, quote=False) not in index:
+                        faults.append("the index does not note page %s" % page)
     if stand_ins:
         faults.append("still stand-ins:\n    " + "\n    ".join(stand_ins))
     if faults:

@@ -69,6 +69,22 @@ Item {
             verify(part(page, "letters").visible)
         }
 
+        // The view button where the page's input type carries it, with the icon the page
+        // gives for the password shown or hidden.
+        function test_passwordViewButton() {
+            KeyBoardData.set_isUsernameKeyboard(false)
+            KeyBoardData.set_alphaKeyBoardInputType(QMLTypeDefinition.QML_InputBarType_E_Normal)
+            const page = createPage("PasswordAlphaKeyBoardScreen.qml")
+            verify(!part(page, "toggleKey").visible)
+            KeyBoardData.set_alphaKeyBoardViewButtonIcon("qrc:///icons/view_OFF_input_control")
+            KeyBoardData.set_alphaKeyBoardInputType(QMLTypeDefinition.QML_InputBarType_E_Control)
+            verify(part(page, "toggleKey").visible)
+            compare(String(part(page, "toggleIcon").source), "qrc:///icons/view_OFF_input_control")
+            compare(part(page, "toggleIcon").status, Image.Ready)
+            KeyBoardData.set_alphaKeyBoardInputType(QMLTypeDefinition.QML_InputBarType_E_Normal)
+            KeyBoardData.set_alphaKeyBoardViewButtonIcon("")
+        }
+
         // A refused user or group name shows the warning, not the switch, and keeps the keys.
         function test_nameWarningInsteadOfTheSwitch() {
             KeyBoardData.set_isUsernameKeyboard(true)
@@ -234,6 +250,28 @@ Item {
             KeyBoardData.set_AlphaKeyboardContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_Normal)
         }
 
+        // A certificate's ID switched off: the field and the letters grey and take no
+        // touch, the title's switch stays usable to switch it on again.
+        function test_textPageSwitchedOff() {
+            const page = createPage("AlphaKeyBoardScreen.qml")
+            KeyBoardData.set_AlphaKeyboardContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_WithOneControl)
+            RegularScreenData.contentTitleControl1Type = QMLTypeDefinition.QML_ContentTitleControlType_E_OnOff
+            RegularScreenData.contentOnOff = false
+            verify(part(page, "switchTitle").visible)
+            verify(part(page, "key_a").opacity < 1)
+            verify(part(page, "deleteKey").opacity < 1)
+            verify(!part(page, "letters").enabled)
+            verify(part(page, "titleSwitch").enabled)
+            RegularScreenData.contentOnOff = true
+            compare(part(page, "key_a").opacity, 1)
+            compare(part(page, "deleteKey").opacity, 1)
+            RegularScreenData.contentTitleControl1Type = 0
+            KeyBoardData.set_AlphaKeyboardContentTitleType(QMLTypeDefinition.QML_ContentTitleType_E_Normal)
+            // Without a switch the keys are the page's whatever the last switch said.
+            RegularScreenData.contentOnOff = false
+            compare(part(page, "key_a").opacity, 1)
+        }
+
         function test_numberPageWarningAndInvalidValue() {
             const page = createPage("NumberKeyBoardScreen.qml")
             KeyBoardData.set_NumberKeyboardContentTitleType(7)
@@ -252,8 +290,10 @@ Item {
 
             KeyBoardData.set_numberKeyBoardIsActive(false)
             verify(part(page, "key_1").opacity < 1)
+            verify(part(page, "deleteKey").opacity < 1)
             KeyBoardData.set_numberKeyBoardIsActive(true)
             compare(part(page, "key_1").opacity, 1)
+            compare(part(page, "deleteKey").opacity, 1)
             KeyBoardData.set_NumberKeyboardContentTitleType(0)
             RegularScreenData.contentTitleControl1Type = 0
             RegularScreenData.contentTitleControl2Type = 1
@@ -277,6 +317,14 @@ Item {
             compare(KeyBoardData.ipKeyBoardInputsecondSectionIp, "1")
             tap(page, "deleteKey")
             compare(KeyboardTest.value(), "")
+
+            // The dot before the marked fourth field keeps clear of its frame.
+            KeyBoardData.sectionOFip = 3
+            wait(20)
+            const field = part(page, "segment3")
+            const before = part(page, "segment2")
+            const gapAfter = field.mapToItem(page, 0, 0).x - (before.mapToItem(page, 0, 0).x + before.width)
+            verify(gapAfter >= 16, "the dot and its space: " + gapAfter)
         }
     }
 }

@@ -262,6 +262,32 @@ Item {
             container.destroy()
         }
 
+        // The check-weighing header of a sample's details: its texts in white on the
+        // coloured background, as its bright icon is.
+        function test_aColouredHeaderWritesInWhite() {
+            const container = newContainer()
+            container.createPanelItemCenterLeftIconTwoValueBackground("", "In tolerance", "On target",
+                                                                      "qrc:///skins/content_panel_item_center_height_2_ok")
+            container.createPanelItemCenterLeftIconTwoValueBackground("", "Plain", "", "")
+            settle(container)
+            compare(findChild(container.createdItemList[0], "primaryText").color, Qt.color("white"))
+            compare(findChild(container.createdItemList[1], "primaryText").color, Qt.color("#001366"))
+            container.destroy()
+        }
+
+        // A paragraph stays inside its row, an identifier longer than the line included.
+        function test_aParagraphWrapsEvenALongWord() {
+            const container = newContainer()
+            container.createMultiLinePureTextItem("A-" + "0123456789".repeat(12), 0)
+            settle(container)
+            const row = container.createdItemList[0]
+            const text = findChild(row, "paragraph")
+            verify(text !== null)
+            verify(text.lineCount >= 2, "lines: " + text.lineCount)
+            verify(text.contentWidth <= text.width, text.contentWidth + " in " + text.width)
+            container.destroy()
+        }
+
         function test_aNullContainerGetsNothing() {
             verify(ListFactory.call("createLabelValueNewItem", null, false))
             ListFactory.updateValue(null, 1, "x")

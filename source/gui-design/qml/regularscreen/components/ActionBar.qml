@@ -199,12 +199,14 @@ Rectangle {
         width: parent.width
         visible: bar.step
 
+        // Framed as the centre keys are: a key, not a mark of the step.
         Rectangle {
             objectName: "stepBackward"
             width: bar.width
-            height: 88
+            height: 112
             visible: bar.centerType === QMLTypeDefinition.QML_ActionBarCenter_E_OneTextOneIconCenter
             color: stepBackArea.pressed ? "#C8D0E0" : "transparent"
+            border.color: "#C0C8D8"
 
             Text {
                 anchors.centerIn: parent

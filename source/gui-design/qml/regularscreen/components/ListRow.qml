@@ -51,7 +51,8 @@ Item {
 
     readonly property bool inactive: row.lookState === QMLTypeDefinition.State_IN
     readonly property bool highlighted: row.lookState === QMLTypeDefinition.State_HI
-    readonly property color textColor: row.inactive ? "#A3ACBD" : "#001366"
+    // A row on a coloured background of its own sets its text colour.
+    property color textColor: row.inactive ? "#A3ACBD" : "#001366"
     readonly property color subTextColor: row.inactive ? "#B8BFCC" : "#4A5A80"
     readonly property color redColor: "#E6223A"
     readonly property int inset: row.panel ? 16 : 0

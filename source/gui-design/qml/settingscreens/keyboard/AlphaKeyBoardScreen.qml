@@ -25,6 +25,7 @@ AlphaKeyboardPage {
     // The content title with its on/off switch (a certificate's ID), in the place of the
     // plain title; the switch stays usable while it has made the keys inactive.
     contentTitleHeight: switchTitle.visible ? switchTitle.height : (contentTitleText === "" ? 8 : 44)
+    keysActive: !switchTitle.visible || RegularScreenData.contentOnOff
 
     ContentTitle {
         id: switchTitle

@@ -119,9 +119,11 @@ Rectangle {
                 onTapped: KeyBoardData.onKeyBoardNumberKeyPressed(QMLTypeDefinition.QML_KeyBoardNumKey_E_TabLeft)
             }
 
+            // Each dot as far from the field after it as from the one before, the marked
+            // field's frame included.
             Row {
                 anchors.centerIn: parent
-                spacing: 2
+                spacing: 6
 
                 Repeater {
                     model: 4
@@ -131,7 +133,7 @@ Rectangle {
 
                         required property int index
 
-                        spacing: 2
+                        spacing: 6
 
                         Rectangle {
                             objectName: "segment" + segment.index

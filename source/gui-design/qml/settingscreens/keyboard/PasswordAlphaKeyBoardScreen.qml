@@ -21,7 +21,10 @@ AlphaKeyboardPage {
     saveActive: KeyBoardData.UsPsSaveButtonActive
     inputText: KeyBoardData.isUsernameKeyboard ? KeyBoardData.alphaKeyboardInputHeadValue
                                                : KeyBoardData.cryptrographInputHeadValue
-    showToggle: !KeyBoardData.isUsernameKeyboard
+    // The view button where the page asks for it (the input type with a control), with
+    // the icon of the password shown or hidden.
+    showToggle: KeyBoardData.alphaKeyBoardInputType === QMLTypeDefinition.QML_InputBarType_E_Control
+    toggleIcon: KeyBoardData.alphaKeyBoardViewButtonIcon
 
     // The new password after a reset (460) may be left off: a switch in the title row,
     // and no keys while it is off.
@@ -76,6 +79,7 @@ AlphaKeyboardPage {
         property: "visible"
         value: !page.withSwitch || KeyBoardData.alphaKeyBoardContentOnOff
     }
+    keysActive: !page.withSwitch || KeyBoardData.alphaKeyBoardContentOnOff
 
     // The user pages have a timer signal of their own; the reset-password pages the
     // general one.

@@ -16,6 +16,8 @@ ListRow {
     leftIcon: item.leftIconSource
     primaryText: item.leftValueText
     valueShown: item.rightValueText
+    // The bright icon's colour on the coloured header.
+    textColor: item.backgroundSourceSet !== "" ? "white" : "#001366"
 
     Rectangle {
         z: -1

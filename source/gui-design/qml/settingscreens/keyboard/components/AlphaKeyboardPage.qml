@@ -22,12 +22,16 @@ Rectangle {
     property bool valueWarning: false
     property string inputText: KeyBoardData.alphaKeyboardInputHeadValue
     property bool showToggle: false
-    property string toggleText: "\u25C9"
+    property string toggleText: ""
+    property string toggleIcon: ""
     // How long the suggestion bar stays up without a choice.
     property alias suggestionInterval: suggestionTimer.interval
     property bool mandatory: false
     // The letters, digits, "." and "-" of the time-server names only.
     property bool timeServerKeys: false
+    // False while a content-title switch has switched the input off: the field and the
+    // keys grey and take no touch, the title's own switch stays usable.
+    property bool keysActive: true
     // Room above the keys for a row of the page's own.
     property int keysOffset: 0
     readonly property alias inputBar: inputBar
@@ -149,6 +153,8 @@ Rectangle {
             mandatory: page.mandatory
             showToggle: page.showToggle
             toggleText: page.toggleText
+            toggleIcon: page.toggleIcon
+            enabled: page.keysActive
         }
 
         AlphaKeys {
@@ -156,6 +162,7 @@ Rectangle {
 
             objectName: "letters"
             timeServer: page.timeServerKeys
+            enabled: page.keysActive
             x: 12
             y: inputBar.y + inputBar.height + 12 + page.keysOffset
             width: parent.width - 24

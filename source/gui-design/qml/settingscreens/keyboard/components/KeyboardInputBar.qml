@@ -12,7 +12,9 @@ Rectangle {
     property string subText: ""
     property bool mandatory: false
     property bool showToggle: false
-    property string toggleText: "\u25C9"
+    property string toggleText: ""
+    // The view button's icon (the password shown or hidden) in place of a text.
+    property string toggleIcon: ""
     property bool valid: true
     readonly property color restColor: bar.valid ? "#B8C2D6" : "#E6223A"
     // Times the field blinked, for whoever watches.
@@ -64,7 +66,7 @@ Rectangle {
         // Longer languages shrink a little before they are cut.
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Math.round(font.pixelSize * 0.75)
-        color: bar.showsPrompt ? "#8A94A8" : "#001366"
+        color: bar.showsPrompt || !bar.enabled ? "#8A94A8" : "#001366"
         font.pixelSize: 28
         textFormat: Text.PlainText
         text: bar.showsPrompt ? qsTr("Enter") : bar.text
@@ -94,13 +96,25 @@ Rectangle {
         width: 72
         height: bar.height
         visible: bar.showToggle
+        // Greyed with the keys when the keyboard is switched off.
+        opacity: bar.enabled ? 1 : 0.35
         color: toggleArea.pressed ? "#D8DEEA" : "transparent"
 
         Text {
             anchors.centerIn: parent
+            visible: bar.toggleIcon === ""
             color: "#001366"
             font.pixelSize: 26
             text: bar.toggleText
+        }
+
+        Image {
+            objectName: "toggleIcon"
+            anchors.centerIn: parent
+            width: 48
+            height: 48
+            visible: bar.toggleIcon !== ""
+            source: bar.toggleIcon
         }
 
         MouseArea {
@@ -118,6 +132,7 @@ Rectangle {
         x: bar.width - width
         width: 88
         height: bar.height
+        opacity: bar.enabled ? 1 : 0.35
         color: deleteArea.pressed ? "#D8DEEA" : "#EEF1F7"
 
         Text {

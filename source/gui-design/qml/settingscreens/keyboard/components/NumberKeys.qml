@@ -14,23 +14,32 @@ Grid {
     columns: 3
     spacing: 6
 
+    // Each key keeps its cell when the screen leaves it off, so that 0 stays in the middle
+    // column on every number pad.
     Repeater {
         model: pad.labels.length
 
-        KeyButton {
-            id: digit
+        Item {
+            id: cell
 
             required property int index
-            readonly property string character: pad.labels[digit.index]
-            // "~" (126) is the plus/minus key.
-            readonly property int keyValue: digit.character === "\u00B1" ? 126 : digit.character.charCodeAt(0)
 
-            objectName: digit.character === "\u00B1" ? "key_plusminus" : (digit.character === "." ? "key_dot" : "key_" + digit.character)
             width: pad.keyWidth
             height: pad.keyHeight
-            label: digit.character
-            visible: (digit.character !== "." || pad.withDot) && (digit.character !== "\u00B1" || pad.withPlusMinus)
-            onTapped: KeyBoardData.onKeyBoardNumberKeyPressed(digit.keyValue)
+
+            KeyButton {
+                id: digit
+
+                readonly property string character: pad.labels[cell.index]
+                // "~" (126) is the plus/minus key.
+                readonly property int keyValue: digit.character === "\u00B1" ? 126 : digit.character.charCodeAt(0)
+
+                objectName: digit.character === "\u00B1" ? "key_plusminus" : (digit.character === "." ? "key_dot" : "key_" + digit.character)
+                anchors.fill: parent
+                label: digit.character
+                visible: (digit.character !== "." || pad.withDot) && (digit.character !== "\u00B1" || pad.withPlusMinus)
+                onTapped: KeyBoardData.onKeyBoardNumberKeyPressed(digit.keyValue)
+            }
         }
     }
 }

@@ -43,6 +43,14 @@ BalanceInterface::UI_SettingAccess_I* SCR_QuickSettingsSliderPresenter_C::settin
   return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
 }
 
+void SCR_QuickSettingsSliderPresenter_C::stepped() {
+  if (m_pCurrentSnapshot != nullptr && !m_pCurrentSnapshot->isModified()) {
+    setActionBar();
+    return;
+  }
+  valueChanged();
+}
+
 void SCR_QuickSettingsSliderPresenter_C::CancelButtonHandler() {
   if (quickSnapshot("CancelButtonHandler") != nullptr) restoreStart();
   SCR_SettingBasePresenter_C::CancelButtonHandler();
@@ -80,7 +88,7 @@ void SCR_QuickSettingsBrightnessPresenter_C::setScreenBrightness(int level) {
   // The handle follows the level the hardware shows.
   Quick()->set_screenBrightness(level);
   if (level >= 0 && level <= 9) Quick()->set_screenBrightnessText(SCR_QuickSettingsDataHandler_C::levelText(level));
-  valueChanged();
+  stepped();
 }
 
 void SCR_QuickSettingsBrightnessPresenter_C::restoreStart() {
@@ -135,7 +143,7 @@ void SCR_QuickSettingsIndirectLightBrightnessPresenter_C::SetWeighingChamberLigh
   if (level >= 0 && level <= 9) {
     Quick()->set_weighingChamberLightBrightnessText(SCR_QuickSettingsDataHandler_C::levelText(level));
   }
-  valueChanged();
+  stepped();
 }
 
 void SCR_QuickSettingsIndirectLightBrightnessPresenter_C::contentTitleOnOffSwitch(bool on) {
@@ -182,7 +190,7 @@ void SCR_QuickSettingsBeepsVolumePresenter_C::setBeepsVolume(int volume, bool be
   if (auto* access = settings()) (void)access->SetBeepsVolume(static_cast<unsigned int>(volume));
   // The sample at the new volume, so the volume is set first.
   if (beep) (void)GUI_DeviceUtility_C::Instance()->beepOnKey();
-  valueChanged();
+  stepped();
 }
 
 void SCR_QuickSettingsBeepsVolumePresenter_C::restoreStart() {
@@ -213,7 +221,7 @@ void SCR_QuickSettingsGlimbarBrightnessPresenter_C::setScreenGlimbarBrightness(i
   if (auto* access = settings()) (void)access->SetGlimbarBrightness(static_cast<unsigned int>(level));
   Quick()->set_glimbarBrightness(level);
   if (level >= 0 && level <= 9) Quick()->set_glimbarBrightnessText(SCR_QuickSettingsDataHandler_C::levelText(level));
-  valueChanged();
+  stepped();
 }
 
 void SCR_QuickSettingsGlimbarBrightnessPresenter_C::restoreStart() {

@@ -34,6 +34,9 @@ class SCR_QuickSettingsSliderPresenter_C : public SCR_SettingBasePresenter_C {
   // The quick snapshot, or nullptr after the FAIL line naming function.
   SCR_QuickSettingSnapshot_C* quickSnapshot(const char* function) const;
   static BalanceInterface::UI_SettingAccess_I* settings();
+  // After a step: the save menu once the snapshot differs from what was stored; a step
+  // that changed nothing (the level a page sends once it has loaded) keeps the back key.
+  void stepped();
   // The hardware back to the start step.
   virtual void restoreStart() = 0;
 
