@@ -300,14 +300,16 @@ class Tour {
     for (size_t i = 0; i + 1 < keys.size(); ++i) {
       if (!m_screen.Press(QString::fromUtf8(keys[i]))) return -1;
     }
-    // The fly-in opens with an animation; its tiles are pressed once it rests.
-    if (keys.size() > 1)
-      (void)Journeys::WaitUntil([&] { return m_screen.CanPress(QString::fromUtf8(keys.back())); }, 10s);
+    // The key is scrolled into view and the fly-in's animation over before the timed
+    // press: the drag of a scroll is a press of the window too, and no page change.
+    const QString last = QString::fromUtf8(keys.back());
+    (void)m_screen.ScrollTo(last);
+    (void)Journeys::WaitUntil([&] { return m_screen.CanPress(last); }, 10s);
     Journeys::OnGui([&] {
       m_watch->Arm(-1);
       return true;
     });
-    if (!m_screen.Press(QString::fromUtf8(keys.back()))) return -1;
+    if (!m_screen.Press(last)) return -1;
     return m_watch->Wait(10s);
   }
 
