@@ -11,12 +11,8 @@
 //     });
 //   }
 //
-// The steps run on a thread of their own; every Screen call does its work on the GUI
-// thread and waits for it. A press goes only to an item that is visible, enabled, not
-// fully transparent, inside the page area and the topmost drawn item at its centre, and
-// it is a press and release of the mouse there, as a finger gives it. A step that fails
-// keeps the window's picture and the texts it showed (test-artefacts/journeys/), and its
-// message says where the journey stood.
+// What the steps can see and press is Screen's (JourneyScreen.h); a step that fails
+// keeps the window's picture and the texts it showed under test-artefacts/journeys/.
 //
 // A journey that restarts the program runs its next phase in a new process of this test
 // program on the same root and the same balance: RunNextPhase() in the first phase,
@@ -24,79 +20,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QPointF>
-#include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 
+#include "FactoryBalance.h"
+#include "JourneyScreen.h"
 #include "SimHarness.h"
 
-class QQmlApplicationEngine;
-class QQuickItem;
-class QQuickWindow;
-
 namespace Journeys {
-
-using namespace std::chrono_literals;
-
-// Runs fn on the GUI thread and waits for it; on the GUI thread itself it just runs.
-template <typename F>
-auto OnGui(F fn) -> decltype(fn());
-void PostToGui(std::function<void()> fn);
-
-class Screen {
- public:
-  Screen(QQmlApplicationEngine& engine, std::string artefacts);
-
-  // The page number of the current presenter; -1 without one.
-  int Page() const;
-  bool WaitForPage(int page, std::chrono::milliseconds limit = 60s);
-  // The texts drawn inside the page area, top to bottom, left to right.
-  QStringList Texts() const;
-  bool Sees(const QString& text) const;
-  bool WaitForText(const QString& text, std::chrono::milliseconds limit = 30s);
-  bool WaitUntilGone(const QString& text, std::chrono::milliseconds limit = 30s);
-  // Whether an item of that text or object name could be pressed now, and if not, why.
-  bool CanPress(const QString& textOrName, QString* why = nullptr) const;
-  // Waits until it can be pressed, then presses and releases at its centre.
-  bool Press(const QString& textOrName, std::chrono::milliseconds limit = 30s);
-  // The nth (0 first, in reading order) of the pressable items of that text or name.
-  bool PressNth(const QString& textOrName, int nth, std::chrono::milliseconds limit = 30s);
-  // A property of the item of that object name (the first one drawn); invalid without one.
-  QVariant Property(const QString& objectName, const char* property) const;
-  // A property of the item of that object name that is drawn with a shown text, in the
-  // same row or key as the text (a row's radio mark, a key's state); invalid without one.
-  QVariant PropertyBeside(const QString& text, const QString& objectName, const char* property) const;
-  // A drag through the window from one point to another in page coordinates.
-  bool Drag(QPointF from, QPointF to);
-  // Drags the list that holds the item of that text or name until the item shows in
-  // it; false when no list holds one. Press does it by itself.
-  bool ScrollTo(const QString& textOrName);
-  // A front key (Home, F10 power, F11 tare, F12 zero) or a key of a USB keyboard.
-  void Key(int qtKey);
-  // Types text as a keyboard would.
-  void Type(const QString& text);
-  // The window's picture, kept under the artefacts folder; its path.
-  QString Shot(const QString& name) const;
-  // Where the journey stands: the page, the texts and a picture. Every failed step of
-  // this class adds it to its failure message.
-  std::string Where(const QString& step) const;
-
-  QQuickWindow* Window() const;
-
- private:
-  QQmlApplicationEngine& m_engine;
-  std::string m_artefacts;
-  mutable int m_shots{0};
-};
-
-// A wait on the driver thread: asks the GUI thread every 50 ms until the condition holds.
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s);
 
 // How often the program's log files below the root hold the line; read once the program
 // has ended, as its log is written behind it.
@@ -149,24 +83,10 @@ class Journey : public testing::Test {
   std::string m_root;
   std::string m_ready;  // the balance's ready line, handed to later phases
   uint16_t m_kvelPort{0};
-  pid_t m_balancePid{-1};
-  int m_balanceInput{-1};
+  FactoryBalance m_balance;
   std::unique_ptr<seriallink_test::SimClient> m_sim;
   std::unique_ptr<seriallink_test::SimClient> m_devices;
   std::string m_stickFolder;
 };
-
-bool OnGuiThread();
-
-template <typename F>
-auto OnGui(F fn) -> decltype(fn()) {
-  // Nested calls (a condition that asks the screen) run where they are.
-  if (OnGuiThread()) return fn();
-  using R = decltype(fn());
-  auto task = std::make_shared<std::packaged_task<R()>>(fn);
-  auto result = task->get_future();
-  PostToGui([task] { (*task)(); });
-  return result.get();
-}
 
 }  // namespace Journeys
