@@ -187,6 +187,14 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // The preset-tare record of an application's settings item, read into buffer: on or
   // off, and its text. Unreadable: off.
   void readPresetTare(uint16_t item, BalanceBusiness::BALTypes& buffer);
+  // The balance's procedure record, of its operating or its load-cell state; false, and
+  // a log line, when the model has none.
+  bool readBalanceState(bool operatingState, BalanceBusiness::SYS_LoadCellState_ST& state);
+  // The procedure's display taken off the screen: the live weight back, every range
+  // within, the procedure's coaching line empty.
+  void clearProcedureDisplay();
+  // Hands a record to the display of its procedure; the idle record shows nothing.
+  void showProcedure(const BalanceBusiness::SYS_LoadCellState_ST& state);
 
   QTimer* m_dateTimeTimer{nullptr};
   bool m_bHaveBeenDestructed{false};
