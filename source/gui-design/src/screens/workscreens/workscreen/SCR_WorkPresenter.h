@@ -187,6 +187,10 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // The preset-tare record of an application's settings item, read into buffer: on or
   // off, and its text. Unreadable: off.
   void readPresetTare(uint16_t item, BalanceBusiness::BALTypes& buffer);
+  // The centre buttons the level restriction reaches, by their place in a layout of
+  // level: a quick adjustment and the preset tare, closed while restricted, else open
+  // (the preset tare in presetTareState). The state lists are as long as the keys.
+  void rateCenterButtonsForLevel(int level, bool restricted, int presetTareState);
   // The balance's procedure record, of its operating or its load-cell state; false, and
   // a log line, when the model has none.
   bool readBalanceState(bool operatingState, BalanceBusiness::SYS_LoadCellState_ST& state);

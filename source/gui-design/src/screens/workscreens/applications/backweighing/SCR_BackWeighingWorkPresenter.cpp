@@ -83,10 +83,6 @@ void Refused(int line, int key) {
 }
 
 bool NoWeight(uint32_t status) { return (status >= 1 && status <= 4) || status == 7; }
-bool QuickAdjustment(int key) {
-  return key == GUI_QMLDefinitions_C::QML_KeyEvent_E_QuickAdjustmentInternal ||
-         key == GUI_QMLDefinitions_C::QML_KeyEvent_E_QuickAdjustmentExternal;
-}
 // The states the measurement cannot be interrupted in: taring, capturing, a procedure.
 bool Busy(uint32_t state) { return In(state, {6, 10, 15, 19}); }
 // The states in which the difference item is closed.
@@ -1006,33 +1002,7 @@ void SCR_BackWeighingWorkPresenter_C::updateActionBarCenterButtonForLevelStatus(
   const int level = data()->weighingActionButtonCenterLevel();
   const qsizetype n = m_centerButtonKeyIds.size();
   if (m_centerButtonStates.size() < n || m_centerButtonClickables.size() < n) return;
-  const auto rate = [&](qsizetype i) {
-    const int state = violated                                               ? State_IN
-                      : m_centerButtonKeyIds[i] == QML_KeyEvent_E_PresetTare ? m_presetTareButtonState
-                                                                             : State_AE;
-    m_centerButtonStates[i] = state;
-    m_centerButtonClickables[i] = state == State_AE;
-  };
-  bool changed = false;
-  if (level == Work_Action_Level_1 && n == 1) {
-    if (QuickAdjustment(m_centerButtonKeyIds[0]) || m_centerButtonKeyIds[0] == QML_KeyEvent_E_PresetTare) {
-      rate(0);
-      changed = true;
-    }
-  } else if (level == Work_Action_Level_2 && n == 2) {
-    if (QuickAdjustment(m_centerButtonKeyIds[0])) {
-      rate(0);
-      changed = true;
-    }
-    if (m_centerButtonKeyIds[1] == QML_KeyEvent_E_PresetTare) {
-      rate(1);
-      changed = true;
-    }
-  } else if (n >= 3 && m_centerButtonKeyIds[2] == QML_KeyEvent_E_PresetTare) {
-    rate(2);
-    changed = true;
-  }
-  if (changed) updateWeighingActionBarCenterButtonsState(level, m_centerButtonStates, m_centerButtonClickables);
+  rateCenterButtonsForLevel(level, violated, m_presetTareButtonState);
 }
 
 }  // namespace HMI
