@@ -504,6 +504,17 @@ void SCR_WorkPresenter_C::handleCustomEvent(int type) {
 
 // ---------------------------------------------------------------- keys
 
+void SCR_WorkPresenter_C::copyIdentificationValues(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
+  const auto value = [&ids](int entry) {
+    return SCR_BoundedText(ids.entries[entry].value, sizeof ids.entries[entry].value);
+  };
+  context->set_tempSampleIdValue(value(3));
+  context->set_tempTaskID1Value(value(0));
+  context->set_tempTaskID2Value(value(1));
+  context->set_tempTaskID3Value(value(2));
+}
+
 void SCR_WorkPresenter_C::copyIdentification(int key) {
   BalanceBusiness::APP_AppIdentificationsData_ST ids{};
   (void)m_balanceAccess->getNextSampleIdInfo(ids);  // without an application the values stay empty

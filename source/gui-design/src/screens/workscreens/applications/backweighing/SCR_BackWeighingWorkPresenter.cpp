@@ -17,7 +17,6 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
@@ -681,14 +680,7 @@ void SCR_BackWeighingWorkPresenter_C::showApplicationResult() {
   bool anyActive = false;
   for (const auto& entry : m_ids.entries) anyActive = anyActive || entry.active != 0;
   if (!series && !anyActive) return;
-  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
-  const auto value = [&ids](int entry) {
-    return SCR_BoundedText(ids.entries[entry].value, sizeof ids.entries[entry].value);
-  };
-  context->set_tempSampleIdValue(value(3));
-  context->set_tempTaskID1Value(value(0));
-  context->set_tempTaskID2Value(value(1));
-  context->set_tempTaskID3Value(value(2));
+  copyIdentificationValues(ids);
   Screens()->showScreen(series ? kResultPage : kIdentificationPage, true);
 }
 

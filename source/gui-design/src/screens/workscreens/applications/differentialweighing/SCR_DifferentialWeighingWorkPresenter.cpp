@@ -841,15 +841,8 @@ void SCR_DifferentialWeighingWorkPresenter_C::showApplicationResult() {
     updateWorkTitleStateAfterPublish();
     return;
   }
-  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
-  const auto value = [&ids](int entry) {
-    return SCR_BoundedText(ids.entries[entry].value, sizeof ids.entries[entry].value);
-  };
-  context->set_tempSampleIdValue(value(3));
-  context->set_tempTaskID1Value(value(0));
-  context->set_tempTaskID2Value(value(1));
-  context->set_tempTaskID3Value(value(2));
-  if (series) context->set_resultScrollToCurrentSample(true);
+  copyIdentificationValues(ids);
+  if (series) SCR_ContextualSettingDataHandler_C::Instance()->set_resultScrollToCurrentSample(true);
   Screens()->showScreen(series ? kResultPage : kIdentificationPage, true);
 }
 

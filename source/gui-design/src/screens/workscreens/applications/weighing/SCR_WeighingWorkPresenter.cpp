@@ -13,7 +13,6 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Debug.h"
 
@@ -49,7 +48,6 @@ enum Operation : uint32_t {
 };
 
 QString Translate(const char* text) { return QCoreApplication::translate(kContext, text); }
-QString Bounded(const char* text, size_t size) { return SCR_BoundedText(text, size); }
 
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
@@ -368,15 +366,6 @@ void SCR_WeighingWorkPresenter_C::showContextualSetting() {
 void SCR_WeighingWorkPresenter_C::showApplicationResult() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "-----Weighing show application result.");
   showResultOrIdentifications(kResultPage);
-}
-
-void SCR_WeighingWorkPresenter_C::copyIdentificationValues(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
-  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
-  const auto value = [&ids](int entry) { return Bounded(ids.entries[entry].value, sizeof ids.entries[entry].value); };
-  context->set_tempSampleIdValue(value(3));
-  context->set_tempTaskID1Value(value(0));
-  context->set_tempTaskID2Value(value(1));
-  context->set_tempTaskID3Value(value(2));
 }
 
 void SCR_WeighingWorkPresenter_C::showResultOrIdentifications(int seriesPage) {
