@@ -87,14 +87,6 @@ bool Busy(uint32_t state) { return In(state, {6, 10, 15, 19}); }
 // The states in which the difference item is closed.
 bool DifferenceClosed(uint32_t state) { return In(state, {0, 6, 10, 15, 19, 21, 22}); }
 
-int PanelStatus(uint32_t status) {
-  if (status == 1 || status == 2) return GUI_QMLDefinitions_C::WeightStates_E_Underload;
-  if (status == 3 || status == 4) return GUI_QMLDefinitions_C::WeightStates_E_Overload;
-  if (status == 6) return GUI_QMLDefinitions_C::WeightStates_E_Inexact;
-  if (status == 7 || status == 8) return GUI_QMLDefinitions_C::WeightStates_E_NotAvailable;
-  return GUI_QMLDefinitions_C::WeightStates_E_Available;
-}
-
 }  // namespace
 
 SCR_BackWeighingWorkPresenter_C::Settings SCR_BackWeighingWorkPresenter_C::Settings::FromRecord(
@@ -445,7 +437,7 @@ void SCR_BackWeighingWorkPresenter_C::updateValuePanelWeightStatus(WeightStatus 
   auto* work = data();
   if (status != m_weightStatus) {
     m_weightStatus = status;
-    work->setValuePanelWeightStatus(PanelStatus(status));
+    work->setValuePanelWeightStatus(SCR_ValuePanelStatus(status));
     updateActionBarRightButtonState();
     updateActionBarCenterButtonForWeightStatus();
     updateWorkTitleStateForWeightStatus();

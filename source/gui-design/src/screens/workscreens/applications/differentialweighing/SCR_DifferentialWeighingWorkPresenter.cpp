@@ -101,27 +101,6 @@ bool Capturing(int sample) { return In(sample, {8, 16, 21, 26}); }
 bool FinalTaken(int sample) { return In(sample, {17, 18, 22, 23, 27, 28, 29}); }
 bool PlaceTreated(int sample) { return In(sample, {14, 15, 16, 19, 20, 21, 24, 25, 26}); }
 
-// 1 under, 2 over the range, 3 not available, 4 stable, 5 unstable (WeightStates_E).
-int PanelStatus(uint32_t status) {
-  switch (status) {
-    case 1:
-    case 2:
-      return 1;
-    case 3:
-    case 4:
-      return 2;
-    case 5:
-      return 4;
-    case 6:
-      return 5;
-    case 7:
-    case 8:
-      return 3;
-    default:
-      return 4;
-  }
-}
-
 }  // namespace
 
 SCR_DifferentialWeighingWorkPresenter_C::Settings SCR_DifferentialWeighingWorkPresenter_C::Settings::FromRecord(
@@ -423,7 +402,7 @@ void SCR_DifferentialWeighingWorkPresenter_C::updateCoachTextInProcess(int sampl
 
 QString SCR_DifferentialWeighingWorkPresenter_C::liveWeight() const {
   // Over- and underload and no weight show no digits, in a column neither.
-  const int panel = PanelStatus(m_weightStatus);
+  const int panel = SCR_ValuePanelStatus(m_weightStatus);
   if (panel == 1 || panel == 2 || panel == 3) return QString::fromLatin1(kNone);
   return data()->getLastWeightValue().trimmed();
 }
@@ -551,7 +530,7 @@ void SCR_DifferentialWeighingWorkPresenter_C::updateValuePanelWeightStatus(Weigh
   auto* work = data();
   if (status != m_weightStatus) {
     m_weightStatus = status;
-    work->setValuePanelWeightStatus(PanelStatus(status));
+    work->setValuePanelWeightStatus(SCR_ValuePanelStatus(status));
     updateActionBarRightButtonState();
     updateActionBarCenterButtonForWeightStatus();
     updateWorkTitleStateForWeightStatus();
