@@ -293,6 +293,10 @@ void SCR_WorkPresenter_C::synchronizeStatus() {
 
 void SCR_WorkPresenter_C::updateAppState() {
   getAppStateData();
+  refreshScreen();
+}
+
+void SCR_WorkPresenter_C::refreshScreen() {
   updateWorkFlowStatus();
   updateWorkTitle();
   updateWorkValuePanel();

@@ -187,6 +187,9 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // The preset-tare record of an application's settings item, read into buffer: on or
   // off, and its text. Unreadable: off.
   void readPresetTare(uint16_t item, BalanceBusiness::BALTypes& buffer);
+  // The screen's parts rebuilt from the state last read, in the order the parts need:
+  // the work-flow flags first, the title buttons last.
+  void refreshScreen();
   // The four identification values the result and overview pages show.
   static void copyIdentificationValues(const BalanceBusiness::APP_AppIdentificationsData_ST& ids);
   // The centre buttons the level restriction reaches, by their place in a layout of

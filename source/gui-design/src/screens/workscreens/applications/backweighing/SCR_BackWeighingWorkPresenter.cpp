@@ -145,15 +145,7 @@ void SCR_BackWeighingWorkPresenter_C::refresh(bool atOnce) {
   constexpr uint32_t kFinished = 17;
   handOverResult(appState() == kFinished, atOnce, [this] { showResult(); });
   if (appState() == kFinished) return;
-  updateWorkFlowStatus();
-  updateWorkTitle();
-  updateWorkValuePanel();
-  updateStatusNotification();
-  updateWorkCoachText();
-  updatePresetTareInfo();
-  updateWorkActionBar();
-  updateWorkTitleLeftButton();
-  updateWorkTitleRightButton();
+  refreshScreen();
 }
 
 void SCR_BackWeighingWorkPresenter_C::updateAppState() { refresh(false); }

@@ -147,19 +147,6 @@ void SCR_DifferentialWeighingWorkPresenter_C::getAppStateData() {
   data()->set_isCurrentApplicationSeriesOn(m_settings.MeasurementSeriesOn);
 }
 
-void SCR_DifferentialWeighingWorkPresenter_C::updateAppState() {
-  getAppStateData();
-  updateWorkFlowStatus();
-  updateWorkTitle();
-  updateWorkValuePanel();
-  updateStatusNotification();
-  updateWorkCoachText();
-  updatePresetTareInfo();
-  updateWorkActionBar();
-  updateWorkTitleLeftButton();
-  updateWorkTitleRightButton();
-}
-
 bool SCR_DifferentialWeighingWorkPresenter_C::isInBalanceProcedure() const {
   const auto procedure = SCR_BalanceProcedureRunning(kSrc, "isInBalanceProcedure");
   return procedure.value_or(false) || appState() == 7 || In(sampleState(), {4, 8, 12, 16, 21, 26, 31});

@@ -49,7 +49,6 @@ class SCR_DifferentialWeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
   void getAppStateData() override;
   void updateWorkFlowStatus() override;
-  void updateAppState() override;
   void updateWorkValuePanel() override;
   void updateWeightValue() override;
   void updateValuePanelWeightStatus(WeightStatus status, bool brevolt) override;

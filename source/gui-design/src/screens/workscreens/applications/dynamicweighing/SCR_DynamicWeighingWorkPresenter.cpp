@@ -171,15 +171,7 @@ void SCR_DynamicWeighingWorkPresenter_C::runUpdateCycle(bool atOnce, const char*
   const bool result = appState() == kStateResult;
   handOverResult(result, atOnce, [this] { showResult(); });
   if (result) return;
-  updateWorkFlowStatus();
-  updateWorkTitle();
-  updateWorkValuePanel();
-  updateStatusNotification();
-  updateWorkCoachText();
-  updatePresetTareInfo();
-  updateWorkActionBar();
-  updateWorkTitleLeftButton();
-  updateWorkTitleRightButton();
+  refreshScreen();
 }
 
 void SCR_DynamicWeighingWorkPresenter_C::showResult() { Screens()->showScreen(kResultViewPage, true); }

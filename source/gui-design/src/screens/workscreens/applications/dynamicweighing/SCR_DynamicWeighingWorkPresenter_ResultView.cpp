@@ -174,15 +174,7 @@ void SCR_DynamicWeighingWorkPresenter_ResultView_C::runUpdateCycle(bool atOnce) 
   } else if (weighed) {
     work->setLastWeightUnit(SCR_BoundedText(record.mainUnit, sizeof record.mainUnit));
   }
-  updateWorkFlowStatus();
-  updateWorkTitle();
-  updateWorkValuePanel();
-  updateStatusNotification();
-  updateWorkCoachText();
-  updatePresetTareInfo();
-  updateWorkActionBar();
-  updateWorkTitleLeftButton();
-  updateWorkTitleRightButton();
+  refreshScreen();
   const uint32_t state = appState();
   if (!atOnce)
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO,
