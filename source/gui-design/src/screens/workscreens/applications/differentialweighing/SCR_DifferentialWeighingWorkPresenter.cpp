@@ -19,6 +19,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_SeriesKeys.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
@@ -563,32 +564,8 @@ void SCR_DifferentialWeighingWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E key)
     case QML_KeyEvent_E_CancelCapture:
       (void)m_balanceAccess->ExecuteProcessing(static_cast<BalanceBusiness::APP_OperationEvent_E>(kCancel));
       return;
-    case QML_KeyEvent_E_Start:
-      handleStartButton();
-      return;
-    case QML_KeyEvent_E_Confirm:
-      handleConfirmButton();
-      return;
     case QML_KeyEvent_E_ContextualSetting:
       if (mayConfigure(key)) SCR_WorkPresenter_C::handleKeyEvent(key);
-      return;
-    case QML_KeyEvent_E_WorkActionBarLeftStopButton:
-      if (mayExclude(key)) handleStopButton();
-      return;
-    case QML_KeyEvent_E_WorkActionBarRightContinueButton:
-      handleContinueButton();
-      return;
-    case QML_KeyEvent_E_PauseApplication:
-      handlePauseButton();
-      return;
-    case QML_KeyEvent_E_Complete:
-      handleCompleteButton();
-      return;
-    case QML_KeyEvent_E_IntermediateResult:
-      handleResultView();
-      return;
-    case QML_KeyEvent_E_DeleteLastValue:
-      if (mayExclude(key)) handleDeleteLastValueButton();
       return;
     case QML_KeyEvent_E_SampleNumber_Shortcut:
       if (mayConfigure(key)) Screens()->showScreen(kSamplesPage, false);
@@ -609,7 +586,7 @@ void SCR_DifferentialWeighingWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E key)
       Screens()->showScreen(kNavigationPage, true);
       return;
     default:
-      SCR_WorkPresenter_C::handleKeyEvent(key);
+      if (!SCR_HandleSeriesKey(*this, key)) SCR_WorkPresenter_C::handleKeyEvent(key);
       return;
   }
 }
