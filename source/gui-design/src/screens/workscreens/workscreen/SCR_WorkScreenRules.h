@@ -83,6 +83,11 @@ bool SCR_AutoTarePending();
 // "state is null, function: %s" under src, without the load-cell state.
 std::optional<bool> SCR_BalanceProcedureRunning(const char* src, const char* function);
 
+// The log lines of the application screens, under the calling file's src and line: the
+// balance access missing in function, and a key refused for the user's rights.
+void SCR_LogNoBalanceAccess(const char* src, int line, const char* function);
+void SCR_LogRefusedKey(const char* src, int line, int key);
+
 // For a screen whose title buttons are blocked in every state outside the shared rows
 // (ready, running, capturing): the state to pass for them, 1 (blocked) for such a state.
 uint32_t SCR_TitleButtonStateOthersBlocked(uint32_t state);

@@ -75,12 +75,8 @@ bool In(uint32_t value, std::initializer_list<uint32_t> values) {
 }
 bool Between(uint32_t value, uint32_t low, uint32_t high) { return value >= low && value <= high; }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
-void Refused(int line, int key) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
+void Refused(int line, int key) { SCR_LogRefusedKey(kSrc, line, key); }
 
 bool NoWeight(uint32_t status) { return (status >= 1 && status <= 4) || status == 7; }
 // The states the measurement cannot be interrupted in: taring, capturing, a procedure.

@@ -81,13 +81,9 @@ bool In(int value, std::initializer_list<int> values) {
   return false;
 }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
 
-void Refused(int line, int key) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
-}
+void Refused(int line, int key) { SCR_LogRefusedKey(kSrc, line, key); }
 
 // A column's ten cells take the value alone, as the live weight comes: "value unit" of
 // the business layer's texts would not fit ("123456.7 mg"). The page writes the unit

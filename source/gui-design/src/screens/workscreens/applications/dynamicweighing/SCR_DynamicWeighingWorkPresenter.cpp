@@ -16,6 +16,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -69,15 +70,11 @@ QString Translate(const Text& text) { return QCoreApplication::translate(kContex
 
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
 void NullSettings(int line, const char* function) {
   SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", function);
 }
-void Refused(int line, int key) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
-}
+void Refused(int line, int key) { SCR_LogRefusedKey(kSrc, line, key); }
 
 }  // namespace
 

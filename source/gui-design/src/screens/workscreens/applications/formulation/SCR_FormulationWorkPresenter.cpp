@@ -58,13 +58,9 @@ QString Translate(const char* text) { return QCoreApplication::translate(kContex
 
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
 
-void Refused(int line, int key) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
-}
+void Refused(int line, int key) { SCR_LogRefusedKey(kSrc, line, key); }
 
 }  // namespace
 

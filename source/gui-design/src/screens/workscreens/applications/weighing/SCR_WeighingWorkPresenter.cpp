@@ -14,6 +14,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -53,9 +54,7 @@ GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
 bool CaptureBusy(uint32_t state) { return state == 3 || state == 4 || state == 7 || state == 14; }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
 
 }  // namespace
 
