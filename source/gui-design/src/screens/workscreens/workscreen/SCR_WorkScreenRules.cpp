@@ -142,6 +142,12 @@ std::optional<bool> SCR_BalanceProcedureRunning(const char* src, const char* fun
   return state.procedureType > 1;
 }
 
+bool SCR_AnyIdentificationActive(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  bool active = false;
+  for (const auto& entry : ids.entries) active = active || entry.active != 0;
+  return active;
+}
+
 void SCR_LogNoBalanceAccess(const char* src, int line, const char* function) {
   Utilities::SYS_DEBUG_Message(src, line, Utilities::SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
 }

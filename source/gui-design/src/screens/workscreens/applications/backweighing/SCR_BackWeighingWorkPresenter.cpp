@@ -634,8 +634,7 @@ void SCR_BackWeighingWorkPresenter_C::showApplicationResult() {
   BalanceBusiness::APP_AppIdentificationsData_ST ids{};
   (void)m_balanceAccess->getNextSampleIdInfo(ids);  // unread: no identification
   SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(kResultTab);
-  bool anyActive = false;
-  for (const auto& entry : m_ids.entries) anyActive = anyActive || entry.active != 0;
+  const bool anyActive = SCR_AnyIdentificationActive(m_ids);
   if (!series && !anyActive) return;
   copyIdentificationValues(ids);
   Screens()->showScreen(series ? kResultPage : kIdentificationPage, true);

@@ -330,8 +330,7 @@ void SCR_PieceCountingWorkPresenter_C::showApplicationResult() {
   BalanceBusiness::APP_AppIdentificationsData_ST ids{};
   (void)m_balanceAccess->getNextSampleIdInfo(ids);  // unread: no identification
   SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(kIdentificationTab);
-  bool anyActive = false;
-  for (const auto& entry : m_ids.entries) anyActive = anyActive || entry.active != 0;
+  const bool anyActive = SCR_AnyIdentificationActive(m_ids);
   if (!settings->MeasurementSeriesOn && !anyActive) return;
   copyIdentificationValues(ids);
   Screens()->showScreen(settings->MeasurementSeriesOn ? kResultPage : kIdentificationPage, true);

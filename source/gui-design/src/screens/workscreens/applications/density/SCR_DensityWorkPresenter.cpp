@@ -246,8 +246,7 @@ void SCR_DensityWorkPresenter_C::showContextualSetting() {
 void SCR_DensityWorkPresenter_C::showApplicationResult() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "----- density show application result.");
   SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(kResultTab);
-  bool anyActive = false;
-  for (const auto& id : m_nextIdentifications.entries) anyActive = anyActive || id.active != 0;
+  const bool anyActive = SCR_AnyIdentificationActive(m_nextIdentifications);
   if (!m_settings.MeasurementSeriesOn && !anyActive) return;
   copyIdentificationValues(m_nextIdentifications);
   Screens()->showScreen(m_settings.MeasurementSeriesOn ? kResultPage : kIdentificationPage, true);

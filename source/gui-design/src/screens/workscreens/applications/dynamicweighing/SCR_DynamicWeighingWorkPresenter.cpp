@@ -521,8 +521,7 @@ void SCR_DynamicWeighingWorkPresenter_C::showApplicationResult() {
   m_ids = {};
   (void)m_balanceAccess->getNextSampleIdInfo(m_ids);  // unread: no identification
   SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(kIdentificationTab);
-  bool anyActive = false;
-  for (const auto& entry : m_ids.entries) anyActive = anyActive || entry.active != 0;
+  const bool anyActive = SCR_AnyIdentificationActive(m_ids);
   if (!settings.MeasurementSeriesOn && !anyActive) return;
   copyIdentificationValues(m_ids);
   Screens()->showScreen(settings.MeasurementSeriesOn ? kResultOverviewPage : kIdentificationPage, true);

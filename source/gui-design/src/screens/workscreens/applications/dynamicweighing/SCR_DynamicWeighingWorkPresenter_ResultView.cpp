@@ -283,8 +283,7 @@ void SCR_DynamicWeighingWorkPresenter_ResultView_C::updateWorkTitleRightButton()
   const auto general = generalSettings("updateWorkTitleRightButton");
   if (!general) return;
   auto* work = data();
-  bool identified = false;
-  for (const auto& entry : m_ids.entries) identified = identified || entry.active != 0;
+  const bool identified = SCR_AnyIdentificationActive(m_ids);
   if (!general->MeasurementSeriesOn && !identified) {
     work->set_workTitleRightButtonIcon(QString());
     work->set_workTitleRightButtonBottomIcon(QString());
