@@ -438,9 +438,7 @@ void SCR_WorkPresenter_C::showTitleLeftButton(const QString& icon, uint32_t stat
 void SCR_WorkPresenter_C::showTitleRightButton(bool seriesOn, const BalanceBusiness::APP_AppIdentificationsData_ST& ids,
                                                uint32_t state) {
   auto* work = m_workScreen;
-  constexpr int kSampleEntry = 3;
-  bool identified = ids.entries[kSampleEntry].active != 0;
-  for (int i = 0; i < 3; ++i) identified = identified || (ids.entries[i].active != 0 && ids.entries[i].type != 0);
+  const bool identified = SCR_TitleIdentified(ids);
   if (!seriesOn && !identified) {
     work->set_workTitleRightButtonIcon(QString());
     work->set_workTitleRightButtonBottomIcon(QString());

@@ -148,6 +148,13 @@ bool SCR_AnyIdentificationActive(const BalanceBusiness::APP_AppIdentificationsDa
   return active;
 }
 
+bool SCR_TitleIdentified(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  constexpr int kSampleEntry = 3;
+  bool identified = ids.entries[kSampleEntry].active != 0;
+  for (int i = 0; i < 3; ++i) identified = identified || (ids.entries[i].active != 0 && ids.entries[i].type != 0);
+  return identified;
+}
+
 void SCR_LogNoBalanceAccess(const char* src, int line, const char* function) {
   Utilities::SYS_DEBUG_Message(src, line, Utilities::SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
 }

@@ -85,6 +85,9 @@ std::optional<bool> SCR_BalanceProcedureRunning(const char* src, const char* fun
 
 // Any of the four identifications (sample, tasks 1 to 3) is active.
 bool SCR_AnyIdentificationActive(const BalanceBusiness::APP_AppIdentificationsData_ST& ids);
+// The title offers the identifications: the sample's is active, or a task's is active
+// and has a type.
+bool SCR_TitleIdentified(const BalanceBusiness::APP_AppIdentificationsData_ST& ids);
 
 // The log lines of the application screens, under the calling file's src and line: the
 // balance access missing in function, and a key refused for the user's rights.
