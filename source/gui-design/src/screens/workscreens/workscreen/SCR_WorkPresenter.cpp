@@ -293,6 +293,10 @@ void SCR_WorkPresenter_C::synchronizeStatus() {
 
 void SCR_WorkPresenter_C::updateAppState() {
   getAppStateData();
+  refreshScreen();
+}
+
+void SCR_WorkPresenter_C::refreshScreen() {
   updateWorkFlowStatus();
   updateWorkTitle();
   updateWorkValuePanel();
@@ -434,9 +438,7 @@ void SCR_WorkPresenter_C::showTitleLeftButton(const QString& icon, uint32_t stat
 void SCR_WorkPresenter_C::showTitleRightButton(bool seriesOn, const BalanceBusiness::APP_AppIdentificationsData_ST& ids,
                                                uint32_t state) {
   auto* work = m_workScreen;
-  constexpr int kSampleEntry = 3;
-  bool identified = ids.entries[kSampleEntry].active != 0;
-  for (int i = 0; i < 3; ++i) identified = identified || (ids.entries[i].active != 0 && ids.entries[i].type != 0);
+  const bool identified = SCR_TitleIdentified(ids);
   if (!seriesOn && !identified) {
     work->set_workTitleRightButtonIcon(QString());
     work->set_workTitleRightButtonBottomIcon(QString());
@@ -503,6 +505,17 @@ void SCR_WorkPresenter_C::handleCustomEvent(int type) {
 }
 
 // ---------------------------------------------------------------- keys
+
+void SCR_WorkPresenter_C::copyIdentificationValues(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
+  const auto value = [&ids](int entry) {
+    return SCR_BoundedText(ids.entries[entry].value, sizeof ids.entries[entry].value);
+  };
+  context->set_tempSampleIdValue(value(3));
+  context->set_tempTaskID1Value(value(0));
+  context->set_tempTaskID2Value(value(1));
+  context->set_tempTaskID3Value(value(2));
+}
 
 void SCR_WorkPresenter_C::copyIdentification(int key) {
   BalanceBusiness::APP_AppIdentificationsData_ST ids{};

@@ -187,6 +187,23 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // The preset-tare record of an application's settings item, read into buffer: on or
   // off, and its text. Unreadable: off.
   void readPresetTare(uint16_t item, BalanceBusiness::BALTypes& buffer);
+  // The screen's parts rebuilt from the state last read, in the order the parts need:
+  // the work-flow flags first, the title buttons last.
+  void refreshScreen();
+  // The four identification values the result and overview pages show.
+  static void copyIdentificationValues(const BalanceBusiness::APP_AppIdentificationsData_ST& ids);
+  // The centre buttons the level restriction reaches, by their place in a layout of
+  // level: a quick adjustment and the preset tare, closed while restricted, else open
+  // (the preset tare in presetTareState). The state lists are as long as the keys.
+  void rateCenterButtonsForLevel(int level, bool restricted, int presetTareState);
+  // The balance's procedure record, of its operating or its load-cell state; false, and
+  // a log line, when the model has none.
+  bool readBalanceState(bool operatingState, BalanceBusiness::SYS_LoadCellState_ST& state);
+  // The procedure's display taken off the screen: the live weight back, every range
+  // within, the procedure's coaching line empty.
+  void clearProcedureDisplay();
+  // Hands a record to the display of its procedure; the idle record shows nothing.
+  void showProcedure(const BalanceBusiness::SYS_LoadCellState_ST& state);
 
   QTimer* m_dateTimeTimer{nullptr};
   bool m_bHaveBeenDestructed{false};

@@ -535,4 +535,38 @@ void SCR_WorkPresenter_C::applyRightButtonDeviceRule(uint32_t state, std::initia
   }
 }
 
+void SCR_WorkPresenter_C::rateCenterButtonsForLevel(int level, bool restricted, int presetTareState) {
+  const qsizetype n = m_centerButtonKeyIds.size();
+  const auto quickAdjustment = [this](qsizetype i) {
+    return m_centerButtonKeyIds[i] == Key::QML_KeyEvent_E_QuickAdjustmentInternal ||
+           m_centerButtonKeyIds[i] == Key::QML_KeyEvent_E_QuickAdjustmentExternal;
+  };
+  const auto presetTare = [this](qsizetype i) { return m_centerButtonKeyIds[i] == Key::QML_KeyEvent_E_PresetTare; };
+  const auto rate = [&](qsizetype i) {
+    const int state = restricted ? State_IN : presetTare(i) ? presetTareState : State_AE;
+    m_centerButtonStates[i] = state;
+    m_centerButtonClickables[i] = state == State_AE;
+  };
+  bool changed = false;
+  if (level == Work_Action_Level_1 && n == 1) {
+    if (quickAdjustment(0) || presetTare(0)) {
+      rate(0);
+      changed = true;
+    }
+  } else if (level == Work_Action_Level_2 && n == 2) {
+    if (quickAdjustment(0)) {
+      rate(0);
+      changed = true;
+    }
+    if (presetTare(1)) {
+      rate(1);
+      changed = true;
+    }
+  } else if (n >= 3 && presetTare(2)) {
+    rate(2);
+    changed = true;
+  }
+  if (changed) updateWeighingActionBarCenterButtonsState(level, m_centerButtonStates, m_centerButtonClickables);
+}
+
 }  // namespace HMI

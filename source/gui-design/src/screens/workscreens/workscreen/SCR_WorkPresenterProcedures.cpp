@@ -49,28 +49,27 @@ QString RequestedWeight(const BalanceBusiness::SYS_LoadCellState_ST& state) {
 
 }  // namespace
 
-void SCR_WorkPresenter_C::updateBalanceState(bool operatingState) {
-  BalanceBusiness::SYS_LoadCellState_ST state{};
+bool SCR_WorkPresenter_C::readBalanceState(bool operatingState, BalanceBusiness::SYS_LoadCellState_ST& state) {
   auto* cells = GUI_ModelManager_C::Instance()->GetLoadCellStateModle();
   const bool present = cells != nullptr && (operatingState ? cells->Get_CurrentOperatingStateData(state)
                                                            : cells->Get_CurrentLoadCellStateData(state));
   if (!present) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "state is null, function: %s", "updateBalanceState");
-    return;
   }
+  return present;
+}
+
+void SCR_WorkPresenter_C::clearProcedureDisplay() {
+  m_workScreen->setProcedureState(false);
+  m_workScreen->sendWeightRequestChanged(QString(), false);
+  m_workScreen->setOutOfInitZeroRangeStatus(OutOfRangeInfo_E_Within);
+  m_workScreen->setOutOfZeroRangeStatus(OutOfRangeInfo_E_Within);
+  m_workScreen->setOutOfTareRangeStatus(OutOfRangeInfo_E_Within);
+  m_workScreen->setCoachingText(QString(), CoachingTextLayer_E_Procedure);
+}
+
+void SCR_WorkPresenter_C::showProcedure(const BalanceBusiness::SYS_LoadCellState_ST& state) {
   switch (state.procedureType) {
-    case kNone:
-      m_cancelCaptureTimer.stop();
-      m_procedureState = kNone;
-      m_workScreen->setProcedureState(false);
-      m_workScreen->sendWeightRequestChanged(QString(), false);
-      m_workScreen->setOutOfInitZeroRangeStatus(OutOfRangeInfo_E_Within);
-      m_workScreen->setOutOfZeroRangeStatus(OutOfRangeInfo_E_Within);
-      m_workScreen->setOutOfTareRangeStatus(OutOfRangeInfo_E_Within);
-      m_workScreen->setCoachingText(QString(), CoachingTextLayer_E_Procedure);
-      m_workScreen->set_isCaptureWeight(false);
-      updateAppState();
-      return;
     case kTaring:
       updateTaringState(&state);
       return;
@@ -89,6 +88,20 @@ void SCR_WorkPresenter_C::updateBalanceState(bool operatingState) {
     default:
       return;
   }
+}
+
+void SCR_WorkPresenter_C::updateBalanceState(bool operatingState) {
+  BalanceBusiness::SYS_LoadCellState_ST state{};
+  if (!readBalanceState(operatingState, state)) return;
+  if (state.procedureType != kNone) {
+    showProcedure(state);
+    return;
+  }
+  m_cancelCaptureTimer.stop();
+  m_procedureState = kNone;
+  clearProcedureDisplay();
+  m_workScreen->set_isCaptureWeight(false);
+  updateAppState();
 }
 
 namespace {

@@ -142,6 +142,28 @@ std::optional<bool> SCR_BalanceProcedureRunning(const char* src, const char* fun
   return state.procedureType > 1;
 }
 
+bool SCR_AnyIdentificationActive(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  bool active = false;
+  for (const auto& entry : ids.entries) active = active || entry.active != 0;
+  return active;
+}
+
+bool SCR_TitleIdentified(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
+  constexpr int kSampleEntry = 3;
+  bool identified = ids.entries[kSampleEntry].active != 0;
+  for (int i = 0; i < 3; ++i) identified = identified || (ids.entries[i].active != 0 && ids.entries[i].type != 0);
+  return identified;
+}
+
+void SCR_LogNoBalanceAccess(const char* src, int line, const char* function) {
+  Utilities::SYS_DEBUG_Message(src, line, Utilities::SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
+}
+
+void SCR_LogRefusedKey(const char* src, int line, int key) {
+  Utilities::SYS_DEBUG_Message(src, line, Utilities::SYS_DEBUG_WARN,
+                               "handleKeyEvent, key: %d refused: the user lacks the right", key);
+}
+
 QString SCR_PresetTareText(const BalanceBusiness::APP_GeneralSetting_PresetTare_ST& record) {
   if (record.presetTareOn == 0) return {};
   return SCR_BoundedText(record.value, sizeof record.value) + QLatin1Char(' ') +

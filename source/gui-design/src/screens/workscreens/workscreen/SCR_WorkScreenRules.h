@@ -83,6 +83,17 @@ bool SCR_AutoTarePending();
 // "state is null, function: %s" under src, without the load-cell state.
 std::optional<bool> SCR_BalanceProcedureRunning(const char* src, const char* function);
 
+// Any of the four identifications (sample, tasks 1 to 3) is active.
+bool SCR_AnyIdentificationActive(const BalanceBusiness::APP_AppIdentificationsData_ST& ids);
+// The title offers the identifications: the sample's is active, or a task's is active
+// and has a type.
+bool SCR_TitleIdentified(const BalanceBusiness::APP_AppIdentificationsData_ST& ids);
+
+// The log lines of the application screens, under the calling file's src and line: the
+// balance access missing in function, and a key refused for the user's rights.
+void SCR_LogNoBalanceAccess(const char* src, int line, const char* function);
+void SCR_LogRefusedKey(const char* src, int line, int key);
+
 // For a screen whose title buttons are blocked in every state outside the shared rows
 // (ready, running, capturing): the state to pass for them, 1 (blocked) for such a state.
 uint32_t SCR_TitleButtonStateOthersBlocked(uint32_t state);

@@ -17,7 +17,7 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_SeriesKeys.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
@@ -75,30 +75,14 @@ bool In(uint32_t value, std::initializer_list<uint32_t> values) {
 }
 bool Between(uint32_t value, uint32_t low, uint32_t high) { return value >= low && value <= high; }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
-void Refused(int line, int key) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
+void Refused(int line, int key) { SCR_LogRefusedKey(kSrc, line, key); }
 
 bool NoWeight(uint32_t status) { return (status >= 1 && status <= 4) || status == 7; }
-bool QuickAdjustment(int key) {
-  return key == GUI_QMLDefinitions_C::QML_KeyEvent_E_QuickAdjustmentInternal ||
-         key == GUI_QMLDefinitions_C::QML_KeyEvent_E_QuickAdjustmentExternal;
-}
 // The states the measurement cannot be interrupted in: taring, capturing, a procedure.
 bool Busy(uint32_t state) { return In(state, {6, 10, 15, 19}); }
 // The states in which the difference item is closed.
 bool DifferenceClosed(uint32_t state) { return In(state, {0, 6, 10, 15, 19, 21, 22}); }
-
-int PanelStatus(uint32_t status) {
-  if (status == 1 || status == 2) return GUI_QMLDefinitions_C::WeightStates_E_Underload;
-  if (status == 3 || status == 4) return GUI_QMLDefinitions_C::WeightStates_E_Overload;
-  if (status == 6) return GUI_QMLDefinitions_C::WeightStates_E_Inexact;
-  if (status == 7 || status == 8) return GUI_QMLDefinitions_C::WeightStates_E_NotAvailable;
-  return GUI_QMLDefinitions_C::WeightStates_E_Available;
-}
 
 }  // namespace
 
@@ -158,15 +142,7 @@ void SCR_BackWeighingWorkPresenter_C::refresh(bool atOnce) {
   constexpr uint32_t kFinished = 17;
   handOverResult(appState() == kFinished, atOnce, [this] { showResult(); });
   if (appState() == kFinished) return;
-  updateWorkFlowStatus();
-  updateWorkTitle();
-  updateWorkValuePanel();
-  updateStatusNotification();
-  updateWorkCoachText();
-  updatePresetTareInfo();
-  updateWorkActionBar();
-  updateWorkTitleLeftButton();
-  updateWorkTitleRightButton();
+  refreshScreen();
 }
 
 void SCR_BackWeighingWorkPresenter_C::updateAppState() { refresh(false); }
@@ -450,7 +426,7 @@ void SCR_BackWeighingWorkPresenter_C::updateValuePanelWeightStatus(WeightStatus 
   auto* work = data();
   if (status != m_weightStatus) {
     m_weightStatus = status;
-    work->setValuePanelWeightStatus(PanelStatus(status));
+    work->setValuePanelWeightStatus(SCR_ValuePanelStatus(status));
     updateActionBarRightButtonState();
     updateActionBarCenterButtonForWeightStatus();
     updateWorkTitleStateForWeightStatus();
@@ -495,12 +471,6 @@ void SCR_BackWeighingWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
     case QML_KeyEvent_E_CancelCapture:
       (void)m_balanceAccess->ExecuteProcessing(static_cast<BalanceBusiness::APP_OperationEvent_E>(kCancel));
       return;
-    case QML_KeyEvent_E_Start:
-      handleStartButton();
-      return;
-    case QML_KeyEvent_E_Confirm:
-      handleConfirmButton();
-      return;
     case QML_KeyEvent_E_ContextualSetting:
       if (!GUI_UserManagement_C::Instance()->canConfigureApplications()) {
         Refused(__LINE__, key);
@@ -508,26 +478,8 @@ void SCR_BackWeighingWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
       }
       SCR_WorkPresenter_C::handleKeyEvent(key);
       return;
-    case QML_KeyEvent_E_WorkActionBarLeftStopButton:
-      if (mayExclude(key)) handleStopButton();
-      return;
-    case QML_KeyEvent_E_WorkActionBarRightContinueButton:
-      handleContinueButton();
-      return;
-    case QML_KeyEvent_E_PauseApplication:
-      handlePauseButton();
-      return;
-    case QML_KeyEvent_E_Complete:
-      handleCompleteButton();
-      return;
-    case QML_KeyEvent_E_IntermediateResult:
-      handleResultView();
-      return;
-    case QML_KeyEvent_E_DeleteLastValue:
-      if (mayExclude(key)) handleDeleteLastValueButton();
-      return;
     default:
-      SCR_WorkPresenter_C::handleKeyEvent(key);
+      if (!SCR_HandleSeriesKey(*this, key)) SCR_WorkPresenter_C::handleKeyEvent(key);
       return;
   }
 }
@@ -682,17 +634,9 @@ void SCR_BackWeighingWorkPresenter_C::showApplicationResult() {
   BalanceBusiness::APP_AppIdentificationsData_ST ids{};
   (void)m_balanceAccess->getNextSampleIdInfo(ids);  // unread: no identification
   SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(kResultTab);
-  bool anyActive = false;
-  for (const auto& entry : m_ids.entries) anyActive = anyActive || entry.active != 0;
+  const bool anyActive = SCR_AnyIdentificationActive(m_ids);
   if (!series && !anyActive) return;
-  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
-  const auto value = [&ids](int entry) {
-    return SCR_BoundedText(ids.entries[entry].value, sizeof ids.entries[entry].value);
-  };
-  context->set_tempSampleIdValue(value(3));
-  context->set_tempTaskID1Value(value(0));
-  context->set_tempTaskID2Value(value(1));
-  context->set_tempTaskID3Value(value(2));
+  copyIdentificationValues(ids);
   Screens()->showScreen(series ? kResultPage : kIdentificationPage, true);
 }
 
@@ -791,8 +735,7 @@ void SCR_BackWeighingWorkPresenter_C::updateWorkTitleLeftButton() {
 
 void SCR_BackWeighingWorkPresenter_C::updateWorkTitleRightButton() {
   auto* work = data();
-  bool identified = m_ids.entries[kSampleEntry].active != 0;
-  for (int i = 0; i < 3; ++i) identified = identified || (m_ids.entries[i].active != 0 && m_ids.entries[i].type != 0);
+  const bool identified = SCR_TitleIdentified(m_ids);
   if (!m_settings.MeasurementSeriesOn && !identified) {
     work->set_workTitleRightButtonIcon(QString());
     work->set_workTitleRightButtonBottomIcon(QString());
@@ -1006,33 +949,7 @@ void SCR_BackWeighingWorkPresenter_C::updateActionBarCenterButtonForLevelStatus(
   const int level = data()->weighingActionButtonCenterLevel();
   const qsizetype n = m_centerButtonKeyIds.size();
   if (m_centerButtonStates.size() < n || m_centerButtonClickables.size() < n) return;
-  const auto rate = [&](qsizetype i) {
-    const int state = violated                                               ? State_IN
-                      : m_centerButtonKeyIds[i] == QML_KeyEvent_E_PresetTare ? m_presetTareButtonState
-                                                                             : State_AE;
-    m_centerButtonStates[i] = state;
-    m_centerButtonClickables[i] = state == State_AE;
-  };
-  bool changed = false;
-  if (level == Work_Action_Level_1 && n == 1) {
-    if (QuickAdjustment(m_centerButtonKeyIds[0]) || m_centerButtonKeyIds[0] == QML_KeyEvent_E_PresetTare) {
-      rate(0);
-      changed = true;
-    }
-  } else if (level == Work_Action_Level_2 && n == 2) {
-    if (QuickAdjustment(m_centerButtonKeyIds[0])) {
-      rate(0);
-      changed = true;
-    }
-    if (m_centerButtonKeyIds[1] == QML_KeyEvent_E_PresetTare) {
-      rate(1);
-      changed = true;
-    }
-  } else if (n >= 3 && m_centerButtonKeyIds[2] == QML_KeyEvent_E_PresetTare) {
-    rate(2);
-    changed = true;
-  }
-  if (changed) updateWeighingActionBarCenterButtonsState(level, m_centerButtonStates, m_centerButtonClickables);
+  rateCenterButtonsForLevel(level, violated, m_presetTareButtonState);
 }
 
 }  // namespace HMI

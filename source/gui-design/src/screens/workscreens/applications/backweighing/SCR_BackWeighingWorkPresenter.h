@@ -73,6 +73,8 @@ class SCR_BackWeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   void handleResultView();
   void handleDeleteLastValueButton();
   void updateAppState_showScreen();
+  // Whether the user may exclude results; a refusal is logged.
+  bool mayExclude(int key) const;
 
   int presetTareButtonState() const { return m_presetTareButtonState; }
   bool deleteInactiveAtPause() const { return m_deleteInactiveAtPause; }
@@ -91,7 +93,6 @@ class SCR_BackWeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   void writeColumns();
   void panel(const char* background, bool tareLabels, int step);
   void execute(uint32_t event, const char* function);
-  bool mayExclude(int key) const;
   int titleButtonState() const;
 
   BalanceBusiness::APP_BackWeighingStateData_ST m_state{};

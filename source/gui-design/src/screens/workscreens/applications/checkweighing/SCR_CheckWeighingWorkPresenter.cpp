@@ -14,6 +14,7 @@
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -51,13 +52,9 @@ bool In(uint32_t state, std::initializer_list<uint32_t> states) {
   return false;
 }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
 
-void Refused(int line, int key) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
-}
+void Refused(int line, int key) { SCR_LogRefusedKey(kSrc, line, key); }
 
 bool ReadWeight(BalanceBusiness::APP_WeighingInfo_ST& record) {
   auto* weights = GUI_ModelManager_C::Instance()->GetWeighingModle();

@@ -13,8 +13,8 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -56,13 +56,9 @@ GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
 bool CaptureBusy(uint32_t state) { return state == 3 || state == 4 || state == 7; }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
 
-void Refused(int line, int key) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
-}
+void Refused(int line, int key) { SCR_LogRefusedKey(kSrc, line, key); }
 
 }  // namespace
 
@@ -334,17 +330,9 @@ void SCR_PieceCountingWorkPresenter_C::showApplicationResult() {
   BalanceBusiness::APP_AppIdentificationsData_ST ids{};
   (void)m_balanceAccess->getNextSampleIdInfo(ids);  // unread: no identification
   SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(kIdentificationTab);
-  bool anyActive = false;
-  for (const auto& entry : m_ids.entries) anyActive = anyActive || entry.active != 0;
+  const bool anyActive = SCR_AnyIdentificationActive(m_ids);
   if (!settings->MeasurementSeriesOn && !anyActive) return;
-  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
-  const auto value = [&ids](int entry) {
-    return SCR_BoundedText(ids.entries[entry].value, sizeof ids.entries[entry].value);
-  };
-  context->set_tempSampleIdValue(value(3));
-  context->set_tempTaskID1Value(value(0));
-  context->set_tempTaskID2Value(value(1));
-  context->set_tempTaskID3Value(value(2));
+  copyIdentificationValues(ids);
   Screens()->showScreen(settings->MeasurementSeriesOn ? kResultPage : kIdentificationPage, true);
 }
 

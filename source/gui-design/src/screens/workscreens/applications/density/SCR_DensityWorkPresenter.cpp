@@ -13,7 +13,6 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
@@ -42,7 +41,6 @@ constexpr int kLiquidDensityPage = 433;
 constexpr int kDetailedResultPage = 434;
 constexpr int kResultTab = 21;
 constexpr int kCancelCaptureDelay = 2000;
-constexpr int kSampleEntry = 3;
 constexpr uint32_t kResultState = 11;
 
 // Operation events of density.
@@ -60,13 +58,9 @@ QString Translate(const char* text) { return QCoreApplication::translate(kContex
 
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
 
-void Refused(int line, int key) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
-}
+void Refused(int line, int key) { SCR_LogRefusedKey(kSrc, line, key); }
 
 }  // namespace
 
@@ -252,18 +246,9 @@ void SCR_DensityWorkPresenter_C::showContextualSetting() {
 void SCR_DensityWorkPresenter_C::showApplicationResult() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "----- density show application result.");
   SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(kResultTab);
-  bool anyActive = false;
-  for (const auto& id : m_nextIdentifications.entries) anyActive = anyActive || id.active != 0;
+  const bool anyActive = SCR_AnyIdentificationActive(m_nextIdentifications);
   if (!m_settings.MeasurementSeriesOn && !anyActive) return;
-  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
-  const auto value = [this](int entry) {
-    const auto& id = m_nextIdentifications.entries[entry];
-    return SCR_BoundedText(id.value, sizeof id.value);
-  };
-  context->set_tempSampleIdValue(value(kSampleEntry));
-  context->set_tempTaskID1Value(value(0));
-  context->set_tempTaskID2Value(value(1));
-  context->set_tempTaskID3Value(value(2));
+  copyIdentificationValues(m_nextIdentifications);
   Screens()->showScreen(m_settings.MeasurementSeriesOn ? kResultPage : kIdentificationPage, true);
 }
 

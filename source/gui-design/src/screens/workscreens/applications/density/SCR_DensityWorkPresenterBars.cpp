@@ -22,8 +22,6 @@ constexpr const char* kContext = "HMI::SCR_DensityWorkPresenter_C";
 using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
 
-constexpr int kSampleEntry = 3;
-
 QString Translate(const char* text) { return QCoreApplication::translate(kContext, text); }
 
 bool In(uint32_t state, std::initializer_list<uint32_t> states) {
@@ -109,11 +107,7 @@ void SCR_DensityWorkPresenter_C::updateWorkTitleLeftButton() {
 
 void SCR_DensityWorkPresenter_C::updateWorkTitleRightButton() {
   auto* work = data();
-  bool identified = m_nextIdentifications.entries[kSampleEntry].active != 0;
-  for (int i = 0; i < 3; ++i) {
-    const auto& id = m_nextIdentifications.entries[i];
-    identified = identified || (id.active != 0 && id.type != 0);
-  }
+  const bool identified = SCR_TitleIdentified(m_nextIdentifications);
   if (m_settings.MeasurementSeriesOn) {
     work->set_workTitleRightButtonIcon(QStringLiteral("qrc:///icons/results_header"));
   } else if (identified) {

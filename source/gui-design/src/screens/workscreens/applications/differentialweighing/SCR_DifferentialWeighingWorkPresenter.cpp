@@ -19,6 +19,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_SeriesKeys.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
@@ -80,13 +81,9 @@ bool In(int value, std::initializer_list<int> values) {
   return false;
 }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
 
-void Refused(int line, int key) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
-}
+void Refused(int line, int key) { SCR_LogRefusedKey(kSrc, line, key); }
 
 // A column's ten cells take the value alone, as the live weight comes: "value unit" of
 // the business layer's texts would not fit ("123456.7 mg"). The page writes the unit
@@ -100,27 +97,6 @@ QString ColumnValue(const QString& text) {
 bool Capturing(int sample) { return In(sample, {8, 16, 21, 26}); }
 bool FinalTaken(int sample) { return In(sample, {17, 18, 22, 23, 27, 28, 29}); }
 bool PlaceTreated(int sample) { return In(sample, {14, 15, 16, 19, 20, 21, 24, 25, 26}); }
-
-// 1 under, 2 over the range, 3 not available, 4 stable, 5 unstable (WeightStates_E).
-int PanelStatus(uint32_t status) {
-  switch (status) {
-    case 1:
-    case 2:
-      return 1;
-    case 3:
-    case 4:
-      return 2;
-    case 5:
-      return 4;
-    case 6:
-      return 5;
-    case 7:
-    case 8:
-      return 3;
-    default:
-      return 4;
-  }
-}
 
 }  // namespace
 
@@ -166,19 +142,6 @@ void SCR_DifferentialWeighingWorkPresenter_C::getAppStateData() {
   (void)m_settingAccess->GetUserSettingData(kSettingsItem, *m_record);  // unreadable: all off
   m_settings = Settings::FromRecord(*m_record);
   data()->set_isCurrentApplicationSeriesOn(m_settings.MeasurementSeriesOn);
-}
-
-void SCR_DifferentialWeighingWorkPresenter_C::updateAppState() {
-  getAppStateData();
-  updateWorkFlowStatus();
-  updateWorkTitle();
-  updateWorkValuePanel();
-  updateStatusNotification();
-  updateWorkCoachText();
-  updatePresetTareInfo();
-  updateWorkActionBar();
-  updateWorkTitleLeftButton();
-  updateWorkTitleRightButton();
 }
 
 bool SCR_DifferentialWeighingWorkPresenter_C::isInBalanceProcedure() const {
@@ -423,7 +386,7 @@ void SCR_DifferentialWeighingWorkPresenter_C::updateCoachTextInProcess(int sampl
 
 QString SCR_DifferentialWeighingWorkPresenter_C::liveWeight() const {
   // Over- and underload and no weight show no digits, in a column neither.
-  const int panel = PanelStatus(m_weightStatus);
+  const int panel = SCR_ValuePanelStatus(m_weightStatus);
   if (panel == 1 || panel == 2 || panel == 3) return QString::fromLatin1(kNone);
   return data()->getLastWeightValue().trimmed();
 }
@@ -551,7 +514,7 @@ void SCR_DifferentialWeighingWorkPresenter_C::updateValuePanelWeightStatus(Weigh
   auto* work = data();
   if (status != m_weightStatus) {
     m_weightStatus = status;
-    work->setValuePanelWeightStatus(PanelStatus(status));
+    work->setValuePanelWeightStatus(SCR_ValuePanelStatus(status));
     updateActionBarRightButtonState();
     updateActionBarCenterButtonForWeightStatus();
     updateWorkTitleStateForWeightStatus();
@@ -597,32 +560,8 @@ void SCR_DifferentialWeighingWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E key)
     case QML_KeyEvent_E_CancelCapture:
       (void)m_balanceAccess->ExecuteProcessing(static_cast<BalanceBusiness::APP_OperationEvent_E>(kCancel));
       return;
-    case QML_KeyEvent_E_Start:
-      handleStartButton();
-      return;
-    case QML_KeyEvent_E_Confirm:
-      handleConfirmButton();
-      return;
     case QML_KeyEvent_E_ContextualSetting:
       if (mayConfigure(key)) SCR_WorkPresenter_C::handleKeyEvent(key);
-      return;
-    case QML_KeyEvent_E_WorkActionBarLeftStopButton:
-      if (mayExclude(key)) handleStopButton();
-      return;
-    case QML_KeyEvent_E_WorkActionBarRightContinueButton:
-      handleContinueButton();
-      return;
-    case QML_KeyEvent_E_PauseApplication:
-      handlePauseButton();
-      return;
-    case QML_KeyEvent_E_Complete:
-      handleCompleteButton();
-      return;
-    case QML_KeyEvent_E_IntermediateResult:
-      handleResultView();
-      return;
-    case QML_KeyEvent_E_DeleteLastValue:
-      if (mayExclude(key)) handleDeleteLastValueButton();
       return;
     case QML_KeyEvent_E_SampleNumber_Shortcut:
       if (mayConfigure(key)) Screens()->showScreen(kSamplesPage, false);
@@ -643,7 +582,7 @@ void SCR_DifferentialWeighingWorkPresenter_C::handleKeyEvent(QML_KeyEvent_E key)
       Screens()->showScreen(kNavigationPage, true);
       return;
     default:
-      SCR_WorkPresenter_C::handleKeyEvent(key);
+      if (!SCR_HandleSeriesKey(*this, key)) SCR_WorkPresenter_C::handleKeyEvent(key);
       return;
   }
 }
@@ -835,21 +774,13 @@ void SCR_DifferentialWeighingWorkPresenter_C::showApplicationResult() {
   BalanceBusiness::APP_AppIdentificationsData_ST ids{};
   (void)m_balanceAccess->getNextSampleIdInfo(ids);  // unread: no identification
   SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(kResultTab);
-  bool anyActive = false;
-  for (const auto& entry : ids.entries) anyActive = anyActive || entry.active != 0;
+  const bool anyActive = SCR_AnyIdentificationActive(ids);
   if (!series && !anyActive) {
     updateWorkTitleStateAfterPublish();
     return;
   }
-  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
-  const auto value = [&ids](int entry) {
-    return SCR_BoundedText(ids.entries[entry].value, sizeof ids.entries[entry].value);
-  };
-  context->set_tempSampleIdValue(value(3));
-  context->set_tempTaskID1Value(value(0));
-  context->set_tempTaskID2Value(value(1));
-  context->set_tempTaskID3Value(value(2));
-  if (series) context->set_resultScrollToCurrentSample(true);
+  copyIdentificationValues(ids);
+  if (series) SCR_ContextualSettingDataHandler_C::Instance()->set_resultScrollToCurrentSample(true);
   Screens()->showScreen(series ? kResultPage : kIdentificationPage, true);
 }
 

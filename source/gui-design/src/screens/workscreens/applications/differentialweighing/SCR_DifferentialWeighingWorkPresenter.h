@@ -49,7 +49,6 @@ class SCR_DifferentialWeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   void handleBalanceEvent(BalanceInterface::BalanceEvent_E event) override;
   void getAppStateData() override;
   void updateWorkFlowStatus() override;
-  void updateAppState() override;
   void updateWorkValuePanel() override;
   void updateWeightValue() override;
   void updateValuePanelWeightStatus(WeightStatus status, bool brevolt) override;
@@ -80,6 +79,8 @@ class SCR_DifferentialWeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   void handleResultView();
   void handleDeleteLastValueButton();
   void showOutofRangeMessage();
+  // Whether the user may exclude results; a refusal is logged.
+  bool mayExclude(int key) const;
   // A zero, tare or adjustment runs, or a sample is being tared, captured or corrected.
   bool isInBalanceProcedure() const;
   bool isAutoCaptureMode() const { return m_settings.automaticCapture(); }
@@ -104,7 +105,6 @@ class SCR_DifferentialWeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   QString liveWeight() const;
   void execute(uint32_t event, const char* function);
   bool mayConfigure(int key) const;
-  bool mayExclude(int key) const;
 
   BalanceBusiness::APP_DifferentialStateData_ST m_state{};
   BalanceBusiness::APP_AppIdentificationsData_ST m_ids{};

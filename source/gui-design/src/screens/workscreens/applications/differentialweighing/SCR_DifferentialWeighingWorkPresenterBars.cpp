@@ -42,10 +42,6 @@ bool In(int value, std::initializer_list<int> values) {
 }
 // Under- and overload and no weight.
 bool NoWeight(uint32_t status) { return (status >= 1 && status <= 4) || status == 7; }
-bool QuickAdjustment(int key) {
-  return key == GUI_QMLDefinitions_C::QML_KeyEvent_E_QuickAdjustmentInternal ||
-         key == GUI_QMLDefinitions_C::QML_KeyEvent_E_QuickAdjustmentExternal;
-}
 
 }  // namespace
 
@@ -433,38 +429,7 @@ void SCR_DifferentialWeighingWorkPresenter_C::updateActionBarCenterButtonForLeve
   const qsizetype n = m_centerButtonKeyIds.size();
   if (m_centerButtonStates.size() < n || m_centerButtonClickables.size() < n) return;
   const bool restricted = outOfLevelRestricted();
-  const auto set = [this](qsizetype i, int state) {
-    m_centerButtonStates[i] = state;
-    m_centerButtonClickables[i] = state == State_AE;
-  };
-  const auto rate = [&](qsizetype i) {
-    const int key = m_centerButtonKeyIds[i];
-    if (restricted) {
-      set(i, State_IN);
-    } else {
-      set(i, key == QML_KeyEvent_E_PresetTare ? m_presetTareState : State_AE);
-    }
-  };
-  bool changed = false;
-  if (level == Work_Action_Level_1 && n == 1) {
-    if (QuickAdjustment(m_centerButtonKeyIds[0]) || m_centerButtonKeyIds[0] == QML_KeyEvent_E_PresetTare) {
-      rate(0);
-      changed = true;
-    }
-  } else if (level == Work_Action_Level_2 && n == 2) {
-    if (QuickAdjustment(m_centerButtonKeyIds[0])) {
-      rate(0);
-      changed = true;
-    }
-    if (m_centerButtonKeyIds[1] == QML_KeyEvent_E_PresetTare) {
-      rate(1);
-      changed = true;
-    }
-  } else if (n >= 3 && m_centerButtonKeyIds[2] == QML_KeyEvent_E_PresetTare) {
-    rate(2);
-    changed = true;
-  }
-  if (changed) updateWeighingActionBarCenterButtonsState(level, m_centerButtonStates, m_centerButtonClickables);
+  rateCenterButtonsForLevel(level, restricted, m_presetTareState);
 }
 
 }  // namespace HMI

@@ -15,8 +15,8 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -70,15 +70,11 @@ QString Translate(const Text& text) { return QCoreApplication::translate(kContex
 
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
 void NullSettings(int line, const char* function) {
   SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_settingAccess is null, function: %s", function);
 }
-void Refused(int line, int key) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_WARN, "handleKeyEvent, key: %d refused: the user lacks the right", key);
-}
+void Refused(int line, int key) { SCR_LogRefusedKey(kSrc, line, key); }
 
 }  // namespace
 
@@ -172,15 +168,7 @@ void SCR_DynamicWeighingWorkPresenter_C::runUpdateCycle(bool atOnce, const char*
   const bool result = appState() == kStateResult;
   handOverResult(result, atOnce, [this] { showResult(); });
   if (result) return;
-  updateWorkFlowStatus();
-  updateWorkTitle();
-  updateWorkValuePanel();
-  updateStatusNotification();
-  updateWorkCoachText();
-  updatePresetTareInfo();
-  updateWorkActionBar();
-  updateWorkTitleLeftButton();
-  updateWorkTitleRightButton();
+  refreshScreen();
 }
 
 void SCR_DynamicWeighingWorkPresenter_C::showResult() { Screens()->showScreen(kResultViewPage, true); }
@@ -533,17 +521,9 @@ void SCR_DynamicWeighingWorkPresenter_C::showApplicationResult() {
   m_ids = {};
   (void)m_balanceAccess->getNextSampleIdInfo(m_ids);  // unread: no identification
   SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(kIdentificationTab);
-  bool anyActive = false;
-  for (const auto& entry : m_ids.entries) anyActive = anyActive || entry.active != 0;
+  const bool anyActive = SCR_AnyIdentificationActive(m_ids);
   if (!settings.MeasurementSeriesOn && !anyActive) return;
-  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
-  const auto value = [this](int entry) {
-    return SCR_BoundedText(m_ids.entries[entry].value, sizeof m_ids.entries[entry].value);
-  };
-  context->set_tempSampleIdValue(value(3));
-  context->set_tempTaskID1Value(value(0));
-  context->set_tempTaskID2Value(value(1));
-  context->set_tempTaskID3Value(value(2));
+  copyIdentificationValues(m_ids);
   Screens()->showScreen(settings.MeasurementSeriesOn ? kResultOverviewPage : kIdentificationPage, true);
 }
 

@@ -169,8 +169,7 @@ void SCR_DynamicWeighingWorkPresenter_C::updateWorkTitleRightButton() {
     SCR_MessagePresenter_C::Instance()->showWeighingWithIDOutOfRangeConfirm(result.sampleCount == 0);
     return;
   }
-  bool identified = m_ids.entries[kSampleEntry].active != 0;
-  for (int i = 0; i < 3; ++i) identified = identified || (m_ids.entries[i].active != 0 && m_ids.entries[i].type != 0);
+  const bool identified = SCR_TitleIdentified(m_ids);
   if (!m_settings.MeasurementSeriesOn && !identified) {
     work->set_workTitleRightButtonIcon(QString());
     work->set_workTitleRightButtonBottomIcon(QString());

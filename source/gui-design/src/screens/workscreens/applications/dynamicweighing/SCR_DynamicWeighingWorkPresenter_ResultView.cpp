@@ -174,15 +174,7 @@ void SCR_DynamicWeighingWorkPresenter_ResultView_C::runUpdateCycle(bool atOnce) 
   } else if (weighed) {
     work->setLastWeightUnit(SCR_BoundedText(record.mainUnit, sizeof record.mainUnit));
   }
-  updateWorkFlowStatus();
-  updateWorkTitle();
-  updateWorkValuePanel();
-  updateStatusNotification();
-  updateWorkCoachText();
-  updatePresetTareInfo();
-  updateWorkActionBar();
-  updateWorkTitleLeftButton();
-  updateWorkTitleRightButton();
+  refreshScreen();
   const uint32_t state = appState();
   if (!atOnce)
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO,
@@ -291,8 +283,7 @@ void SCR_DynamicWeighingWorkPresenter_ResultView_C::updateWorkTitleRightButton()
   const auto general = generalSettings("updateWorkTitleRightButton");
   if (!general) return;
   auto* work = data();
-  bool identified = false;
-  for (const auto& entry : m_ids.entries) identified = identified || entry.active != 0;
+  const bool identified = SCR_AnyIdentificationActive(m_ids);
   if (!general->MeasurementSeriesOn && !identified) {
     work->set_workTitleRightButtonIcon(QString());
     work->set_workTitleRightButtonBottomIcon(QString());

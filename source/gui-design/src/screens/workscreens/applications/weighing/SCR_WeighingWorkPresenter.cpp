@@ -13,8 +13,8 @@
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
-#include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
 #include "screens/workscreens/workscreen/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkScreenRules.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -49,15 +49,12 @@ enum Operation : uint32_t {
 };
 
 QString Translate(const char* text) { return QCoreApplication::translate(kContext, text); }
-QString Bounded(const char* text, size_t size) { return SCR_BoundedText(text, size); }
 
 GUI_ScreenManager_C* Screens() { return GUI_ScreenManager_C::Instance(); }
 
 bool CaptureBusy(uint32_t state) { return state == 3 || state == 4 || state == 7 || state == 14; }
 
-void NullBalance(int line, const char* function) {
-  SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "m_balanceAccess is null, function: %s", function);
-}
+void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, line, function); }
 
 }  // namespace
 
@@ -368,15 +365,6 @@ void SCR_WeighingWorkPresenter_C::showContextualSetting() {
 void SCR_WeighingWorkPresenter_C::showApplicationResult() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "-----Weighing show application result.");
   showResultOrIdentifications(kResultPage);
-}
-
-void SCR_WeighingWorkPresenter_C::copyIdentificationValues(const BalanceBusiness::APP_AppIdentificationsData_ST& ids) {
-  auto* context = SCR_ContextualSettingDataHandler_C::Instance();
-  const auto value = [&ids](int entry) { return Bounded(ids.entries[entry].value, sizeof ids.entries[entry].value); };
-  context->set_tempSampleIdValue(value(3));
-  context->set_tempTaskID1Value(value(0));
-  context->set_tempTaskID2Value(value(1));
-  context->set_tempTaskID3Value(value(2));
 }
 
 void SCR_WeighingWorkPresenter_C::showResultOrIdentifications(int seriesPage) {

@@ -93,8 +93,6 @@ class SCR_WeighingWorkPresenter_C : public SCR_WorkPresenter_C {
   // The title's right button: the series' result page, else the identification overview
   // while an identification is active, else nothing.
   void showResultOrIdentifications(int seriesPage);
-  // The four identification values the result and overview pages show.
-  static void copyIdentificationValues(const BalanceBusiness::APP_AppIdentificationsData_ST& ids);
   // The title items shown, in the order sample, task 1, task 2, task 3.
   int shownItems(SCR_WorkTitleCenterInfo_ST* items, int capacity, bool busy) const;
 
