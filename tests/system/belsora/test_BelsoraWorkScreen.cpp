@@ -929,8 +929,9 @@ TEST_F(WorkScreen, ASeriesOfThreeCapturesIsReviewedAndCompleted) {
     key(K::QML_KeyEvent_E_Complete);
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 103; }, 20s)) << "no page 103";
     EXPECT_EQ(shoot(engine, 103), "");
-    const QString complete = Journeys::OnGui([] { return QCoreApplication::translate("ActionBar", "Complete"); });
-    ASSERT_TRUE(screen->Press(complete)) << screen->Where(QStringLiteral("the complete key of page 103"));
+    // Its green Complete, pressed as a person presses it.
+    const QString complete = OnGui([] { return QCoreApplication::translate("ActionBar", "Complete"); });
+    ASSERT_TRUE(screen->Press(complete)) << screen->Where("page 103's Complete");
     EXPECT_TRUE(WaitUntil([&] { return samples() == 0; }, 20s)) << "the series was not emptied";
     EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 20s));
   });
