@@ -17,6 +17,7 @@
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
+#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 
 namespace GuiTest {
 
@@ -35,6 +36,9 @@ class UserScreens : public BusinessTest::BusinessFixture {
   void TearDown() override {
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     users->InitCurrentUser();
+    // The snapshots of the pages left open go, as Home drops them: the next case's
+    // pages read its own users, not a copy of this case's.
+    HMI::SCR_SnapshotManager_C::Instance()->dropParameterSnapshotArray();
     Flush();
     BusinessFixture::TearDown();
   }

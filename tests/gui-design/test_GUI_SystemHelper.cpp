@@ -11,9 +11,11 @@
 #include "DbusTestBus.h"
 #include "RecordingSystemServices.h"
 #include "StickMounts.h"
+#include "balance/system/device/SYS_ConnectionMngr.h"
 #include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/system/device/SYS_DeviceObjects.h"
 #include "common/GUI_SystemHelper.h"
+#include "device/communication/DEV_CommDeviceMngr.h"
 #include "system/SYS_Command.h"
 #include "system/SYS_Path.h"
 
@@ -36,6 +38,10 @@ class SystemHelper : public BusinessTest::BusinessFixture {
   }
   void TearDown() override {
     SYS_DeviceManager_C::DestroyInstance();
+    // The stick's channel goes with the platform's device list, as at the program's end.
+    SYS_ConnectionMngr_C::Instance()->DisconnectAllChannels();
+    SYS_ConnectionMngr_C::DestroyInstance();
+    delete PlatformCore::DEV_CommDeviceMngr_C::Instance();
     SYS_DeviceUSBStorage_C::SetMountPort(nullptr);
     BusinessFixture::TearDown();
   }

@@ -77,6 +77,10 @@ class PresenterRoot : public BusinessTest::BusinessFixture {
   void TearDown() override {
     presenter.reset();
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    // No page waiting and the page stack emptied by a work page, as the manager's
+    // start finds them in the program: the next case's pages are its own.
+    manager->setPendingScreenId(0);
+    manager->showScreen(manager->getCurrentScreenID() == 24 ? 27 : 24, false);
     GuiTest::Flush();
     BusinessFixture::TearDown();
   }

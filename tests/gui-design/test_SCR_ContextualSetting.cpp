@@ -60,7 +60,8 @@ TEST(ContextSettingData, EveryPropertyWrittenTwiceSignalsOnce) {
     EXPECT_EQ(property.notifySignal().name(), QByteArray(property.name()) + "Changed");
     const QVariant value = Other(property);
     ASSERT_TRUE(value.isValid()) << property.typeName();
-    ASSERT_NE(property.read(Data()), value);
+    const QVariant before = property.read(Data());
+    ASSERT_NE(before, value);
     QSignalSpy spy(Data(), property.notifySignal());
     // Through the set_ slot, as QML writes.
     const QByteArray slot = "set_" + QByteArray(property.name());
@@ -70,10 +71,14 @@ TEST(ContextSettingData, EveryPropertyWrittenTwiceSignalsOnce) {
     EXPECT_TRUE(property.write(Data(), QVariant(value)));
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(property.read(Data()), value);
+    // The program's one handler goes back as it was for the cases after this one.
+    EXPECT_TRUE(property.write(Data(), before));
   }
 }
 
 TEST(ContextSettingData, AnEqualListCopySignalsNothingAndTextsCompareExactly) {
+  const QString unitBefore = Data()->mainUnit();
+  const QList<int> samplesBefore = Data()->resultResetSearchScreenSelectedSample();
   QSignalSpy labels(Data(), &SCR_ContextualSettingDataHandler_C::descLabelModelChanged);
   const QStringList copy = Data()->descLabelModel();
   Data()->set_descLabelModel(QStringList(copy));
@@ -87,6 +92,8 @@ TEST(ContextSettingData, AnEqualListCopySignalsNothingAndTextsCompareExactly) {
   Data()->set_resultResetSearchScreenSelectedSample({1, 2});
   Data()->set_resultResetSearchScreenSelectedSample({1, 3});
   EXPECT_EQ(samples.count(), 2);
+  Data()->set_mainUnit(unitBefore);
+  Data()->set_resultResetSearchScreenSelectedSample(samplesBefore);
 }
 
 TEST(ContextSettingData, StartsFromItsDefaults) {

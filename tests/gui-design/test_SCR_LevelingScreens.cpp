@@ -53,6 +53,10 @@ class Leveling : public WorkPresenter {
     Tilt(0, 0, 20);
     Aid()->levelingAidKeyEvent(D::QML_LevelingAidKey_E_Back);
     SCR_LevelingAdjustmentPresenter_C::SetClockForTest({});
+    // The work page empties the page stack, as in the program: an adjustment page left
+    // there would be taken up again, already started, by the next case's adjustment.
+    manager->showScreen(24, false);
+    GuiTest::Flush();
     WorkPresenter::TearDown();
   }
   void Tilt(int x, int y, int limit) {

@@ -660,7 +660,8 @@ TEST_F(ResultDetails, TheIdentificationBlockIsTappableOnlyWhenALineIsTooWide) {
       testing::internal::CaptureStdout();
       details->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 0);
       details->contentItemClicked(K::QML_KeyEvent_E_Regular_Tab1, 1);
-      EXPECT_EQ(testing::internal::GetCapturedStdout().find("111"), std::string::npos);
+      // The log lines carry the process number and the time: only the page text tells.
+      EXPECT_EQ(testing::internal::GetCapturedStdout().find("screen id is 111"), std::string::npos);
     }
   }
 }

@@ -878,14 +878,19 @@ TEST_F(AddUserPages, WithTheRealBusinessLayerTheRecordsAndTheActivityLogFollow) 
   EXPECT_EQ(reinterpret_cast<const uint8_t*>(&groups->groups[2])[96], 1);
   EXPECT_EQ(groups->groups[2].valid, 1);
 
-  std::vector<BalanceBusiness::CFG_HistoryUnions_U> log;
-  ASSERT_EQ(history->LoadAllHistoryList(log, 4), 1);
+  // The commit's worker may log after the page came back.
   bool added = false;
   bool changed = false;
-  for (const auto& entry : log) {
-    added = added || (entry.activity.type == 13 && entry.activity.key == 3 && entry.activity.action == 2);
-    changed = changed || (entry.activity.type == 14 && entry.activity.key == 2);
-  }
+  QDeadlineTimer deadline(20000);
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::vector<BalanceBusiness::CFG_HistoryUnions_U> log;
+    ASSERT_EQ(history->LoadAllHistoryList(log, 4), 1);
+    for (const auto& entry : log) {
+      added = added || (entry.activity.type == 13 && entry.activity.key == 3 && entry.activity.action == 2);
+      changed = changed || (entry.activity.type == 14 && entry.activity.key == 2);
+    }
+  } while (!(added && changed) && !deadline.hasExpired());
   EXPECT_TRUE(added);
   EXPECT_TRUE(changed);
 }

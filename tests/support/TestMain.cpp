@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,25 @@ class SecretScanListener : public ::testing::EmptyTestEventListener {
   TestSupport::SandboxRoot& m_root;
 };
 
+// Each case in a sandbox root of its own, as ctest's one case per process has it: a run
+// of several cases in one process gives none of them the files an earlier one left.
+class CaseRootListener : public ::testing::EmptyTestEventListener {
+ public:
+  // Before the fixture is made, so that its members find the case's root.
+  void OnTestStart(const ::testing::TestInfo&) override { m_root = std::make_unique<TestSupport::SandboxRoot>(); }
+  // After the fixture is gone: its log folder scanned for secrets, then removed.
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    const auto hits = m_root->scanForSecrets(true);
+    if (!hits.empty())
+      TestSupport::NoteSecretScanFailure(std::string("secret scan: after ") + test.test_suite_name() + "." +
+                                         test.name() + ":\n" + TestSupport::DescribeSecretHits(hits));
+    m_root.reset();
+  }
+
+ private:
+  std::unique_ptr<TestSupport::SandboxRoot> m_root;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +72,7 @@ int main(int argc, char** argv) {
     TestSupport::SandboxRoot root;
     // Owned by GoogleTest once appended.
     ::testing::UnitTest::GetInstance()->listeners().Append(new SecretScanListener(root));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CaseRootListener);
     result = RUN_ALL_TESTS();
   }
   return result != 0 || TestSupport::SecretScanFailed() ? 1 : 0;

@@ -117,6 +117,9 @@ class StartupSim : public testing::Test {
   void SetUp() override { SYS_CallRecorder::Set(&notices); }
   void TearDown() override {
     SYS_System_C::Instance()->Uninitialize();
+    // The store's last error outlives the business layer: the next start in this
+    // process begins with none, as the program's first does.
+    UTL_DataOwner_C::Instance()->SetLastErrorCode(SYS_GENERAL_ERROR_NONE, 0, 0);
     SYS_StartupStep_CheckError_C::SetProbe(nullptr);
     SYS_CallRecorder::Set(nullptr);
   }

@@ -15,6 +15,9 @@
 #include "command/CMD_ChannelManager.h"
 #include "command/CMD_CommandEntry.h"
 #include "command/CMD_CommandMngr.h"
+#include "device/storage/DEV_BlockDeviceManage.h"
+#include "device/storage/DEV_NVFileOperation.h"
+#include "device/storage/DEV_NVMemoryManage.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 
@@ -48,13 +51,22 @@ class LineChannel : public SecurityCore::CMD_ChannelManager_I {
 class XDCommands : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The storage on this case's root: a read of an earlier case without the storage
+    // started made its managers on that case's root.
+    ReleaseStorage();
     ASSERT_TRUE(PlatformCore::DEV_NVMemoryStorage_I::Init());
     SecurityCore::CMD_CommandMngr_C::Instance()->InstallCommandChannelHandler(&channel);
   }
   void TearDown() override {
-    PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+    ReleaseStorage();
     SecurityCore::CMD_CommandMngr_C::Instance()->InstallCommandChannelHandler(nullptr);
     BalanceBusiness::CMD_XD12_C::SetFlag(false);
+  }
+  static void ReleaseStorage() {
+    PlatformCore::DEV_NVMemoryStorage_I::Uninit();
+    PlatformCore::DEV_NVMemoryManage_C::Release();
+    PlatformCore::DEV_BlockDeviceManage_C::Release();
+    PlatformCore::DEV_NVFileOperation_C::Release();
   }
   // Runs one command as the business manager does: its own lines, or the status code.
   std::pair<int, std::string> Run(const char* word, const char* parameters = "") {

@@ -17,7 +17,13 @@ GUI_ModelManager_C* GUI_ModelManager_C::Instance() {
 }
 
 void GUI_ModelManager_C::Initialize() {
-  if (m_weighing != nullptr) return;
+  if (m_weighing != nullptr) {
+    // Started again in this process: a new run of the user interface begins with models
+    // that have been told nothing, as the first run's did.
+    GUI_ModelBase_C* models[] = {m_weighing, m_systemState, m_loadCell, m_balanceEvent, m_appState, m_appSwitch};
+    for (GUI_ModelBase_C* model : models) model->Forget();
+    return;
+  }
   // A key event made on a business thread takes the primary keyboard; it must exist
   // here first, or it would be made there.
   (void)QInputDevice::primaryKeyboard();

@@ -44,6 +44,14 @@ void GUI_WeighingModel_C::Initialize() {
 
 void GUI_WeighingModel_C::Uninitialize() { (void)Subscriptions().UnsubscribeForWeightUpdates(*this); }
 
+void GUI_WeighingModel_C::Forget() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_hasCurrent = false;
+  m_currentInvalid = false;
+  m_current = {};
+  m_lastStable = {};
+}
+
 // Every weight: the record is copied as its byte image, which its checksum covers.
 void GUI_WeighingModel_C::On_WeightUpdate(const BalanceBusiness::APP_WeighingInfo_ST& info) {
   {
@@ -104,6 +112,12 @@ void GUI_SystemStateModel_C::Initialize() {
 }
 
 void GUI_SystemStateModel_C::Uninitialize() { (void)Subscriptions().UnsubscribeForSystemStates(*this); }
+
+void GUI_SystemStateModel_C::Forget() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_userMessage.clear();
+  m_state.store(0);
+}
 
 void GUI_SystemStateModel_C::On_UserMessage(const char* message) {
   std::string kept = GUI_KeepUserMessage(message);
@@ -182,6 +196,14 @@ void GUI_LoadCellStateModel_C::Initialize() {
 
 void GUI_LoadCellStateModel_C::Uninitialize() { (void)Subscriptions().UnsubscribeForLoadCellStates(*this); }
 
+void GUI_LoadCellStateModel_C::Forget() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_hasLoadCell = false;
+  m_hasOperating = false;
+  m_loadCell = {};
+  m_operating = {};
+}
+
 void GUI_LoadCellStateModel_C::On_LoadcellStateChanged(const BalanceBusiness::SYS_LoadCellState_ST& state) {
   {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -251,6 +273,27 @@ void GUI_AppStateModel_C::Initialize() {
 }
 
 void GUI_AppStateModel_C::Uninitialize() { (void)Subscriptions().UnsubscribeForAppStates(*this); }
+
+void GUI_AppStateModel_C::Forget() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_routineTest = {};
+  m_internalAdjustment = {};
+  m_triggerInternalAdjustment = {};
+  m_externalAdjustment = {};
+  m_serviceTest = {};
+  m_nextSampleId = {};
+  m_sampleIdPrompt = {};
+  m_basicWeighing = {};
+  m_pieceCounting = {};
+  m_checkWeighing = {};
+  m_density = {};
+  m_formulation = {};
+  m_dynamic = {};
+  m_backWeighing = {};
+  m_totaling = {};
+  m_differential = {};
+  m_autoTare = {};
+}
 
 template <class Record>
 void GUI_AppStateModel_C::Store(Record& slot, const Record& data, int code) {
@@ -433,6 +476,8 @@ void GUI_AppSwitchModel_C::Initialize() {
 }
 
 void GUI_AppSwitchModel_C::Uninitialize() { (void)Subscriptions().UnsubscribeForAppSwitch(*this); }
+
+void GUI_AppSwitchModel_C::Forget() { m_application.store(BalanceBusiness::APP_TYPE_NONE); }
 
 int GUI_AppSwitchModel_C::ClassOf(uint32_t app) {
   if (app <= 4 || app == 7 || (app >= 9 && app <= 13) || (app >= 17 && app <= 19) || app == 26) return 0;

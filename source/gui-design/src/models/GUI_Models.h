@@ -68,6 +68,8 @@ class GUI_ModelBase_C {
   virtual ~GUI_ModelBase_C() = default;
   virtual void Initialize() {}
   virtual void Uninitialize() {}
+  // Drops what the business layer told the model, as a model just made holds nothing.
+  virtual void Forget() {}
 };
 
 // The current record can be marked invalid by the GUI thread: the mark is a flag beside
@@ -82,6 +84,7 @@ class GUI_WeighingModel_C final : public BalanceInterface::UI_WeightObserver_I, 
 
   void Initialize() override;
   void Uninitialize() override;
+  void Forget() override;
   void On_WeightUpdate(const BalanceBusiness::APP_WeighingInfo_ST& info) override;
   BalanceBusiness::APP_WeighingInfo_ST GetCurrentWeight();
   // A copy of the current record; false before the first.
@@ -112,6 +115,7 @@ class GUI_SystemStateModel_C final : public BalanceInterface::UI_SystemStateObse
  public:
   void Initialize() override;
   void Uninitialize() override;
+  void Forget() override;
   void On_UserMessage(const char* message) override;
   void On_ClearUserMessage() override;
   void On_SystemStateChanges(const BalanceBusiness::SYS_SystemState_E& state) override;
@@ -132,6 +136,7 @@ class GUI_LoadCellStateModel_C final : public BalanceInterface::UI_LoadCellState
   GUI_LoadCellStateModel_C();
   void Initialize() override;
   void Uninitialize() override;
+  void Forget() override;
   void On_LoadcellStateChanged(const BalanceBusiness::SYS_LoadCellState_ST& state) override;
   void On_BalanceOperatingStateChanged(const BalanceBusiness::SYS_LoadCellState_ST& state) override;
   BalanceBusiness::SYS_LoadCellState_ST Get_CurrentLoadCellStateData();
@@ -160,6 +165,7 @@ class GUI_AppStateModel_C final : public BalanceInterface::UI_AppStateObserver_I
  public:
   void Initialize() override;
   void Uninitialize() override;
+  void Forget() override;
   void On_SensitivityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST& data) override;
   void On_RepeatabilityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST& data) override;
   void On_EccentricityTestStateChanged(const BalanceBusiness::APP_RoutineTestStateData_ST& data) override;
@@ -233,6 +239,7 @@ class GUI_AppSwitchModel_C final : public BalanceInterface::UI_ApplicationSwitch
  public:
   void Initialize() override;
   void Uninitialize() override;
+  void Forget() override;
   void On_ApplicationSwitched(BalanceBusiness::APP_ApplicationType_E application) override;
   uint32_t getCurrentApplication() const { return m_application.load(); }
   // Records an activity that is no application of the business layer (39, the

@@ -22,6 +22,17 @@ namespace {
 
 SYS_TimeManager_C& manager() { return *SYS_TimeManager_C::Instance(); }
 
+// The storage and its managers gone: a read without the storage started makes them on
+// the root of the moment.
+void ReleaseStorage() {
+  using namespace PlatformCore;
+  DEV_NVMemoryStorage_I::Uninit();
+  DEV_DatabaseManage_C::Release();
+  DEV_NVMemoryManage_C::Release();
+  DEV_BlockDeviceManage_C::Release();
+  DEV_NVFileOperation_C::Release();
+}
+
 SYS_Date_ST date(unsigned year, unsigned month, unsigned day) {
   return SYS_Date_ST{static_cast<uint8_t>(day), static_cast<uint8_t>(month), static_cast<uint16_t>(year)};
 }
@@ -124,6 +135,7 @@ TEST(TimeManagerDefaultDate, WithoutStoredSerialNumberIsTheFirstOf2020) {
 TEST(TimeManagerDefaultDate, ReadsTheStoredSerialNumber) {
   using namespace PlatformCore;
   TestSupport::SandboxRoot sandbox;
+  ReleaseStorage();  // an earlier case's read made them on its root
   ASSERT_TRUE(SYS_Exception_C::Instance()->Init());
   ASSERT_TRUE(DEV_NVMemoryStorage_I::Init());
   char serial[13] = "C310000001";
@@ -133,10 +145,6 @@ TEST(TimeManagerDefaultDate, ReadsTheStoredSerialNumber) {
   EXPECT_EQ(got.year, 2023);
   EXPECT_EQ(got.month, 3);
   EXPECT_EQ(got.day, 6);
-  DEV_NVMemoryStorage_I::Uninit();
-  DEV_DatabaseManage_C::Release();
-  DEV_NVMemoryManage_C::Release();
-  DEV_BlockDeviceManage_C::Release();
-  DEV_NVFileOperation_C::Release();
+  ReleaseStorage();
   SYS_Exception_C::Uninit();
 }

@@ -93,6 +93,8 @@ class UpdateDriverOnFake : public ::testing::Test {
   ~UpdateDriverOnFake() override {
     driver.Unsubscribe(&observer);
     FW_UpdateSom_C::SetClientFactory(nullptr);
+    // Its client and registration are this case's fake's: the next case makes a new driver.
+    delete &driver;
   }
 
   TestSupport::SandboxRoot sandbox;

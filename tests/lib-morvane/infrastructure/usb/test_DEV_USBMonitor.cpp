@@ -140,6 +140,7 @@ class USBMonitor : public ::testing::Test {
     return out;
   }
   const std::string kState = DEV_USBMonitor_C::kStatePathYocto;
+  const std::string kGadget = "/dev/ttyGS0";  // the gadget's node in its changes
   // The kernel's state file changes in one step. A truncating write would let the
   // monitor read an empty file in between, a state change of its own: write the new
   // text over the old one first and cut the rest after, so that whatever the monitor
@@ -277,12 +278,15 @@ TEST_F(USBMonitor, AnObserverThatStartsTheRunningMonitorHearsTheDevicesPresent) 
 TEST_F(USBMonitor, GadgetStateChangesAreReportedOnce) {
   writeState(kState, "not attached\n");
   start();
-  // Each write is an inotify event; the markers show when it was handled.
+  // Each write is an inotify event. A marker may overtake one while the thread still
+  // takes the events that waited at its start: a change is awaited, and once the thread
+  // waits on both, a marker shows that a write changed nothing.
   writeState(kState, "configured\n");
-  sync();
+  ASSERT_TRUE(m_observer.waitForChanges(kGadget, 1));
   writeState(kState, "configured\n");
   sync();
   writeState(kState, "not attached\n");
+  ASSERT_TRUE(m_observer.waitForChanges(kGadget, 2));
   sync();
   // The start-up read saw "not attached", equal to the initial status: nothing.
   EXPECT_THAT(changes(),
@@ -296,6 +300,7 @@ TEST_F(USBMonitor, TheFallbackStatePathIsWatchedWhenTheFirstChoiceIsMissing) {
   start();
   sync();
   writeState(fallback, "suspended\n");
+  ASSERT_TRUE(m_observer.waitForChanges(kGadget, 2));  // the write's event may follow the marker
   sync();
   EXPECT_THAT(changes(),
               ElementsAre(Call{"changed", 4, 1, "/dev/ttyGS0", ""}, Call{"changed", 4, 0, "/dev/ttyGS0", ""}));

@@ -33,6 +33,13 @@ void CMD_CommonCommandMngr_C::Release() {
   m_initialised.store(false);
   for (auto& held : m_held) held.reset();
   m_factory.reset();
+  // The weights of this run: a platform started again has seen none yet.
+  {
+    std::lock_guard<std::mutex> lock(m_weightMutex);
+    m_lastStable = {};
+  }
+  std::lock_guard<std::mutex> lock(m_requestMutex);
+  m_lastStableNet = 0;
 }
 
 int CMD_CommonCommandMngr_C::ProcessCommandEvent(int connection, const char* commandName, const char* parameters) {

@@ -80,7 +80,9 @@ void CMD_CommandMngr_C::Init() {
     m_lockouts.fill(CodeLockout{});
   }
   CMD_Reset_AccessRight();
+  // The list is never emptied: a second start-up in one process lists each word once.
   for (const auto& command : kSecureCommands) {
+    if (FindEntry(command.name) != nullptr) continue;
     CMD_CommandEntry entry{0, command.group, CMD_KIND_SECURE, 1, {}};
     std::strncpy(entry.name, command.name, sizeof entry.name - 1);
     AddOneCommandInList(entry);

@@ -15,8 +15,11 @@ using PlatformCore::device::DEV_BacklightDriver_I;
 constexpr const char* kBrightness = "/sys/class/backlight/backlight/brightness";
 constexpr const char* kMax = "/sys/class/backlight/backlight/max_brightness";
 
-// Each test is a process of its own (ctest), so the singleton starts fresh; the
-// steps that depend on "not open" come first within a test.
+// The program's one driver as it starts: each case a driver of its own, not opened and
+// not initialised, whatever cases ran before in this process. The steps that depend on
+// "not open" come first within a case.
+class FreshBacklight final : public DEV_BacklightDriver_I {};
+
 class Backlight : public testing::Test {
  protected:
   void SetUp() override {
@@ -25,7 +28,8 @@ class Backlight : public testing::Test {
   }
   std::string Written() { return root.readFile(kBrightness); }
   TestSupport::SandboxRoot root;
-  DEV_BacklightDriver_I& backlight = *DEV_BacklightDriver_I::Instance();
+  FreshBacklight driver;
+  DEV_BacklightDriver_I& backlight = driver;
 };
 
 TEST_F(Backlight, TheTenLevelsAreCorrectedBeforeScaling) {

@@ -28,6 +28,10 @@ struct Tone {
   int value;
 };
 
+// The program's one driver as it starts: each case a driver of its own, not
+// initialised, whatever cases ran before in this process.
+class FreshBuzzer final : public DEV_BuzzerDriver_I {};
+
 class Buzzer : public testing::Test {
  protected:
   void SetUp() override {
@@ -45,7 +49,7 @@ class Buzzer : public testing::Test {
     ASSERT_GE(writer, 0);
   }
   void TearDown() override {
-    DEV_BuzzerDriver_I::Shutdown();
+    (void)driver.stop();
     ::close(writer);
     ::close(fifo);
   }
@@ -68,7 +72,8 @@ class Buzzer : public testing::Test {
   TestSupport::SandboxRoot root;
   int fifo{-1};
   int writer{-1};
-  DEV_BuzzerDriver_I& buzzer = *DEV_BuzzerDriver_I::Instance();
+  FreshBuzzer driver;
+  DEV_BuzzerDriver_I& buzzer = driver;
 };
 
 TEST_F(Buzzer, EachVolumeLevelSetsTheVolumeFileAndPlaysOneTone) {
@@ -146,7 +151,8 @@ TEST(BuzzerSearch, NoBuzzerAmongTheInputDevices) {
   TestSupport::SandboxRoot root;
   root.writeFile("/run/udev/input-devices", "/sys/devices/virtual/input/input0 /dev/input/event0 platform-keys\n");
   LogCapture log;
-  EXPECT_FALSE(DEV_BuzzerDriver_I::Instance()->Init(1));
+  FreshBuzzer buzzer;
+  EXPECT_FALSE(buzzer.Init(1));
   EXPECT_TRUE(Contains(log.Take(), "An invalid string with NULL!"));
 }
 

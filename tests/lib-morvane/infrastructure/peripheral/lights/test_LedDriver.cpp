@@ -40,6 +40,10 @@ long WakeUpsOfThreadsNamed(const std::string& name) {
   return total;
 }
 
+// The program's one driver as it starts: each case a driver of its own, whatever cases
+// ran before in this process.
+class FreshLed final : public Led {};
+
 class Status : public testing::Test {
  protected:
   void SetUp() override {
@@ -48,7 +52,7 @@ class Status : public testing::Test {
       root.writeFile(std::string(folder) + "max_brightness", "255\n");
     }
   }
-  void TearDown() override { Led::Shutdown(); }
+  void TearDown() override { (void)led_.stop(); }
   std::string Written(Led::LedID_E led) { return root.readFile(std::string(kFolders[led]) + "brightness"); }
   // Polls the LED's file until it holds text, for at most 10 s.
   bool WaitWritten(Led::LedID_E led, const std::string& text) {
@@ -69,7 +73,8 @@ class Status : public testing::Test {
     return levels;
   }
   TestSupport::SandboxRoot root;
-  Led& led_ = *Led::Instance();
+  FreshLed driver;
+  Led& led_ = driver;
 };
 
 TEST_F(Status, SetLedInterpolatesTheColourTable) {
