@@ -108,23 +108,6 @@ bool ReadTable(const QString& file, const QSet<QString>& built, const QString& q
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
-// "page<TAB>option<TAB>option...", '#' lines and blank lines aside; the first line of a page
-// counts, so a file listed earlier wins.
-bool ReadSeeds(const QString& file, QHash<int, QStringList>& seeds) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-  while (!f.atEnd()) {
-    const QString line = QString::fromUtf8(f.readLine()).remove(QLatin1Char('\n'));
-    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-    QStringList cells = line.split(QLatin1Char('\t'));
-    bool ok = false;
-    const int page = cells.takeFirst().toInt(&ok);
-    if (!ok) return false;
-    if (!seeds.contains(page)) seeds.insert(page, cells);
-  }
-  return true;
-}
-
 // "page<TAB>note", '#' lines and blank lines aside.
 bool ReadNotes(const QString& file, QHash<int, QString>& notes) {
   QFile f(file);
@@ -312,31 +295,64 @@ bool DrawPlaceholder(const Page& page, const QString& png) {
 
 }  // namespace
 
-int RunGallery(int argc, char* argv[]) {
-  if (argc < 3) return 2;
-  const QString folder = QString::fromLocal8Bit(argv[2]);
-  int jobs = 4;
-  QSet<int> only;
-  QStringList seedFiles;
-  QStringList noteFiles;
+// "page<TAB>option<TAB>option...", '#' lines and blank lines aside; the first line of a page
+// counts, so a file listed earlier wins.
+bool ReadSeeds(const QString& file, QHash<int, QStringList>& seeds) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  while (!f.atEnd()) {
+    const QString line = QString::fromUtf8(f.readLine()).remove(QLatin1Char('\n'));
+    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    QStringList cells = line.split(QLatin1Char('\t'));
+    bool ok = false;
+    const int page = cells.takeFirst().toInt(&ok);
+    if (!ok) return false;
+    if (!seeds.contains(page)) seeds.insert(page, cells);
+  }
+  return true;
+}
+
+bool ReadSeedFiles(const QStringList& files, QHash<int, QStringList>& seeds) {
+  for (const QString& file : files) {
+    if (!ReadSeeds(file, seeds)) {
+      std::fprintf(stderr, "belsora-page-viewer: the seeds file %s does not read\n", file.toLocal8Bit().constData());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ParseBatchArguments(int argc, char* argv[], bool notes, BatchArguments& out) {
+  if (argc < 3) return false;
+  out.folder = QString::fromLocal8Bit(argv[2]);
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) {
-      jobs = QByteArray(argv[++i]).toInt();
-      if (jobs < 1 || jobs > 64) return 2;
+      out.jobs = QByteArray(argv[++i]).toInt();
+      if (out.jobs < 1 || out.jobs > 64) return false;
     } else if (std::strcmp(argv[i], "--seeds") == 0 && i + 1 < argc) {
-      seedFiles << QString::fromLocal8Bit(argv[++i]);
-    } else if (std::strcmp(argv[i], "--notes") == 0 && i + 1 < argc) {
-      noteFiles << QString::fromLocal8Bit(argv[++i]);
+      out.seedFiles << QString::fromLocal8Bit(argv[++i]);
+    } else if (notes && std::strcmp(argv[i], "--notes") == 0 && i + 1 < argc) {
+      out.noteFiles << QString::fromLocal8Bit(argv[++i]);
     } else if (std::strcmp(argv[i], "--pages") == 0 && i + 1 < argc) {
       for (const QByteArray& part : QByteArray(argv[++i]).split(',')) {
         bool ok = false;
-        only.insert(part.toInt(&ok));
-        if (!ok) return 2;
+        out.only.insert(part.toInt(&ok));
+        if (!ok) return false;
       }
     } else {
-      return 2;
+      return false;
     }
   }
+  return true;
+}
+
+int RunGallery(int argc, char* argv[]) {
+  BatchArguments arguments;
+  if (!ParseBatchArguments(argc, argv, true, arguments)) return 2;
+  const QString& folder = arguments.folder;
+  const int jobs = arguments.jobs;
+  const QSet<int>& only = arguments.only;
+  const QStringList& noteFiles = arguments.noteFiles;
   QCoreApplication application(argc, argv);
   QSet<QString> built;
   QList<Page> pages;
@@ -347,12 +363,7 @@ int RunGallery(int argc, char* argv[]) {
     return 1;
   }
   QHash<int, QStringList> seeds;
-  for (const QString& file : seedFiles) {
-    if (!ReadSeeds(file, seeds)) {
-      std::fprintf(stderr, "belsora-page-viewer: the seeds file %s does not read\n", file.toLocal8Bit().constData());
-      return 1;
-    }
-  }
+  if (!ReadSeedFiles(arguments.seedFiles, seeds)) return 1;
   QHash<int, QString> notes;
   for (const QString& file : noteFiles) {
     if (!ReadNotes(file, notes)) {

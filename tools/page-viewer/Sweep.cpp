@@ -31,6 +31,7 @@
 #include <deque>
 #include <memory>
 
+#include "Gallery.h"
 #include "RecordingCalls.h"
 #include "TouchTargets.h"
 #include "balance/applications/applicationbase/APP_ApplicationTypes.h"
@@ -384,21 +385,6 @@ bool ReadRows(const QString& table, QList<SweptPage>& pages) {
   return true;
 }
 
-bool ReadSeedFile(const QString& file, QHash<int, QStringList>& seeds) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-  while (!f.atEnd()) {
-    const QString line = QString::fromUtf8(f.readLine()).remove(QLatin1Char('\n'));
-    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-    QStringList cells = line.split(QLatin1Char('\t'));
-    bool ok = false;
-    const int page = cells.takeFirst().toInt(&ok);
-    if (!ok) return false;
-    if (!seeds.contains(page)) seeds.insert(page, cells);
-  }
-  return true;
-}
-
 // The key numbers handed to the screen manager between the press markers, and where the
 // key ended when a default handler took it.
 void ReadLog(const QString& log, int key, SweptKey& out) {
@@ -600,27 +586,11 @@ void SweepPress(QQmlApplicationEngine& engine, QQuickWindow& window, int key, co
 }
 
 int RunSweep(int argc, char* argv[]) {
-  if (argc < 3) return 2;
-  const QString folder = QString::fromLocal8Bit(argv[2]);
-  int jobs = 4;
-  QSet<int> only;
-  QStringList seedFiles;
-  for (int i = 3; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--jobs") == 0 && i + 1 < argc) {
-      jobs = QByteArray(argv[++i]).toInt();
-      if (jobs < 1 || jobs > 64) return 2;
-    } else if (std::strcmp(argv[i], "--seeds") == 0 && i + 1 < argc) {
-      seedFiles << QString::fromLocal8Bit(argv[++i]);
-    } else if (std::strcmp(argv[i], "--pages") == 0 && i + 1 < argc) {
-      for (const QByteArray& part : QByteArray(argv[++i]).split(',')) {
-        bool ok = false;
-        only.insert(part.toInt(&ok));
-        if (!ok) return 2;
-      }
-    } else {
-      return 2;
-    }
-  }
+  BatchArguments arguments;
+  if (!ParseBatchArguments(argc, argv, false, arguments)) return 2;
+  const QString& folder = arguments.folder;
+  const int jobs = arguments.jobs;
+  const QSet<int>& only = arguments.only;
   QCoreApplication application(argc, argv);
   QList<SweptPage> pages;
   if (!ReadRows(QStringLiteral(BELSORA_PAGES_DIR "/GUI_PageTable.csv"), pages)) {
@@ -628,12 +598,7 @@ int RunSweep(int argc, char* argv[]) {
     return 1;
   }
   QHash<int, QStringList> seeds;
-  for (const QString& file : seedFiles) {
-    if (!ReadSeedFile(file, seeds)) {
-      std::fprintf(stderr, "belsora-page-viewer: the seeds file %s does not read\n", file.toLocal8Bit().constData());
-      return 1;
-    }
-  }
+  if (!ReadSeedFiles(arguments.seedFiles, seeds)) return 1;
   QList<SweptPage> chosen;
   for (SweptPage& page : pages) {
     page.seed = seeds.value(page.number);
