@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "JourneyHarness.h"
+#include "SettingsSteps.h"
 
 namespace {
 
@@ -292,17 +293,6 @@ testing::AssertionResult ChooseApp(Screen& screen, const App& app) {
   if (!screen.WaitForPage(app.page)) return testing::AssertionFailure() << "not on page " << app.page;
   if (!WaitUntil([&] { return screen.CanPress(QStringLiteral("Menu")); }, 30s))
     return testing::AssertionFailure() << screen.Where(QStringLiteral("its keys"));
-  return testing::AssertionSuccess();
-}
-
-// A number typed on a settings keypad over what it held.
-testing::AssertionResult KeyIn(Screen& screen, const QString& digits) {
-  for (int i = 0; i < 12 && !screen.Property(QStringLiteral("inputText"), "text").toString().isEmpty(); ++i)
-    if (!screen.Press(QStringLiteral("deleteKey"))) return testing::AssertionFailure() << "no delete key";
-  for (const QChar c : digits)
-    if (!screen.Press(QString(c))) return testing::AssertionFailure() << "no key " << QString(c).toStdString();
-  if (screen.Property(QStringLiteral("inputText"), "text").toString() != digits)
-    return testing::AssertionFailure() << screen.Where(QStringLiteral("typing ") + digits);
   return testing::AssertionSuccess();
 }
 
