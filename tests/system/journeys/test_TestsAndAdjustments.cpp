@@ -193,15 +193,25 @@ TEST_F(Journey, ADensitySampleInWaterAtTwentyDegreesIsPrintedAndExported) {
 
     const QStringList before = ResultFiles(stick);
     const size_t printed = Received(printer).size();
+    // Exact readings, each shown before it is accepted: under load an OK could come
+    // before the new load settled.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
+    const auto settled = [&] {
+      return WaitUntil([&] { return !screen.Property(QStringLiteral("statusIcon46"), "visible").toBool(); }, 20s);
+    };
     ASSERT_TRUE(Load(2));  // the density kit
     ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Prepare the balance and accept to tare")));
     ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample on pan and accept")));
     ASSERT_TRUE(Load(12));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("10.00"))) << screen.Where(QStringLiteral("the sample in air"));
+    ASSERT_TRUE(settled()) << screen.Where(QStringLiteral("a stable weight in air"));
     ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample in auxiliary liquid and accept")));
     ASSERT_TRUE(Load(10.75));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("8.75"))) << screen.Where(QStringLiteral("the sample in the liquid"));
+    ASSERT_TRUE(settled()) << screen.Where(QStringLiteral("a stable weight in the liquid"));
     ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
     ASSERT_TRUE(screen.WaitForPage(434));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("7.98 g/cm3")));
