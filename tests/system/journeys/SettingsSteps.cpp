@@ -53,6 +53,21 @@ bool Ticked(const Screen& screen, const QString& row) {
   return screen.PropertyBeside(row, kCheckMark, "checked").toBool();
 }
 
+testing::AssertionResult OpenTheArea(Screen& screen, const QString& tab) {
+  if (!screen.Press(QStringLiteral("flyInHandle"))) return testing::AssertionFailure() << "no handle to press";
+  if (!screen.WaitForText(QStringLiteral("Applications")))
+    return testing::AssertionFailure() << "the area did not open";
+  if (!tab.isEmpty() && !screen.Press(tab)) return testing::AssertionFailure() << "no tab " << tab.toStdString();
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult CloseTheArea(Screen& screen) {
+  if (!screen.Press(QStringLiteral("flyInHandle"))) return testing::AssertionFailure() << "no handle to press";
+  if (!WaitUntil([&] { return !screen.CanPress(QStringLiteral("tab21")); }, 10s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the area closed"));
+  return testing::AssertionSuccess();
+}
+
 void OpenSettings(Screen& screen) {
   ASSERT_TRUE(screen.WaitForPage(24, 120s));
   ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));

@@ -1,7 +1,7 @@
 #pragma once
 // Steps on the settings pages, shared by the journeys that take them: the page's own
 // keyboard and number keypad, lists a finger drags, the marks of a row, the settings from
-// the work page, user management switched on, groups and users, a user logged out and in.
+// the work page, the activity area, user management switched on, groups and users, a user logged out and in.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,12 @@ testing::AssertionResult DragUpTo(Screen& screen, const QString& row);
 // The radio mark and the check mark drawn in a row.
 bool Marked(const Screen& screen, const QString& row);
 bool Ticked(const Screen& screen, const QString& row);
+
+// The activity area opened by the page's fly-in handle, on the tab of that object name
+// (tab21 to tab23) when one is given.
+testing::AssertionResult OpenTheArea(Screen& screen, const QString& tab = QString());
+// The area closed again by its handle.
+testing::AssertionResult CloseTheArea(Screen& screen);
 
 // The settings of the balance from the work page, through the balance menu.
 void OpenSettings(Screen& screen);

@@ -25,14 +25,6 @@ using namespace Journeys;
 
 const QString kHandle = QStringLiteral("flyInHandle");
 
-// The area opened from the handle: its applications tab shows.
-testing::AssertionResult OpenTheArea(Screen& screen) {
-  if (!screen.Press(kHandle)) return testing::AssertionFailure() << "no handle to press";
-  if (!screen.WaitForText(QStringLiteral("Applications")))
-    return testing::AssertionFailure() << "the area did not open";
-  return testing::AssertionSuccess();
-}
-
 bool AreaOpen(const Screen& screen) {
   // The tabs are drawn only while the area lies over the page.
   return screen.CanPress(QStringLiteral("tab21"));

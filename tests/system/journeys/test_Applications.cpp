@@ -22,15 +22,10 @@ namespace {
 
 using namespace Journeys;
 
-const QString kHandle = QStringLiteral("flyInHandle");
-
 // The activity area opened from its handle, on the tab given (21 applications, 22
 // adjustments, 23 tests), and the tile pressed.
 testing::AssertionResult ChooseTile(Screen& screen, int tab, const QString& tile) {
-  if (!screen.Press(kHandle)) return testing::AssertionFailure() << "no handle to press";
-  if (!screen.WaitForText(QStringLiteral("Applications")))
-    return testing::AssertionFailure() << "the area did not open";
-  if (!screen.Press(QStringLiteral("tab%1").arg(tab))) return testing::AssertionFailure() << "no tab " << tab;
+  if (auto open = OpenTheArea(screen, QStringLiteral("tab%1").arg(tab)); !open) return open;
   if (!screen.Press(tile)) return testing::AssertionFailure() << "no tile " << tile.toStdString();
   return testing::AssertionSuccess();
 }

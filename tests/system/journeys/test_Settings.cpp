@@ -19,21 +19,6 @@ using namespace Journeys;
 
 const QString kRadioMark = QStringLiteral("radioMark");
 
-// The activity area from the fly-in handle of the work page, and closed by it again.
-testing::AssertionResult OpenTheArea(Screen& screen) {
-  if (!screen.Press(QStringLiteral("flyInHandle"))) return testing::AssertionFailure() << "no handle to press";
-  if (!screen.WaitForText(QStringLiteral("Applications")))
-    return testing::AssertionFailure() << "the area did not open";
-  return testing::AssertionSuccess();
-}
-
-testing::AssertionResult CloseTheArea(Screen& screen) {
-  if (!screen.Press(QStringLiteral("flyInHandle"))) return testing::AssertionFailure() << "no handle to press";
-  if (!WaitUntil([&] { return !screen.CanPress(QStringLiteral("tab21")); }, 10s))
-    return testing::AssertionFailure() << screen.Where(QStringLiteral("the area closed"));
-  return testing::AssertionSuccess();
-}
-
 // The user management menu, its Users and Groups tabs, a group's rights toggled in
 // place and saved, a user added step by step with a password and a group; the new user
 // logged in finds the routine tests, the application's settings and the settings the group

@@ -17,20 +17,11 @@
 
 #include "DeviceSteps.h"
 #include "JourneyHarness.h"
+#include "SettingsSteps.h"
 
 namespace {
 
 using namespace Journeys;
-
-const QString kHandle = QStringLiteral("flyInHandle");
-
-testing::AssertionResult OpenTheArea(Screen& screen, const QString& tab) {
-  if (!screen.Press(kHandle)) return testing::AssertionFailure() << "no handle to press";
-  if (!screen.WaitForText(QStringLiteral("Applications")))
-    return testing::AssertionFailure() << "the area did not open";
-  if (!screen.Press(tab)) return testing::AssertionFailure() << "no tab " << tab.toStdString();
-  return testing::AssertionSuccess();
-}
 
 // The lines of the settings printout of that title in the golden of a new balance's
 // settings printouts (its title, then what follows the opening block).
