@@ -272,11 +272,18 @@ class TestWeightBalance final : public BalanceInterface::IMP_BalanceAccess_C {
   }
 };
 
+// The models, started once: started again, they forget what the seeds before told them
+// (a weight, the operating state), as a new run of the user interface would.
+HMI::GUI_ModelManager_C* StartedModels() {
+  auto* models = HMI::GUI_ModelManager_C::Instance();
+  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  return models;
+}
+
 // The running test or adjustment of a test-weight page (141 to 144, 170) and, for a
 // routine test, its state record with nominal weights of 200 g.
 void SeedTestWeightPage(int page) {
-  auto* models = HMI::GUI_ModelManager_C::Instance();
-  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  auto* models = StartedModels();
   const uint32_t application = page == 143 ? 30 : page == 144 ? 31 : page == 170 ? 40 : 29;
   models->GetAppSwitchModel()->On_ApplicationSwitched(static_cast<BalanceBusiness::APP_ApplicationType_E>(application));
   BalanceBusiness::APP_RoutineTestStateData_ST record{};
@@ -505,8 +512,7 @@ void EmptyPan(HMI::GUI_ModelManager_C& models) {
 
 // A routine test's state record for its page (33, 34 or 35) and an empty, stable pan.
 void SeedRoutineTest(int page, const int (&values)[4]) {
-  auto* models = HMI::GUI_ModelManager_C::Instance();
-  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  auto* models = StartedModels();
   BalanceBusiness::APP_RoutineTestStateData_ST record{};
   record.state = static_cast<uint32_t>(values[0]);
   record.point = static_cast<uint8_t>(values[1]);
@@ -528,8 +534,7 @@ void SeedRoutineTest(int page, const int (&values)[4]) {
 // The external (40) or internal (41) adjustment running with its state record in a state
 // and phase, an empty and stable pan, no balance procedure.
 void SeedAdjustment(const int (&values)[3]) {
-  auto* models = HMI::GUI_ModelManager_C::Instance();
-  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  auto* models = StartedModels();
   const auto application = static_cast<BalanceBusiness::APP_ApplicationType_E>(values[0]);
   models->GetAppSwitchModel()->On_ApplicationSwitched(application);
   BalanceBusiness::APP_AdjustmentStateData_ST record{};
@@ -1074,8 +1079,7 @@ int main(int argc, char* argv[]) {
   }
 
   if (serviceTest != nullptr) {
-    auto* models = HMI::GUI_ModelManager_C::Instance();
-    if (models->GetAppStateModel() == nullptr) models->Initialize();
+    auto* models = StartedModels();
     // As requested by the host command, not yet started (no reply, no page change).
     BalanceBusiness::ServiceTest_ST test{};
     std::memcpy(test.command, serviceTest, std::strlen(serviceTest));
@@ -1085,7 +1089,7 @@ int main(int argc, char* argv[]) {
 
   BalanceBusiness::APP_WeighingInfo_ST weighed{};
   if (!weight.isEmpty()) {
-    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    (void)StartedModels();
     weighed.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
     std::snprintf(weighed.mainValue, sizeof weighed.mainValue, "%s", weight.toUtf8().constData());
     std::snprintf(weighed.mainUnit, sizeof weighed.mainUnit, "%s", "g");
@@ -1100,7 +1104,7 @@ int main(int argc, char* argv[]) {
     cells->On_LoadcellStateChanged(operating);
   }
   if (differentialState >= 0) {
-    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    (void)StartedModels();
     // No application switch: it would show the differential work page over the page.
     BalanceBusiness::APP_WeighingInfo_ST stable{};  // a stable weight: the right icons active
     BalanceBusiness::APP_WeighingInfo_Seal(stable);
@@ -1112,7 +1116,7 @@ int main(int argc, char* argv[]) {
     HMI::SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(seriesTab);
   }
   if (seriesApplication >= 0) {
-    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    (void)StartedModels();
     HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
         static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication));
     HMI::SCR_ContextualSettingDataHandler_C::Instance()->set_resultDetailsCurrentIndex(seriesPosition);
@@ -1130,8 +1134,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
   }
   if (dynamic) {
-    auto* models = HMI::GUI_ModelManager_C::Instance();
-    models->Initialize();
+    auto* models = StartedModels();
     models->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_DYNAMIC_WEIGHING);
     models->GetAppStateModel()->On_DynamicStateChanged(dynamicState);
     // A load of 50 g on the pan, as the weighing module would report it.
@@ -1154,8 +1157,7 @@ int main(int argc, char* argv[]) {
   }
   if (editIndex >= 0) HMI::SCR_ContextualSettingDataHandler_C::Instance()->set_editDescriptionIndex(editIndex);
   if (idSeries >= 0) {
-    auto* models = HMI::GUI_ModelManager_C::Instance();
-    models->Initialize();
+    auto* models = StartedModels();
     models->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_WEIGHING);
     models->GetAppStateModel()->On_SampleIdNeedPrompt(idPrompt);
     HMI::SCR_WorkScreenDataHandler_C::Instance()->set_isCurrentApplicationSeriesOn(idSeries != 0);
