@@ -84,7 +84,9 @@
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
-// nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
+// nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT. The weighing
+// parameters are those of the run command's module (220 g, d = 0.01 g, a production
+// balance), which --parameter-hex changes.
 
 #include <QFile>
 #include <QFont>
@@ -111,6 +113,7 @@
 #include "Gallery.h"
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
+#include "ModuleProfile.h"
 #include "RecordingCalls.h"
 #include "SampleAdjustment.h"
 #include "SampleRoutineTest.h"
@@ -1029,6 +1032,13 @@ int main(int argc, char* argv[]) {
     recall.value1 = static_cast<uint16_t>(recallFlags);
     BalanceBusiness::UTL_DataOwner_C::Instance()->SetRecallValue(recall);
   }
+  // The module's parameters as a production balance holds them once the module's dump is
+  // in: the factory balance's module, then the bytes the command line changes.
+  QString profileError;
+  if (!Viewer::LoadModuleProfile(QString::fromUtf8(Viewer::kFactoryModuleProfile), profileError)) {
+    std::fprintf(stderr, "belsora-page-viewer: %s\n", profileError.toLocal8Bit().constData());
+    return 1;
+  }
   for (const Stored& item : parameters) {
     void* place = nullptr;
     uint32_t size = 0;
@@ -1042,7 +1052,7 @@ int main(int argc, char* argv[]) {
     PlatformCore::WP_DataParameterMngr_C::SetParameterValid(item.id, true);
   }
   // The units follow the parameters as they do when the weighing manager starts.
-  if (!parameters.empty()) PlatformCore::WP_WeighingUnit_I::Init();
+  PlatformCore::WP_WeighingUnit_I::Init();
   for (const Stored& item : stored) {
     auto record = std::make_unique<BalanceBusiness::BALTypes>();
     uint32_t length = 0;
