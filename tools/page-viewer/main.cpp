@@ -15,7 +15,7 @@
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--adjustment-state <application> <state> [<phase>]] [--snapshot]
 // [--test-result <kind> [<test weight>]] [--publish <type> <samples> [<application>]]
-// [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
+// [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>] [--lft <mode>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
 // [--edit-index <n>] [--pinyin <letters>] [--test-weights]
 // [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]
@@ -86,7 +86,8 @@
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT. The weighing
 // parameters are those of the run command's module (220 g, d = 0.01 g, a production
-// balance), which --parameter-hex changes.
+// balance), which --parameter-hex changes; --lft gives the module's legal-for-trade mode
+// as its state word reports it (1 an approved balance).
 
 #include <QFile>
 #include <QFont>
@@ -164,6 +165,7 @@
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
 #include "system/SYS_Path.h"
+#include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
@@ -464,7 +466,7 @@ int Usage() {
       "<position>] [--panel]"
       " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
       " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
-      " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
+      " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>] [--lft <mode>]"
       " [--reset-request <user> <code>] [--failed-logins <user> <count>] [--login <user>] [--activity <tab>]"
       " [--notifications <types>] [--scheduler <types>]"
       " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info]"
@@ -626,6 +628,8 @@ int main(int argc, char* argv[]) {
   // Bytes written into weighing parameters, as the module would synchronise them (the
   // adjustment capabilities of the automatic adjustment, for one).
   std::vector<Stored> parameters;
+  // The module's legal-for-trade mode (1: an approved balance); -1 the production module's 0.
+  int lftMode = -1;
   bool serviceInfo = false;
   const char* serviceTest = nullptr;
   double scrollTo = -1;  // 0 the top to 1 the end; -1 as the page opens
@@ -742,6 +746,9 @@ int main(int argc, char* argv[]) {
       if (ident <= 0 || ident > 0xFFFF || offset < 0 || bytes.isEmpty()) return Usage();
       parameters.push_back({static_cast<uint16_t>(ident), static_cast<size_t>(offset), bytes});
       i += 3;
+    } else if (std::strcmp(argv[i], "--lft") == 0 && i + 1 < argc) {
+      lftMode = std::atoi(argv[++i]);
+      if (lftMode < 0 || lftMode > 0xFF) return Usage();
     } else if (std::strcmp(argv[i], "--series") == 0 && i + 2 < argc) {
       seriesApplication = std::atoi(argv[++i]);
       seriesSamples = std::atoi(argv[++i]);
@@ -1053,6 +1060,9 @@ int main(int argc, char* argv[]) {
   }
   // The units follow the parameters as they do when the weighing manager starts.
   PlatformCore::WP_WeighingUnit_I::Init();
+  // As the module's state word reports it once its weight stream runs.
+  if (lftMode >= 0)
+    PlatformCore::WP_BalanceMngr_C::Instance()->BalanceStateHandler(static_cast<uint16_t>(0x0100 | lftMode));
   for (const Stored& item : stored) {
     auto record = std::make_unique<BalanceBusiness::BALTypes>();
     uint32_t length = 0;
