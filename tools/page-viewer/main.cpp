@@ -15,7 +15,7 @@
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--adjustment-state <application> <state> [<phase>]] [--snapshot]
 // [--test-result <kind> [<test weight>]] [--publish <type> <samples> [<application>]]
-// [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>]
+// [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>] [--lft <mode>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
 // [--edit-index <n>] [--pinyin <letters>] [--test-weights]
 // [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]
@@ -84,7 +84,10 @@
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
-// nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT.
+// nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT. The weighing
+// parameters are those of the run command's module (220 g, d = 0.01 g, a production
+// balance), which --parameter-hex changes; --lft gives the module's legal-for-trade mode
+// as its state word reports it (1 an approved balance).
 
 #include <QFile>
 #include <QFont>
@@ -111,6 +114,7 @@
 #include "Gallery.h"
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
+#include "ModuleProfile.h"
 #include "RecordingCalls.h"
 #include "SampleAdjustment.h"
 #include "SampleRoutineTest.h"
@@ -161,6 +165,7 @@
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "system/SYS_Locale.h"
 #include "system/SYS_Path.h"
+#include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
@@ -272,11 +277,18 @@ class TestWeightBalance final : public BalanceInterface::IMP_BalanceAccess_C {
   }
 };
 
+// The models, started once: started again, they forget what the seeds before told them
+// (a weight, the operating state), as a new run of the user interface would.
+HMI::GUI_ModelManager_C* StartedModels() {
+  auto* models = HMI::GUI_ModelManager_C::Instance();
+  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  return models;
+}
+
 // The running test or adjustment of a test-weight page (141 to 144, 170) and, for a
 // routine test, its state record with nominal weights of 200 g.
 void SeedTestWeightPage(int page) {
-  auto* models = HMI::GUI_ModelManager_C::Instance();
-  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  auto* models = StartedModels();
   const uint32_t application = page == 143 ? 30 : page == 144 ? 31 : page == 170 ? 40 : 29;
   models->GetAppSwitchModel()->On_ApplicationSwitched(static_cast<BalanceBusiness::APP_ApplicationType_E>(application));
   BalanceBusiness::APP_RoutineTestStateData_ST record{};
@@ -454,7 +466,7 @@ int Usage() {
       "<position>] [--panel]"
       " [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>] [--raise <operation> <arguments>]"
       " [--item <id>[/<index>] <offset> <text>] [--item-hex <id>[/<index>] <offset> <hex>]"
-      " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>]"
+      " [--store-hex <id> <offset> <hex>] [--parameter-hex <ident> <offset> <hex>] [--lft <mode>]"
       " [--reset-request <user> <code>] [--failed-logins <user> <count>] [--login <user>] [--activity <tab>]"
       " [--notifications <types>] [--scheduler <types>]"
       " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info]"
@@ -505,8 +517,7 @@ void EmptyPan(HMI::GUI_ModelManager_C& models) {
 
 // A routine test's state record for its page (33, 34 or 35) and an empty, stable pan.
 void SeedRoutineTest(int page, const int (&values)[4]) {
-  auto* models = HMI::GUI_ModelManager_C::Instance();
-  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  auto* models = StartedModels();
   BalanceBusiness::APP_RoutineTestStateData_ST record{};
   record.state = static_cast<uint32_t>(values[0]);
   record.point = static_cast<uint8_t>(values[1]);
@@ -528,8 +539,7 @@ void SeedRoutineTest(int page, const int (&values)[4]) {
 // The external (40) or internal (41) adjustment running with its state record in a state
 // and phase, an empty and stable pan, no balance procedure.
 void SeedAdjustment(const int (&values)[3]) {
-  auto* models = HMI::GUI_ModelManager_C::Instance();
-  if (models->GetAppStateModel() == nullptr) models->Initialize();
+  auto* models = StartedModels();
   const auto application = static_cast<BalanceBusiness::APP_ApplicationType_E>(values[0]);
   models->GetAppSwitchModel()->On_ApplicationSwitched(application);
   BalanceBusiness::APP_AdjustmentStateData_ST record{};
@@ -618,6 +628,8 @@ int main(int argc, char* argv[]) {
   // Bytes written into weighing parameters, as the module would synchronise them (the
   // adjustment capabilities of the automatic adjustment, for one).
   std::vector<Stored> parameters;
+  // The module's legal-for-trade mode (1: an approved balance); -1 the production module's 0.
+  int lftMode = -1;
   bool serviceInfo = false;
   const char* serviceTest = nullptr;
   double scrollTo = -1;  // 0 the top to 1 the end; -1 as the page opens
@@ -734,6 +746,9 @@ int main(int argc, char* argv[]) {
       if (ident <= 0 || ident > 0xFFFF || offset < 0 || bytes.isEmpty()) return Usage();
       parameters.push_back({static_cast<uint16_t>(ident), static_cast<size_t>(offset), bytes});
       i += 3;
+    } else if (std::strcmp(argv[i], "--lft") == 0 && i + 1 < argc) {
+      lftMode = std::atoi(argv[++i]);
+      if (lftMode < 0 || lftMode > 0xFF) return Usage();
     } else if (std::strcmp(argv[i], "--series") == 0 && i + 2 < argc) {
       seriesApplication = std::atoi(argv[++i]);
       seriesSamples = std::atoi(argv[++i]);
@@ -1024,6 +1039,13 @@ int main(int argc, char* argv[]) {
     recall.value1 = static_cast<uint16_t>(recallFlags);
     BalanceBusiness::UTL_DataOwner_C::Instance()->SetRecallValue(recall);
   }
+  // The module's parameters as a production balance holds them once the module's dump is
+  // in: the factory balance's module, then the bytes the command line changes.
+  QString profileError;
+  if (!Viewer::LoadModuleProfile(QString::fromUtf8(Viewer::kFactoryModuleProfile), profileError)) {
+    std::fprintf(stderr, "belsora-page-viewer: %s\n", profileError.toLocal8Bit().constData());
+    return 1;
+  }
   for (const Stored& item : parameters) {
     void* place = nullptr;
     uint32_t size = 0;
@@ -1037,7 +1059,10 @@ int main(int argc, char* argv[]) {
     PlatformCore::WP_DataParameterMngr_C::SetParameterValid(item.id, true);
   }
   // The units follow the parameters as they do when the weighing manager starts.
-  if (!parameters.empty()) PlatformCore::WP_WeighingUnit_I::Init();
+  PlatformCore::WP_WeighingUnit_I::Init();
+  // As the module's state word reports it once its weight stream runs.
+  if (lftMode >= 0)
+    PlatformCore::WP_BalanceMngr_C::Instance()->BalanceStateHandler(static_cast<uint16_t>(0x0100 | lftMode));
   for (const Stored& item : stored) {
     auto record = std::make_unique<BalanceBusiness::BALTypes>();
     uint32_t length = 0;
@@ -1074,8 +1099,7 @@ int main(int argc, char* argv[]) {
   }
 
   if (serviceTest != nullptr) {
-    auto* models = HMI::GUI_ModelManager_C::Instance();
-    if (models->GetAppStateModel() == nullptr) models->Initialize();
+    auto* models = StartedModels();
     // As requested by the host command, not yet started (no reply, no page change).
     BalanceBusiness::ServiceTest_ST test{};
     std::memcpy(test.command, serviceTest, std::strlen(serviceTest));
@@ -1085,7 +1109,7 @@ int main(int argc, char* argv[]) {
 
   BalanceBusiness::APP_WeighingInfo_ST weighed{};
   if (!weight.isEmpty()) {
-    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    (void)StartedModels();
     weighed.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
     std::snprintf(weighed.mainValue, sizeof weighed.mainValue, "%s", weight.toUtf8().constData());
     std::snprintf(weighed.mainUnit, sizeof weighed.mainUnit, "%s", "g");
@@ -1100,7 +1124,7 @@ int main(int argc, char* argv[]) {
     cells->On_LoadcellStateChanged(operating);
   }
   if (differentialState >= 0) {
-    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    (void)StartedModels();
     // No application switch: it would show the differential work page over the page.
     BalanceBusiness::APP_WeighingInfo_ST stable{};  // a stable weight: the right icons active
     BalanceBusiness::APP_WeighingInfo_Seal(stable);
@@ -1112,7 +1136,7 @@ int main(int argc, char* argv[]) {
     HMI::SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(seriesTab);
   }
   if (seriesApplication >= 0) {
-    HMI::GUI_ModelManager_C::Instance()->Initialize();
+    (void)StartedModels();
     HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
         static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication));
     HMI::SCR_ContextualSettingDataHandler_C::Instance()->set_resultDetailsCurrentIndex(seriesPosition);
@@ -1130,8 +1154,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
   }
   if (dynamic) {
-    auto* models = HMI::GUI_ModelManager_C::Instance();
-    models->Initialize();
+    auto* models = StartedModels();
     models->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_DYNAMIC_WEIGHING);
     models->GetAppStateModel()->On_DynamicStateChanged(dynamicState);
     // A load of 50 g on the pan, as the weighing module would report it.
@@ -1154,8 +1177,7 @@ int main(int argc, char* argv[]) {
   }
   if (editIndex >= 0) HMI::SCR_ContextualSettingDataHandler_C::Instance()->set_editDescriptionIndex(editIndex);
   if (idSeries >= 0) {
-    auto* models = HMI::GUI_ModelManager_C::Instance();
-    models->Initialize();
+    auto* models = StartedModels();
     models->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_WEIGHING);
     models->GetAppStateModel()->On_SampleIdNeedPrompt(idPrompt);
     HMI::SCR_WorkScreenDataHandler_C::Instance()->set_isCurrentApplicationSeriesOn(idSeries != 0);

@@ -73,7 +73,9 @@ def main(viewer, table, folder, *seeds):
             for line in f:
                 if line.strip() and not line.startswith("#"):
                     page, note = line.rstrip("\n").split("\t", 1)
-                    if "<b>note</b>: %s" % html.escape(note, quote=False) not in index:
+                    # The index escapes double quotes, as in the set-ups above.
+                    named = html.escape(note, quote=False).replace('"', "&quot;")
+                    if "<b>note</b>: %s" % named not in index:
                         faults.append("the index does not note page %s" % page)
     if stand_ins:
         faults.append("still stand-ins:\n    " + "\n    ".join(stand_ins))

@@ -326,5 +326,26 @@ Item {
             const gapAfter = field.mapToItem(page, 0, 0).x - (before.mapToItem(page, 0, 0).x + before.width)
             verify(gapAfter >= 16, "the dot and its space: " + gapAfter)
         }
+
+        // A DNS server switched off: the keys that move between the fields grey and take no
+        // touch with the digits, the fields grey; switched on they move again.
+        function test_ipPageSwitchedOff() {
+            const page = createPage("IPKeyBoardScreen.qml")
+            KeyboardTest.useIp(246)
+            KeyBoardData.set_numberKeyBoardIsNumberActive(false)
+            try {
+                for (const name of ["tabLeftKey", "tabRightKey", "key_1", "deleteKey", "segments"])
+                    verify(part(page, name).opacity < 1, name)
+                tap(page, "tabRightKey")
+                compare(KeyBoardData.sectionOFip, 0)
+            } finally {
+                // The pages after this one find their keyboard on.
+                KeyBoardData.set_numberKeyBoardIsNumberActive(true)
+            }
+            compare(part(page, "tabRightKey").opacity, 1)
+            compare(part(page, "segments").opacity, 1)
+            tap(page, "tabRightKey")
+            compare(KeyBoardData.sectionOFip, 1)
+        }
     }
 }

@@ -3,6 +3,8 @@
 import base64
 import os
 import struct
+import subprocess
+import sys
 import tempfile
 import unittest
 import zlib
@@ -263,6 +265,25 @@ class OtherBalance(SimTestCase):
         self.assertEqual(got[(370, None, None)]["value"][:8], struct.pack("<ff", -62.0, 62.0))
         self.assertEqual((got[(50500, None, None)]["value"][0], got[(50500, None, None)]["valid"]), (207, True))
         self.assertEqual(got[(50499, None, None)]["value"][:8], b"3.4.5.6\0")
+
+
+class WrittenProfile(unittest.TestCase):
+    """The default profile written as a profile file reads back as the module's dump holds it."""
+
+    def test_written_profile_reads_back_as_the_default(self):
+        from simtest import TOOL
+        from wmsim import params
+        with tempfile.TemporaryDirectory(prefix="wmsim-written-") as folder:
+            path = os.path.join(folder, "profile")
+            done = subprocess.run([sys.executable, os.path.join(TOOL, "weighing-module-sim"), "--write-profile", path,
+                                   "--capacity", "6200", "--readability", "0.1", "--opmode", "2"],
+                                  capture_output=True, text=True, timeout=TIMEOUT)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            values, valid = params.load_profile(path)
+        self.assertEqual(values, params.default_values(2, 6200.0, 0.1))
+        # Without a levelling module its version is the one parameter reported invalid.
+        self.assertEqual([key for key, ok in valid.items() if not ok], [(50500, None, None)])
+        self.assertEqual(len(valid), len(params.elements()))
 
 
 if __name__ == "__main__":

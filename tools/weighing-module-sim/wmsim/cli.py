@@ -9,7 +9,7 @@ import socket
 import sys
 import traceback
 
-from . import selftest
+from . import params, selftest
 from .control import ControlServer
 from .loop import Loop
 from .model import Model
@@ -99,6 +99,9 @@ def parse_args(argv):
     p.add_argument("-v", "--verbose", action="store_true", help="print events on stderr")
     p.add_argument("--self-test", action="store_true",
                    help="check the codec against the worked examples and exit")
+    p.add_argument("--write-profile", metavar="FILE",
+                   help="write the default profile for the module the other options describe "
+                        "as a profile file and exit")
     return p.parse_args(argv)
 
 
@@ -106,6 +109,11 @@ def main(argv=None):
     args = parse_args(sys.argv[1:] if argv is None else argv)
     if args.self_test:
         return selftest.main()
+    if args.write_profile:
+        values = params.default_values(args.opmode, args.capacity, args.readability, args.version_text,
+                                       args.leveling)
+        params.write_profile(args.write_profile, values, params.default_valid(args.leveling))
+        return 0
     root = os.environ.get("BELSORA_ROOT", "")
     sandbox = bool(root) and os.path.abspath(root) != "/"
     if not sandbox and not args.link:

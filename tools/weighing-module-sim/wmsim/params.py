@@ -129,6 +129,17 @@ def default_valid(leveling=0):
     return {} if leveling else {(50500, None, None): False}
 
 
+def write_profile(path, values, valid):
+    """Writes every parameter as a profile file that load_profile reads back: one line
+    "ident [i0 [i1]] hexvalue valid", in dump order."""
+    with open(path, "w", encoding="ascii") as f:
+        f.write("# ident [i0 [i1]] hexvalue valid\n")
+        for key in elements():
+            words = [str(part) for part in key if part is not None]
+            words += [values[key].hex(), "1" if valid.get(key, True) else "0"]
+            f.write(" ".join(words) + "\n")
+
+
 def load_profile(path):
     """Reads a profile file: one parameter per line,
     "ident [i0 [i1]] hexvalue [valid]", '#' starts a comment.

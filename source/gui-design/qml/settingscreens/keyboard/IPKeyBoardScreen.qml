@@ -116,14 +116,18 @@ Rectangle {
                 height: parent.height - 8
                 label: "\u25C0"
                 active: KeyBoardData.tabLeftState
+                // Greyed and deaf with the rest of a keyboard switched off.
+                enabled: KeyBoardData.numberKeyBoardIsNumberActive
                 onTapped: KeyBoardData.onKeyBoardNumberKeyPressed(QMLTypeDefinition.QML_KeyBoardNumKey_E_TabLeft)
             }
 
             // Each dot as far from the field after it as from the one before, the marked
             // field's frame included.
             Row {
+                objectName: "segments"
                 anchors.centerIn: parent
                 spacing: 6
+                opacity: KeyBoardData.numberKeyBoardIsNumberActive ? 1 : 0.4
 
                 Repeater {
                     model: 4
@@ -171,6 +175,7 @@ Rectangle {
                 height: parent.height - 8
                 label: "\u25B6"
                 active: KeyBoardData.tabRightState
+                enabled: KeyBoardData.numberKeyBoardIsNumberActive
                 onTapped: KeyBoardData.onKeyBoardNumberKeyPressed(QMLTypeDefinition.QML_KeyBoardNumKey_E_TabRight)
             }
         }
