@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -408,6 +409,21 @@ TEST(Dispatcher, TheSoftwareVersionWarningRunsOnTheGuiThread) {
   EXPECT_EQ(data->TopLevelMessageContentTitleText(), QString::fromUtf8("软件版本提示"));
   EXPECT_EQ(HMI::SCR_MessagePresenter_C::Instance()->getMsgScreenSerialNumber(), 231);
   HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+}
+
+// The exit routine the model manager leaves: the dispatcher's thread, which may still be
+// confirming the boot slot when the process ends, ends and is waited for; twice is harmless.
+TEST(Dispatcher, TheModelManagersExitRoutineEndsTheDispatchersThread) {
+  auto* manager = HMI::GUI_ModelManager_C::Instance();
+  manager->Initialize();
+  ASSERT_NE(manager->GetDispatch(), nullptr);
+  const auto until = std::chrono::steady_clock::now() + 30s;
+  while (!manager->GetDispatch()->isRunning() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(1ms);
+  manager->StopDispatch();
+  EXPECT_TRUE(manager->GetDispatch()->isFinished());
+  manager->StopDispatch();
+  EXPECT_TRUE(manager->GetDispatch()->isFinished());
 }
 
 }  // namespace

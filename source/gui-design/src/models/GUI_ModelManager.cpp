@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QInputDevice>
 #include <QKeyEvent>
+#include <cstdlib>
 
 #include "common/GUI_HandOver.h"
 #include "managers/GUI_GuiManager.h"
@@ -41,6 +42,13 @@ void GUI_ModelManager_C::Initialize() {
   m_appSwitch->Initialize();
   m_dispatch = new GUI_BusinessMessageDispatch_C;
   m_dispatch->start(QThread::InheritPriority);
+  // Its thread may still be confirming the boot slot when the process ends: it ends before
+  // the statics it uses are destroyed.
+  std::atexit([] { Instance()->StopDispatch(); });
+}
+
+void GUI_ModelManager_C::StopDispatch() {
+  if (m_dispatch != nullptr) m_dispatch->Stop();
 }
 
 void GUI_ModelManager_C::Uninitialize() {

@@ -19,6 +19,8 @@ class GUI_ModelManager_C {
   void Initialize();
   // Deletes the models (they unsubscribe) and ends the dispatcher; on no production path.
   void Uninitialize();
+  // Ends the dispatcher's thread and waits for it; the dispatcher stays until Uninitialize.
+  void StopDispatch();
 
   GUI_WeighingModel_C* GetWeighingModle() const { return m_weighing; }
   GUI_SystemStateModel_C* GetSystemStateModle() const { return m_systemState; }

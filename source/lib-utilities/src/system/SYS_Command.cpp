@@ -302,12 +302,14 @@ void delete_files_log() {
 
 void SetActiveSlotAttempts(int attempts) {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "start SetActiveSlotAttempts.");
-  static const std::regex kActiveSlot("bootchooser\\.active=system([01])", std::regex::ECMAScript);
+  // Built on each call (once a start): a static would be destroyed at exit under a thread
+  // still matching with it.
+  const std::regex activeSlot("bootchooser\\.active=system([01])", std::regex::ECMAScript);
   std::ifstream cmdline(root_path("/proc/cmdline"));
   std::string line;
   std::smatch match;
   while (std::getline(cmdline, line)) {
-    if (!std::regex_search(line, match, kActiveSlot)) continue;
+    if (!std::regex_search(line, match, activeSlot)) continue;
     const std::string slotName = "bootstate.system" + match[1].str();
     std::printf("slotName:%s\n", slotName.c_str());
     std::fflush(stdout);
