@@ -499,6 +499,13 @@ TEST_F(FileServicePages, LeavingMidTestStopsTheVerificationAndWaitsForTheWorker)
 // ---------------------------------------------------------------- page 467
 
 TEST_F(FileServicePages, AnUnreachableShareGetsFourChecksThenTheProblemAndPage172) {
+  // The first pause is held while the busy page is read: under load the checks could
+  // otherwise all be done before it is.
+  Gate gate;
+  {
+    std::lock_guard<std::mutex> lock(g_pauses.mutex);
+    g_pauses.gate = &gate;
+  }
   doubles.settings.fileServerConnected = false;
   doubles.settings.deviceSettingFinished = [] { return true; };
   doubles.devices.shareStatus = BalanceBusiness::CFG_SERVICE_STATUS_ERROR;
@@ -507,10 +514,17 @@ TEST_F(FileServicePages, AnUnreachableShareGetsFourChecksThenTheProblemAndPage17
   calls.Clear();
   manager->showScreen(467, false);
   GuiTest::Flush();
+  ASSERT_TRUE(Until([&] { return gate.waiting(); }));
+  GuiTest::Flush();
   EXPECT_EQ(Data()->busyIndicatorText().toStdString(), "Verifying settings, please wait...");
   EXPECT_EQ(Data()->GetActionBarBottomTypeChanged(),
             static_cast<int>(GUI_QMLDefinitions_C::QML_ActionBarBottom_E_BlueCancel));
+  gate.open();
   ASSERT_TRUE(WaitForPage(172));
+  {
+    std::lock_guard<std::mutex> lock(g_pauses.mutex);
+    g_pauses.gate = nullptr;
+  }
   GuiTest::Flush();
   EXPECT_EQ(doubles.settings.fileServerChecks.load(), 4);
   {
