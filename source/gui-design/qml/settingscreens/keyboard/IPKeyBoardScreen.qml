@@ -200,15 +200,14 @@ Rectangle {
             y: address.y + address.height + 24
             width: parent.width - 24
             height: parent.height - y - 12
+            // Its keys grey themselves when the keyboard is switched off.
             enabled: KeyBoardData.numberKeyBoardIsNumberActive
-            opacity: enabled ? 1 : 0.4
         }
 
         // The delete key of the edited segment.
         KeyButton {
             objectName: "deleteKey"
             enabled: KeyBoardData.numberKeyBoardIsNumberActive
-            opacity: enabled ? 1 : 0.4
             x: pad.x + 2 * (pad.keyWidth + pad.spacing)
             y: pad.y + 3 * (pad.keyHeight + pad.spacing)
             width: pad.keyWidth
