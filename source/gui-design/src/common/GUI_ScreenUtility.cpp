@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -106,18 +105,6 @@ QString ClockText(const Utilities::SYS_Clock_ST& clock, const BalanceInterface::
          TimeText(clock.time, formats.timeFormat, seconds);
 }
 
-template <typename Interface>
-Interface* Cached(std::atomic<Interface*>& slot, Interface* (BalanceInterface::UI_InterfaceProvider_C::*get)() const) {
-  Interface* known = slot.load(std::memory_order_acquire);
-  if (known != nullptr) return known;
-  // A second caller racing here fetches the same object; a null answer is not kept.
-  known = (BalanceInterface::UI_InterfaceProvider_C::Instance()->*get)();
-  if (known != nullptr) slot.store(known, std::memory_order_release);
-  return known;
-}
-
-std::atomic<UI_BalanceAccess_I*> g_balanceAccess{nullptr};
-std::atomic<UI_SettingAccess_I*> g_settingAccess{nullptr};
 }  // namespace
 
 // --- weights ---------------------------------------------------------------------------
@@ -418,12 +405,14 @@ bool GUI_ScreenUtility_C::TriggerPublishProblemEvent() {
   return BalanceBusiness::PUB_PublishManage_C::Instance()->TriggerPublishProblemEvent();
 }
 
+// Asked each time, not kept: the provider may hand out another object (a test's), and a
+// kept pointer would outlive the one it named.
 UI_BalanceAccess_I* GUI_ScreenUtility_C::getBalanceAccessInstance() {
-  return Cached(g_balanceAccess, &BalanceInterface::UI_InterfaceProvider_C::GetBalanceAccessIface);
+  return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface();
 }
 
 UI_SettingAccess_I* GUI_ScreenUtility_C::getSettingAccessInstance() {
-  return Cached(g_settingAccess, &BalanceInterface::UI_InterfaceProvider_C::GetSettingAccessIface);
+  return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
 }
 
 // --- names of settings values ----------------------------------------------------------
