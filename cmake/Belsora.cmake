@@ -34,14 +34,17 @@ function(belsora_layer_pch target)
   target_precompile_headers(${target} PRIVATE ${BELSORA_LAYER_PCH} ${ARGN})
 endfunction()
 
-# belsora_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [COST n] [NO_PCH | QT_PCH])
+# belsora_add_gtest(NAME name SOURCES ... LIBS ... [LABELS ...] [TIMEOUT s] [COST n] [NO_PCH | QT_PCH]
+#                   [CASES])
 # QT_PCH: the precompiled test header with Qt's core headers, for a program that links Qt.
-# One test program; every TEST becomes a ctest case run in a sandbox root of its own.
+# One test program; each test suite becomes a ctest test ("<program>/<suite>", CASES: each
+# TEST one, "<suite>.<case>"), every case run in a sandbox root of its own. TIMEOUT is what
+# one case may take.
 # COST puts its cases early in a parallel run of a tree without timings yet (a clean
 # clone, as CI has): a long case started last would hold up the whole run. The tests
 # against the simulator (label smoke) take seconds each and get 3 unless told.
 function(belsora_add_gtest)
-  cmake_parse_arguments(T "NO_PCH;QT_PCH" "NAME;TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "NO_PCH;QT_PCH;CASES" "NAME;TIMEOUT;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -81,16 +84,37 @@ function(belsora_add_gtest)
   if("smoke" IN_LIST T_LABELS)
     set_property(GLOBAL APPEND PROPERTY BELSORA_SMOKE_TESTS ${T_NAME})
   endif()
-  # Test discovery splits a list handed through PROPERTIES, so a program with several
-  # labels would keep only the first: the labels are set by a file of our own that
-  # ctest reads after the discovered cases. The cases are listed right after the link,
-  # side by side with the rest of the build: listed before the test run, one program
-  # after another, they held up its start by half a minute.
-  gtest_discover_tests(${T_NAME}
-    DISCOVERY_MODE POST_BUILD
-    DISCOVERY_TIMEOUT 60
-    TEST_LIST ${T_NAME}_CASES
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ${cost})
+  # The cases are listed right after the link, side by side with the rest of the build:
+  # listed before the test run, one program after another, they held up its start by half
+  # a minute. Each suite is one ctest test (cmake/GtestSuites.cmake) unless CASES asks for
+  # one test a case (programs whose cases each run the whole program in a process). Test
+  # discovery splits a list handed through PROPERTIES, so a program with several labels
+  # would keep only the first: the labels are set by a file of our own that ctest reads
+  # after the listed tests.
+  if(T_CASES)
+    gtest_discover_tests(${T_NAME}
+      DISCOVERY_MODE POST_BUILD
+      DISCOVERY_TIMEOUT 60
+      TEST_LIST ${T_NAME}_CASES
+      PROPERTIES TIMEOUT ${T_TIMEOUT} ${cost})
+  else()
+    set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites.cmake)
+    add_custom_command(TARGET ${T_NAME} POST_BUILD
+      BYPRODUCTS ${tests_file}
+      COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${T_NAME}>
+        -D TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR} -D CTEST_FILE=${tests_file}
+        -D TEST_LIST=${T_NAME}_CASES -D PROGRAM=${T_NAME} -D CASE_TIMEOUT=${T_TIMEOUT} -D CASE_COST=${T_COST}
+        -P ${PROJECT_SOURCE_DIR}/cmake/GtestSuites.cmake
+      VERBATIM)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites_include.cmake)
+    file(WRITE ${include_file}
+      "if(EXISTS \"${tests_file}\")\n"
+      "  include(\"${tests_file}\")\n"
+      "else()\n"
+      "  add_test(${T_NAME}_NOT_BUILT ${T_NAME}_NOT_BUILT)\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+  endif()
   if(T_LABELS)
     set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake)
     file(WRITE ${labels_file}
