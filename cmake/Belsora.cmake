@@ -106,6 +106,8 @@ function(belsora_add_gtest)
         -D TEST_LIST=${T_NAME}_CASES -D PROGRAM=${T_NAME} -D CASE_TIMEOUT=${T_TIMEOUT} -D CASE_COST=${T_COST}
         -P ${PROJECT_SOURCE_DIR}/cmake/GtestSuites.cmake
       VERBATIM)
+    # A changed listing script lists again: the list is written only after a link.
+    set_property(TARGET ${T_NAME} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/GtestSuites.cmake)
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites_include.cmake)
     file(WRITE ${include_file}
       "if(EXISTS \"${tests_file}\")\n"

@@ -3,7 +3,7 @@
 # still gets a sandbox root of its own (tests/support/TestMain.cpp); one process for all
 # of them spares a start, an application object and a leak check per case.
 #   -D TEST_EXECUTABLE= -D TEST_WORKING_DIR= -D CTEST_FILE= -D TEST_LIST= -D PROGRAM=
-#   -D CASE_TIMEOUT= (seconds a case may take) -D CASE_COST= (optional)
+#   -D CASE_TIMEOUT= (seconds a case may take) -D CASE_COST= (optional, for each case)
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${TEST_WORKING_DIR}" TIMEOUT 60
   OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
@@ -23,8 +23,13 @@ foreach(line IN LISTS lines)
     math(EXPR count_${suite} "${count_${suite}} + 1")
   endif()
 endforeach()
+# Without a cost of its own, a case that may take longer costs more: a suite of long cases
+# started last holds up the end of a run on a clean tree, where ctest has no timings yet.
 if(NOT CASE_COST)
-  set(CASE_COST 1)
+  math(EXPR CASE_COST "${CASE_TIMEOUT} / 60")
+  if(CASE_COST LESS 1)
+    set(CASE_COST 1)
+  endif()
 endif()
 set(script "")
 set(names)
