@@ -132,7 +132,14 @@ TEST(RunCommand, TheKvelServiceOfTheSettingsListensOnTheLoopbackAddress) {
   Client host(port);
   ASSERT_TRUE(host.valid());
   EXPECT_EQ(host.ask("QQQ"), "ES");
-  EXPECT_THAT(host.ask("SI"), testing::StartsWith("S "));
+  // The port may open before the module's first weight, and till then the balance answers
+  // "SI I" (not now): asked again until it weighs.
+  std::string reply = host.ask("SI");
+  for (const auto end = std::chrono::steady_clock::now() + 60s;
+       reply == "SI I" && std::chrono::steady_clock::now() < end; reply = host.ask("SI")) {
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_THAT(reply, testing::StartsWith("S "));
 }
 
 TEST(RunCommand, TheProgramPrintsTheBusinessLayerAndFollowsLoadZeroAndTare) {
