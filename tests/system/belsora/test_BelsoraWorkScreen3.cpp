@@ -238,8 +238,7 @@ class HistoryWorkScreen : public GermanWorkScreen {
     auto* store = UTL_HistoryMngr_C::Instance();
     auto record = std::make_unique<CFG_HistoryUnions_U>();
     const auto name = [](char* field, size_t size, const char* text) { std::snprintf(field, size, "%s", text); };
-    // The activity log takes the name of the user logged in: anna and bert are users and
-    // are logged in for theirs.
+    // anna and bert are users, so the user filter offers them.
     auto* users = HMI::GUI_UserManagement_C::Instance();
     auto list = std::make_unique<CFG_UserList_ST>();
     if (!users->getUserListData(*list)) return false;
@@ -268,9 +267,10 @@ class HistoryWorkScreen : public GermanWorkScreen {
       *record = CFG_HistoryUnions_U();
       record->activity.type = 6;
       record->activity.clock = clock;
-      // The business's user, as a login leaves it.
-      SYS_CurrentUser_C::SetCurrentUserName(who);
-      stored = stored && store->StoreActivityLog(record->activity, clock) == 1;
+      // With the user's name, as a login of theirs leaves it; not through the business's
+      // current user, which an entry the program logs meanwhile would take as well.
+      name(record->activity.userName, sizeof record->activity.userName, who);
+      stored = stored && store->StoryOneHistory(CFG_HISTORY_ACTIVITY, &record->activity) == 1;
       *record = CFG_HistoryUnions_U();
       record->software.type = 2;
       record->software.clock = clock;
@@ -283,7 +283,6 @@ class HistoryWorkScreen : public GermanWorkScreen {
       name(record->error.userName, sizeof record->error.userName, who);
       stored = stored && store->StoreErrorLog(record->error) == 1;
     }
-    SYS_CurrentUser_C::SetCurrentUserName("tester");
     return stored;
   }
 
