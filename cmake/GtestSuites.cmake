@@ -19,7 +19,7 @@ foreach(line IN LISTS lines)
     set(suite "${CMAKE_MATCH_1}")
     list(APPEND suites "${suite}")
     set(count_${suite} 0)
-  elseif(suite AND line MATCHES "^  ([^ ]+)")
+  elseif(suite AND line MATCHES "^  ([^ ]+)" AND NOT CMAKE_MATCH_1 MATCHES "^DISABLED_")
     math(EXPR count_${suite} "${count_${suite}} + 1")
   endif()
 endforeach()
@@ -35,7 +35,13 @@ set(script "")
 set(names)
 foreach(suite IN LISTS suites)
   set(n ${count_${suite}})
-  if(n EQUAL 0)
+  set(name "${PROGRAM}/${suite}")
+  list(APPEND names "${name}")
+  # Nothing a filter would run (GoogleTest leaves disabled cases out): listed as not run,
+  # as a disabled case is, rather than passing on no case at all.
+  if(n EQUAL 0 OR suite MATCHES "^DISABLED_")
+    string(APPEND script "add_test([=[${name}]=] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
+      "set_tests_properties([=[${name}]=] PROPERTIES DISABLED TRUE)\n")
     continue()
   endif()
   # A hung case still ends the run: as long as one case may take, and half a minute for
@@ -45,8 +51,6 @@ foreach(suite IN LISTS suites)
     set(timeout 3600)
   endif()
   math(EXPR cost "${CASE_COST} * ${n}")
-  set(name "${PROGRAM}/${suite}")
-  list(APPEND names "${name}")
   string(APPEND script
     "add_test([=[${name}]=] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]"

@@ -10,9 +10,6 @@
 namespace {
 
 using namespace work_screen_test;
-using namespace std::chrono_literals;
-using HMI::SCR_WorkScreenDataHandler_C;
-using seriallink_test::SimProcess;
 
 // The program runs once per process: a run of several cases gives each its own.
 [[maybe_unused]] const bool kOneCaseEach = TestSupport::RunEachCaseInAProcessOfItsOwn();

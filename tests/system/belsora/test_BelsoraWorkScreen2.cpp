@@ -6,9 +6,6 @@
 namespace {
 
 using namespace work_screen_test;
-using namespace std::chrono_literals;
-using HMI::SCR_WorkScreenDataHandler_C;
-using seriallink_test::SimProcess;
 
 TEST_F(WorkScreen, TheBalanceMenuOpensTheGeneralSettingsWithItsFourTabs) {
   using K = HMI::GUI_QMLDefinitions_C;

@@ -5,9 +5,6 @@
 namespace {
 
 using namespace work_screen_test;
-using namespace std::chrono_literals;
-using HMI::SCR_WorkScreenDataHandler_C;
-using seriallink_test::SimProcess;
 
 class MessageAnswers : public WorkScreen {
  protected:
