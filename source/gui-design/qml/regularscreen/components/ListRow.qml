@@ -33,6 +33,7 @@ Item {
     property bool valueWraps: false
     property var rightIcons: []
     property bool rightIconsRotate: false
+    readonly property var shownRightIcons: row.rightIcons.filter(icon => icon !== "")
     property bool markCurrent: false
     // The control at the right end: "", "check", "radio", "onoff", "selectall" or "icon".
     property string control: ""
@@ -181,7 +182,7 @@ Item {
                 id: primary
 
                 objectName: "primaryText"
-                width: Math.min(implicitWidth, parent.width - (tag.visible ? tag.width + 10 : 0))
+                width: Math.min(implicitWidth, parent.width - (tag.active ? tag.width + 10 : 0))
                 color: row.textColor
                 font.pixelSize: 22
                 elide: Text.ElideRight
@@ -192,12 +193,17 @@ Item {
                 text: row.primaryText
             }
 
-            RowTag {
+            // Made only for a row that shows a tag: most rows have none.
+            Loader {
                 id: tag
 
                 anchors.verticalCenter: primary.verticalCenter
-                text: row.tagShown
-                dimmed: row.inactive
+                active: row.tagShown !== ""
+                visible: tag.active
+                sourceComponent: RowTag {
+                    text: row.tagShown
+                    dimmed: row.inactive
+                }
             }
         }
 
@@ -273,17 +279,20 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
 
-        Repeater {
-            model: row.rightIcons.filter(icon => icon !== "")
+        // At most two, the empty ones left out; two plain images cost less than a
+        // Repeater's delegate model in each of a list's rows.
+        RowIcon {
+            size: 32
+            source: row.shownRightIcons.length > 0 ? row.shownRightIcons[0] : ""
+            dimmed: row.inactive
+            rotating: row.rightIconsRotate
+        }
 
-            RowIcon {
-                required property string modelData
-
-                size: 32
-                source: modelData
-                dimmed: row.inactive
-                rotating: row.rightIconsRotate
-            }
+        RowIcon {
+            size: 32
+            source: row.shownRightIcons.length > 1 ? row.shownRightIcons[1] : ""
+            dimmed: row.inactive
+            rotating: row.rightIconsRotate
         }
     }
 
@@ -295,42 +304,64 @@ Item {
         width: row.control === "" ? 0 : (row.control === "onoff" ? 64 : 48)
         height: row.height
 
-        RowCheckMark {
-            objectName: "checkMark"
+        // Only the row's own control is made: a list of rows without one makes none.
+        Loader {
             anchors.centerIn: parent
-            visible: row.control === "check"
-            checked: row.controlOn
-            dimmed: row.controlState === QMLTypeDefinition.State_IN
+            active: row.control !== ""
+            sourceComponent: row.control === "check" ? checkMark
+                             : row.control === "radio" ? radioMark
+                             : row.control === "onoff" ? onOff
+                             : row.control === "selectall" ? selectAll
+                             : row.control === "icon" ? controlImage : null
         }
 
-        RowRadioMark {
-            objectName: "radioMark"
-            anchors.centerIn: parent
-            visible: row.control === "radio"
-            checked: row.controlOn
-            dimmed: row.controlState === QMLTypeDefinition.State_IN
+        Component {
+            id: checkMark
+
+            RowCheckMark {
+                objectName: "checkMark"
+                checked: row.controlOn
+                dimmed: row.controlState === QMLTypeDefinition.State_IN
+            }
         }
 
-        RowOnOff {
-            anchors.centerIn: parent
-            visible: row.control === "onoff"
-            isOn: row.controlOn
-            dimmed: row.controlState === QMLTypeDefinition.State_IN
+        Component {
+            id: radioMark
+
+            RowRadioMark {
+                objectName: "radioMark"
+                checked: row.controlOn
+                dimmed: row.controlState === QMLTypeDefinition.State_IN
+            }
         }
 
-        RowSelectAll {
-            anchors.centerIn: parent
-            visible: row.control === "selectall"
-            selectState: row.controlSelectState
-            dimmed: row.controlState === QMLTypeDefinition.State_IN
+        Component {
+            id: onOff
+
+            RowOnOff {
+                isOn: row.controlOn
+                dimmed: row.controlState === QMLTypeDefinition.State_IN
+            }
         }
 
-        RowIcon {
-            anchors.centerIn: parent
-            visible: row.control === "icon" && source !== ""
-            size: 36
-            source: row.controlIcon
-            dimmed: row.controlState === QMLTypeDefinition.State_IN
+        Component {
+            id: selectAll
+
+            RowSelectAll {
+                selectState: row.controlSelectState
+                dimmed: row.controlState === QMLTypeDefinition.State_IN
+            }
+        }
+
+        Component {
+            id: controlImage
+
+            RowIcon {
+                visible: source !== ""
+                size: 36
+                source: row.controlIcon
+                dimmed: row.controlState === QMLTypeDefinition.State_IN
+            }
         }
 
         MouseArea {
