@@ -45,9 +45,12 @@ Window {
         height: GlobalDefine.screenHeight
     }
 
+    // The overlays hidden for most of a run (the automatic adjustment, the message levels,
+    // the service information, the sleep screen) are made only while shown: the start
+    // makes none of them and a balance at rest keeps none.
     // The automatic adjustment's overlay: above the page, below the messages that it may
     // raise (the confirmation of its Cancel among them).
-    InternalAdjustmentTestWorkScreen_AutoTrigger {
+    Loader {
         id: autoTriggerOverlay
 
         objectName: "autoTriggerOverlay"
@@ -55,6 +58,8 @@ Window {
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
         visible: false
+        active: visible
+        sourceComponent: InternalAdjustmentTestWorkScreen_AutoTrigger {}
     }
 
     // The overlays; the screens that fill them come with the message, work and
@@ -70,7 +75,7 @@ Window {
 
     // The message levels stack from below: bottom, middle, the service information,
     // top.
-    BottomMessageScreen {
+    Loader {
         id: bottomMessageScreen
 
         objectName: "bottomMessageScreen"
@@ -78,9 +83,11 @@ Window {
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
         visible: false
+        active: visible
+        sourceComponent: BottomMessageScreen {}
     }
 
-    MessageScreen {
+    Loader {
         id: messageScreen
 
         objectName: "messageScreen"
@@ -88,9 +95,10 @@ Window {
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
         visible: false
+        active: visible
+        sourceComponent: MessageScreen {}
     }
 
-    // Made only while shown: hidden for most of a run, it keeps no pictures meanwhile.
     Loader {
         id: serviceInfoScreen
 
@@ -103,7 +111,7 @@ Window {
         sourceComponent: ServiceInformationScreen {}
     }
 
-    TopMessageScreen {
+    Loader {
         id: topMessageScreen
 
         objectName: "topMessageScreen"
@@ -111,6 +119,8 @@ Window {
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
         visible: false
+        active: visible
+        sourceComponent: TopMessageScreen {}
     }
 
     Loader {
@@ -124,7 +134,7 @@ Window {
         source: RegularScreenData.levelingAdiQmlFile
     }
 
-    SleepModeScreen {
+    Loader {
         id: sleepScreen
 
         objectName: "sleepScreen"
@@ -132,6 +142,8 @@ Window {
         width: GlobalDefine.screenWidth
         height: GlobalDefine.screenHeight
         visible: false
+        active: visible
+        sourceComponent: SleepModeScreen {}
     }
 
     VukoTerminalBar {

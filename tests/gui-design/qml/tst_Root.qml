@@ -110,6 +110,31 @@ TestCase {
         compare(RegularScreenData.tabIndex, QMLTypeDefinition.QML_KeyEvent_E_Regular_Tab2)
     }
 
+    // The overlays hidden for most of a run are made when shown and gone when hidden:
+    // the start makes none of them and a balance at rest keeps none.
+    function test_hiddenOverlaysHoldNothing_data() {
+        return [{"tag": "bottom message", name: "bottomMessageScreen", show: v => ScreenManager.messageScreenVisibleChanged(v, 2)},
+                {"tag": "middle message", name: "messageScreen", show: v => ScreenManager.messageScreenVisibleChanged(v, 1)},
+                {"tag": "top message", name: "topMessageScreen", show: v => ScreenManager.messageScreenVisibleChanged(v, 0)},
+                {"tag": "sleep", name: "sleepScreen", show: v => ScreenManager.sleepModeScreenVisibleChanged(v)},
+                {"tag": "automatic adjustment", name: "autoTriggerOverlay", show: v => ScreenManager.autoTriggerScreenVisibleChanged(v)},
+                {"tag": "service information", name: "serviceInfoScreen", show: v => ScreenManager.serviceContactScreenVisibleChanged(v)}]
+    }
+
+    function test_hiddenOverlaysHoldNothing(data) {
+        const overlay = part(data.name)
+        compare(overlay.item, null)
+        data.show(true)
+        verify(overlay.item !== null)
+        verify(overlay.item.visible)
+        compare(overlay.item.width, overlay.width)
+        data.show(false)
+        compare(overlay.item, null)
+        data.show(true)
+        verify(overlay.item !== null)
+        data.show(false)
+    }
+
     function test_aProgramPageLoadsThroughTheRootWithItsPresenter() {
         const presenter = Qt.createQmlObject("import QtQuick; QtObject { objectName: \"presenter\" }", testCase)
         ScreenManager.showCurrentPage("servicetestscreens/TouchTestScreen.qml", presenter)
