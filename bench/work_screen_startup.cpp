@@ -1,7 +1,7 @@
 // Time from the start of belsora to the first live weight on the work screen of basic
 // weighing, phase by phase from the program's own timing lines: each run is a fresh
 // copy of this program running the program's sequence (the platform is made of
-// singletons) in a fresh sandbox root seeded as a new balance, against the unpaced
+// singletons) in a fresh sandbox root seeded beforehand as a new balance, against the unpaced
 // simulator with 100 g on the pan. Without a system bus, as the sandbox has none: the
 // calls to the command service fail at once and are logged.
 //
@@ -68,13 +68,19 @@ struct Balance {
   bool identificationReads;            // the failed reads are expected
 };
 
-// The child: the program's sequence until the work page shows its first weight.
-int Child() {
+// A child of its own seeds the sandbox as the balance leaves the factory, before the
+// timed start: the run command seeds once, not at each start of the program.
+int Seed() {
   std::string failed;
   if (DevTools::SeedSandbox(0, &failed) == DevTools::SeedResult::Failed) {
     std::fprintf(stderr, "seeding failed: %s\n", failed.c_str());
     return 1;
   }
+  return 0;
+}
+
+// The child: the program's sequence until the work page shows its first weight.
+int Child() {
   int argc = 1;
   char name[] = "belsora";
   char* argv[] = {name, nullptr};
@@ -99,6 +105,10 @@ std::map<std::string, double> Run(const std::string& self, const Balance& balanc
   const std::string root = bench::MakeSandbox("belsora-bench-work");
   if (root.empty()) return seen;
   bench::PlaceFirmware(root, self);
+  if (bench::Child seed(self, {"--seed"}); seed.Wait() != 0) {
+    std::fprintf(stderr, "the sandbox was not seeded\n");
+    return seen;
+  }
   {
     seriallink_test::SimProcess sim(root, "/dev/ttymxc2", "weighing", balance.simulator);
     (void)sim.Call("set_leveling", R"("data": "07000020400000")");
@@ -168,6 +178,7 @@ void Measure(const std::string& self, const Balance& balance) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--child") == 0 && std::strcmp(argv[2], "--seed") == 0) return Seed();
   if (argc == 2 && std::strcmp(argv[1], "--child") == 0) return Child();
   const std::string self = bench::SelfPath();
   if (self.empty()) return 1;
