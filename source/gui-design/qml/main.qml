@@ -2,10 +2,7 @@ import QtQuick
 import QtQuick.Window
 import VukoGeneral 1.0
 import globalDefinition 1.0
-import "messagescreens"
 import "specialscreens/activityareascreens"
-import "workscreens/adjustments"
-import "balanceinfoscreens"
 
 // The root of every screen: the page (a preloaded keyboard item or a loaded page)
 // below the blank top bar, and the overlays above it.
@@ -47,7 +44,8 @@ Window {
 
     // The overlays hidden for most of a run (the automatic adjustment, the message levels,
     // the service information, the sleep screen) are made only while shown: the start
-    // makes none of them and a balance at rest keeps none.
+    // makes none of them and a balance at rest keeps none. Named by file, their types
+    // load when first shown, not with the root.
     // The automatic adjustment's overlay: above the page, below the messages that it may
     // raise (the confirmation of its Cancel among them).
     Loader {
@@ -59,7 +57,7 @@ Window {
         height: GlobalDefine.screenHeight
         visible: false
         active: visible
-        sourceComponent: InternalAdjustmentTestWorkScreen_AutoTrigger {}
+        source: "workscreens/adjustments/InternalAdjustmentTestWorkScreen_AutoTrigger.qml"
     }
 
     // The overlays; the screens that fill them come with the message, work and
@@ -84,7 +82,7 @@ Window {
         height: GlobalDefine.screenHeight
         visible: false
         active: visible
-        sourceComponent: BottomMessageScreen {}
+        source: "messagescreens/BottomMessageScreen.qml"
     }
 
     Loader {
@@ -96,7 +94,7 @@ Window {
         height: GlobalDefine.screenHeight
         visible: false
         active: visible
-        sourceComponent: MessageScreen {}
+        source: "messagescreens/MessageScreen.qml"
     }
 
     Loader {
@@ -108,7 +106,7 @@ Window {
         height: GlobalDefine.screenHeight
         visible: false
         active: visible
-        sourceComponent: ServiceInformationScreen {}
+        source: "balanceinfoscreens/ServiceInformationScreen.qml"
     }
 
     Loader {
@@ -120,7 +118,7 @@ Window {
         height: GlobalDefine.screenHeight
         visible: false
         active: visible
-        sourceComponent: TopMessageScreen {}
+        source: "messagescreens/TopMessageScreen.qml"
     }
 
     Loader {
@@ -143,7 +141,7 @@ Window {
         height: GlobalDefine.screenHeight
         visible: false
         active: visible
-        sourceComponent: SleepModeScreen {}
+        source: "messagescreens/SleepModeScreen.qml"
     }
 
     VukoTerminalBar {
