@@ -105,9 +105,13 @@ std::map<std::string, double> Run(const std::string& self, const Balance& balanc
   const std::string root = bench::MakeSandbox("belsora-bench-work");
   if (root.empty()) return seen;
   bench::PlaceFirmware(root, self);
-  if (bench::Child seed(self, {"--seed"}); seed.Wait() != 0) {
-    std::fprintf(stderr, "the sandbox was not seeded\n");
-    return seen;
+  {
+    bench::Child seed(self, {"--seed"});
+    seed.Drain();  // its log must not fill the pipe while it is waited for
+    if (seed.Wait() != 0) {
+      std::fprintf(stderr, "the sandbox was not seeded\n");
+      return seen;
+    }
   }
   {
     seriallink_test::SimProcess sim(root, "/dev/ttymxc2", "weighing", balance.simulator);
