@@ -95,6 +95,43 @@ Item {
             }
         }
 
+        // A row makes only what it shows: its right images in order without the empty
+        // ones, the control of its kind alone, a tag only with a text.
+        property Component rowType: Qt.createComponent("qrc:/regularscreen/components/ListRow.qml")
+
+        function shownImages(row) {
+            return Array.from(findChild(row, "rightIcons").children).filter(image => image.visible).map(image => String(image.source))
+        }
+
+        function test_aRowMakesOnlyWhatItShows() {
+            verify(rowType.status === Component.Ready, rowType.errorString())
+            const a = "qrc:///icons/weighing_header", b = "qrc:///icons/counting_header"
+            const row = rowType.createObject(root, { "width": 640, "rightIcons": ["", b] })
+            compare(shownImages(row), [b])
+            row.rightIcons = [a, b]
+            compare(shownImages(row), [a, b])
+            row.rightIcons = []
+            compare(shownImages(row), [])
+
+            compare(findChild(row, "checkMark"), null)
+            compare(findChild(row, "radioMark"), null)
+            row.control = "check"
+            row.controlOn = true
+            verify(findChild(row, "checkMark").checked)
+            compare(findChild(row, "radioMark"), null)
+            row.control = "radio"
+            // The loader deletes the control it leaves later.
+            tryVerify(() => findChild(row, "checkMark") === null)
+            verify(findChild(row, "radioMark").checked)
+            row.controlState = QMLTypeDefinition.State_IN
+            verify(findChild(row, "radioMark").dimmed)
+
+            compare(findChild(row, "tag"), null)
+            row.tagShown = "T-1"
+            compare(findChild(row, "tag").text, "T-1")
+            row.destroy()
+        }
+
         function test_noClickWhileTheKeyControlModeBlocksTheScreen() {
             const container = newContainer()
             ListFactory.labelValue(container, 3, "Label", "Value", QMLTypeDefinition.State_AE)

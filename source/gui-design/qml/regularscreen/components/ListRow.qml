@@ -51,6 +51,7 @@ Item {
     default property alias extraItems: extra.data
 
     readonly property bool inactive: row.lookState === QMLTypeDefinition.State_IN
+    readonly property bool controlInactive: row.controlState === QMLTypeDefinition.State_IN
     readonly property bool highlighted: row.lookState === QMLTypeDefinition.State_HI
     // A row on a coloured background of its own sets its text colour.
     property color textColor: row.inactive ? "#A3ACBD" : "#001366"
@@ -201,6 +202,7 @@ Item {
                 active: row.tagShown !== ""
                 visible: tag.active
                 sourceComponent: RowTag {
+                    objectName: "tag"
                     text: row.tagShown
                     dimmed: row.inactive
                 }
@@ -321,7 +323,7 @@ Item {
             RowCheckMark {
                 objectName: "checkMark"
                 checked: row.controlOn
-                dimmed: row.controlState === QMLTypeDefinition.State_IN
+                dimmed: row.controlInactive
             }
         }
 
@@ -331,7 +333,7 @@ Item {
             RowRadioMark {
                 objectName: "radioMark"
                 checked: row.controlOn
-                dimmed: row.controlState === QMLTypeDefinition.State_IN
+                dimmed: row.controlInactive
             }
         }
 
@@ -340,7 +342,7 @@ Item {
 
             RowOnOff {
                 isOn: row.controlOn
-                dimmed: row.controlState === QMLTypeDefinition.State_IN
+                dimmed: row.controlInactive
             }
         }
 
@@ -349,7 +351,7 @@ Item {
 
             RowSelectAll {
                 selectState: row.controlSelectState
-                dimmed: row.controlState === QMLTypeDefinition.State_IN
+                dimmed: row.controlInactive
             }
         }
 
@@ -360,7 +362,7 @@ Item {
                 visible: source !== ""
                 size: 36
                 source: row.controlIcon
-                dimmed: row.controlState === QMLTypeDefinition.State_IN
+                dimmed: row.controlInactive
             }
         }
 
