@@ -153,10 +153,7 @@ namespace {
 // the printout layout have it: the character-set selection when its channel opens (ESC C S, "3" for
 // the ANSI set of the RX-10, CR LF), the title printout of a balance that offers
 // publishing, each line ended by the entry's line end CR LF.
-const std::string kRx10Opened =
-    "\x1b"
-    "CS3\r\n"
-    "---- QUORBEL PRALDE ----\r\n";
+const std::string kRx10Opened = kRx10ChannelOpened + "---- QUORBEL PRALDE ----\r\n";
 // The test page of the printer details.
 const std::string kTestPage = "QUORBEL PRALDE\r\nTEST PRINT\r\n";
 // A basic weighing sample of 100 g without a tare on the factory report layout (no header,
