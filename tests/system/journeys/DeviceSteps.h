@@ -12,13 +12,6 @@
 
 namespace Journeys {
 
-// What the balance first sends an RX-10 whose channel it has opened, the character-set
-// selection (ESC C S, "3" for its ANSI set, CR LF): what is printed before it meets no
-// printer.
-inline const std::string kRx10ChannelOpened =
-    "\x1b"
-    "CS3\r\n";
-
 // The files in the results folder of the stick, newest last.
 QStringList ResultFiles(const std::string& stick);
 

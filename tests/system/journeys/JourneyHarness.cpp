@@ -200,6 +200,16 @@ std::string Journey::Plug(const std::string& kind, const std::string& arg) {
   return result.value(QStringLiteral("node")).toString().toStdString();
 }
 
+std::string Journey::PlugOpenedRx10() {
+  const std::string printer = Plug("printer", "RX-10");
+  if (printer.empty()) return {};
+  if (!WaitUntil([&] { return Received(printer).rfind(kRx10ChannelOpened, 0) == 0; }, 60s)) {
+    ADD_FAILURE() << "the balance did not open the RX-10's channel: [" << Received(printer) << "]";
+    return {};
+  }
+  return printer;
+}
+
 bool Journey::Unplug(const std::string& kind) {
   const std::string reply = m_devices->Call("unplug", "\"kind\": " + Quoted(kind));
   if (seriallink_test::SimClient::Ok(reply)) return true;

@@ -36,6 +36,12 @@ namespace Journeys {
 // has ended, as its log is written behind it.
 int LoggedTimes(const std::string& root, const std::string& line);
 
+// What the balance first sends an RX-10 whose channel it has opened, the character-set
+// selection (ESC C S, "3" for its ANSI set, CR LF).
+inline const std::string kRx10ChannelOpened =
+    "\x1b"
+    "CS3\r\n";
+
 class Journey : public testing::Test {
  protected:
   void SetUp() override;
@@ -69,6 +75,10 @@ class Journey : public testing::Test {
   // the root), "printer" (arg: its model, "RX-10", "RX-20", "RX-30", "RX-31"),
   // "display", "reader", "footswitch". Its node ("/dev/sda1"); empty when refused.
   std::string Plug(const std::string& kind, const std::string& arg = "");
+  // An RX-10 plugged, once the balance has opened its channel (on loaded cores a while
+  // after the plug; what is printed before meets no printer). Its node; empty, with a
+  // failure added, when refused or not opened within 60 s.
+  std::string PlugOpenedRx10();
   bool Unplug(const std::string& kind);
   bool PressFootSwitch();
   // The folder of the plugged stick, or of the one plugged last.

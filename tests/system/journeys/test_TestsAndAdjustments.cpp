@@ -160,12 +160,8 @@ TEST_F(Journey, ADensitySampleInWaterAtTwentyDegreesIsPrintedAndExported) {
     ASSERT_TRUE(screen.WaitForPage(181));
     ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
     ASSERT_TRUE(screen.WaitForPage(172));
-    const std::string printer = Plug("printer", "RX-10");
+    const std::string printer = PlugOpenedRx10();
     ASSERT_FALSE(printer.empty());
-    // Printed on only once the balance has opened its channel (on loaded cores a while
-    // after the plug).
-    ASSERT_TRUE(WaitUntil([&] { return Received(printer).rfind(kRx10ChannelOpened, 0) == 0; }, 60s))
-        << "[" << Received(printer) << "]";
     screen.Key(Qt::Key_Home);
     ASSERT_FALSE(Plug("stick").empty());
     const std::string stick = StickFolder();
@@ -273,12 +269,8 @@ TEST_F(Journey, TheSettingsPrintoutsOfANewBalanceShowItsDefaults) {
     ASSERT_TRUE(screen.WaitForPage(181));
     ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
     ASSERT_TRUE(screen.WaitForPage(172));
-    const std::string printer = Plug("printer", "RX-10");
+    const std::string printer = PlugOpenedRx10();
     ASSERT_FALSE(printer.empty());
-    // Printed on only once the balance has opened its channel (on loaded cores a while
-    // after the plug).
-    ASSERT_TRUE(WaitUntil([&] { return Received(printer).rfind(kRx10ChannelOpened, 0) == 0; }, 60s))
-        << "[" << Received(printer) << "]";
     screen.Key(Qt::Key_Home);
     const auto received = [&] { return Received(printer); };
 
