@@ -1,6 +1,8 @@
 #include "rtos/COR_CommandQueue.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "system/SYS_Debug.h"
 
@@ -20,10 +22,13 @@ std::atomic<bool> COR_CommandQueue_C::s_armed{false};
 std::atomic<bool> COR_CommandQueue_C::s_singleIdle{false};
 
 COR_CommandQueue_C::COR_CommandQueue_C(unsigned short lineCount, unsigned short lowMark, unsigned short highMark)
-    : m_slots(new char[static_cast<size_t>(lineCount) * kSlotSize + 1]()),
+    // Zeroed by calloc, whose fresh pages are taken only when a slot is first written:
+    // a large queue is mostly idle.
+    : m_slots(static_cast<char*>(std::calloc(static_cast<size_t>(lineCount) * kSlotSize + 1, 1))),
       m_lineCount(lineCount),
       m_lowMark(lowMark),
       m_highMark(highMark) {
+  if (!m_slots) throw std::bad_alloc();
   if (lineCount > kMaxLineCount)
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, " command queue is over maximum size .");
 }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -53,7 +54,10 @@ class COR_CommandQueue_C {
   Utilities::SYS_DEBUG_Throttle_C m_invalidByteLog;
   Utilities::SYS_DEBUG_Throttle_C m_overflowLog;
 
-  std::unique_ptr<char[]> m_slots;
+  struct FreeSlots {
+    void operator()(char* memory) const { std::free(memory); }
+  };
+  std::unique_ptr<char[], FreeSlots> m_slots;
   uint16_t m_lineCount{0};
   uint16_t m_write{0};
   uint16_t m_read{0};
