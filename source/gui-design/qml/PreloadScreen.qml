@@ -1,6 +1,8 @@
 import QtQuick
 
 // Keeps one hidden item per keyboard page alive, so those pages show without loading.
+// A hidden item stays out of the window's scene (it keeps this item as its owner): Qt
+// Quick draws nothing of it, but would keep the drawing nodes of all its keys.
 Item {
     id: preloadScreen
 
@@ -26,26 +28,31 @@ Item {
         })
         if (item === null)
             return
+        item.parent = null
         const items = cachedItems
         items[source] = item
         cachedItems = items
     }
 
+    function hide(item) {
+        item.visible = false
+        item.enabled = false
+        item.parent = null
+    }
+
     function showCachedItem(source) {
-        if (shownItem !== null) {
-            shownItem.visible = false
-            shownItem.enabled = false
-        }
-        shownItem = cachedItems[source]
-        shownItem.visible = true
-        shownItem.enabled = true
+        const item = cachedItems[source]
+        if (shownItem !== null && shownItem !== item)
+            hide(shownItem)
+        shownItem = item
+        item.parent = preloadScreen
+        item.visible = true
+        item.enabled = true
     }
 
     function clear() {
-        if (shownItem !== null) {
-            shownItem.visible = false
-            shownItem.enabled = false
-        }
+        if (shownItem !== null)
+            hide(shownItem)
         shownItem = null
     }
 

@@ -52,14 +52,18 @@ TestCase {
         preload.createPreloadScreenItem(page)
         preload.createPreloadScreenItem(page)
         verify(preload.isSourceInCaching(page))
-        compare(preload.children.length, 1)
+        compare(Object.keys(preload.cachedItems).length, 1)
         const cached = preload.cachedItems[page]
         verify(!cached.visible && !cached.enabled)
+        // Hidden, it is kept out of the scene.
+        compare(cached.parent, null)
+        compare(preload.children.length, 0)
 
         ScreenManager.showCurrentPage(otherPage, null)
         ScreenManager.showCurrentPage(page, ScreenManager)
         verify(preload.visible)
         verify(cached.visible && cached.enabled)
+        compare(cached.parent, preload)
         verify(!loader.visible)
         compare(loader.source, "")
         compare(cached.context, null)  // keyboard pages get no presenter
@@ -67,7 +71,14 @@ TestCase {
         ScreenManager.showCurrentPage(otherPage, null)
         verify(!preload.visible)
         verify(!cached.visible && !cached.enabled)
+        compare(cached.parent, null)
         verify(loader.visible)
+
+        // The same item again, not a new one.
+        ScreenManager.showCurrentPage(page, ScreenManager)
+        verify(preload.cachedItems[page] === cached)
+        verify(cached.visible && cached.enabled)
+        compare(cached.parent, preload)
     }
 
     function test_aComponentThatIsNotReadyIsNotCached() {
