@@ -934,12 +934,14 @@ TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
     });
     ASSERT_TRUE(OnPage(424));
     Key(K::QML_KeyEvent_E_ActionBarCenter1);
-    // The printer's lines arrive paced: wait for the end of the density's line.
+    // The printer's lines arrive paced: wait for the end of the density's value, which
+    // comes on the line after its label.
     EXPECT_TRUE(PrinterTest::WaitFor(
         [&] {
           const std::string bytes = peer->Bytes();
           const auto at = bytes.find("Aux. liquid density");
-          return at != std::string::npos && bytes.find("\r\n", at) != std::string::npos;
+          const auto unit = at == std::string::npos ? std::string::npos : bytes.find("g/cm3", at);
+          return unit != std::string::npos && bytes.find("\r\n", unit) != std::string::npos;
         },
         60s))
         << "the printer got: " << testing::PrintToString(peer->Bytes());
