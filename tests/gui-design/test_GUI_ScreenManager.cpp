@@ -453,8 +453,10 @@ class PreloadContainer : public QObject {
 };
 
 TEST_F(Screens, KeyboardPagesArePreloadedInListOrderAndQmlKeepsOneItemPerFile) {
-  // The six keyboard files are the preload item's children; no page has reported.
-  EXPECT_EQ(Part("preloadScreen")->childItems().size(), 6);
+  // The preload item keeps one item per keyboard file, all hidden out of the scene; no
+  // page has reported.
+  EXPECT_EQ(Part("preloadScreen")->findChildren<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly).size(), 6);
+  EXPECT_TRUE(Part("preloadScreen")->childItems().isEmpty());
   const Pages order = {245, 252, 197, 307, 309, 316, 317, 325, 331, 332, 339, 345, 351, 352, 358, 283, 88,
                        86,  96,  97,  98,  430, 431, 89,  92,  93,  94,  91,  95,  78,  538, 539, 540, 541,
                        314, 75,  126, 127, 134, 135, 145, 148, 140, 128, 129, 327, 333, 335, 347, 353, 355,
@@ -482,6 +484,7 @@ TEST_F(Screens, KeyboardPagesArePreloadedInListOrderAndQmlKeepsOneItemPerFile) {
   EXPECT_EQ(calls.Starting("setupScreen"), Strings{"setupScreen 538"});
   EXPECT_FALSE(manager->isScreenSwitching());
   EXPECT_TRUE(Part("preloadScreen")->isVisible());
+  EXPECT_EQ(Part("preloadScreen")->childItems().size(), 1);
 }
 
 TEST_F(Screens, TheSplashStaysUntilAPageOtherThanTheStartUpPageIsSetUp) {
