@@ -940,8 +940,7 @@ TEST_F(DensitySettingsWorkScreen, TheCustomLiquidIsSavedAndDiscarded) {
         [&] {
           const std::string bytes = peer->Bytes();
           const auto at = bytes.find("Aux. liquid density");
-          const auto unit = at == std::string::npos ? std::string::npos : bytes.find("g/cm3", at);
-          return unit != std::string::npos && bytes.find("\r\n", unit) != std::string::npos;
+          return at != std::string::npos && bytes.find("g/cm3\r\n", at) != std::string::npos;
         },
         60s))
         << "the printer got: " << testing::PrintToString(peer->Bytes());
