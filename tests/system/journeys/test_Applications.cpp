@@ -15,138 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "ApplicationSteps.h"
 #include "JourneyHarness.h"
 #include "SettingsSteps.h"
 
 namespace {
 
 using namespace Journeys;
-
-// The activity area opened from its handle, on the tab given (21 applications, 22
-// adjustments, 23 tests), and the tile pressed.
-testing::AssertionResult ChooseTile(Screen& screen, int tab, const QString& tile) {
-  if (auto open = OpenTheArea(screen, QStringLiteral("tab%1").arg(tab)); !open) return open;
-  if (!screen.Press(tile)) return testing::AssertionFailure() << "no tile " << tile.toStdString();
-  return testing::AssertionSuccess();
-}
-
-bool Drawn(const Screen& screen, const QString& name) { return screen.Property(name, "visible").toBool(); }
-
-// The balance up: its first weight shown on the work page.
-testing::AssertionResult Weighing(Screen& screen) {
-  if (!screen.WaitForPage(24, 120s)) return testing::AssertionFailure() << "no work page";
-  if (!WaitUntil([&] { return screen.Property(QStringLiteral("weightValue"), "text").toString() == "0.00"; }, 60s))
-    return testing::AssertionFailure() << screen.Where(QStringLiteral("the first weight"));
-  return testing::AssertionSuccess();
-}
-
-// Nothing the screen shows holds the text: no number from before.
-testing::AssertionResult NowhereShown(const Screen& screen, const QString& text) {
-  for (const QString& shown : screen.Texts())
-    if (shown.contains(text)) return testing::AssertionFailure() << "\"" << shown.toStdString() << "\" is shown";
-  return testing::AssertionSuccess();
-}
-
-// The nominal weight of the test weight the title names ("200 g"), in grams; 0 without.
-double TitleNominal(const Screen& screen) {
-  static const QRegularExpression kNominal(QStringLiteral("^(\\d+(?:\\.\\d+)?) g$"));
-  for (const QString& text : screen.Texts()) {
-    const QRegularExpressionMatch match = kNominal.match(text);
-    if (match.hasMatch()) return match.captured(1).toDouble();
-  }
-  return 0;
-}
-
-bool SeesPart(const Screen& screen, const QString& part) {
-  for (const QString& text : screen.Texts())
-    if (text.contains(part)) return true;
-  return false;
-}
-
-// What a routine test or the external adjustment asked for at its steps.
-struct Procedure {
-  int placed = 0;  // test weights placed as the title named them
-  // Placements before which the weight field showed what the procedure gives: an
-  // adjustment its request in place of the digits, a test the live weight with the
-  // nominal it asks for over it.
-  int shown = 0;
-};
-
-// The step the title counts ("Test position 2/5"), empty without one.
-QString StepShown(const Screen& screen) {
-  static const QRegularExpression kStep(QStringLiteral("^(Test position|Repetition|Step) \\d+/\\d+$"));
-  for (const QString& text : screen.Texts())
-    if (kStep.match(text).hasMatch()) return text;
-  return {};
-}
-
-// Runs a test or the external adjustment as its user does, step by step by what the screen
-// asks: the weight the title names placed, moved to the next position when the title
-// counts on, the pan emptied, a combination confirmed, until the result page shows.
-testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(double)>& load, int resultPage,
-                                      bool adjustment, Procedure& seen) {
-  const auto end = std::chrono::steady_clock::now() + 300s;
-  double placedNow = -1;
-  QString placedAt;  // the step the weight was placed for
-  while (std::chrono::steady_clock::now() < end) {
-    if (screen.Page() == resultPage) return testing::AssertionSuccess();
-    const QStringList before = screen.Texts();
-    if (SeesPart(screen, QStringLiteral("Place test weight"))) {
-      const double nominal = TitleNominal(screen);
-      if (nominal <= 0) return testing::AssertionFailure() << screen.Where(QStringLiteral("the nominal in the title"));
-      const auto asked = [&] {
-        if (adjustment)
-          return !Drawn(screen, QStringLiteral("weightValue")) && Drawn(screen, QStringLiteral("weightRequest"));
-        return Drawn(screen, QStringLiteral("weightValue")) &&
-               screen.Property(QStringLiteral("weightRequestBeside"), "text")
-                   .toString()
-                   .startsWith(QString::number(nominal));
-      };
-      const QString step = StepShown(screen);
-      if (placedNow == nominal && step != placedAt) {
-        // The next position: the weight lifted off, seen gone, and put down there.
-        const QString shown = screen.Property(QStringLiteral("weightValue"), "text").toString();
-        if (!load(0)) return testing::AssertionFailure() << "no load";
-        if (!WaitUntil([&] { return screen.Property(QStringLiteral("weightValue"), "text").toString() != shown; }, 30s))
-          return testing::AssertionFailure() << screen.Where(QStringLiteral("the weight lifted"));
-        placedNow = 0;
-      }
-      if (placedNow != nominal) {
-        if (WaitUntil(asked, 10s)) ++seen.shown;
-        if (!load(nominal)) return testing::AssertionFailure() << "no load";
-        placedNow = nominal;
-        placedAt = step;
-        ++seen.placed;
-      }
-    } else if (SeesPart(screen, QStringLiteral("Remove test weight")) ||
-               SeesPart(screen, QStringLiteral("Empty the weighing pan")) ||
-               SeesPart(screen, QStringLiteral("Empty weighing pan"))) {
-      if (placedNow != 0) {
-        if (!load(0)) return testing::AssertionFailure() << "no load";
-        placedNow = 0;
-      }
-    }
-    // A combination of weights is confirmed once it lies on the pan.
-    if (SeesPart(screen, QStringLiteral("and confirm")) && screen.CanPress(QStringLiteral("OK")))
-      (void)screen.Press(QStringLiteral("OK"));
-    // The next step shows as the screen changes.
-    (void)WaitUntil([&] { return screen.Page() == resultPage || screen.Texts() != before; }, 2s);
-  }
-  return testing::AssertionFailure() << screen.Where(QStringLiteral("reaching page %1").arg(resultPage));
-}
-
-// The history's entry of the last run: its list, its details page.
-testing::AssertionResult HistoryEntry(Screen& screen, const QString& history, int listPage, const QString& entry,
-                                      int detailsPage) {
-  if (!WaitUntil([&] { return screen.CanPress(QStringLiteral("Menu")); }, 120s))
-    return testing::AssertionFailure() << screen.Where(QStringLiteral("the work page after the restart"));
-  if (!screen.Press(QStringLiteral("Menu")) || !screen.Press(QStringLiteral("History")) || !screen.Press(history))
-    return testing::AssertionFailure() << "no " << history.toStdString();
-  if (!screen.WaitForPage(listPage)) return testing::AssertionFailure() << "not on page " << listPage;
-  if (!screen.Press(entry)) return testing::AssertionFailure() << "no entry " << entry.toStdString();
-  if (!screen.WaitForPage(detailsPage)) return testing::AssertionFailure() << "not on page " << detailsPage;
-  return testing::AssertionSuccess();
-}
 
 struct RoutineTest {
   const char* tile;
@@ -277,62 +152,9 @@ TEST_F(Journey, TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigitsAndReache
 
 // ---------------------------------------------------------------- the applications
 
-struct App {
-  const char* tile;
-  int page;
-};
-
-// The application chosen by its tile; its work screen built with its keys.
-testing::AssertionResult ChooseApp(Screen& screen, const App& app) {
-  if (auto chosen = ChooseTile(screen, 21, QString::fromUtf8(app.tile)); !chosen) return chosen;
-  if (!screen.WaitForPage(app.page)) return testing::AssertionFailure() << "not on page " << app.page;
-  if (!WaitUntil([&] { return screen.CanPress(QStringLiteral("Menu")); }, 30s))
-    return testing::AssertionFailure() << screen.Where(QStringLiteral("its keys"));
-  return testing::AssertionSuccess();
-}
-
-// A key pressed until the screen shows what it leads to (a key may come before the
-// application takes it).
-testing::AssertionResult PressFor(Screen& screen, const QString& key, const QString& next) {
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    if (!screen.Press(key)) return testing::AssertionFailure() << "no " << key.toStdString();
-    if (WaitUntil([&] { return screen.Sees(next); }, 5s)) return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure() << screen.Where(key + QStringLiteral(" leading to ") + next);
-}
-
-// The application's measurement series switched on in its settings, as its user does.
-testing::AssertionResult SeriesOn(Screen& screen, int page) {
-  if (!screen.Press(QStringLiteral("titleLeftButton"))) return testing::AssertionFailure() << "no settings";
-  if (!screen.Press(QStringLiteral("Weighing"))) return testing::AssertionFailure() << "no weighing tab";
-  if (!screen.Press(QStringLiteral("Measurement series"))) return testing::AssertionFailure() << "no series switch";
-  if (!screen.Press(QStringLiteral("Save"))) return testing::AssertionFailure() << "nothing to save";
-  if (!screen.WaitForPage(page)) return testing::AssertionFailure() << "not back on the work page";
-  if (!screen.WaitForText(QStringLiteral("Start measurement series")))
-    return testing::AssertionFailure() << screen.Where(QStringLiteral("the series to start"));
-  return testing::AssertionSuccess();
-}
-
-// A weight in grams as the balance shows it, with d = 0.01 g.
-QString Grams(double grams) { return QString::number(grams, 'f', 2) + QStringLiteral(" g"); }
-
-// Loads that give exact readings: no noise, settled before a value is taken.
-class Application : public Journey {
+// The applications' journeys: a formulation's first component placed.
+class Application : public ApplicationJourney {
  protected:
-  testing::AssertionResult Quiet() {
-    if (!seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")))
-      return testing::AssertionFailure() << "the noise stayed";
-    return testing::AssertionSuccess();
-  }
-  // The load placed and shown settled on the work page.
-  testing::AssertionResult Place(Screen& screen, double grams, const QString& shown) {
-    if (!Load(grams)) return testing::AssertionFailure() << "no load";
-    if (!screen.WaitForText(shown)) return testing::AssertionFailure() << screen.Where(QStringLiteral("the load"));
-    // Settled: the unstable mark gone.
-    if (!WaitUntil([&] { return !screen.Property(QStringLiteral("statusIcon46"), "visible").toBool(); }, 20s))
-      return testing::AssertionFailure() << screen.Where(QStringLiteral("a stable weight"));
-    return testing::AssertionSuccess();
-  }
   // Formulation started from its tile, its first component of 5 g on the pan.
   testing::AssertionResult FirstComponentPlaced(Screen& screen) {
     if (auto up = Weighing(screen); !up) return up;
