@@ -10,6 +10,7 @@
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balance/system/device/SYS_DeviceTypes.h"
 #include "balance/system/startup/SYS_StartupStep.h"
+#include "balance/utils/UTL_HistoryMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_Records.h"
 #include "system/SYS_Clock.h"
@@ -35,6 +36,10 @@ constexpr uint16_t kDateFormats = 384;
 constexpr uint16_t kTimeFormats = 385;
 constexpr uint16_t kLastService = 11001;
 constexpr uint16_t kNextService = 11002;
+// The factory adjusts with the built-in weight, as a service adjustment, at the
+// temperature the run command's module reads.
+constexpr int32_t kFactoryAdjustmentMethod = 56;
+constexpr double kFactoryCellTemperature = 22.0;
 constexpr const char* kLicencePath = "/usr/share/doc/ovet-licenses.txt.gz";
 
 bool Edit(uint16_t id, void (*edit)(uint8_t*, uint16_t), uint16_t port) {
@@ -64,18 +69,47 @@ bool WriteMask(uint16_t id, uint32_t mask, uint16_t value, const char* type) {
   return Storage::WriteNVSystemData(id, &record, 0, type) == 0;
 }
 
-// Serviced at the factory today, the next service due in a year.
-bool WriteServiceDates() {
+// The local time now; false when the machine has none.
+bool Now(Utilities::SYS_Clock_ST& clock) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (localtime_r(&now, &local) == nullptr) return false;
-  Utilities::SYS_Date_ST last{static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
-                              static_cast<uint16_t>(local.tm_year + 1900)};
+  clock.date = {static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
+                static_cast<uint16_t>(local.tm_year + 1900)};
+  clock.time = {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
+                static_cast<uint8_t>(local.tm_sec), 0};
+  return true;
+}
+
+// Serviced at the factory today, the next service due in a year.
+bool WriteServiceDates() {
+  Utilities::SYS_Clock_ST now{};
+  if (!Now(now)) return false;
+  Utilities::SYS_Date_ST last = now.date;
   Utilities::SYS_Date_ST next = last;
   next.year = static_cast<uint16_t>(next.year + 1);
   if (next.month == 2 && next.day == 29) next.day = 28;
   return Storage::WriteNVSystemData(kLastService, &last, 4, nullptr) == 0 &&
          Storage::WriteNVSystemData(kNextService, &next, 4, nullptr) == 0;
+}
+
+// Adjusted at the factory: the newest adjustment passed, so the balance's results are
+// assured from its first sample.
+bool WriteFactoryAdjustment() {
+  UTL_ServiceAdjustment_ST adjustment{};
+  adjustment.method = kFactoryAdjustmentMethod;
+  adjustment.result = 0;
+  if (!Now(adjustment.clock)) return false;
+  adjustment.levelOk = true;
+  adjustment.cellTemperature = kFactoryCellTemperature;
+  adjustment.verificationFactor = 1.0;
+  auto record = std::make_unique<CFG_AdjustmentHistory_ST>();
+  UTL_MakeServiceAdjustmentRecord(adjustment, *record);
+  auto* histories = UTL_HistoryMngr_C::Instance();
+  histories->Init();
+  const bool stored = histories->StoreAdjustmentHistory(*record) == 1;
+  histories->Release();
+  return stored;
 }
 
 bool PlaceLicences(const std::string& archive) {
@@ -115,6 +149,7 @@ SeedResult SeedSandbox(const SeedOptions& options, std::string* failed) {
   if (!WriteMask(kDateFormats, 0x7F, 0, "S{m;n}")) return fail("the date formats");
   if (!WriteMask(kTimeFormats, 0x1F, 0, "S{m;n}")) return fail("the time formats");
   if (!WriteServiceDates()) return fail("the service dates");
+  if (!WriteFactoryAdjustment()) return fail("the factory adjustment");
   if (options.agreementAccepted && !Edit(
                                        kAgreement, [](uint8_t* bytes, uint16_t) { bytes[0] = 1; }, 0))
     return fail("the end-user agreement");

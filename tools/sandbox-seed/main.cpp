@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
   switch (DevTools::SeedSandbox(static_cast<uint16_t>(port), &failed)) {
     case DevTools::SeedResult::Seeded:
       std::printf(
-          "sandbox seeded as a balance leaves the factory: identification, service dates, agreement "
-          "accepted, licence texts, KVEL on the network at %lu\n",
+          "sandbox seeded as a balance leaves the factory: identification, service dates, factory "
+          "adjustment, agreement accepted, licence texts, KVEL on the network at %lu\n",
           port);
       return 0;
     case DevTools::SeedResult::AlreadySeeded:

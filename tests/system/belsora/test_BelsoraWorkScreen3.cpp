@@ -482,12 +482,18 @@ TEST_F(HistoryWorkScreen, AServiceAdjustmentOfTheModuleIsPrintedWithItsValues) {
     ASSERT_TRUE(WaitUntil([] {
       return std::fabs(SYS_WeightMngr_C::Instance()->GetLastWeight().temperature - 23.46) < 1e-6;
     })) << "the weights do not carry the temperature";
+    // The factory's own adjustment is stored already: the module's is the next entry.
+    CFG_HistoryNumberData_ST before{};
+    ASSERT_EQ(UTL_HistoryMngr_C::Instance()->GetHistoryInfo(CFG_HISTORY_ADJUSTMENT, before), 1);
     ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 824)")));  // 0x0338: method 56
     ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 516)")));  // 0x0204: adjusting
     // The word's data is the module's until the next word: the record is taken first.
     ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 1025, "verification_factor": 0.9995)")));  // done
     auto newest = std::make_unique<CFG_HistoryUnions_U>();
-    ASSERT_TRUE(WaitUntil([&newest] {
+    ASSERT_TRUE(WaitUntil([&newest, &before] {
+      CFG_HistoryNumberData_ST now{};
+      if (UTL_HistoryMngr_C::Instance()->GetHistoryInfo(CFG_HISTORY_ADJUSTMENT, now) != 1 || now.count <= before.count)
+        return false;
       std::vector<CFG_HistoryUnions_U> list;
       if (UTL_HistoryMngr_C::Instance()->GetLatestHistory(list, 1) != 1 || list.empty()) return false;
       *newest = list.front();

@@ -1,6 +1,11 @@
 #include "balance/utils/UTL_HistoryRecords.h"
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
+
+#include "balance/applications/ADP_StoredResults.h"
+#include "common/UTL_Math.h"
 
 namespace BalanceBusiness {
 namespace {
@@ -82,6 +87,31 @@ uint32_t UTL_RoutineTestResultCode(const CFG_RoutineTestHistory_ST& record) {
   uint32_t code = 0;
   std::memcpy(&code, record.test, sizeof code);
   return code;
+}
+
+void UTL_MakeServiceAdjustmentRecord(const UTL_ServiceAdjustment_ST& adjustment, CFG_AdjustmentHistory_ST& record) {
+  constexpr int kDeviationDecimals = 3;
+  constexpr const char* kUser = "Service";
+  std::memset(static_cast<void*>(&record), 0, sizeof record);
+  record.category = 3;
+  record.clock = adjustment.clock;
+  record.switchOn = adjustment.switchOn;
+  std::snprintf(record.userName, sizeof record.userName, "%s", kUser);
+  record.kind = static_cast<uint32_t>(adjustment.method);
+  auto values = std::make_unique<ADP_InternalAdjustmentResult_ST>();
+  std::memset(static_cast<void*>(values.get()), 0, sizeof *values);
+  values->result = static_cast<int32_t>(adjustment.result);
+  values->balanceAdjusted = adjustment.result == 0 ? 1 : 0;
+  std::snprintf(values->userName, sizeof values->userName, "%s", kUser);
+  values->levelOk = adjustment.levelOk ? 1 : 0;
+  values->cellTemperature = adjustment.cellTemperature;
+  values->dateTime = adjustment.clock;
+  values->referenceWeight = adjustment.referenceWeight;
+  const double deviation =
+      Utilities::UTL_RoundDouble(kDeviationDecimals, (adjustment.verificationFactor - 1.0) * 100.0);
+  std::snprintf(values->correction, sizeof values->correction, "%.*f %%", kDeviationDecimals, deviation);
+  static_assert(sizeof *values <= sizeof record.result);
+  std::memcpy(record.result, values.get(), sizeof *values);
 }
 
 }  // namespace BalanceBusiness

@@ -144,4 +144,19 @@ bool UTL_HistoryRecordUser(const uint8_t* record, size_t size, uint32_t kind, st
 uint32_t UTL_AdjustmentResultCode(const CFG_AdjustmentHistory_ST& record);
 uint32_t UTL_RoutineTestResultCode(const CFG_RoutineTestHistory_ST& record);
 
+// A service adjustment as its history entry keeps it.
+struct UTL_ServiceAdjustment_ST {
+  int32_t method;   // the module's adjustment method
+  uint32_t result;  // 0 passed, 2 failed, 3 cancelled
+  Utilities::SYS_Clock_ST clock;
+  Utilities::SYS_Clock_ST switchOn;
+  bool levelOk;
+  double cellTemperature;
+  double referenceWeight;     // the built-in weight
+  double verificationFactor;  // 1.0: nothing corrected
+};
+// The entry of a service adjustment, by the service user, with its result block in the
+// internal adjustment's layout: the printout and the details page read one as the other.
+void UTL_MakeServiceAdjustmentRecord(const UTL_ServiceAdjustment_ST& adjustment, CFG_AdjustmentHistory_ST& record);
+
 }  // namespace BalanceBusiness

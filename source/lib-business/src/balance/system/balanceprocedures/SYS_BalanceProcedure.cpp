@@ -1,12 +1,10 @@
 #include "balance/system/balanceprocedures/SYS_BalanceProcedure.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
-#include "balance/applications/ADP_StoredResults.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
@@ -18,7 +16,6 @@
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
-#include "common/UTL_Math.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "system/SYS_Debug.h"
@@ -35,8 +32,6 @@ constexpr size_t kProfileInUse = 1;
 constexpr size_t kProfileNextCalibration = 258;
 constexpr size_t kProfileCalibrationOn = 287;
 constexpr unsigned kServiceDateShift = 86430;
-// The decimals of the deviation text; the application manager's decimal length.
-constexpr int kDeviationDecimals = 3;
 
 PlatformCore::WP_BalanceMngr_C* Platform() { return PlatformCore::WP_BalanceMngr_C::Instance(); }
 
@@ -318,31 +313,19 @@ void SYS_BalanceProcedureDoJustification_C::StoreServiceAdjustment() {
   const int32_t method = m_state.adjustMethod;
   Info(__LINE__, "adjustMethod = %d", method);
   const uint32_t result = m_status == SYS_PROCEDURE_STATE_DONE ? 0 : m_status == SYS_PROCEDURE_STATE_CANCELLED ? 3 : 2;
-  // The result block in the internal adjustment's layout: the printout and the details
-  // page read a service entry as one.
-  auto record = std::make_unique<CFG_AdjustmentHistory_ST>();  // value-initialised: all zero
-  record->category = 3;
-  record->clock = now;
+  UTL_ServiceAdjustment_ST adjustment{};
+  adjustment.method = method;
+  adjustment.result = result;
+  adjustment.clock = now;
   Utilities::SYS_Clock_ST switchOn{};
-  if (PlatformCore::DEV_NVMemoryStorage_I::ReadNVSystemData(40007, &switchOn, sizeof switchOn, nullptr) == 0) {
-    record->switchOn = switchOn;
-  }
-  std::snprintf(record->userName, sizeof record->userName, "%s", "Service");
-  record->kind = static_cast<uint32_t>(method);
-  auto values = std::make_unique<ADP_InternalAdjustmentResult_ST>();
-  std::memset(static_cast<void*>(values.get()), 0, sizeof *values);
-  values->result = static_cast<int32_t>(result);
-  values->balanceAdjusted = m_status == SYS_PROCEDURE_STATE_DONE ? 1 : 0;
-  std::snprintf(values->userName, sizeof values->userName, "%s", "Service");
-  values->levelOk = SYS_ELevelingMngr_C::Instance()->GetLevelingStatus() == 1 ? 1 : 0;
-  values->cellTemperature = SYS_WeightMngr_C::Instance()->GetLastWeight().temperature;
-  values->dateTime = now;
-  values->referenceWeight = Platform()->GetBalanceInternalWeight();
-  const double deviation =
-      Utilities::UTL_RoundDouble(kDeviationDecimals, (Platform()->GetVerificationFactor() - 1.0) * 100.0);
-  std::snprintf(values->correction, sizeof values->correction, "%.*f %%", kDeviationDecimals, deviation);
-  static_assert(sizeof *values <= sizeof record->result);
-  std::memcpy(record->result, values.get(), sizeof *values);
+  if (PlatformCore::DEV_NVMemoryStorage_I::ReadNVSystemData(40007, &switchOn, sizeof switchOn, nullptr) == 0)
+    adjustment.switchOn = switchOn;
+  adjustment.levelOk = SYS_ELevelingMngr_C::Instance()->GetLevelingStatus() == 1;
+  adjustment.cellTemperature = SYS_WeightMngr_C::Instance()->GetLastWeight().temperature;
+  adjustment.referenceWeight = Platform()->GetBalanceInternalWeight();
+  adjustment.verificationFactor = Platform()->GetVerificationFactor();
+  auto record = std::make_unique<CFG_AdjustmentHistory_ST>();
+  UTL_MakeServiceAdjustmentRecord(adjustment, *record);
   (void)UTL_HistoryMngr_C::Instance()->StoreAdjustmentHistory(*record);
   if (method == 2 || method == 44) SYS_InternalAdjustmentTrigger_C::Instance()->autoTriggerDone(result);
 }
