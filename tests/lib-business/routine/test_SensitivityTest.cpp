@@ -131,6 +131,30 @@ TEST_F(SensitivityBench, AReadingOutsideSeventyToOneHundredThirtyPercentIsNotThe
   }
 }
 
+// Set down, the test weight swings past the capacity before it settles: the swing is no
+// wrong weight, the settled reading is measured; a weight that settles beyond the range is
+// the wrong one.
+TEST_F(SensitivityBench, AnOverloadWhileTheWeightSwingsIsNotJudgedButASettledOneIs) {
+  Open();
+  StartToTestWeight();
+  m_notices.Clear();
+  Feed(235, false, 3);
+  EXPECT_EQ(Now(), 7u) << "the swing is neither judged nor waited on";
+  Place(200);
+  EXPECT_FALSE(Raised(109));
+  EXPECT_EQ(Result().testPoint1.pointState, 0);
+  EXPECT_DOUBLE_EQ(Result().testPoint1.measuredWeight, 200);
+  Close();
+
+  Open();
+  StartToTestWeight();
+  m_notices.Clear();
+  Feed(260, true, 3);
+  EXPECT_TRUE(Reaches(11u));
+  EXPECT_TRUE(Raised(109));
+  Close();
+}
+
 TEST_F(SensitivityBench, TheStepsWithAContainerAndTheirSideStates) {
   Open(Settings{.container = true});
   Feed(0);

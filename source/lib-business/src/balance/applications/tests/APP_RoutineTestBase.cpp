@@ -179,6 +179,9 @@ void APP_RoutineTestBase_C::HandleWeightState(const Utilities::WP_WEIGHT_tWeight
       break;
     case APP_RoutineTestState_E_WaitTestWeight:
       if (status == 3 || status == 4) {
+        // A weight set down swings past the range before it settles: only a settled
+        // reading there is another weight.
+        if (weight.stable == 0) break;
         Current().measuredWeight = net;
         SetState(APP_RoutineTestState_E_OutOfTestWeightRange);
         RaiseEvent(kEventWrongWeight);
