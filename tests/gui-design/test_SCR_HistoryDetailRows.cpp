@@ -575,6 +575,42 @@ TEST(AdjustmentDetailDecoder, ExternalAndServicePanels) {
   }
 }
 
+// A single weight known by its nominal value alone, as the catalogue's factory weights
+// are, shows no actual weight and no calibration date; one with both shows them.
+TEST(AdjustmentDetailDecoder, ASingleWeightShowsOnlyTheValuesItHas) {
+  FakeTexts texts;
+  Weight weight;
+  struct Case {
+    const char* name;
+    const char* actual;
+    uint16_t year;
+    Strings weightRows;
+  } cases[] = {
+      {"nominal alone", "", 0, {"Weight class|Own", "Nominal weight|200 g", "bottom"}},
+      {"actual and date",
+       "199.9998",
+       2027,
+       {"Weight class|Own", "Nominal weight|200 g", "Actual weight|199.9998 g", "Next calibration date|3.4.2027",
+        "bottom"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Adjustment single(1);
+    const size_t used = Adjustment::kBlock + 152;
+    single.bytes[used + 2] = 1;
+    single.text(used + 271, "200");
+    single.text(used + 296, c.actual);
+    single.bytes[used + 316] = 3;
+    single.bytes[used + 317] = 4;
+    std::memcpy(single.bytes.data() + used + 318, &c.year, sizeof c.year);
+    SCR_AdjustmentDetailDecoder_C decoder;
+    ASSERT_TRUE(decoder.load(single.record(), texts, weight));
+    const Strings shown = Entry::Lines(decoder.rows());
+    ASSERT_GE(shown.size(), c.weightRows.size());
+    EXPECT_EQ(Strings(shown.end() - static_cast<std::ptrdiff_t>(c.weightRows.size()), shown.end()), c.weightRows);
+  }
+}
+
 // ---------------------------------------------------------------- error log, service, software update
 
 // An error-log entry of 116 bytes: type at 0, clock at 4, reason at 12, user name at 16,

@@ -208,14 +208,17 @@ void SCR_AdjustmentDetailDecoder_C::readExternal(const uint8_t* block, SCR_Detai
     m_values[kWeightSetId] = Text(used.setNumber);
     m_values[kWeightClass] = weightClass(used.weightClass);
     m_values[kNominal] = texts.nominal(StdText(used.nominal), used.nominalUnit);
-    m_values[kActual] = texts.nominal(StdText(used.actual), used.actualUnit);
-    m_values[kNextCalibration] = texts.date(used.calibrationDate);
+    // A weight known by its nominal value alone has neither: their rows are left out.
+    m_values[kActual] = StdText(used.actual).empty() ? QString() : texts.nominal(StdText(used.actual), used.actualUnit);
+    m_values[kNextCalibration] = used.calibrationDate.year == 0 ? QString() : texts.date(used.calibrationDate);
     return;
   }
   m_values[kWeightType] = tr("Combined weight");
   m_values[kMinimumClass] = weightClass(used.combinedWeightClass);
   m_values[kNominal] = texts.nominal(StdText(used.combinedNominal), used.combinedNominalUnit);
-  m_values[kActual] = texts.nominal(StdText(used.combinedActual), used.combinedNominalUnit);
+  m_values[kActual] = StdText(used.combinedActual).empty()
+                          ? QString()
+                          : texts.nominal(StdText(used.combinedActual), used.combinedNominalUnit);
   for (unsigned i = 0; i < kComponents; ++i) {
     if ((used.memberMask & (1u << i)) == 0) continue;
     const CFG_Test_Weight_ST& member = stored->testWeights[i];
@@ -300,10 +303,14 @@ void SCR_AdjustmentDetailDecoder_C::externalRows(SCR_DetailRows& rows) const {
     for (const char* label : {kWeightClass, kNominal, kActual, kNextCalibration}) row(rows, label);
   } else if (m_single) {
     unlessEmpty(kTestWeightId);
-    for (const char* label : {kWeightClass, kNominal, kActual, kNextCalibration}) row(rows, label);
+    row(rows, kWeightClass);
+    row(rows, kNominal);
+    unlessEmpty(kActual);
+    unlessEmpty(kNextCalibration);
     unlessEmpty(kWeightSetId);
   } else {
-    for (const char* label : {kWeightType, kMinimumClass, kNominal, kActual}) row(rows, label);
+    for (const char* label : {kWeightType, kMinimumClass, kNominal}) row(rows, label);
+    unlessEmpty(kActual);
     rows.insert(rows.end(), m_components.begin(), m_components.end());
   }
   rows.push_back(Row(SCR_DetailRow_ST::Kind::Bottom));
