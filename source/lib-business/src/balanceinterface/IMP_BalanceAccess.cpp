@@ -32,6 +32,7 @@
 #include "balance/system/core/SYS_DataMigration.h"
 #include "balance/system/core/SYS_System.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/system/core/SYS_WeightMngr.h"
 #include "balance/system/device/SYS_DeviceManager.h"
 #include "balance/system/hardwaremanagement/SYS_KeyControlMngr.h"
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
@@ -138,12 +139,6 @@ constexpr AppItems kAppItems[] = {
 uint16_t PauseItem(uint32_t type) {
   for (const auto& row : kAppItems)
     if (row.type == type) return row.pause;
-  return 0;
-}
-
-uint16_t PresetTareItem(uint32_t type) {
-  for (const auto& row : kAppItems)
-    if (row.type == type) return row.presetTare;
   return 0;
 }
 
@@ -1317,6 +1312,28 @@ bool IMP_BalanceAccess_C::ActiveCurrentPresetTareValue() {
 
 bool IMP_BalanceAccess_C::ClearPresetTareValue() {
   return PlatformCore::WP_BalanceMngr_C::Instance()->SetPresetTareValue(false, 0.0) == 0;
+}
+
+uint16_t IMP_BalanceAccess_C::PresetTareItem(uint32_t applicationType) {
+  for (const auto& row : kAppItems)
+    if (row.type == applicationType) return row.presetTare;
+  return 0;
+}
+
+bool IMP_BalanceAccess_C::FollowPresetTareSetting() {
+  auto application = Current();
+  if (!application) return false;
+  const uint16_t item = PresetTareItem(application->GetApplicationType());
+  if (item == 0) return true;
+  auto value = std::make_unique<BalanceBusiness::BALTypes>();
+  uint32_t length = 0;
+  if (!BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserDataOrDefault(item, *value, length)) return false;
+  if (value->bytes[kPresetTareFlag] != 0) return ActiveCurrentPresetTareValue();
+  // The module's clear takes whatever tare it holds: a weighed tare is left alone.
+  constexpr uint32_t kPresetTareKind = 2;
+  if (BalanceBusiness::SYS_WeightMngr_C::Instance()->GetLastWeight().tareMode != kPresetTareKind) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "preset tare off: cleared at the module");
+  return ClearPresetTareValue();
 }
 
 bool IMP_BalanceAccess_C::IncreaseNumberKeyPress() {

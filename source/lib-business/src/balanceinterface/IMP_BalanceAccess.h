@@ -218,6 +218,12 @@ class IMP_BalanceAccess_C : public UI_BalanceAccess_I {
   // The unit and the value of a preset-tare record; the value's text is read only as far
   // as its field goes. False when the text is no number.
   static bool ParsePresetTare(const BalanceBusiness::BALTypes& record, uint32_t& unit, double& value);
+  // The preset-tare item of an application type; 0 for one without.
+  static uint16_t PresetTareItem(uint32_t applicationType);
+  // The module holds the running application's stored preset tare: its value while the
+  // setting is on, no preset tare while it is off (a weighed tare stays). Called once an
+  // application is switched in and whenever its preset-tare item is written.
+  bool FollowPresetTareSetting();
 
  protected:
   IMP_BalanceAccess_C() = default;

@@ -15,6 +15,7 @@
 #include "balance/utils/UTL_HistoryMngr.h"
 #include "balance/utils/UTL_Usage.h"
 #include "balance/utils/UTL_Utilities.h"
+#include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_SystemStateNotifier.h"
 #include "device/storage/DEV_StorageTypes.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
@@ -41,6 +42,22 @@ int OperatingMode(bool wait) {
 
 void Switched(APP_ApplicationType_E type) {
   BalanceInterface::IMP_SystemStateNotifier_C::Instance()->On_ApplicationSwitched(type);
+}
+
+// The module's preset tare follows the running application's stored one whenever that
+// is written (its settings saved, a host command, an import).
+class PresetTareWatch final : public SYS_NVDataObserver_I {
+ public:
+  void On_NVDataChange(uint16_t id) override {
+    const auto running = APP_ApplicationManager_C::Instance()->CurrentApplication();
+    if (!running || BalanceInterface::IMP_BalanceAccess_C::PresetTareItem(running->GetApplicationType()) != id) return;
+    (void)BalanceInterface::IMP_BalanceAccess_C::Instance()->FollowPresetTareSetting();
+  }
+};
+
+PresetTareWatch& PresetTare() {
+  static PresetTareWatch watch;
+  return watch;
 }
 
 void TellPcSoftware(APP_ApplicationType_E type) {
@@ -224,6 +241,7 @@ void APP_ApplicationManager_C::ActivateApplication(const APP_ApplicationType_E& 
       WriteLastReal(type);
     }
     created->Init(mode);
+    (void)BalanceInterface::IMP_BalanceAccess_C::Instance()->FollowPresetTareSetting();
     Switched(type);
     TellPcSoftware(type);
   }
@@ -262,6 +280,7 @@ void APP_ApplicationManager_C::Load(bool powerOn) {
   RaiseApplicationCounter(type);
   if (powerOn && mode == 0 && IsRealApplication(type)) WriteLastReal(type);
   created->Init(APP_START_NORMAL);
+  (void)BalanceInterface::IMP_BalanceAccess_C::Instance()->FollowPresetTareSetting();
   Switched(type);
   if (!powerOn) TellPcSoftware(type);
 }
@@ -420,10 +439,12 @@ void APP_ApplicationManager_C::Suspend() {
 }
 
 void APP_ApplicationManager_C::On_Suspend() {
+  SYS_MemStorageMngr_C::Instance()->Unsubscribe(&PresetTare());
   if (auto application = CurrentApplication()) application->Suspend();
 }
 
 void APP_ApplicationManager_C::On_Resume() {
+  SYS_MemStorageMngr_C::Instance()->Subscribe(&PresetTare());
   if (auto application = CurrentApplication()) {
     application->Resume();
   } else if (m_powerOn.load()) {
