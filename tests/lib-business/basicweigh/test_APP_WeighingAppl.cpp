@@ -114,15 +114,24 @@ TEST_F(Weighing, ImmediateCaptureTakesTheLastWeightAtOnce) {
   EXPECT_EQ(States(), (std::vector<int>{3, 4}));
 }
 
-TEST_F(Weighing, AWeightFailingItsCheckIsNeverTaken) {
-  Configure(1, false);
-  Start();
-  Deliver(WeightsTest::Weight(7.25, true));  // not sealed
-  m_notices.Clear();
-  Event(41);
-  EXPECT_TRUE(Published(PUB_TYPE_BASIC_SAMPLE).empty());
-  EXPECT_TRUE(Raised(131));
-  EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+// A record failing its check, and the record of no weight that stands in while the link to
+// the module is lost, are never taken.
+TEST_F(Weighing, AWeightFailingItsCheckOrNoWeightIsNeverTaken) {
+  for (bool sealedNoWeight : {false, true}) {
+    SCOPED_TRACE(sealedNoWeight ? "no weight" : "not sealed");
+    Configure(1, false);
+    Start();
+    if (sealedNoWeight) {
+      Feed(7.25, false, 7);
+    } else {
+      Deliver(WeightsTest::Weight(7.25, true));
+    }
+    m_notices.Clear();
+    Event(41);
+    EXPECT_TRUE(Published(PUB_TYPE_BASIC_SAMPLE).empty());
+    EXPECT_TRUE(Raised(131));
+    EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
+  }
 }
 
 TEST_F(Weighing, AutomaticSeriesWaitsForTheLoadToBeRemoved) {

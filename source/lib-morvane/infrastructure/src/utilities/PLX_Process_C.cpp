@@ -178,6 +178,8 @@ void PLX_Process_C::HandleRPCRegister(tState state, tStateType type) {
     return;
   }
   const bool wasRegistered = m_registered.load();
+  // No weight of the module's is current until it is registered again.
+  if (wasRegistered) WP_WeighingMngr_C::Instance()->HandleWeightLost();
   if (state == 0 && type == 2 && wasRegistered) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "RPC has disconnected with weighing module, try to reconnect!");
   } else if (state == 0 && type == 3 && wasRegistered) {

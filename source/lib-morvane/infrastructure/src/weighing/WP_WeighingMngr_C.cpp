@@ -113,6 +113,17 @@ void WP_WeighingMngr_C::HandleWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight)
   if (m_nextSlot == (slot + 1) % kWeightSlots) m_nextSlot = slot;
 }
 
+void WP_WeighingMngr_C::HandleWeightLost() {
+  // The last record's tare and values stay: only its status says it is not current.
+  constexpr Utilities::WP_WEIGHT_tWgtStatus kNoWeight{7};
+  Utilities::WP_WEIGHT_tWeight lost = WP_WeightMngr_C::Instance()->CopyRawWeight();
+  lost.status = kNoWeight;
+  lost.statusAlt = kNoWeight;
+  lost.stable = 0;
+  Utilities::WP_WEIGHT_Seal(lost);
+  HandleWeightUpdate(lost);
+}
+
 void WP_WeighingMngr_C::HandleImmediateWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) {
   WP_WeightMngr_C::Instance()->SetImmediateWeight(weight);
 }

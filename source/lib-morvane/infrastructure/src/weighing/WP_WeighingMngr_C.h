@@ -40,6 +40,9 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
 
   void HandleWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override;
   void HandleImmediateWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override;
+  // The link to the module is lost: the weight held is no longer current. A record of no
+  // valid weight takes its place, as a weight of the module's would, until its next one.
+  void HandleWeightLost();
   void UpdateLevelingData(unsigned char* leveling) override;
   void UpdateAutoTareStatus(bool waiting) override;
   void HandleBalanceStateChange(unsigned short state);

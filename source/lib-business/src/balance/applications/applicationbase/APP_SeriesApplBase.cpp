@@ -303,8 +303,8 @@ bool APP_SeriesApplBase_C::BeginSample(const Utilities::WP_WEIGHT_tWeight& weigh
   if (HaveBeenDestructed()) return false;
   if (m_state != APP_ApplicationState_E_SingleSampling && m_state != APP_ApplicationState_E_SeriesSampling)
     return false;
-  // A record that fails its own check is never taken as a sample.
-  if (!VerifyWeightValueChecksum(weight)) {
+  // A record that fails its own check or holds no weight is never taken as a sample.
+  if (!IsTakeableWeight(weight)) {
     Log(__LINE__, Utilities::SYS_DEBUG_WARN, "sample refused, weight record check failed");
     onSamplingTimeout();
     return false;

@@ -248,6 +248,14 @@ bool APP_UserApplBase_C::VerifyWeightValueChecksum(const Utilities::WP_WEIGHT_tW
   return false;
 }
 
+bool APP_UserApplBase_C::IsTakeableWeight(const Utilities::WP_WEIGHT_tWeight& weight) {
+  if (!VerifyWeightValueChecksum(weight)) return false;
+  if (weight.status != 0 && weight.status < 7) return true;
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "no valid weight (status %u), not taken",
+                               static_cast<unsigned>(weight.status));
+  return false;
+}
+
 uint32_t APP_UserApplBase_C::CalculateWeightInfoChecksum(const APP_WeighingInfo_ST& info) {
   APP_WeighingInfo_ST image = info;
   image.checksum = 0;

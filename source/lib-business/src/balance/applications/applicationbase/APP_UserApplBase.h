@@ -203,6 +203,9 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   [[nodiscard]] bool getCurrentWeightData(Utilities::WP_WEIGHT_tWeight& weight);
   // The platform record's own seal; a mismatch is logged.
   [[nodiscard]] static bool VerifyWeightValueChecksum(const Utilities::WP_WEIGHT_tWeight& weight);
+  // A weight that may be taken as a sample or step: its record passes its own check and
+  // holds a weight (none while the link to the module is lost); a refusal is logged.
+  [[nodiscard]] static bool IsTakeableWeight(const Utilities::WP_WEIGHT_tWeight& weight);
   [[nodiscard]] static uint32_t CalculateWeightInfoChecksum(const APP_WeighingInfo_ST& info);
 
   // Identifications of the samples and tasks. Values hold at most 800 bytes, labels 100.

@@ -690,8 +690,8 @@ void APP_BackWeighingAppl_C::CaptureWeight(const Utilities::WP_WEIGHT_tWeight& w
   const bool automatic = IsAutomaticMode();
   const State retry = initial ? (automatic ? APP_BACKWEIGHING_PLACE_SAMPLE : APP_BACKWEIGHING_SAMPLE_ON)
                               : (automatic ? APP_BACKWEIGHING_PLACE_TREATED : APP_BACKWEIGHING_TREATED_ON);
-  // A record that fails its own check is never taken.
-  if (!VerifyWeightValueChecksum(weight)) {
+  // A record that fails its own check or holds no weight is never taken.
+  if (!IsTakeableWeight(weight)) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s",
                                  "weight refused, weight record check failed");
     SetState(retry);

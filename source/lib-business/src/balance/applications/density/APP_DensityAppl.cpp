@@ -519,8 +519,8 @@ void APP_DensityAppl_C::On_WeightUpdate(const Utilities::WP_WEIGHT_tWeight& weig
 // --- weighing and computing ----------------------------------------------------------------------
 
 bool APP_DensityAppl_C::Refused(const Utilities::WP_WEIGHT_tWeight& weight, State refused) {
-  // A record that fails its own check is never taken as a weighing.
-  if (!VerifyWeightValueChecksum(weight)) {
+  // A record that fails its own check or holds no weight is never taken as a weighing.
+  if (!IsTakeableWeight(weight)) {
     Log(__LINE__, Utilities::SYS_DEBUG_WARN, "weighing refused, weight record check failed");
     SetState(refused);
     return true;

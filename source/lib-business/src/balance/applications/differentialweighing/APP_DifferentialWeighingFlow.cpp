@@ -856,7 +856,7 @@ void APP_DifferentialWeighingAppl_C::saveCurSampleData(const Weight& weight) {
 // --- taking weights ---------------------------------------------------------------------------
 
 bool APP_DifferentialWeighingAppl_C::CanTake(const Weight& weight) {
-  if (VerifyWeightValueChecksum(weight)) return true;
+  if (IsTakeableWeight(weight)) return true;
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%s",
                                "weight refused, weight record check failed");
   return false;

@@ -593,8 +593,8 @@ void APP_FormulationAppl_C::On_ConfirmFillUp() { Capture(APP_FormulationState_E_
 void APP_FormulationAppl_C::onSamplingCollect(const Utilities::WP_WEIGHT_tWeight& weight) {
   const bool fillUp = m_state == APP_FormulationState_E_FillUpCapturing;
   const State back = fillUp ? APP_FormulationState_E_FillUpLoaded : APP_FormulationState_E_Ready;
-  // A record that fails its own check is never recorded as a component.
-  if (!VerifyWeightValueChecksum(weight)) {
+  // A record that fails its own check or holds no weight is never recorded as a component.
+  if (!IsTakeableWeight(weight)) {
     Log(__LINE__, Utilities::SYS_DEBUG_WARN, "component refused, weight record check failed");
     Event(kEventCaptureEnd);
     SetState(back);
