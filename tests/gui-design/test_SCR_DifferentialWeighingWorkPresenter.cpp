@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -314,9 +315,9 @@ TEST_F(DifferentialWeighing, InitialWeightsCollectedOpensTheInformationPage) {
 
 TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
   const QString none = QStringLiteral("---");
-  // The columns hold the values; the page writes the live weight's unit beside them.
-  const QString live = QStringLiteral("20.00");
-  const QString initial = QStringLiteral("20.00");
+  // The columns hold the weights with their units, as stored or as the live one comes.
+  const QString live = QStringLiteral("20.00 g");
+  const QString initial = QStringLiteral("20.00 g");
   const struct {
     const char* name;
     Mode mode;
@@ -373,7 +374,7 @@ TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
        1,
        "",
        "Tare weight",
-       "1.00",
+       "1.00 g",
        live},
       {"capturing",
        {},
@@ -443,7 +444,7 @@ TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
        3,
        "Initial weight (Corrected)",
        "Final weight",
-       "19.80",
+       "19.80 g",
        none},
       {"second back-weighing to place",
        {.backWeighings = 2},
@@ -464,7 +465,7 @@ TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
        "Initial weight",
        "Final weight",
        initial,
-       "19.50"},
+       "19.50 g"},
       {"differences calculated, automatic",
        {.captureMode = 3},
        {.sampleState = 29, .initial = "20.00 g", .final = "19.50 g"},
@@ -474,7 +475,7 @@ TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
        "Initial weight",
        "Final weight",
        initial,
-       "19.50"},
+       "19.50 g"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -495,10 +496,11 @@ TEST_F(DifferentialWeighing, EachSampleStateShowsItsTextPanelAndColumns) {
   }
 }
 
-// The business layer's texts carry their unit ("123456.7 mg": eleven characters, more
-// than the ten cells hold); the columns get the values, each cell list exactly the value
-// right-aligned, and no number from before under an overload.
-TEST_F(DifferentialWeighing, TheColumnsHoldTheValuesInTenCellsWhateverTheUnit) {
+// The business layer's texts carry their unit, which need not be the live weight's: each
+// column shows its weight with its own unit, the live one with the unit it comes in, in
+// cells right-aligned (one for each character of a text longer than ten), and no number
+// from before under an overload.
+TEST_F(DifferentialWeighing, TheColumnsShowEachWeightWithItsOwnUnit) {
   const struct {
     const char* name;
     Mode mode;
@@ -514,17 +516,33 @@ TEST_F(DifferentialWeighing, TheColumnsHoldTheValuesInTenCellsWhateverTheUnit) {
        5,
        "  118.3",
        "mg",
-       "123456.7",
-       "-12345.6"},
-      {"ct, final to come",
+       "123456.7 mg",
+       "-12345.6 mg"},
+      {"stored in g and mg, the live weight in ct",
        {},
-       {.sampleState = 14, .initial = "1100.0000 ct"},
+       {.sampleState = 17, .initial = "12.34 g", .final = "-1234.5 mg"},
        5,
-       " -0.0003",
+       " 61.7000",
        "ct",
-       "1100.0000",
-       "-0.0003"},
-      {"negative live weight, initial to take", {}, {.sampleState = 6}, 5, "-12.3456", "ct", "-12.3456", "---"},
+       "12.34 g",
+       "-1234.5 mg"},
+      {"stored in g, the final to come in ct",
+       {},
+       {.sampleState = 14, .initial = "12.34 g"},
+       5,
+       " 61.7000",
+       "ct",
+       "12.34 g",
+       "61.7000 ct"},
+      {"the longest texts: unstable, preset tare, six digits and one decimal",
+       {},
+       {.sampleState = 17, .initial = "D * 220000.0 mg", .final = "* -219999.9 mg"},
+       5,
+       "  118.3",
+       "ct",
+       "D * 220000.0 mg",
+       "* -219999.9 mg"},
+      {"negative live weight, initial to take", {}, {.sampleState = 6}, 5, "-12.3456", "ct", "-12.3456 ct", "---"},
       {"applying spill correction", {}, {.sampleState = 12, .initial = "123456.7 mg"}, 5, "1.0", "mg", "---", "---"},
       {"one column: the tare container",
        {.tareContainer = true},
@@ -533,14 +551,14 @@ TEST_F(DifferentialWeighing, TheColumnsHoldTheValuesInTenCellsWhateverTheUnit) {
        "220000.0",
        "mg",
        "",
-       "220000.0"},
+       "220000.0 mg"},
       {"overload in the live column",
        {},
        {.sampleState = 14, .initial = "123456.7 mg"},
        3,
        "220000.0",
        "mg",
-       "123456.7",
+       "123456.7 mg",
        "---"},
   };
   for (const auto& c : cases) {
@@ -550,9 +568,9 @@ TEST_F(DifferentialWeighing, TheColumnsHoldTheValuesInTenCellsWhateverTheUnit) {
     Weigh(5, "   1.0", c.unit);
     State(c.sample);
     Weigh(c.status, c.live, c.unit);
-    const auto cells = [](const QString& value) {
-      QStringList list(10 - value.size(), QStringLiteral(" "));
-      for (const QChar ch : value) list << QString(ch);
+    const auto cells = [](const QString& text) {
+      QStringList list(std::max<qsizetype>(0, 10 - text.size()), QStringLiteral(" "));
+      for (const QChar ch : text) list << QString(ch);
       return list;
     };
     EXPECT_EQ(work->backWeighingLeftValueList(), cells(c.left));

@@ -138,7 +138,7 @@ TestCase {
         WorkScreenData.backWeighingValuePanelState = 1
         WorkScreenData.backWeighingValuePanelLeftLabelText = "Initial weight"
         WorkScreenData.backWeighingValuePanelRightLabelText = "<i>Final weight</i>"
-        WorkScreenData.backWeighingLeftValueList = [" ", " ", " ", " ", " ", "2", "0", ".", "0", "0"]
+        WorkScreenData.backWeighingLeftValueList = [" ", " ", " ", "2", "0", ".", "0", "0", " ", "g"]
         WorkScreenData.backWeighingRightValueList = [" ", " ", " ", "-", "-", "-"]
         WorkScreenData.backWeighingValuePanelBackgroundSrc = data.src
         WorkScreenData.backWeighingDataCollectStep = data.step
@@ -157,29 +157,34 @@ TestCase {
             compare(Qt.colorEqual(part("collectStep" + i).color, "#1e88e5"), i <= data.step, "step " + i)
     }
 
-    // The columns hold the values; each shows with the live weight's unit, a dash and an
-    // empty column without one, on both columns and on the one of a tare container.
-    function test_theColumnsShowTheirValuesWithTheLiveUnit_data() {
+    // The columns' texts carry their units: each shows as it comes, a weight stored in
+    // another unit than the live one with its own, a dash and an empty column alike, on both
+    // columns and on the one of a tare container; a text longer than ten cells fits its
+    // column.
+    function test_theColumnsShowTheirWeightsWithTheirOwnUnits_data() {
         return [
-            { tag: "mg, two columns", unit: "mg", left: "123456.7", right: "-12345.6",
-              shownLeft: "123456.7 mg", shownRight: "-12345.6 mg" },
-            { tag: "ct, final to come", unit: "ct", left: "1100.0000", right: "---",
-              shownLeft: "1100.0000 ct", shownRight: "---" },
-            { tag: "negative live weight", unit: "g", left: "-0.0003", right: "---",
-              shownLeft: "-0.0003 g", shownRight: "---" },
-            { tag: "one column: the tare container", unit: "mg", left: "", right: "220000.0",
-              shownLeft: "", shownRight: "220000.0 mg" }
+            { tag: "mg, two columns", unit: "mg", left: "123456.7 mg", right: "-12345.6 mg" },
+            { tag: "stored in g and mg, live in ct", unit: "ct", left: "12.34 g", right: "-1234.5 mg" },
+            { tag: "stored in g, live in ct", unit: "ct", left: "12.34 g", right: "61.7000 ct" },
+            { tag: "final to come", unit: "ct", left: "1100.0000 ct", right: "---" },
+            { tag: "one column: the tare container", unit: "mg", left: "", right: "220000.0 mg" },
+            { tag: "the longest texts", unit: "ct", left: "D * 220000.0 mg", right: "* -219999.9 mg" }
         ]
     }
 
-    function test_theColumnsShowTheirValuesWithTheLiveUnit(data) {
-        const cells = text => Array(10 - text.length).fill(" ").concat(text.split(""))
+    function test_theColumnsShowTheirWeightsWithTheirOwnUnits(data) {
+        const cells = text => Array(Math.max(0, 10 - text.length)).fill(" ").concat(text.split(""))
         WorkTest.showWeight("   20.00", data.unit)
         WorkScreenData.backWeighingValuePanelState = 1
         WorkScreenData.backWeighingLeftValueList = cells(data.left)
         WorkScreenData.backWeighingRightValueList = cells(data.right)
         open()
-        compare(part("leftValue").text, data.shownLeft)
-        compare(part("rightValue").text, data.shownRight)
+        compare(part("leftValue").text, data.left)
+        compare(part("rightValue").text, data.right)
+        for (const side of ["left", "right"]) {
+            const value = part(side + "Value")
+            verify(value.contentWidth <= value.width + 0.5, side + " value fits its column")
+            verify(!value.truncated, side + " value is not cut")
+        }
     }
 }

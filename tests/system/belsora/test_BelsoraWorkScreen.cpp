@@ -664,8 +664,8 @@ TEST_F(WorkScreen, DifferentialWeighingShowsBothWeightsOfASampleAndTheirDifferen
     });
     EXPECT_NE(difference, "---");
     EXPECT_EQ(OnGui([] { return Work()->workTitleRightValue().toStdString(); }), "\u03b4  = " + difference);
-    // The cells hold the values; the page writes the live weight's unit beside them.
-    EXPECT_EQ(OnGui(columns), "20.00 | 19.50");
+    // The cells hold the weights with their own units.
+    EXPECT_EQ(OnGui(columns), "20.00 g | 19.50 g");
     EXPECT_EQ(OnGui([] { return Work()->getLastWeightUnit().trimmed().toStdString(); }), "g");
     EXPECT_EQ(OnGui([] { return Work()->backWeighingValuePanelBackgroundSrc().toStdString(); }),
               "qrc:///skins/value_panel_center_top_bw_lr");

@@ -17,9 +17,8 @@ WorkScreenLayout {
     panelCenterTopOpen: page.configureOpen
     panelCenterBottomOpen: page.configureOpen
     panelRightOpen: page.configureOpen
+    // The columns' texts carry their units: a stored weight keeps its own.
     valuePanel: Component {
-        BackWeighingValuePanel {
-            columnUnit: WorkScreenData.lastWeightUnit.trim()
-        }
+        BackWeighingValuePanel {}
     }
 }

@@ -376,20 +376,28 @@ void SCR_WorkScreenDataHandler_C::setLastWeightValue(const QString& text) {
   setLastWeightToUserText(text);
 }
 
+// A column's value longer than its ten cells (the marks of an unstable or preset-tare
+// weight before a long value) gets a cell for each character, which the column fits in
+// its width, rather than keeping the value before.
+QStringList SCR_WorkScreenDataHandler_C::ColumnCells(const QString& text) {
+  QStringList cells;
+  if (Cells(text, cells)) return cells;
+  for (const QChar c : text) cells.append(QString(c));
+  return cells;
+}
+
 void SCR_WorkScreenDataHandler_C::setBackWeighingLeftValue(const QString& text) {
   if (text == m_backWeighingValuePanelLeftValueText) return;
   set_backWeighingLeftValueIsDash(text == QStringLiteral("---"));
   m_backWeighingValuePanelLeftValueText = text;  // the cells below are what QML shows
-  QStringList cells;
-  if (Cells(text, cells)) set_backWeighingLeftValueList(cells);
+  set_backWeighingLeftValueList(ColumnCells(text));
 }
 
 void SCR_WorkScreenDataHandler_C::setBackWeighingRightValue(const QString& text) {
   if (text == m_backWeighingValuePanelRightValueText) return;
   set_backWeighingRightValueIsDash(text == QStringLiteral("---"));
   m_backWeighingValuePanelRightValueText = text;
-  QStringList cells;
-  if (Cells(text, cells)) set_backWeighingRightValueList(cells);
+  set_backWeighingRightValueList(ColumnCells(text));
 }
 
 // ---------------------------------------------------------------- range texts

@@ -228,6 +228,7 @@ class SCR_WorkScreenDataHandler_C : public GUI_QMLDefinitions_C {
   // (10 - length) blank cells, then one cell per character; false for a text of more
   // than ten characters.
   static bool Cells(const QString& text, QStringList& cells);
+  static QStringList ColumnCells(const QString& text);
   void showIcon(int type, int position, bool visible);
   void showBrevoltIcon(bool on, bool inexact);
   void setRangeState(Range range, int info, int aboveIcon, int belowIcon);

@@ -85,13 +85,10 @@ void NullBalance(int line, const char* function) { SCR_LogNoBalanceAccess(kSrc, 
 
 void Refused(int line, int key) { SCR_LogRefusedKey(kSrc, line, key); }
 
-// A column's ten cells take the value alone, as the live weight comes: "value unit" of
-// the business layer's texts would not fit ("123456.7 mg"). The page writes the unit
-// beside the value.
-QString ColumnValue(const QString& text) {
-  const QString trimmed = text.trimmed();
-  const qsizetype blank = trimmed.lastIndexOf(QLatin1Char(' '));
-  return blank < 0 ? trimmed : trimmed.left(blank).trimmed();
+// A column shows its weight with its unit: a stored value's own, which need not be the
+// live weight's; the live weight's value with the unit it comes in.
+QString WithUnit(const QString& value, const QString& unit) {
+  return value.isEmpty() || value == QLatin1String(kNone) ? value : value + QLatin1Char(' ') + unit;
 }
 
 bool Capturing(int sample) { return In(sample, {8, 16, 21, 26}); }
@@ -470,25 +467,26 @@ void SCR_DifferentialWeighingWorkPresenter_C::updateWeightValue() {
 
 void SCR_DifferentialWeighingWorkPresenter_C::updateWeightValueInProcess(int sample, const QString& live) {
   auto* work = data();
-  const QString initial = ColumnValue(SCR_BoundedText(m_state.initialStr, sizeof m_state.initialStr));
-  const QString final = ColumnValue(SCR_BoundedText(m_state.finalStr, sizeof m_state.finalStr));
+  const QString initial = SCR_BoundedText(m_state.initialStr, sizeof m_state.initialStr).trimmed();
+  const QString final = SCR_BoundedText(m_state.finalStr, sizeof m_state.finalStr).trimmed();
   const QString none = QString::fromLatin1(kNone);
+  const QString shown = WithUnit(live.trimmed(), work->getLastWeightUnit().trimmed());
   const auto columns = [work](const QString& left, const QString& right) {
     work->setBackWeighingLeftValue(left);
     work->setBackWeighingRightValue(right);
   };
   if (In(sample, {0, 1})) {
     if (m_settings.TareContainer) {
-      columns(QString(), live);
+      columns(QString(), shown);
     } else {
-      columns(live, none);
+      columns(shown, none);
     }
   } else if (In(sample, {2, 3, 4})) {
-    columns(QString(), live);
+    columns(QString(), shown);
   } else if (sample == 5 || sample == 30 || PlaceTreated(sample)) {
-    columns(initial, live);
+    columns(initial, shown);
   } else if (In(sample, {6, 7, 8, 31})) {
-    columns(live, none);
+    columns(shown, none);
   } else if (In(sample, {9, 10, 11, 13})) {
     columns(initial, none);
   } else if (sample == 12) {
