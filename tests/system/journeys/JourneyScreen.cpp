@@ -223,6 +223,30 @@ QVariant Screen::PropertyBeside(const QString& text, const QString& objectName, 
   });
 }
 
+QString Screen::TextBeside(const QString& label) const {
+  return OnGui([&] {
+    QQuickWindow* window = Window();
+    if (window == nullptr) return QString();
+    std::vector<QQuickItem*> all;
+    Collect(window->contentItem(), all);
+    for (QQuickItem* item : all) {
+      if (PlainText(item) != label || VisibleRect(window, item).isEmpty()) continue;
+      // The nearest enclosing item that draws another text: the label's row.
+      for (QQuickItem* around = item->parentItem(); around != nullptr; around = around->parentItem()) {
+        std::vector<QQuickItem*> inside;
+        Collect(around, inside);
+        for (QQuickItem* beside : inside) {
+          const QString text = PlainText(beside);
+          if (beside != item && !text.isEmpty() && EffectiveOpacity(beside) > 0.01 &&
+              !VisibleRect(window, beside).isEmpty())
+            return text;
+        }
+      }
+    }
+    return QString();
+  });
+}
+
 bool Screen::Drag(QPointF from, QPointF to) {
   // Step by step from this thread, as a finger moves, so that the list sees a drag.
   const qreal top = OnGui([this] {

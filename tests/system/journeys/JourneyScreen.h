@@ -61,6 +61,8 @@ class Screen {
   // A property of the item of that object name that is drawn with a shown text, in the
   // same row or key as the text (a row's radio mark, a key's state); invalid without one.
   QVariant PropertyBeside(const QString& text, const QString& objectName, const char* property) const;
+  // The other text drawn in the row of a shown label (a row's value); empty without one.
+  QString TextBeside(const QString& label) const;
   // A drag through the window from one point to another in page coordinates.
   bool Drag(QPointF from, QPointF to);
   // Drags the list that holds the item of that text or name until the item shows in

@@ -1,0 +1,416 @@
+// What the balance says of its results, as a laboratory reads it: the quality verdict
+// on a sample's details, the routine test taking its exact weight as the load settles,
+// the adjustment history showing only what its weight holds, the preset tare following
+// its setting, a silent module's weight no longer served.
+
+#include <gtest/gtest.h>
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "ApplicationSteps.h"
+#include "JourneyHarness.h"
+#include "SettingsSteps.h"
+#include "qz-rpc/srv/RPC_Setup.h"
+
+namespace {
+
+using namespace Journeys;
+
+class Results : public ApplicationJourney {};
+
+// The texts of the page's list dragged up to its end, and the value of each label of
+// those asked for.
+struct Listed {
+  QStringList texts;
+  std::map<QString, QString> values;
+  bool Has(const QString& text) const { return texts.contains(text); }
+  bool HasPart(const QString& part) const {
+    return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(part); });
+  }
+  QString Value(const QString& label) const {
+    const auto found = values.find(label);
+    return found != values.end() ? found->second : QString();
+  }
+};
+Listed ListedToItsEnd(Screen& screen, const QStringList& labels = {}) {
+  Listed listed;
+  QStringList before;
+  for (int drag = 0; drag < 12; ++drag) {
+    const QStringList shown = screen.Texts();
+    if (shown == before) break;
+    for (const QString& text : shown) {
+      if (!listed.texts.contains(text)) listed.texts << text;
+      if (labels.contains(text) && !listed.values.count(text)) listed.values[text] = screen.TextBeside(text);
+    }
+    before = shown;
+    (void)screen.Drag(QPointF(300, 400), QPointF(300, 250));
+  }
+  return listed;
+}
+
+// The sample's details from the results key of a running series: its row on the
+// overview pressed.
+testing::AssertionResult SampleDetails(Screen& screen, int overview, const QString& row, int details) {
+  if (!screen.Press(QStringLiteral("titleRightButton"))) return testing::AssertionFailure() << "no results key";
+  if (!screen.WaitForPage(overview)) return testing::AssertionFailure() << "not on page " << overview;
+  if (!screen.Press(row)) return testing::AssertionFailure() << screen.Where(QStringLiteral("the sample's row"));
+  if (!screen.WaitForPage(details)) return testing::AssertionFailure() << "not on page " << details;
+  if (!screen.WaitForText(QStringLiteral("Result state")))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the result state"));
+  return testing::AssertionSuccess();
+}
+
+// A sample's result is assured ("OK") when the last adjustment passed, the balance is
+// level, the sample is in its tolerance and every routine test passed and none is due.
+// A balance leaves the factory adjusted with no test due: its first samples are "OK",
+// a check-weighing sample in tolerance too; once a routine test failed, "Not OK".
+// Add pressed and the capture over: it shows as the field's wait mark (a short one may
+// pass unseen), its end as the weight's return.
+testing::AssertionResult Captured(Screen& screen) {
+  if (!screen.Press(QStringLiteral("Add"))) return testing::AssertionFailure() << "no Add";
+  (void)WaitUntil([&] { return Drawn(screen, QStringLiteral("busyIndicator")); }, 5s);
+  if (!WaitUntil([&] { return !Drawn(screen, QStringLiteral("busyIndicator")); }, 30s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the capture's end"));
+  return testing::AssertionSuccess();
+}
+
+// The running series stopped from the work page, its results dropped.
+testing::AssertionResult StopTheSeries(Screen& screen) {
+  if (!screen.Press(QStringLiteral("Stop"))) return testing::AssertionFailure() << "no Stop";
+  if (!screen.WaitForText(QStringLiteral("Do you really want to stop the current series?")))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the question"));
+  if (!screen.Press(QStringLiteral("OK"))) return testing::AssertionFailure() << "no OK";
+  if (!WaitUntil([&] { return screen.CanPress(QStringLiteral("flyInHandle")); }, 30s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the series stopped"));
+  return testing::AssertionSuccess();
+}
+
+TEST_F(Results, SamplesAreOkOnAFactoryBalanceAndNotOkOnceARoutineTestFailed) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    // Basic weighing: adjusted at the factory, level, no tolerance, no test run or due.
+    ASSERT_TRUE(SeriesOn(screen, 24));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(Place(screen, 12.34, QStringLiteral("12.34")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place next sample and add result")));
+    ASSERT_TRUE(SampleDetails(screen, 99, Grams(12.34), 104));
+    EXPECT_EQ(screen.TextBeside(QStringLiteral("Result state")), QStringLiteral("OK"))
+        << screen.Where(QStringLiteral("the factory adjustment and no test due"));
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(24));
+    ASSERT_TRUE(StopTheSeries(screen));
+
+    // Check weighing, 100 g with 5 g either side: a sample of 99 g is in tolerance.
+    ASSERT_TRUE(ChooseApp(screen, {"Check\nweighing", 26}));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Target weight")));
+    ASSERT_TRUE(screen.WaitForPage(436));
+    ASSERT_TRUE(KeyIn(screen, QStringLiteral("100")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("\u00b1 Tol.")));
+    if (!screen.Sees(QStringLiteral("0.00")) || screen.CanPress(QStringLiteral("titleSwitch")))
+      (void)screen.Press(QStringLiteral("titleSwitch"));
+    ASSERT_TRUE(KeyIn(screen, QStringLiteral("5")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(435));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(26));
+    ASSERT_TRUE(SeriesOn(screen, 26));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(Place(screen, 99, QStringLiteral("99.00")));
+    ASSERT_TRUE(Captured(screen));
+    ASSERT_TRUE(SampleDetails(screen, 100, Grams(99), 105));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("In tolerance")));
+    EXPECT_EQ(screen.TextBeside(QStringLiteral("Result state")), QStringLiteral("OK"))
+        << screen.Where(QStringLiteral("a sample in its tolerance"));
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(26));
+    ASSERT_TRUE(StopTheSeries(screen));
+
+    // The sensitivity test with 180 g for its 200 g weight: beyond its control limit.
+    ASSERT_TRUE(Load(0));
+    ASSERT_TRUE(ChooseTile(screen, 23, QStringLiteral("Sensitivity")));
+    ASSERT_TRUE(screen.WaitForPage(35));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Start")); }, 30s));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place test weight")));
+    ASSERT_TRUE(Load(180));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Empty weighing pan to show result")));
+    ASSERT_TRUE(Load(0));
+    ASSERT_TRUE(screen.WaitForPage(116, 60s));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Failed")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Finish")));
+    // The area offers the next task: check weighing again, a sample in tolerance.
+    ASSERT_TRUE(screen.Press(QStringLiteral("tab21")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Check\nweighing")));
+    ASSERT_TRUE(screen.WaitForPage(26));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Start")); }, 30s));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(Place(screen, 101, QStringLiteral("101.00")));
+    ASSERT_TRUE(Captured(screen));
+    ASSERT_TRUE(SampleDetails(screen, 100, Grams(101), 105));
+    EXPECT_EQ(screen.TextBeside(QStringLiteral("Result state")), QStringLiteral("Not OK"))
+        << screen.Where(QStringLiteral("a routine test that failed"));
+  });
+}
+
+// The external adjustment from its tile, run by what it asks, to its result page.
+testing::AssertionResult ExternalAdjustment(Screen& screen, const std::function<bool(double)>& load) {
+  if (auto tile = ChooseTile(screen, 22, QStringLiteral("External")); !tile) return tile;
+  if (!screen.WaitForPage(41)) return testing::AssertionFailure() << "no adjustment page";
+  if (!WaitUntil([&] { return screen.CanPress(QStringLiteral("Start")); }, 30s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the adjustment's Start"));
+  if (!screen.Press(QStringLiteral("Start"))) return testing::AssertionFailure() << "no Start";
+  Procedure seen;
+  if (auto ran = RunProcedure(screen, load, 158, true, seen); !ran) return ran;
+  if (!screen.WaitForText(QStringLiteral("Passed"))) return testing::AssertionFailure() << "not passed";
+  // Finished, the area offers the next task: basic weighing.
+  if (!screen.Press(QStringLiteral("Finish"))) return testing::AssertionFailure() << "no Finish";
+  if (!screen.Press(QStringLiteral("tab21")) || !screen.Press(QStringLiteral("Weighing")))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("basic weighing's tile"));
+  if (!screen.WaitForPage(24)) return testing::AssertionFailure() << "not back on the work page";
+  return testing::AssertionSuccess();
+}
+
+// The newest external adjustment's entry on the adjustments history.
+testing::AssertionResult NewestExternalEntry(Screen& screen) {
+  if (auto entry = HistoryEntry(screen, QStringLiteral("Adjustments history"), 394, QStringLiteral("External"), 400);
+      !entry)
+    return entry;
+  if (!screen.WaitForText(QStringLiteral("External adjustment")))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the entry"));
+  return testing::AssertionSuccess();
+}
+
+// A catalogue weight with its nominal value alone has neither an actual weight nor a
+// calibration date: its entry shows neither row. Once the weight is given both, its next
+// adjustment's entry shows them.
+TEST_F(Results, TheAdjustmentHistoryShowsTheActualWeightAndDateOnlyOfAWeightThatHasThem) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(ChooseTile(screen, 22, QStringLiteral("External\n(OFF)")));
+    ASSERT_TRUE(screen.WaitForPage(44));
+    ASSERT_TRUE(screen.Press(QStringLiteral("External adjustment")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Internal\n(OFF)")));
+    ASSERT_TRUE(CloseTheArea(screen));
+    const auto load = [&](double g) { return Load(g); };
+    ASSERT_TRUE(ExternalAdjustment(screen, load));
+    ASSERT_TRUE(NewestExternalEntry(screen));
+    {
+      const Listed entry = ListedToItsEnd(screen);
+      EXPECT_TRUE(entry.Has(QStringLiteral("Nominal weight"))) << entry.texts.join('|').toStdString();
+      EXPECT_FALSE(entry.Has(QStringLiteral("Actual weight"))) << entry.texts.join('|').toStdString();
+      EXPECT_FALSE(entry.Has(QStringLiteral("Next calibration date"))) << entry.texts.join('|').toStdString();
+      EXPECT_FALSE(entry.HasPart(QStringLiteral("0.Jan.0")));
+    }
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(24));
+
+    // The weight the adjustment took, the lightest in the module's range, given an
+    // actual value and its calibration date.
+    ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Weighing / Quality")));
+    ASSERT_TRUE(screen.WaitForPage(304));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Test weights")));
+    ASSERT_TRUE(screen.WaitForPage(320));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Weight 2")));
+    ASSERT_TRUE(screen.WaitForPage(321));
+    EXPECT_EQ(screen.TextBeside(QStringLiteral("Nominal weight")), QStringLiteral("50 g"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Actual weight")));
+    ASSERT_TRUE(screen.WaitForPage(335));
+    ASSERT_TRUE(KeyIn(screen, QStringLiteral("50.01")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(321));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Next calibration date")));
+    ASSERT_TRUE(screen.WaitForPage(337));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(321));
+    const QString date = screen.TextBeside(QStringLiteral("Next calibration date"));
+    ASSERT_FALSE(date.isEmpty());
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(320));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(304));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(WaitUntil([&] { return screen.Page() != 304; }, 30s));
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(24));
+
+    ASSERT_TRUE(ExternalAdjustment(screen, load));
+    ASSERT_TRUE(NewestExternalEntry(screen));
+    const Listed entry =
+        ListedToItsEnd(screen, {QStringLiteral("Actual weight"), QStringLiteral("Next calibration date")});
+    EXPECT_EQ(entry.Value(QStringLiteral("Actual weight")), QStringLiteral("50.01 g"))
+        << entry.texts.join('|').toStdString();
+    EXPECT_EQ(entry.Value(QStringLiteral("Next calibration date")), date) << entry.texts.join('|').toStdString();
+  });
+}
+
+// From the work screen's settings key to the preset tare on the Automation tab: switched
+// on with 10 g or off, saved.
+testing::AssertionResult PresetTare(Screen& screen, int workPage, bool on) {
+  if (!screen.Press(QStringLiteral("titleLeftButton"))) return testing::AssertionFailure() << "no settings key";
+  if (!screen.WaitForPage(56)) return testing::AssertionFailure() << "no settings page";
+  if (!screen.Press(QStringLiteral("Automation"))) return testing::AssertionFailure() << "no Automation tab";
+  if (!screen.Press(QStringLiteral("Preset tare"))) return testing::AssertionFailure() << "no preset tare row";
+  if (!screen.WaitForPage(71)) return testing::AssertionFailure() << "no preset tare page";
+  if (!screen.Press(QStringLiteral("titleSwitch"))) return testing::AssertionFailure() << "no switch";
+  if (on) {
+    // The field holds the value before: emptied key by key, then typed.
+    for (int i = 0; i < 4; ++i)
+      if (!screen.Press(QStringLiteral("deleteKey"))) return testing::AssertionFailure() << "no delete key";
+    if (!screen.Press(QStringLiteral("1")) || !screen.Press(QStringLiteral("0")))
+      return testing::AssertionFailure() << "no digits";
+  }
+  if (!screen.Press(QStringLiteral("OK"))) return testing::AssertionFailure() << "no OK on the page";
+  if (!screen.WaitForPage(56)) return testing::AssertionFailure() << "not back on the settings";
+  if (!screen.Press(QStringLiteral("Save"))) return testing::AssertionFailure() << "no Save on the settings";
+  if (!screen.WaitForPage(workPage)) return testing::AssertionFailure() << "not back on the work screen";
+  return testing::AssertionSuccess();
+}
+
+// The net of 100 g on the pan shown, and no other.
+testing::AssertionResult Shows(Screen& screen, const QString& net, const QString& other) {
+  if (!WaitUntil([&] { return screen.Sees(net) && !screen.Sees(other); }, 30s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the net ") + net);
+  return testing::AssertionSuccess();
+}
+
+// The module holds the preset tare the running application's settings hold: switched on
+// and saved it is taken off the load, switched off and saved it is gone; switching to an
+// application without one and back takes it off and sets it again; and it stays off
+// after a restart.
+TEST_F(Results, ThePresetTareAtTheModuleFollowsItsSavedSetting) {
+  const QString gross = QStringLiteral("100.00");
+  const QString net = QStringLiteral("90.00");
+  if (Phase() == 1) {
+    Run([&](Screen& screen) {
+      ASSERT_TRUE(Weighing(screen));
+      ASSERT_TRUE(Quiet());
+      ASSERT_TRUE(Load(100));
+      ASSERT_TRUE(screen.WaitForText(gross));
+      ASSERT_TRUE(PresetTare(screen, 24, true));
+      EXPECT_TRUE(Shows(screen, net, gross)) << "100 g less the preset tare of 10 g";
+      ASSERT_TRUE(ChooseApp(screen, {"Check\nweighing", 26}));
+      EXPECT_TRUE(Shows(screen, gross, net)) << "check weighing holds no preset tare";
+      ASSERT_TRUE(ChooseApp(screen, {"Weighing", 24}));
+      EXPECT_TRUE(Shows(screen, net, gross)) << "basic weighing's preset tare again";
+      ASSERT_TRUE(PresetTare(screen, 24, false));
+      EXPECT_TRUE(Shows(screen, gross, net)) << "the preset tare cleared at the module";
+      ASSERT_TRUE(ChooseApp(screen, {"Check\nweighing", 26}));
+      ASSERT_TRUE(ChooseApp(screen, {"Weighing", 24}));
+      EXPECT_TRUE(Shows(screen, gross, net)) << "off after switching back";
+    });
+    ASSERT_TRUE(RunNextPhase());
+    return;
+  }
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    EXPECT_TRUE(Shows(screen, gross, net)) << "off after the restart";
+  });
+}
+
+// A condition that asks the balance over the host port, polled from the journey's own
+// thread (the screen's waits run theirs on the window's).
+bool HostEventually(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(200ms);
+  }
+  return true;
+}
+
+// A module that falls silent is noticed by its lost heartbeat; from then on its last
+// weight is no longer served: the host's SI answers "S I", the screen shows no value.
+// Both come back once the module is registered again.
+TEST_F(Results, ASilentModulesLastWeightIsNoLongerServed) {
+  // A short heartbeat, so that the loss is noticed within a second or two.
+  PlatformCore::RPCSetup::Instance()->SetHeartbeat(300, 2);
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(Place(screen, 50, QStringLiteral("50.00")));
+    const auto si = [&] {
+      const QStringList reply = Kvel("SI");
+      return reply.isEmpty() ? QString() : reply.front().simplified();
+    };
+    ASSERT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 50.00 g"); }, 30s)) << si().toStdString();
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("go_silent", "\"on\": true")));
+    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S I"); }, 30s)) << si().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return Drawn(screen, QStringLiteral("noWeightMark")); }, 30s))
+        << screen.Where(QStringLiteral("no value"));
+    EXPECT_FALSE(Drawn(screen, QStringLiteral("weightValue")));
+    EXPECT_TRUE(NowhereShown(screen, QStringLiteral("50.00")));
+    // The module back: it answers again and announces its restart.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("go_silent", "\"on\": false")));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("send_restart_line")));
+    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 50.00 g"); }, 60s)) << si().toStdString();
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("50.00"), 30s));
+    EXPECT_FALSE(Drawn(screen, QStringLiteral("noWeightMark")));
+  });
+}
+
+// Zero on an empty pan with a tare: the zero is the module's, and it leaves the tare as
+// it is, so the net stays the tare's negative with the NET mark.
+TEST_F(Results, AZeroOnTheEmptyPanLeavesTheTare) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(Place(screen, 100, QStringLiteral("100.00")));
+    screen.Key(Qt::Key_F11);
+    ASSERT_TRUE(WaitUntil([&] { return screen.Sees(QStringLiteral("NET")) && screen.Sees(QStringLiteral("0.00")); }))
+        << screen.Where(QStringLiteral("tared"));
+    ASSERT_TRUE(Load(0));
+    const auto net = [&] { return screen.Property(QStringLiteral("weightValue"), "text").toString(); };
+    const auto minusHundred = [&] {
+      const QString shown = net();
+      return shown == QStringLiteral("-100.00") || shown == QStringLiteral("\u2212100.00");
+    };
+    ASSERT_TRUE(WaitUntil(minusHundred)) << screen.Where(QStringLiteral("the empty pan"));
+    screen.Key(Qt::Key_F12);
+    // The zero runs and ends; nothing it shows changes the net.
+    (void)WaitUntil([&] { return SeesPart(screen, QStringLiteral("Zeroing")); }, 3s);
+    ASSERT_TRUE(WaitUntil([&] { return !SeesPart(screen, QStringLiteral("Zeroing")) && minusHundred(); }, 30s))
+        << screen.Where(QStringLiteral("after the zero"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("NET"))) << screen.Where(QStringLiteral("the NET mark"));
+    EXPECT_TRUE(screen.CanPress(QStringLiteral("Menu"))) << screen.Where(QStringLiteral("no message"));
+  });
+}
+
+// The simulator paces its line and lets each load settle as under the run command: set
+// down, the 200 g weight swings past the capacity before it rests.
+class SettlingResults : public ApplicationJourney {
+ protected:
+  bool Paced() const override { return true; }
+};
+
+// The sensitivity test judges the reading once the load rests: the exact test weight
+// placed once is taken, whatever the swing showed on its way.
+TEST_F(SettlingResults, TheSensitivityTestTakesItsExactWeightPlacedOnce) {
+  constexpr int kSettleMs = 1500;  // the simulator's own
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(ChooseTile(screen, 23, QStringLiteral("Sensitivity")));
+    ASSERT_TRUE(screen.WaitForPage(35));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Start")); }, 30s));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    Procedure seen;
+    ASSERT_TRUE(RunProcedure(
+        screen, [&](double g) { return Load(g, kSettleMs); }, 116, false, seen));
+    EXPECT_EQ(seen.placed, 1) << "the weight was asked for again";
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result"));
+  });
+}
+
+}  // namespace
