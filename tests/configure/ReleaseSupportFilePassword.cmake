@@ -30,6 +30,30 @@ foreach(case IN ITEMS "release;-DBELSORA_RELEASE=ON" "release build type;-DCMAKE
 endforeach()
 file(REMOVE_RECURSE ${WORK})
 
+# The release preset, as the shipped programs are configured: without the value (neither
+# given nor in the environment) refused; with it in the environment configured, and the
+# one source that carries it built with the given value and not the default.
+set(env ${CMAKE_COMMAND} -E env --unset=BELSORA_SUPPORT_FILE_PASSWORD)
+file(REMOVE_RECURSE ${WORK})
+expect("release preset without a value" refused "BELSORA_SUPPORT_FILE_PASSWORD"
+  ${env} ${CMAKE_COMMAND} -S ${SOURCE} --preset release -B ${WORK})
+file(REMOVE_RECURSE ${WORK})
+expect("release preset with the service side's value" ok ""
+  ${env} BELSORA_SUPPORT_FILE_PASSWORD=Zq8Wn3Lp5Rt7Vx9Y ${CMAKE_COMMAND} -S ${SOURCE} --preset release -B ${WORK})
+set(object source/lib-business/CMakeFiles/business.dir/src/balanceinterface/IMP_SettingAccessSupportFile.cpp.o)
+expect("the release build of the password's source" ok "" ${CMAKE_COMMAND} --build ${WORK} --target ${object})
+file(STRINGS ${WORK}/${object} given REGEX "Zq8Wn3Lp5Rt7Vx9Y")
+file(STRINGS ${WORK}/${object} development REGEX "Dv7kQ2mTx9LbR4wZ")
+if(NOT given OR development)
+  message(SEND_ERROR "the release build does not carry the given password alone")
+endif()
+file(STRINGS ${WORK}/CMakeCache.txt release REGEX "^(BELSORA_RELEASE:BOOL=ON|CMAKE_BUILD_TYPE:STRING=Release|BELSORA_BUILD_TESTS:BOOL=OFF)$")
+list(LENGTH release release_settings)
+if(NOT release_settings EQUAL 3)
+  message(SEND_ERROR "the release preset is not a release build without tests: ${release}")
+endif()
+file(REMOVE_RECURSE ${WORK})
+
 # The check alone.
 expect("development" ok "" ${CMAKE_COMMAND} -P ${module})
 expect("release with the service side's value" ok ""
