@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -119,15 +121,21 @@ using Record = PlatformCore::device::NetworkAdapterIPConfigurations;
 
 // The network operation as the pages reach it: what the adapter reads back, whether it
 // takes a configuration (or a static one), every configuration received. A held call
-// waits until released, at most 2 s, as a bus call under its time-out.
+// waits until released, at most holdLimit (2 s, as a bus call under its time-out).
 class RecordingNetwork final : public SYS_NetworkOperation_I {
  public:
   void Init(PlatformCore::device::DEV_NetworkObserver_I*, const Record&) override {}
   bool SetIP4Configuration(const Record& config) override {
     std::unique_lock lock(mutex);
     sent.push_back(config);
-    released.wait_for(lock, std::chrono::seconds(2), [this] { return !hold; });
+    ++calling;
+    released.wait_for(lock, holdLimit, [this] { return !hold; });
+    --calling;
     return accept && (config.dhcpEnabled || !config.ethernetEnabled || !refuseStatic);
+  }
+  bool Calling() {
+    std::lock_guard lock(mutex);
+    return calling > 0;
   }
   void Unhold() {
     {
@@ -150,6 +158,8 @@ class RecordingNetwork final : public SYS_NetworkOperation_I {
   std::mutex mutex;
   std::condition_variable released;
   bool hold{false};
+  std::chrono::milliseconds holdLimit{2000};
+  int calling{0};
   bool accept{true};
   bool refuseStatic{false};
   bool readable{true};
@@ -862,6 +872,52 @@ TEST_F(EthernetPages, AnApplyGivenUpByTheWatchdogSaysTheSettingsAreStillBeingApp
   network.Unhold();
   HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
   ASSERT_TRUE(left);
+  EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+            Strings{"SCR_MessagePresenter_C::showSettingsStillApplyingMessageScreen"});
+}
+
+// A network call that hangs past the watchdog: the page leaves at once, without waiting
+// for its worker, which ends on its own once the call returns; the late refusal changes
+// nothing (the settings are not put back, nothing is sent again, no further message).
+TEST_F(EthernetPages, AnApplyGivenUpOnAHungCallLeavesAtOnceAndDropsTheLateAnswer) {
+  HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(500);
+  network.holdLimit = std::chrono::seconds(20);
+  network.hold = true;
+  network.refuseStatic = true;
+  manager->showScreen(172, true);
+  GuiTest::Flush();
+  manager->showScreen(253, false);
+  ASSERT_TRUE(WaitForPage(243));
+  Build();
+  Tap(2);
+  Tap(1);  // manual
+  Press(kConfirm);
+  calls.Clear();
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 250);
+  QPointer<HMI::SCR_EthernetConnectApplyPresenter_C> page = Current<HMI::SCR_EthernetConnectApplyPresenter_C>();
+  ASSERT_FALSE(page.isNull());
+  QElapsedTimer sinceGiveUp;
+  QObject::connect(&page->job(), &HMI::SCR_BusyApplyJob_C::watchdogExpired, [&] { sinceGiveUp.start(); });
+  const bool gaveUp = QTest::qWaitFor([&] { return sinceGiveUp.isValid(); }, 10000);
+  // Page 250 is gone once its presenter is: it was retired when page 172 came back.
+  const bool gone = QTest::qWaitFor([&] { return page.isNull(); }, 10000);
+  const qint64 leftAfterMs = sinceGiveUp.isValid() ? sinceGiveUp.elapsed() : -1;
+  const bool stillCalling = network.Calling();
+  const auto committed = Stored();
+  network.Unhold();
+  const bool ended = QTest::qWaitFor([] { return HMI::SCR_BusyApplyJob_C::LiveWorkersForTest() == 0; }, 10000);
+  HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
+  ASSERT_TRUE(gaveUp);
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(manager->getCurrentScreenID(), 172);
+  EXPECT_LT(leftAfterMs, 100) << "page 172 came after page 250's worker";
+  EXPECT_TRUE(stillCalling) << "the call returned before the page left";
+  EXPECT_TRUE(ended) << "the given-up worker did not end";
+  EXPECT_EQ(network.Sent().size(), 1u);
+  const auto after = Stored();
+  EXPECT_EQ(after.dhcpOn, 0) << "the late refusal put the settings back";
+  EXPECT_EQ(std::memcmp(&committed, &after, sizeof after), 0);
   EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
             Strings{"SCR_MessagePresenter_C::showSettingsStillApplyingMessageScreen"});
 }

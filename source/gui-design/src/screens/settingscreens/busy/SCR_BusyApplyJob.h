@@ -4,24 +4,24 @@
 // pause and raises balance event 84. Event 84 reaches every page, so a page acts on it
 // only while its own job reports done. A watchdog on the GUI thread ends the wait: once
 // it fires the job is given up, and neither its event nor its result is the page's any
-// more. Release stops the worker and waits for it; the work is expected to bound its
-// own calls (the bus call time-out), the pause ends at once.
+// more. Stop ends the pause at once and waits for the worker, unless the job was given
+// up: then the worker, which may still hang in a call, is left to end on its own and is
+// released by a thread of its own, so the page leaves at once. Work given up must
+// therefore touch nothing the page owns: it shares only what it holds itself (see
+// givenUpFlag).
 // Owned by one presenter on the GUI thread; the work runs on the worker only.
 
 #include <QObject>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-
-#include "rtos/linux/COR_Thread.h"
-#include "rtos/runnable.h"
+#include <memory>
+#include <string>
 
 namespace HMI {
 
-class SCR_BusyApplyJob_C : public QObject, public PlatformCore::runnable {
+class SCR_BusyApplyJob_C : public QObject {
   Q_OBJECT
 
  public:
@@ -41,41 +41,42 @@ class SCR_BusyApplyJob_C : public QObject, public PlatformCore::runnable {
   };
   explicit SCR_BusyApplyJob_C(const Shape& shape, QObject* parent = nullptr);
   ~SCR_BusyApplyJob_C() override;
+  SCR_BusyApplyJob_C(const SCR_BusyApplyJob_C&) = delete;
+  SCR_BusyApplyJob_C& operator=(const SCR_BusyApplyJob_C&) = delete;
 
   // Runs work once on the worker; false when started before or the thread is refused.
   bool start(std::function<void()> work);
   bool isStarted() const { return m_started; }
   // The work and the pause are over and the job was not given up.
-  bool isDone() const { return m_done.load() && !m_abandoned.load(); }
-  bool isAbandoned() const { return m_abandoned.load(); }
+  bool isDone() const;
+  bool isAbandoned() const { return m_givenUp->load(); }
+  // Set once the watchdog gave the job up: work that outlives its page reads it to drop
+  // a late result.
+  std::shared_ptr<const std::atomic<bool>> givenUpFlag() const { return m_givenUp; }
   // The page has taken the end: the watchdog stops.
   void finish() { m_watchdog.stop(); }
-  // Stops the worker and waits for it.
+  // Stops the worker and waits for it; a given-up worker is let go instead.
   void stop();
+  const std::string& GetName() const { return m_name; }
 
   // The watchdog of every job started from now on; 0 puts back each job's own. For tests.
   static void SetWatchdogMsForTest(int ms);
-
-  int run(void* argument) override;
+  // Workers not yet released, given up or not. For tests.
+  static int LiveWorkersForTest();
 
  signals:
   // The watchdog ended the wait; the job is given up.
   void watchdogExpired();
 
  private:
-  const std::chrono::milliseconds m_pauseBefore{0};
-  const std::chrono::milliseconds m_pause;
+  struct Worker;
+
+  const std::string m_name;
   const int m_watchdogMs{kDefaultWatchdogMs};
-  const uint32_t m_doneEvent{kDoneEvent};
-  PlatformCore::COR_Thread_C m_thread;
+  const std::shared_ptr<std::atomic<bool>> m_givenUp;
+  std::unique_ptr<Worker> m_worker;
   QTimer m_watchdog;
   bool m_started{false};
-  std::mutex m_mutex;
-  std::condition_variable m_wake;
-  bool m_stopping{false};        // guarded by m_mutex
-  std::function<void()> m_work;  // guarded by m_mutex
-  std::atomic<bool> m_done{false};
-  std::atomic<bool> m_abandoned{false};
 };
 
 }  // namespace HMI

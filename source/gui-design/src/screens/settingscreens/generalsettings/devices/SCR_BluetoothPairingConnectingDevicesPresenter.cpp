@@ -51,7 +51,7 @@ SCR_BluetoothPairingConnectingDevicesPresenter_C::SCR_BluetoothPairingConnecting
 }
 
 // The worker's pairing is bounded by the driver's wait and the bus time-out; the pause
-// before it ends at once.
+// before it ends at once. A pairing given up by the watchdog is not waited for.
 SCR_BluetoothPairingConnectingDevicesPresenter_C::~SCR_BluetoothPairingConnectingDevicesPresenter_C() { m_job.stop(); }
 
 void SCR_BluetoothPairingConnectingDevicesPresenter_C::initializeData() {
@@ -67,7 +67,7 @@ void SCR_BluetoothPairingConnectingDevicesPresenter_C::initializeData() {
   // Copies: the worker never reads the page.
   const std::string address = m_address;
   const std::string code = m_code;
-  if (!m_job.start([this, address, code] { bluetoothConfiguration(address, code); })) failed();
+  if (!m_job.start([address, code] { bluetoothConfiguration(address, code); })) failed();
 }
 
 // On the worker; touches nothing of the page but the log.

@@ -37,7 +37,7 @@ class SCR_BluetoothPairingConnectingDevicesPresenter_C : public SCR_SettingBaseP
   bool pairingStarted() const { return m_job.isStarted(); }
 
  private:
-  void bluetoothConfiguration(const std::string& address, const std::string& code);
+  static void bluetoothConfiguration(const std::string& address, const std::string& code);
   void failed();
 
   SCR_BusyApplyJob_C m_job;

@@ -27,6 +27,7 @@ using namespace BalanceBusiness;
 using Utilities::SYS_DEBUG_FAIL;
 using Utilities::SYS_DEBUG_INFO;
 using Utilities::SYS_DEBUG_Message;
+using Utilities::SYS_DEBUG_WARN;
 
 constexpr int kEthernetPage = 243;
 constexpr int kGeneralSettingsPage = 172;
@@ -79,6 +80,13 @@ void BusyBars() {
   data->SetActionBarCenterTypeChanged(0);
   data->SetActionBarBottomTypeChanged(0);
   data->SetActionBarBottomColorChanged(0);
+}
+
+// On page 253's worker. A failed read leaves the record empty: the page shows no
+// adapter values.
+void ReadAdapter(Ethernet::AdapterRecord& record) {
+  auto* interfaces = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingInterfaces();
+  if (interfaces == nullptr || !interfaces->GetIP4Configuration(record)) record = Ethernet::AdapterRecord{};
 }
 
 }  // namespace
@@ -138,17 +146,13 @@ void SCR_EthernetGetIpv4ConfigPresenter_C::initializeData() {
   BusySetUp(tr("Getting network configuration...", "belsora"));
   set_timeoutsecond(15000);
   if (m_job.isStarted()) return;
-  if (!m_job.start([this] { applyConfiguration(); })) {
+  if (!m_job.start([record = m_record] { ReadAdapter(*record); })) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the worker did not start", "initializeData");
     end(false);
   }
 }
 
-void SCR_EthernetGetIpv4ConfigPresenter_C::applyConfiguration() {
-  auto* interfaces = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingInterfaces();
-  // A failed read leaves the record empty: the page shows no adapter values.
-  if (interfaces == nullptr || !interfaces->GetIP4Configuration(m_record)) m_record = Ethernet::AdapterRecord{};
-}
+void SCR_EthernetGetIpv4ConfigPresenter_C::applyConfiguration() { ReadAdapter(*m_record); }
 
 void SCR_EthernetGetIpv4ConfigPresenter_C::setupScreen() {
   setTitleBar();
@@ -178,12 +182,15 @@ void SCR_EthernetGetIpv4ConfigPresenter_C::end(bool read) {
   Data()->set_busyIndicatorStop(true);
   // The worker's record is this thread's once the job is done; a given-up job's is not.
   if (auto* s = Ethernet::Snapshot(m_pCurrentSnapshot, "applyConfiguration"))
-    s->setNetworkAdapterIPConfigurations(read ? m_record : Ethernet::AdapterRecord{});
+    s->setNetworkAdapterIPConfigurations(read ? *m_record : Ethernet::AdapterRecord{});
   GUI_ScreenManager_C::Instance()->showScreen(kEthernetPage, true);
 }
 
 // ---------------------------------------------------------------- page 250
 
+// The watchdog's give-up is this program's own: the pages would otherwise wait for the
+// end-of-job event alone, however long a network call hangs. Once it has fired the page
+// leaves at once and the worker, holding only what it shares, ends on its own.
 SCR_EthernetConnectApplyPresenter_C::SCR_EthernetConnectApplyPresenter_C(int page)
     : SCR_RegularBasePresenter_C(page), m_job(std::chrono::milliseconds(3000)) {
   connect(&m_job, &SCR_BusyApplyJob_C::watchdogExpired, this, [this] { end(Outcome::Refused); });
@@ -202,15 +209,21 @@ void SCR_EthernetConnectApplyPresenter_C::initializeData() {
   BusySetUp(tr("Applying settings, please wait...", "belsora"));
   set_timeoutsecond(5000);
   if (m_job.isStarted()) return;
-  m_storedBefore = Ethernet::TakeStoredBeforeApply();
-  if (!m_job.start([this] { applyConfiguration(); })) {
+  m_apply->storedBefore = Ethernet::TakeStoredBeforeApply();
+  if (!m_job.start([apply = m_apply, givenUp = m_job.givenUpFlag()] { ApplyStored(*apply, *givenUp); })) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the worker did not start", "initializeData");
     auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
-    end(settings != nullptr && goBack(*settings, false) ? Outcome::RefusedKept : Outcome::Refused);
+    end(settings != nullptr && GoBack(*m_apply, *settings, false) ? Outcome::RefusedKept : Outcome::Refused);
   }
 }
 
 void SCR_EthernetConnectApplyPresenter_C::applyConfiguration() {
+  const std::atomic<bool> kept{false};
+  ApplyStored(*m_apply, kept);
+}
+
+// On the worker: only the business layer's guarded calls and what the worker shares.
+void SCR_EthernetConnectApplyPresenter_C::ApplyStored(Apply& apply, const std::atomic<bool>& givenUp) {
   auto* provider = BalanceInterface::UI_InterfaceProvider_C::Instance();
   auto* settings = provider->GetSettingAccessIface();
   if (settings == nullptr) return;
@@ -224,24 +237,34 @@ void SCR_EthernetConnectApplyPresenter_C::applyConfiguration() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: host name refused, nothing sent: %s", "applyConfiguration",
                       record.hostName.c_str());
     // The adapter was not touched: only the stored settings go back.
-    m_outcome = goBack(*settings, false) ? Outcome::RefusedKept : Outcome::Refused;
+    apply.outcome = GoBack(apply, *settings, false) ? Outcome::RefusedKept : Outcome::Refused;
     return;
   }
-  if (interfaces != nullptr && interfaces->SaveIP4Configuration(record)) {
-    if (!record.ethernetEnabled) updateDeviceSettings();
-    m_outcome = Outcome::Applied;
+  const bool applied = interfaces != nullptr && interfaces->SaveIP4Configuration(record);
+  if (givenUp.load()) {
+    // The page has left and told the user the settings are still being applied; what
+    // the user did since must not be undone by a late answer.
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "%s: the adapter answered after the time-out (%s), dropped",
+                      "applyConfiguration", applied ? "applied" : "refused");
+    return;
+  }
+  if (applied) {
+    if (!record.ethernetEnabled) DetachNetworkDevices();
+    apply.outcome = Outcome::Applied;
   } else {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the adapter was not configured", "applyConfiguration");
     // A refused configuration may have been taken in part (switched on, the host name):
     // the adapter is given the settings it had again.
-    m_outcome = goBack(*settings, interfaces != nullptr) ? Outcome::RefusedKept : Outcome::Refused;
+    apply.outcome = GoBack(apply, *settings, interfaces != nullptr) ? Outcome::RefusedKept : Outcome::Refused;
   }
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "file: %s, function: %s, line: %d, end", kSrc, "applyConfiguration",
                     __LINE__);
 }
 
-bool SCR_EthernetConnectApplyPresenter_C::goBack(BalanceInterface::UI_SettingAccess_I& settings, bool resend) {
-  if (!m_storedBefore) {
+bool SCR_EthernetConnectApplyPresenter_C::GoBack(const Apply& apply, BalanceInterface::UI_SettingAccess_I& settings,
+                                                 bool resend) {
+  const auto& storedBefore = apply.storedBefore;
+  if (!storedBefore) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: no settings from before the commit", "goBack");
     return false;
   }
@@ -251,7 +274,7 @@ bool SCR_EthernetConnectApplyPresenter_C::goBack(BalanceInterface::UI_SettingAcc
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the interface settings could not be read", "goBack");
     return false;
   }
-  std::memcpy(item->bytes, &*m_storedBefore, kEthernetPart);
+  std::memcpy(item->bytes, &*storedBefore, kEthernetPart);
   if (settings.SetUserSettingData(kInterfacesItem, item.get()) == 0) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the previous settings were not stored again", "goBack");
     return false;
@@ -259,7 +282,7 @@ bool SCR_EthernetConnectApplyPresenter_C::goBack(BalanceInterface::UI_SettingAcc
   if (!resend) return true;
   Ethernet::AdapterRecord previous;
   auto* interfaces = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingInterfaces();
-  if (!Ethernet::BuildAdapterRecord(*m_storedBefore, previous) || interfaces == nullptr ||
+  if (!Ethernet::BuildAdapterRecord(*storedBefore, previous) || interfaces == nullptr ||
       !interfaces->SaveIP4Configuration(previous)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the adapter did not take the previous settings back",
                       "goBack");
@@ -268,7 +291,9 @@ bool SCR_EthernetConnectApplyPresenter_C::goBack(BalanceInterface::UI_SettingAcc
   return true;
 }
 
-void SCR_EthernetConnectApplyPresenter_C::updateDeviceSettings() {
+void SCR_EthernetConnectApplyPresenter_C::updateDeviceSettings() { DetachNetworkDevices(); }
+
+void SCR_EthernetConnectApplyPresenter_C::DetachNetworkDevices() {
   auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
   if (settings == nullptr) return;
   auto item = std::make_unique<BALTypes>();
@@ -309,7 +334,7 @@ void SCR_EthernetConnectApplyPresenter_C::handleBalanceEvent(BalanceInterface::B
     return;
   }
   if (m_ended || !m_job.isDone()) return;
-  end(m_outcome.load());
+  end(m_apply->outcome.load());
 }
 
 void SCR_EthernetConnectApplyPresenter_C::end(Outcome outcome) {

@@ -6,10 +6,13 @@
 // off, and returns to page 172. When the adapter refuses them, the stored Ethernet
 // settings go back to what page 243 found before its commit and the adapter is given
 // those again, so stored and active settings stay alike; the page says the network did
-// not take them. Both end on the job's watchdog too; Home is ignored and neither has keys.
+// not take them. Both end on the job's watchdog too, at once: the workers hold what they
+// write themselves, so a worker still in a network call ends on its own after the page
+// has gone, and its late result is dropped. Home is ignored and neither has keys.
 // GUI thread only; owned by the screen manager.
 
 #include <atomic>
+#include <memory>
 #include <optional>
 
 #include "balance/system/device/SYS_DeviceSettings.h"
@@ -74,8 +77,8 @@ class SCR_EthernetGetIpv4ConfigPresenter_C : public SCR_SettingBasePresenter_C {
  private:
   void end(bool read);
 
-  // Written by the worker only until its job is done.
-  Ethernet::AdapterRecord m_record;
+  // Written by the worker, which shares it, until its job is done.
+  std::shared_ptr<Ethernet::AdapterRecord> m_record{std::make_shared<Ethernet::AdapterRecord>()};
   SCR_BusyApplyJob_C m_job;
   int m_timeoutsecond{0};
   bool m_ended{false};
@@ -116,17 +119,23 @@ class SCR_EthernetConnectApplyPresenter_C : public SCR_RegularBasePresenter_C {
 
  private:
   enum class Outcome { Applied, RefusedKept, Refused };
+  // What the page and its worker share; the worker keeps it after a give-up.
+  struct Apply {
+    // Taken on the GUI thread before the worker starts; read by the worker only.
+    std::optional<BalanceBusiness::CFG_InterfaceSettings_All_ST> storedBefore;
+    std::atomic<Outcome> outcome{Outcome::Refused};
+  };
+  static void ApplyStored(Apply& apply, const std::atomic<bool>& givenUp);
   void end(Outcome outcome);
   // After a refusal: the Ethernet part of the stored settings back as it was before the
   // commit, and, when resend, the adapter given it again. False when either fails or
   // nothing was handed over.
-  bool goBack(BalanceInterface::UI_SettingAccess_I& settings, bool resend);
+  static bool GoBack(const Apply& apply, BalanceInterface::UI_SettingAccess_I& settings, bool resend);
+  static void DetachNetworkDevices();
 
   SCR_BusyApplyJob_C m_job;
   int m_timeoutsecond{0};
-  // Taken on the GUI thread before the worker starts; read by the worker only.
-  std::optional<BalanceBusiness::CFG_InterfaceSettings_All_ST> m_storedBefore;
-  std::atomic<Outcome> m_outcome{Outcome::Refused};
+  std::shared_ptr<Apply> m_apply{std::make_shared<Apply>()};
   bool m_ended{false};
 };
 
