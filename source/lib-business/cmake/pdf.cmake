@@ -25,6 +25,7 @@ target_sources(business PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/applications/PDF_Totaling_Builder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/PDF_Utf8.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/PDF_GlyphComponents.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/PDF_ToUnicode.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/FMT_PDFTextArea.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/FMT_PDFUtils.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/balance/publish/formatter/pdf/utilities/PDF_Element.cpp

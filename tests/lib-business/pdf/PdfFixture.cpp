@@ -143,13 +143,13 @@ std::vector<std::string> Layout(const CallLog& log, TestDocument& document) {
   return out;
 }
 
-std::string RunProgram(const std::vector<std::string>& argv, int* status) {
+std::string RunProgram(const std::vector<std::string>& argv, int* status, bool withErrors) {
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::dup2(out[1], STDOUT_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY);
+    const int null = withErrors ? out[1] : ::open("/dev/null", O_WRONLY);
     if (null >= 0) ::dup2(null, STDERR_FILENO);
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -167,6 +167,19 @@ std::string RunProgram(const std::vector<std::string>& argv, int* status) {
   if (pid > 0) (void)::waitpid(pid, &wstatus, 0);
   if (status != nullptr) *status = pid > 0 && WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
   return text;
+}
+
+std::string PdfProblems(const std::string& path) {
+  std::string problems;
+  int status = -1;
+  const std::string check = RunProgram({"qpdf", "--check", path}, &status, true);
+  // 0 sound, 2 errors, 3 warnings only.
+  if (status != 0) problems += "qpdf --check: status " + std::to_string(status) + "\n" + check;
+  // With the text into /dev/null, all pdftotext says is a complaint ("Syntax Warning: ...").
+  const std::string said = RunProgram({"pdftotext", path, "/dev/null"}, &status, true);
+  if (status != 0) problems += "pdftotext: status " + std::to_string(status) + "\n";
+  problems += said;
+  return problems;
 }
 
 std::vector<std::string> PdfPageTexts(const std::string& path) {

@@ -63,8 +63,12 @@ std::string LayoutRule(const std::string& colour, float width, float x1, float y
 // A section title with its rule at y.
 std::vector<std::string> LayoutTitle(const std::string& title, float y);
 
-// A program run with an argument vector (no shell); its standard output.
-std::string RunProgram(const std::vector<std::string>& argv, int* status = nullptr);
+// A program run with an argument vector (no shell); its standard output, with its
+// standard error when withErrors.
+std::string RunProgram(const std::vector<std::string>& argv, int* status = nullptr, bool withErrors = false);
+// What qpdf --check and pdftotext find wrong in a saved file: their errors and warnings,
+// one a line; empty for a sound file.
+std::string PdfProblems(const std::string& path);
 // pdftotext -layout, one text per page.
 std::vector<std::string> PdfPageTexts(const std::string& path);
 

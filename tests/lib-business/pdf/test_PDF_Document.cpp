@@ -235,6 +235,7 @@ TEST_F(PdfDocument, TextsAreWrittenAsUtf8AndStayExtractableEvenWithoutGlyphs) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_TRUE(Contains(pages[0], info.title)) << pages[0];
   EXPECT_TRUE(Contains(pages[0], "bad ? byte")) << pages[0];
+  EXPECT_EQ(PdfProblems(path), "");
 }
 
 TEST_F(PdfDocument, EmptyHeaderAndFooterTextsAreLeftOutButTheTitleAndItsRuleStay) {
@@ -475,6 +476,8 @@ TEST_F(PdfDocument, AnEastAsianTextIsDrawnInTheEastAsianFaceAndReadsBack) {
   ASSERT_EQ(pages.size(), 1u);
   for (const std::string& text : {info.title, info.headerLine2, info.headerLine3})
     EXPECT_TRUE(Contains(pages[0], text)) << text << " in\n" << pages[0];
+  // Each of the three faces carries a text map the readers take as it is.
+  EXPECT_EQ(PdfProblems(path), "");
 }
 
 TEST_F(PdfDocument, WithoutTheEastAsianFaceTheTextKeepsItsFaceAndTheReportIsSaved) {

@@ -213,8 +213,10 @@ class PdfReports : public kvel_test::KvelSystem {
         << "PDF files: " << PdfFiles().size();
     return PdfFiles();
   }
-  // The pages of a report as PNG under the build tree's test artefacts.
+  // The pages of a report as PNG under the build tree's test artefacts; the file is
+  // sound to qpdf and pdftotext, warnings included.
   static void KeepPages(const fs::path& file, const std::string& name) {
+    EXPECT_EQ(PdfTest::PdfProblems(file.string()), "") << name;
     const std::string folder = std::string(BELSORA_BINARY_DIR) + "/test-artefacts/pdf-system";
     fs::create_directories(folder);
     fs::copy_file(file, folder + "/" + name + ".pdf", fs::copy_options::overwrite_existing);
@@ -307,6 +309,34 @@ TEST_F(PdfReports, ASampleAndASeriesOfThreeGiveTwoReportsAndACheckSampleItsToler
   }
   EXPECT_NE(check.find("In tolerance (+ 0.34 g)"), std::string::npos) << check;
   EXPECT_NE(check.find("Check threshold"), std::string::npos) << check;
+}
+
+// A report title in Chinese, then one in Russian: each report reads back with it and is
+// sound, its Chinese in the East Asian face and its Cyrillic in the Latin one.
+TEST_F(PdfReports, ChineseAndCyrillicTitlesGiveSoundReportsThatReadBack) {
+  struct Row {
+    const char* name;
+    std::string title;
+    double grams;  // another weight for each sample
+  };
+  const Row rows[] = {{"chinese", "称量报告 实验室三", 11.11}, {"cyrillic", "Лаборатория 3: взвешивание", 22.22}};
+  std::vector<fs::path> seen;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PublishTest::EditSetting(61600, [&](uint8_t* b) {
+      std::memset(b, 0, PUB_REPORT_HEADER_TITLE_LENGTH);
+      std::memcpy(b, row.title.data(), row.title.size());
+    });
+    // Started again, so that it takes the title.
+    Activate(APP_TYPE_CHECK_WEIGHING);
+    if (HasFatalFailure()) return;
+    Activate(APP_TYPE_WEIGHING);
+    if (HasFatalFailure()) return;
+    Load(row.grams);
+    Event(41);
+    const std::string text = NextReport(seen, std::string("weighing-sample-") + row.name);
+    EXPECT_NE(text.find(row.title), std::string::npos) << text;
+  }
 }
 
 // Dynamic weighing averages the live weights of its measuring time: the module sends

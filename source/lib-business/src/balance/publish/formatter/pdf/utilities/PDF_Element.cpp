@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "balance/publish/formatter/pdf/PUB_PdfFormatApplication.h"
+#include "balance/publish/formatter/pdf/utilities/PDF_ToUnicode.h"
 #include "balance/publish/formatter/pdf/utilities/PDF_Utf8.h"
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
@@ -79,8 +80,16 @@ HPDF_Font PDF_Element_I::loadFont(const char* path, const char* fileName, const 
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "Failed to load font from resources: %s",
                                  fileName);
     HPDF_ResetError(m_pdf);
+  } else {
+    giveTextMap(font, fileName);
   }
   return font;
+}
+
+void PDF_Element_I::giveTextMap(HPDF_Font font, const char* fileName) {
+  if (!PDF_WriteIdentityToUnicode(font))
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                 "the text map of %s is libharu's: readers may warn about it", fileName);
 }
 
 HPDF_Font PDF_Element_I::eastAsianFont(std::string_view text) {
@@ -98,9 +107,12 @@ HPDF_Font PDF_Element_I::eastAsianFont(std::string_view text) {
       Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "Failed to load font from resources: %s",
                                    "wqy-microhei.ttc");
       HPDF_ResetError(m_pdf);
-    } else if (!m_eastAsianGlyphs.attach(m_eastAsianFont, file)) {
-      Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
-                                   "the composite glyphs of %s are not read: some may draw empty", "wqy-microhei.ttc");
+    } else {
+      giveTextMap(m_eastAsianFont, "wqy-microhei.ttc");
+      if (!m_eastAsianGlyphs.attach(m_eastAsianFont, file))
+        Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                     "the composite glyphs of %s are not read: some may draw empty",
+                                     "wqy-microhei.ttc");
     }
   }
   if (m_eastAsianFont != nullptr) m_eastAsianGlyphs.mark(text);

@@ -220,6 +220,9 @@ class PDF_Element_I {
 
  private:
   HPDF_Font loadFont(const char* path, const char* fileName, const char*& registeredName);
+  // The face's text map made one that readers take (PDF_ToUnicode.h); a failure is logged
+  // and leaves libharu's.
+  static void giveTextMap(HPDF_Font font, const char* fileName);
   // The East Asian face for a text, loaded at the first call (null when it cannot be,
   // logged once), with the glyphs the text uses noted for embedding.
   HPDF_Font eastAsianFont(std::string_view text);
