@@ -226,7 +226,11 @@ TEST_F(UpdateOverTcp, ThePcSoftwareChannel) {
   EXPECT_EQ(client.Command("ZZ139 1"), Lines{"ZZ139 A"});
   const int id = CHT_CmdZZ139_C::HeldChannel();
   ASSERT_GE(id, 0);
+  // A second "1" adds no channel; the running server is asked to start again, and says so.
+  testing::internal::CaptureStdout();
   EXPECT_EQ(client.Command("ZZ139 1"), Lines{"ZZ139 A"});
+  const std::string again = testing::internal::GetCapturedStdout();
+  EXPECT_NE(again.find("QZ-RPC server start again"), std::string::npos) << again;
   EXPECT_EQ(CHT_CmdZZ139_C::HeldChannel(), id);
   EXPECT_TRUE(RPCServer::Instance()->IsRunning());
   size_t created = 0;

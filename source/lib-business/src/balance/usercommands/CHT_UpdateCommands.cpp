@@ -448,8 +448,10 @@ int CHT_CmdZZ139_C::WriteData() {
       return CMD_REPLY_I;
     }
     g_pcChannel.store(id);
-    (void)RPCServer::Instance()->Start(id);  // the answer is A whatever the server does
   }
+  // On every "1", with the channel held: a server running already says it is started
+  // again. The answer is A whatever the server does.
+  (void)RPCServer::Instance()->Start(g_pcChannel.load());
   return CMD_REPLY_A;
 }
 
