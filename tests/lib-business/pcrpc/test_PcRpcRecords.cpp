@@ -185,8 +185,14 @@ TEST(PcRpcRecords, AUsageReplyOfTwentyBytesFailsItsCallInsteadOfAnsweringIt) {
   usage.totalOperatingHours = 1234;
   Bytes bytes = Encode(usage);
   bytes.resize(20);
+  testing::internal::CaptureStdout();
   callback.OnTwoWayResponse(qzrpc_test::MakeProc(data::DataI::kResponse, kServerNode, kPcNode,
                                                  PlatformCore::balanceinformationprovider::kIntfId, 1, bytes, seq));
+  const std::string logged = testing::internal::GetCapturedStdout();
+  // The warning of the PC connection's receive path, with the reader's text.
+  EXPECT_NE(logged.find(" WARN "), std::string::npos) << logged;
+  EXPECT_NE(logged.find("QZ-RPC OutOfBoundsException : Deserialization out of bounds @ 0x"), std::string::npos)
+      << logged;
   ASSERT_EQ(future.wait_for(std::chrono::seconds(0)), std::future_status::ready);
   const Outcome outcome = future.get();
   ASSERT_EQ(outcome.index(), 1u);

@@ -361,7 +361,8 @@ TEST_F(TwoWay, AReplyTooShortForItsValueFailsTheCallAtOnceAndTheNextCallSucceeds
   EXPECT_EQ(value, 9);
   const auto warnings = LogTexts(console.Take(), "WARN");
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("StartTareCallback::OnTwoWayResponse(): reply 0 dropped"), std::string::npos);
+  EXPECT_EQ(warnings[0].rfind("QZ-RPC OutOfBoundsException : Deserialization out of bounds @ 0x1 ", 0), 0u)
+      << warnings[0];
   EXPECT_EQ(proxy.GetPendingCount(2), 0u);
   AnswerWith(FromHex("060300"));
   EXPECT_EQ(Str(proxy.StartTare(value)), "0/0");

@@ -37,9 +37,8 @@ void QZ_LogNoRequest(const char* callbackText, unsigned char seqNum) {
   logger << callbackText << "No request found for sequence number " << seqNum;
 }
 
-void QZ_LogBadReply(const char* callbackText, unsigned char seqNum, const char* reason) {
-  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "%sreply %d dropped: %s", callbackText,
-                               static_cast<int>(seqNum), reason);
+void QZ_LogBadReply(const char* reason) {
+  Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "QZ-RPC OutOfBoundsException : %s", reason);
 }
 
 QZ_ProxyBase::QZ_ProxyBase(unsigned char peerNodeId, unsigned short intfId) : ProxyBase(peerNodeId, intfId) {}

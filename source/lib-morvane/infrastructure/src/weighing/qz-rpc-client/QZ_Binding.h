@@ -34,8 +34,9 @@ namespace PlatformCore {
 
 // Where the callbacks' warnings come from ("No request found for sequence number").
 void QZ_LogNoRequest(const char* callbackText, unsigned char seqNum);
-// A reply that could not be decoded.
-void QZ_LogBadReply(const char* callbackText, unsigned char seqNum, const char* reason);
+// A reply that could not be decoded: logged as the receive path logs the reader's
+// exception, "QZ-RPC OutOfBoundsException : " and its text.
+void QZ_LogBadReply(const char* reason);
 
 // The reply callback of one two-way procedure whose reply value is T (void: none).
 template <typename T>
@@ -80,8 +81,8 @@ class QZ_TwoWayCallback : public ovet::lib::qzrpc::TwoWayResponseI {
       found->second.set_value(Outcome(std::in_place_index<0>, std::move(value)));
     } catch (const ovet::lib::qzrpc::ProcArgsDeserializer::OutOfBoundsException& e) {
       // A reply too short for its value: the waiting caller learns of the failure
-      // now instead of after its time-out.
-      QZ_LogBadReply(m_logText, seqNum, e.what());
+      // now instead of after its time-out; the line is the receive path's.
+      QZ_LogBadReply(e.what());
       if (found == m_pending.end()) return;
       found->second.set_value(Outcome(std::in_place_index<1>, RequestResult::kFailure, 0));
     }
