@@ -303,9 +303,27 @@ size_t countOf(const std::string& text, const std::string& part) {
 }
 }  // namespace
 
-// 4 kB of line noise once gave hundreds of warnings: now the first one as it is, then
-// one summary per 10 s and kind.
-TEST(CommandQueueLog, LineNoiseGivesOneWarningThenASummaryPerTenSeconds) {
+// Each refused byte of a host line is a warning of its own, with the partial line as
+// it stood.
+TEST(CommandQueueLog, EveryRefusedByteOfALineIsAWarningOfItsOwn) {
+  Utilities::SYS_DEBUG_Throttle_C::InstallClock(&throttleNow);
+  COR_CommandQueue_C queue(8, 0, 8);
+  testing::internal::CaptureStdout();
+  const Fed fed = feed(queue, {std::string("S\x02I\x03X\x04Y\r")});
+  const std::string console = testing::internal::GetCapturedStdout();
+  Utilities::SYS_DEBUG_Throttle_C::InstallClock(nullptr);
+  EXPECT_EQ(fed.lines, std::vector<std::string>{"Y"});
+  EXPECT_EQ(countOf(console, "Invalid kvel chareacter"), 3u) << console;
+  for (const char* line : {"!!#Invalid kvel chareacter: [2] in command received: [S].",
+                           "!!#Invalid kvel chareacter: [3] in command received: [I].",
+                           "!!#Invalid kvel chareacter: [4] in command received: [X]."})
+    EXPECT_NE(console.find(line), std::string::npos) << line << "\n" << console;
+  EXPECT_EQ(console.find("more times"), std::string::npos) << console;
+}
+
+// 4 kB of line noise once gave hundreds of warnings: now a line for each refused byte
+// up to a burst per 10 s, then one summary line per 10 s and kind.
+TEST(CommandQueueLog, LineNoiseGivesABurstOfWarningsThenASummaryPerTenSeconds) {
   Utilities::SYS_DEBUG_Throttle_C::InstallClock(&throttleNow);
   COR_CommandQueue_C queue(8, 0, 8);
   std::string noise;
@@ -320,15 +338,25 @@ TEST(CommandQueueLog, LineNoiseGivesOneWarningThenASummaryPerTenSeconds) {
   g_throttleNowMs += 9999;
   (void)feed(queue, {"\x02"});
   const std::string quiet = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(countOf(quiet, "Invalid kvel chareacter"), 1u) << quiet;
+  EXPECT_EQ(countOf(quiet, "Invalid kvel chareacter"), static_cast<size_t>(COR_CommandQueue_C::kLogBurst)) << quiet;
   EXPECT_EQ(countOf(quiet, "more times"), 0u);
 
   g_throttleNowMs += 1;
   testing::internal::CaptureStdout();
   (void)feed(queue, {"\x03", "\x04"});
   const std::string summary = testing::internal::GetCapturedStdout();
+  g_throttleNowMs += 10000;
+  testing::internal::CaptureStdout();
+  (void)feed(queue, {"\x05"});
+  const std::string calm = testing::internal::GetCapturedStdout();
   Utilities::SYS_DEBUG_Throttle_C::InstallClock(nullptr);
-  EXPECT_EQ(countOf(summary, "Invalid kvel chareacter"), 1u) << summary;
-  // Every refused byte after the first, up to and with the one that brought the summary.
-  EXPECT_NE(summary.find("... " + std::to_string(controls + 1) + " more times"), std::string::npos) << summary;
+  // The next interval's first line sums up every refused byte not logged, itself
+  // included; its second is a line as any other.
+  EXPECT_EQ(countOf(summary, "Invalid kvel chareacter"), 2u) << summary;
+  const int notLogged = controls - COR_CommandQueue_C::kLogBurst + 1;
+  EXPECT_NE(summary.find("... " + std::to_string(notLogged + 1) + " more times"), std::string::npos) << summary;
+  EXPECT_EQ(countOf(summary, "more times"), 1u) << summary;
+  // An interval after one that left nothing out logs as it is.
+  EXPECT_EQ(countOf(calm, "Invalid kvel chareacter"), 1u) << calm;
+  EXPECT_EQ(countOf(calm, "more times"), 0u) << calm;
 }

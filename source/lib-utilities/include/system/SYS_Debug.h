@@ -83,12 +83,13 @@ void SYS_DEBUG_Message(const char* file, int line, SYS_DEBUG_Level_E level, cons
 }
 
 // One kind of warning that may repeat without bound (line noise, a port that stays
-// missing): the first is logged as it is; later ones at most once per interval, as
-// their text and " ... N more times" (N: the ones since the last line, this included).
+// missing): the first burst of an interval is logged as it is, the rest of the interval
+// only counted; the first after it gets its text and " ... N more times" (N: the ones
+// not logged since, this included), or its text alone when none was left out.
 class SYS_DEBUG_Throttle_C {
  public:
   static constexpr int64_t kIntervalMs = 10000;
-  SYS_DEBUG_Throttle_C() = default;
+  explicit SYS_DEBUG_Throttle_C(int burst = 1) : m_burst(burst > 0 ? burst : 1) {}
   SYS_DEBUG_Throttle_C(const SYS_DEBUG_Throttle_C&) = delete;
   SYS_DEBUG_Throttle_C& operator=(const SYS_DEBUG_Throttle_C&) = delete;
 
@@ -115,6 +116,7 @@ class SYS_DEBUG_Throttle_C {
   void Reset() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_seen = false;
+    m_inInterval = 0;
     m_suppressed = 0;
   }
   // The milliseconds clock of every throttle (monotonic unless a test installs its own).
@@ -125,9 +127,11 @@ class SYS_DEBUG_Throttle_C {
   // True when this occurrence gets a line; more is 0 for the first one.
   bool Take(int64_t& more);
 
+  const int m_burst;
   std::mutex m_mutex;
   bool m_seen{false};
-  int64_t m_lastLineMs{0};
+  int64_t m_lastLineMs{0};  // the start of the interval
+  int m_inInterval{0};      // lines logged in it
   int64_t m_suppressed{0};
 };
 

@@ -266,16 +266,20 @@ bool SYS_DEBUG_Throttle_C::Take(int64_t& more) {
             : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
                   .count();
   std::lock_guard<std::mutex> lock(m_mutex);
-  if (!m_seen) {
-    m_seen = true;
-    m_lastLineMs = now;
-    more = 0;
-    return true;
+  more = 0;
+  if (m_seen && now - m_lastLineMs < kIntervalMs) {
+    if (m_inInterval < m_burst) {
+      ++m_inInterval;
+      return true;
+    }
+    ++m_suppressed;
+    return false;
   }
-  ++m_suppressed;
-  if (now - m_lastLineMs < kIntervalMs) return false;
-  more = m_suppressed;
+  // A new interval.
+  if (m_suppressed > 0) more = m_suppressed + 1;
+  m_seen = true;
   m_suppressed = 0;
+  m_inInterval = 1;
   m_lastLineMs = now;
   return true;
 }

@@ -20,6 +20,10 @@ class COR_CommandQueue_C {
  public:
   static constexpr int kSlotSize = 512;
   static constexpr int kMaxLineLength = kSlotSize - 1;
+  // One warning per refused byte and per over-long line, as a host's stray bytes need;
+  // but line noise, which may refuse every byte of a 115200-baud line, would write the
+  // log full: at most this many lines per 10 s and kind, then one summary line.
+  static constexpr int kLogBurst = 32;
 
   COR_CommandQueue_C(unsigned short lineCount, unsigned short lowMark, unsigned short highMark);
   virtual ~COR_CommandQueue_C() = default;
@@ -50,9 +54,8 @@ class COR_CommandQueue_C {
   char m_line[kSlotSize]{};
   int m_lineLength{0};
   unsigned char m_previous{0};
-  // Line noise may refuse byte after byte: the warnings are kept to a few lines.
-  Utilities::SYS_DEBUG_Throttle_C m_invalidByteLog;
-  Utilities::SYS_DEBUG_Throttle_C m_overflowLog;
+  Utilities::SYS_DEBUG_Throttle_C m_invalidByteLog{kLogBurst};
+  Utilities::SYS_DEBUG_Throttle_C m_overflowLog{kLogBurst};
 
   struct FreeSlots {
     void operator()(char* memory) const { std::free(memory); }
