@@ -48,6 +48,7 @@ struct Mode {
   uint8_t backWeighings{1};
   int32_t sequence{1};  // sample by sample
   bool tareContainer{false};
+  bool series{true};  // the general settings' switch, which no page of the application sets
 };
 
 // The state record's fields the screen reads.
@@ -89,7 +90,7 @@ class DifferentialWeighing : public GuiTest::WorkPresenter {
   void Configure(const Mode& m) {
     BalanceBusiness::APP_DifferentialWeighingData_ST record{};
     record.general.captureMode = m.captureMode;
-    record.general.measurementSeriesOn = 1;
+    record.general.measurementSeriesOn = m.series ? 1 : 0;
     record.sampleNumber = m.samples;
     record.backWeighingNumber = m.backWeighings;
     record.weighSequence = m.sequence;
@@ -220,6 +221,19 @@ TEST_F(DifferentialWeighing, KeysNeedingARightDoNothingWithoutIt) {
   State({.state = 3, .sampleState = 7, .deletable = true});
   EXPECT_EQ(work->weighingActionButtonLKeyId(), -1);
   EXPECT_EQ(CenterKeys(), (std::vector<int>{K::QML_KeyEvent_E_PauseApplication, K::QML_KeyEvent_E_Complete}));
+}
+
+// The results key opens the result overview whenever the series holds a sample, the
+// series switch off as the application leaves it; an empty series opens nothing.
+TEST_F(DifferentialWeighing, TheResultsKeyOpensTheOverviewWhileTheSeriesHoldsASample) {
+  Configure({.series = false});
+  for (const uint16_t samples : {uint16_t{3}, uint16_t{0}}) {
+    SCOPED_TRACE(samples);
+    doubles.balance.script.resultSamples = samples;
+    ASSERT_TRUE(Open());
+    Key(presenter, K::QML_KeyEvent_E_WorkTitleRightButton);
+    EXPECT_EQ(manager->getCurrentScreenID(), samples > 0 ? 520 : kPage);
+  }
 }
 
 TEST_F(DifferentialWeighing, CompleteWithUnfinishedSamplesWarnsAndOpensNoPage) {

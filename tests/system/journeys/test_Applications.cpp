@@ -165,6 +165,35 @@ class Application : public ApplicationJourney {
       return testing::AssertionFailure() << "no first component asked for";
     return Place(screen, 5, QStringLiteral("5.00"));
   }
+  // Differential weighing chosen by its tile, set to one sample with one back-weighing,
+  // and that sample weighed: its initial weight, then the treated sample's final weight.
+  testing::AssertionResult DifferentialSample(Screen& screen, double initial, double final) {
+    const auto fail = [&](const char* step) {
+      return testing::AssertionFailure() << screen.Where(QString::fromLatin1(step));
+    };
+    if (auto up = Weighing(screen); !up) return up;
+    if (auto quiet = Quiet(); !quiet) return quiet;
+    if (auto chosen = ChooseApp(screen, {"Differential\nweighing", 511}); !chosen) return chosen;
+    if (!screen.Press(QStringLiteral("titleLeftButton")) || !screen.Press(QStringLiteral("Samples")) ||
+        !KeyIn(screen, QStringLiteral("1")) || !screen.Press(QStringLiteral("OK")))
+      return fail("one sample set");
+    if (!screen.Press(QStringLiteral("Back-weighings")) || !screen.Press(QStringLiteral("1 per sample")) ||
+        !screen.Press(QStringLiteral("OK")) || !screen.Press(QStringLiteral("Save")))
+      return fail("one back-weighing set");
+    if (!screen.WaitForPage(511) || !screen.WaitForText(QStringLiteral("1 sample"))) return fail("the series set");
+    if (!screen.Press(QStringLiteral("Start")) || !screen.WaitForText(QStringLiteral("Place sample 1 and accept")))
+      return fail("the series started");
+    if (auto placed = Place(screen, initial, Grams(initial)); !placed) return placed;
+    if (!screen.Press(QStringLiteral("OK")) || !screen.WaitForText(QStringLiteral("Remove sample and proceed")))
+      return fail("the initial weight taken");
+    if (!screen.Press(QStringLiteral("Next")) || !screen.WaitForText(QStringLiteral("Initial weighings completed")) ||
+        !screen.Press(QStringLiteral("OK")))
+      return fail("the initial weighings completed");
+    if (!screen.WaitForText(QStringLiteral("Place treated sample 1 and accept"))) return fail("the treated sample");
+    if (auto placed = Place(screen, final, Grams(final)); !placed) return placed;
+    if (!screen.Press(QStringLiteral("OK"))) return fail("the final weight taken");
+    return testing::AssertionSuccess();
+  }
 };
 
 // Basic weighing: a series of one sample, its result on the overview.
@@ -378,30 +407,7 @@ TEST_F(Application, DifferentialWeighingTakesAnInitialAndAFinalWeight) {
   constexpr double kInitial = 20.0;
   constexpr double kFinal = 19.5;
   Run([&](Screen& screen) {
-    ASSERT_TRUE(Weighing(screen));
-    ASSERT_TRUE(Quiet());
-    ASSERT_TRUE(ChooseApp(screen, {"Differential\nweighing", 511}));
-    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Samples")));
-    ASSERT_TRUE(KeyIn(screen, QStringLiteral("1")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Back-weighings")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("1 per sample")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForPage(511));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("1 sample")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and accept")));
-    ASSERT_TRUE(Place(screen, kInitial, Grams(kInitial)));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Remove sample and proceed")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Initial weighings completed")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place treated sample 1 and accept")));
-    ASSERT_TRUE(Place(screen, kFinal, Grams(kFinal)));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(DifferentialSample(screen, kInitial, kFinal));
     // Both columns and the difference in the title: the final weight less the initial.
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u03b4  = ") + Grams(kFinal - kInitial)))
         << screen.Where(QStringLiteral("the difference"));
@@ -412,6 +418,32 @@ TEST_F(Application, DifferentialWeighingTakesAnInitialAndAFinalWeight) {
     ASSERT_TRUE(screen.WaitForPage(527)) << screen.Where(QStringLiteral("the result"));
     EXPECT_TRUE(screen.WaitForText(Grams(kFinal - kInitial))) << screen.Where(QStringLiteral("the difference"));
     EXPECT_TRUE(screen.Sees(Grams(kInitial))) << screen.Where(QStringLiteral("the initial weight"));
+  });
+}
+
+// The results key of a differential weighing series, which has no series switch of its
+// own: the result overview of the series with its sample, the sample's details and back.
+TEST_F(Application, DifferentialWeighingsResultsKeyOpensTheSeriesAndASamplesDetails) {
+  constexpr double kInitial = 20.0;
+  constexpr double kFinal = 19.5;
+  const QString difference = QStringLiteral("\u03b4 = ") + Grams(kFinal - kInitial);
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(DifferentialSample(screen, kInitial, kFinal));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("\u03b4  = ") + Grams(kFinal - kInitial)))
+        << screen.Where(QStringLiteral("the difference"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen.WaitForPage(520)) << screen.Where(QStringLiteral("the result overview"));
+    // The sample waits to be taken off the pan: none of one completed yet.
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("0/1 completed"))) << screen.Where(QStringLiteral("the count"));
+    ASSERT_TRUE(screen.WaitForText(difference)) << screen.Where(QStringLiteral("the sample's difference"));
+    ASSERT_TRUE(screen.Press(difference));
+    ASSERT_TRUE(screen.WaitForPage(521)) << screen.Where(QStringLiteral("the sample's details"));
+    EXPECT_TRUE(screen.WaitForText(Grams(kFinal - kInitial))) << screen.Where(QStringLiteral("the difference"));
+    EXPECT_TRUE(screen.Sees(Grams(kInitial))) << screen.Where(QStringLiteral("the initial weight"));
+    EXPECT_TRUE(screen.ScrollTo(Grams(kFinal))) << screen.Where(QStringLiteral("the final weight"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("topButton")));
+    ASSERT_TRUE(screen.WaitForPage(520)) << screen.Where(QStringLiteral("back on the overview"));
+    EXPECT_TRUE(screen.WaitForText(difference));
   });
 }
 

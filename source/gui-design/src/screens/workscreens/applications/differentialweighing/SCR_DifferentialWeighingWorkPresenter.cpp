@@ -768,7 +768,11 @@ void SCR_DifferentialWeighingWorkPresenter_C::showApplicationResult() {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "contextualData is null, function: %s", "showApplicationResult");
     return;
   }
-  const bool series = SCR_GeneralSettingView_ST::FromRecord(*m_record).MeasurementSeriesOn;
+  // Differential weighing has no series switch of its own: a running series that holds a
+  // sample has results to show.
+  BalanceBusiness::BALApplicationResult result;
+  const bool held = m_balanceAccess->GetApplicationResult(result, kApplication) && result.sampleCount > 0;
+  const bool series = SCR_GeneralSettingView_ST::FromRecord(*m_record).MeasurementSeriesOn || held;
   BalanceBusiness::APP_AppIdentificationsData_ST ids{};
   (void)m_balanceAccess->getNextSampleIdInfo(ids);  // unread: no identification
   SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(kResultTab);
