@@ -341,16 +341,26 @@ TEST_F(AddDeviceFlow, AFreshFlowStartsOnUsbAndBluetoothFallsBackWhileNotConnecte
   EXPECT_FALSE(Handler()->getIsUSBDevicePrompt());
   EXPECT_EQ(Handler()->getUSBInterfaceDeviceType(), CFG_DEVICE_NONE);
 
-  // Bluetooth chosen and Next: the Bluetooth defaults and the device type, then back
-  // here without Bluetooth.
+  // Bluetooth chosen and Next: the Bluetooth defaults of a printer and straight on to the
+  // search, then back here without Bluetooth.
   Tap(3);
   Press(kNext);
-  EXPECT_EQ(manager->getCurrentScreenID(), 180);
+  EXPECT_EQ(manager->getCurrentScreenID(), 192);
   auto* snapshot = Snapshot();
   ASSERT_NE(snapshot, nullptr);
+  EXPECT_EQ(snapshot->getPhysicalConnectionType(1), CFG_INTERFACE_BLUETOOTH);
   EXPECT_EQ(snapshot->getDevicesType(1), CFG_DEVICE_PRINTER);
   EXPECT_EQ(snapshot->getDeviceModel(1), CFG_PRINTER_MODEL_RX10);
   EXPECT_EQ(snapshot->getDeviceCharacterSet(1), CFG_CHARACTER_ANSI);
+  // An entry that already was a barcode reader stays one.
+  manager->showScreen(179, false);
+  GuiTest::Flush();
+  snapshot = Snapshot();
+  ASSERT_NE(snapshot, nullptr);
+  snapshot->setDevicesType(1, CFG_DEVICE_BARCODE_READER);
+  Press(kNext);
+  EXPECT_EQ(manager->getCurrentScreenID(), 192);
+  EXPECT_EQ(snapshot->getDevicesType(1), CFG_DEVICE_BARCODE_READER);
   links().bluetooth = false;
   manager->showScreen(179, false);
   GuiTest::Flush();
@@ -407,7 +417,8 @@ TEST_F(AddDeviceFlow, AHeldInterfaceNamesItsHolderAndNextStaysUntilItIsFree) {
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     doubles.settings.interfaceHolders->clear();
     Press(kNext);
-    EXPECT_EQ(manager->getCurrentScreenID(), 180);
+    // The converter asks the device type, Bluetooth goes to the search.
+    EXPECT_EQ(manager->getCurrentScreenID(), row.connection == 3 ? 192 : 180);
     EXPECT_FALSE(Handler()->getIsUSBDevicePrompt());
     manager->showScreen(172, true);
     Manager()->dropParameterSnapshotArray();
@@ -528,8 +539,7 @@ TEST_F(AddDeviceFlow, DeviceTypeDefaultsComeBeforeTheDuplicateCheck) {
 }
 
 // Page 180 offers the types of its connection, and each goes on its way: a second
-// display on the converter after the damage warning, a barcode reader on Bluetooth to the
-// search with the Bluetooth defaults kept.
+// display on the converter after the damage warning, a network printer to its address.
 TEST_F(AddDeviceFlow, TheDeviceTypesOfEachConnectionAndWhereTheyLead) {
   struct Row {
     const char* name;
@@ -540,7 +550,6 @@ TEST_F(AddDeviceFlow, TheDeviceTypesOfEachConnectionAndWhereTheyLead) {
   } rows[] = {
       {"converter", 1, {Radio(1, "Printer", true), Radio(4, "Second display", false)}, 4, 181},
       {"network", 2, {Radio(1, "Printer", true)}, 1, 190},
-      {"Bluetooth", 3, {Radio(1, "Printer", true), Radio(3, "Barcode reader", false)}, 3, 192},
   };
   links().bluetooth = true;
   links().bluetoothAvailable = true;
@@ -570,9 +579,6 @@ TEST_F(AddDeviceFlow, TheDeviceTypesOfEachConnectionAndWhereTheyLead) {
       EXPECT_EQ(Build(), (Strings{Item(1, "Physical connection", "USB-RS232 converter", kAN),
                                   Item(2, "Baudrate", "9600 dps", kAN), Item(3, "Bits/Parity", "8/No", kAN),
                                   Item(4, "Data flow", "Xon/Xoff", kAN), Item(5, "Stop bit", "1 bit", kAN)}));
-    }
-    if (row.chosen == 3) {
-      EXPECT_EQ(snapshot->getDeviceModel(i), CFG_PRINTER_MODEL_RX10);
     }
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
     manager->showScreen(172, true);
@@ -1171,8 +1177,6 @@ class Searching : public AddDeviceFlow {
     links().bluetoothAvailable = true;
     Open179();
     Tap(3);
-    Press(kNext);
-    ASSERT_EQ(manager->getCurrentScreenID(), 180);
     calls.Clear();
     Press(kNext);
     ASSERT_EQ(manager->getCurrentScreenID(), 192);

@@ -119,8 +119,7 @@ class BluetoothLive : public GuiTest::UserScreens {
     }
   }
 
-  // Page 192 as page 179's Bluetooth choice opens it over the Devices tab, through the
-  // device type page with its printer.
+  // Page 192 as page 179's Bluetooth choice opens it over the Devices tab.
   void Open192() {
     manager->showScreen(172, true);
     GuiTest::Flush();
@@ -128,9 +127,6 @@ class BluetoothLive : public GuiTest::UserScreens {
     GuiTest::Flush();
     Build();
     Tap(3);
-    Press(kNext);
-    ASSERT_EQ(manager->getCurrentScreenID(), 180);
-    Build();
     Press(kNext);
     ASSERT_EQ(manager->getCurrentScreenID(), 192);
   }

@@ -237,14 +237,9 @@ void AddThePrinterByBluetooth(Screen& screen) {
   ASSERT_TRUE(screen.WaitForPage(179));
   ASSERT_TRUE(screen.Press(QStringLiteral("Bluetooth")));
   ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
-  // Where the flow offers more than a printer on Bluetooth, it asks the device type first.
-  ASSERT_TRUE(WaitUntil([&] { return screen.Page() == 180 || screen.Page() == 192; }, 30s))
-      << screen.Where(QStringLiteral("the device type or the search"));
-  if (screen.Page() == 180) {
-    ASSERT_TRUE(screen.Press(QStringLiteral("Printer")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Next")));
-  }
-  ASSERT_TRUE(screen.WaitForPage(192));
+  // Straight on to the search for a printer: no device type page on the way.
+  ASSERT_TRUE(WaitUntil([&] { return screen.Page() != 179; }, 30s)) << screen.Where(QStringLiteral("the search"));
+  ASSERT_EQ(screen.Page(), 192) << screen.Where(QStringLiteral("the search"));
   EXPECT_TRUE(screen.Sees(QStringLiteral("Searching for devices\u2026")));
   // Ten seconds of search, then the list of what it found of the makers accepted.
   ASSERT_TRUE(screen.WaitForPage(193, 60s));

@@ -193,10 +193,14 @@ void SCR_AddPhysicalConnectionPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
   auto* snapshot = entrySnapshot("handleKeyEvent");
   if (snapshot == nullptr) return;
   Handler()->setIsUSBDevicePrompt(false);
-  // Bluetooth goes through the device type as well: a printer or a barcode reader can
-  // be paired, and the type page goes on to the search.
-  if (m_selected == CFG_INTERFACE_BLUETOOTH) setDeviceDefaultValue();
   snapshot->setPhysicalConnectionType(m_deviceIndex, m_selected);
+  // Bluetooth goes straight to the search, for a printer (or the barcode reader the
+  // entry already was).
+  if (m_selected == CFG_INTERFACE_BLUETOOTH) {
+    setDeviceDefaultValue();
+    Show(192, false);
+    return;
+  }
   Show(180, false);
 }
 
