@@ -285,6 +285,10 @@ TEST_F(QuickSliders, TopLevelSoundSwitchTogglesTheCopyOnlyAndTwiceKeepsTheSaveMe
   auto* top = new HMI::SCR_QuickSettingsTopLevelPresenter_C(273);
   manager->setCurrentScreen(273, top);
   top->initializeData();
+  // Nothing changed yet: the way back, not the cancel.
+  top->setActionBar();
+  EXPECT_EQ(HMI::SCR_RegularScreenDataHandler_C::Instance()->GetActionBarTopTypeChanged(),
+            HMI::GUI_QMLDefinitions_C::QML_ActionBarTop_E_BackButton);
   calls.Clear();
   top->contentItemClicked(21, 5);
   bool key = true;

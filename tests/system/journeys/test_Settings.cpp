@@ -225,6 +225,37 @@ TEST_F(Journey, TheCheckBoxesTurnWhereTheyAreTapped) {
   });
 }
 
+// The screen, Glimbar and sound settings show the way back until something changes,
+// then the cancel: the screen brightness stepped up on its slider and confirmed.
+TEST_F(Journey, TheScreenAndSoundSettingsShowTheBackArrowUntilTheBrightnessChanges) {
+  const QString back = QStringLiteral("\u2190");
+  const QString cancel = QStringLiteral("\u2715");
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Screen / Glimbar / Sound")));
+    ASSERT_TRUE(screen.WaitForPage(273));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Screen brightness")));
+    EXPECT_TRUE(screen.WaitForText(back, 5s)) << screen.Where(QStringLiteral("the back arrow on entry"));
+    EXPECT_FALSE(screen.Sees(cancel)) << screen.Where(QStringLiteral("no cancel on entry"));
+    const QString before =
+        screen.PropertyBeside(QStringLiteral("Screen brightness"), QStringLiteral("valueText"), "text").toString();
+    ASSERT_TRUE(screen.Press(QStringLiteral("Screen brightness")));
+    ASSERT_TRUE(screen.WaitForPage(274));
+    ASSERT_TRUE(screen.Press(QStringLiteral("plus")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(273));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          return screen.PropertyBeside(QStringLiteral("Screen brightness"), QStringLiteral("valueText"), "text")
+                     .toString() != before;
+        },
+        5s))
+        << screen.Where(QStringLiteral("the brightness changed"));
+    EXPECT_TRUE(screen.WaitForText(cancel, 5s)) << screen.Where(QStringLiteral("the cancel once changed"));
+    EXPECT_FALSE(screen.Sees(back)) << screen.Where(QStringLiteral("no back arrow once changed"));
+  });
+}
+
 // The test-weight catalogue: a single weight and a combined weight of two catalogue
 // weights added step by step, saved with the weighing options, in the catalogue after
 // a restart.
