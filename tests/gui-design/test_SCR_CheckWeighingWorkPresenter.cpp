@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "BusinessFixture.h"
 #include "WorkPresenterFixture.h"
 #include "balance/system/core/APP_WeighingInfo.h"
 #include "models/GUI_UserManagement.h"
+#include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/applications/checkweighing/SCR_CheckWeighingWorkPresenter.h"
 
 namespace {
@@ -224,7 +226,7 @@ TEST_F(CheckWeighing, EachKeyPassesItsOperationToCheckWeighing) {
        {"SCR_MessagePresenter_C::showWeighingWithIDstopButtonWarning"},
        kPage},
       {K::QML_KeyEvent_E_Complete, {"ExecuteProcessing 11 33"}, 103},  // page 103 is built: nothing recorded
-      {K::QML_KeyEvent_E_TargetTol_ShortCut, {}, 437},  // page 437 is built: nothing recorded
+      {K::QML_KeyEvent_E_TargetTol_ShortCut, {}, 437},                 // page 437 is built: nothing recorded
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
@@ -300,6 +302,67 @@ TEST_F(CheckWeighing, TheResultButtonOpensTheSeriesResultsOnly) {
     Key(presenter, K::QML_KeyEvent_E_WorkTitleRightButton);
     EXPECT_EQ(manager->getCurrentScreenID(), c.page);
   }
+}
+
+// From the add on, while the sample is captured, the results key, the opening of the
+// activity area and a tile pressed in it are refused here too, each with its line: QML
+// learns of the capture only when the application's state comes. The capture's end gives
+// them back.
+TEST_F(CheckWeighing, DuringACaptureTheResultsKeyAndTheActivityAreaAreRefused) {
+  doubles.settings.selectableApplications = std::vector<BalanceBusiness::APP_ApplicationType_E>{
+      BalanceBusiness::APP_TYPE_WEIGHING, BalanceBusiness::APP_TYPE_CHECK_WEIGHING};
+  auto* area = HMI::SCR_ActivityAreaDataHandler_C::Instance();
+  Configure({.series = true});
+  ASSERT_TRUE(Open());
+  Weigh({});
+  State(6, 1);
+  const auto count = [](const std::string& log, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = log.find(part); at != std::string::npos; at = log.find(part, at + 1)) ++n;
+    return n;
+  };
+  // The three presses, each refused with its line.
+  const auto refused = [&] {
+    calls.Clear();
+    const std::string log = BusinessTest::Captured([&] {
+      Key(presenter, K::QML_KeyEvent_E_WorkTitleRightButton);
+      manager->showActivitySelectionScreen();
+      area->appSelectionKeyPress(BalanceBusiness::APP_TYPE_WEIGHING);
+      GuiTest::Flush();
+    });
+    EXPECT_EQ(manager->getCurrentScreenID(), kPage);
+    EXPECT_FALSE(area->showAppSelectionScreen());
+    EXPECT_EQ(calls.Starting("ActiveApplication"), Strings{});
+    EXPECT_EQ(count(log, "handleKeyEvent, key: 87 refused: a weight capture runs"), 1u) << log;
+    EXPECT_EQ(count(log, "showActivitySelectionScreen refused: a weight capture runs"), 1u) << log;
+    EXPECT_EQ(count(log, "appSelectionKeyPress refused: a weight capture runs"), 1u) << log;
+  };
+
+  {
+    SCOPED_TRACE("right after Add");
+    Key(presenter, K::QML_KeyEvent_E_WorkActionBarRightAddButton);
+    refused();
+    // A state queued before the add still names the state it went out in.
+    State(6, 1);
+    refused();
+  }
+  {
+    SCOPED_TRACE("the capture started");
+    presenter->handleBalanceEvent(static_cast<BalanceInterface::BalanceEvent_E>(130));
+    refused();
+    State(7, 1);
+    refused();
+  }
+  {
+    SCOPED_TRACE("a capture only the state shows");
+    presenter->handleBalanceEvent(static_cast<BalanceInterface::BalanceEvent_E>(131));
+    State(7, 1);
+    refused();
+  }
+  // The sample taken: the results open.
+  State(6, 2);
+  Key(presenter, K::QML_KeyEvent_E_WorkTitleRightButton);
+  EXPECT_EQ(manager->getCurrentScreenID(), 100);
 }
 
 TEST_F(CheckWeighing, TheBarsTakeCheckWeighingsOwnRows) {

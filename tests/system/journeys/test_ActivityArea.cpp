@@ -187,17 +187,22 @@ TEST_F(Journey, TheHandleRestsAfterALogoutUntilTheNextUserLogsIn) {
   });
 }
 
-// What QML would send for a tile, as if one were pressed.
-void PressTileFromQml(Screen& screen, int key) {
+// What QML would send for the handle, a tile or a key of the work page, as if it were pressed:
+// the line of QML that its press runs.
+void SendFromQml(Screen& screen, const QString& line) {
   OnGui([&] {
     QQmlEngine* engine = qmlEngine(screen.Window()->contentItem());
     if (engine == nullptr) engine = qmlEngine(screen.Window());
     ASSERT_NE(engine, nullptr);
-    QQmlExpression press(engine->rootContext(), nullptr,
-                         QStringLiteral("ActivityAreaData.appSelectionKeyPress(%1)").arg(key));
-    (void)press.evaluate();
-    EXPECT_FALSE(press.hasError()) << press.error().toString().toStdString();
+    QQmlExpression send(engine->rootContext(), nullptr, line);
+    (void)send.evaluate();
+    EXPECT_FALSE(send.hasError()) << send.error().toString().toStdString();
   });
+}
+
+// What QML would send for a tile, as if one were pressed.
+void PressTileFromQml(Screen& screen, int key) {
+  SendFromQml(screen, QStringLiteral("ActivityAreaData.appSelectionKeyPress(%1)").arg(key));
 }
 
 // A group that may not run piece counting: its user finds no counting tile, and a press
@@ -257,35 +262,41 @@ testing::AssertionResult AddSample(Screen& screen) {
 }
 
 // Check weighing chosen by its tile, a target of 100 g with 5 g either side set on its
-// settings page; of a series of two samples, 101 g is in tolerance and 106 g above it.
+// settings page, its series switched on and started.
+void CheckWeighingSeriesStarted(Screen& screen) {
+  ASSERT_TRUE(screen.WaitForPage(24, 120s));
+  ASSERT_TRUE(OpenTheArea(screen));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Check\nweighing")));
+  ASSERT_TRUE(screen.WaitForPage(26));
+  ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
+  ASSERT_TRUE(screen.WaitForPage(435));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Target weight")));
+  ASSERT_TRUE(screen.WaitForPage(436));
+  ASSERT_TRUE(KeyIn(screen, QStringLiteral("100")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("\u00b1 Tol.")));
+  // A new balance has no tolerances: the tab's switch puts them on.
+  ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+  EXPECT_TRUE(WaitUntil([&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); }, 5s))
+      << screen.Where(QStringLiteral("the tolerances switched on"));
+  ASSERT_TRUE(KeyIn(screen, QStringLiteral("5")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+  ASSERT_TRUE(screen.WaitForPage(435));
+  EXPECT_TRUE(screen.WaitForText(QStringLiteral("100.00 g")));
+  EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u00b1 5.00 g")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Weighing")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Measurement series")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+  ASSERT_TRUE(screen.WaitForPage(26));
+  ASSERT_TRUE(screen.WaitForText(QStringLiteral("Start measurement series")));
+  ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+}
+
+// Of a series of two samples against 100 g with 5 g either side, 101 g is in tolerance
+// and 106 g above it.
 TEST_F(Journey, CheckWeighingRatesASeriesAgainstTheTargetSetOnItsSettings) {
   Run([&](Screen& screen) {
-    ASSERT_TRUE(screen.WaitForPage(24, 120s));
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
-    ASSERT_TRUE(OpenTheArea(screen));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Check\nweighing")));
-    ASSERT_TRUE(screen.WaitForPage(26));
-    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
-    ASSERT_TRUE(screen.WaitForPage(435));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Target weight")));
-    ASSERT_TRUE(screen.WaitForPage(436));
-    ASSERT_TRUE(KeyIn(screen, QStringLiteral("100")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("\u00b1 Tol.")));
-    // A new balance has no tolerances: the tab's switch puts them on.
-    ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
-    EXPECT_TRUE(WaitUntil([&] { return screen.Property(QStringLiteral("titleSwitch"), "isOn").toBool(); }, 5s))
-        << screen.Where(QStringLiteral("the tolerances switched on"));
-    ASSERT_TRUE(KeyIn(screen, QStringLiteral("5")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForPage(435));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("100.00 g")));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u00b1 5.00 g")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Weighing")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Measurement series")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForPage(26));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Start measurement series")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_NO_FATAL_FAILURE(CheckWeighingSeriesStarted(screen));
     ASSERT_TRUE(Load(101));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance")));
     ASSERT_TRUE(AddSample(screen));
@@ -299,6 +310,43 @@ TEST_F(Journey, CheckWeighingRatesASeriesAgainstTheTargetSetOnItsSettings) {
     ASSERT_TRUE(screen.Press(QStringLiteral("106.00 g")));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("Above tolerance")));
   });
+}
+
+// Right after Add, while the balance waits for the sample to settle, the results key, the
+// handle and a tile open nothing: they rest, and their presses, sent as QML would send
+// them before it learnt of the capture, are refused. Once the sample is taken the
+// results open.
+TEST_F(Journey, DuringACheckWeighingCaptureNeitherTheResultsNorTheActivityAreaOpen) {
+  constexpr int kWeighing = 0;
+  constexpr int kResultsKey = 87;
+  const QString results = QStringLiteral("titleRightButton");
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
+    ASSERT_NO_FATAL_FAILURE(CheckWeighingSeriesStarted(screen));
+    ASSERT_TRUE(Load(101));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance")));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(results); }, 10s));
+    // The sample never settles until it is let.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": true")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    SendFromQml(screen, QStringLiteral("ScreenManager.onGlobalKeyPress(%1)").arg(kResultsKey));
+    SendFromQml(screen, QStringLiteral("ScreenManager.showActivitySelectionScreen()"));
+    PressTileFromQml(screen, kWeighing);
+    EXPECT_FALSE(WaitUntil([&] { return screen.Page() != 26 || AreaOpen(screen); }, 3s))
+        << screen.Where(QStringLiteral("nothing opened during the capture"));
+    EXPECT_FALSE(screen.CanPress(results)) << screen.Where(QStringLiteral("the results key resting"));
+    EXPECT_FALSE(screen.CanPress(kHandle)) << screen.Where(QStringLiteral("the handle resting"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Capturing weight..."))) << screen.Where(QStringLiteral("the capture"));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": false")));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(results); }, 30s))
+        << screen.Where(QStringLiteral("the sample taken"));
+    ASSERT_TRUE(screen.Press(results));
+    ASSERT_TRUE(screen.WaitForPage(100));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("101.00 g")));
+  });
+  EXPECT_EQ(LoggedTimes(Root(), "handleKeyEvent, key: 87 refused: a weight capture runs"), 1);
+  EXPECT_EQ(LoggedTimes(Root(), "showActivitySelectionScreen refused: a weight capture runs"), 1);
+  EXPECT_EQ(LoggedTimes(Root(), "appSelectionKeyPress refused: a weight capture runs"), 1);
 }
 
 }  // namespace

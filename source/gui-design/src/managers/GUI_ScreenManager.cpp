@@ -32,6 +32,7 @@
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
 #include "screens/workscreens/adjustments/SCR_InternalAdjustmentTestWorkPresenter_AutoTrigger.h"
+#include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -1040,7 +1041,16 @@ void GUI_ScreenManager_C::levelingProcessChanged(bool processing) {
   SCR_LevelingAidPresenter_C::Instance()->updateProcessingState(processing);
 }
 
+bool GUI_ScreenManager_C::refusedDuringCapture(const char* function) const {
+  const auto* work = dynamic_cast<const SCR_WorkPresenter_C*>(getCurrentScreenPresenter());
+  if (work == nullptr || !work->captureRunning()) return false;
+  SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "%s refused: a weight capture runs", function);
+  return true;
+}
+
 void GUI_ScreenManager_C::showActivitySelectionScreen() {
+  // Opening the area gives the capture up (its presenter releases it).
+  if (refusedDuringCapture("showActivitySelectionScreen")) return;
   activitySelectionPresenter()->initializeData();
   if (auto* balance = Balance()) balance->SetSecondDisplayNoData(true);
 }

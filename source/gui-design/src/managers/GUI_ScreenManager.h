@@ -81,6 +81,9 @@ class GUI_ScreenManager_C : public QThread {
   static bool isMaintenanceScreen(int page);
   bool isPreloadScreen(int page) const;
   bool needShowFlyin() const;
+  // The current page is a work screen whose weight capture runs (or was just asked
+  // for): what would cover or leave it is refused, with a log line naming function.
+  bool refusedDuringCapture(const char* function) const;
   bool isNeedHideActivityDocScreen(int page) const;
   int getMainScreenId() const;
   std::map<QString, QString> getChineseData() const { return m_chineseData; }

@@ -380,6 +380,7 @@ void SCR_ActivityAreaDataHandler_C::appSelectionKeyPress(int key) {
   if (balance->GetOngoingProcessInfo(kind) && (kind == BalanceInterface::ONGOING_PROCESS_EXTERNAL_ADJUSTMENT ||
                                                kind == BalanceInterface::ONGOING_PROCESS_INTERNAL_ADJUSTMENT))
     return;
+  if (GUI_ScreenManager_C::Instance()->refusedDuringCapture("appSelectionKeyPress")) return;
   if (!isOfferedAndAllowed(key)) return;
   if (key == kConfigurationKey) {
     if (auto* model = GUI_ModelManager_C::Instance()->GetAppSwitchModel())

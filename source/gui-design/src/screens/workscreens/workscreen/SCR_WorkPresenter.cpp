@@ -123,6 +123,22 @@ bool SCR_WorkPresenter_C::isLevelRestrictionActive() const {
   return m_isLevelRestrictionOn && m_isLevelRestrictionEnforced && !m_levelingStatus;
 }
 
+bool SCR_WorkPresenter_C::captureRunning() const { return m_captureStarted || m_captureAsked || m_captureShown; }
+
+void SCR_WorkPresenter_C::captureAsked() {
+  // Out of level the application refuses the sample without a word.
+  if (isLevelRestrictionActive()) return;
+  m_captureAsked = true;
+  m_captureAskedIn = m_lastWorkFlowState;
+}
+
+void SCR_WorkPresenter_C::captureAnswered(uint32_t state, bool capturing) {
+  // A state queued before the ask carries the state it went out in.
+  if (capturing || state != m_captureAskedIn) m_captureAsked = false;
+  m_captureShown = capturing;
+  m_lastWorkFlowState = state;
+}
+
 // ---------------------------------------------------------------- life cycle
 
 void SCR_WorkPresenter_C::selectActivityTab() {
@@ -144,6 +160,8 @@ void SCR_WorkPresenter_C::initializeData() {
     return;
   }
   m_captureStarted = false;
+  m_captureAsked = false;
+  m_captureShown = false;
   m_isCaptureRunning = false;
   m_isCancelCaptureOffered = false;
   m_oneSecondReached = true;
@@ -339,6 +357,7 @@ void SCR_WorkPresenter_C::applyWorkFlowState(uint32_t state, bool capturing, uin
     return;
   }
   m_cancelCaptureTimer.stop();
+  captureAnswered(state, capturing);
   work->set_isBusying(capturing);
   work->set_isCaptureWeight(capturing);
   if (m_procedureState != 5) work->setProcedureState(false);
@@ -623,6 +642,12 @@ void SCR_WorkPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
       copyIdentification(key);
       return;
     case QML_KeyEvent_E_WorkTitleRightButton:
+      // The results would cover the capture, which ends with the sample taken.
+      if (captureRunning()) {
+        SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                          "handleKeyEvent, key: %d refused: a weight capture runs", static_cast<int>(key));
+        return;
+      }
       showApplicationResult();
       return;
     default:
@@ -728,12 +753,14 @@ void SCR_WorkPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E ev
     case 130:
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "BAL_EVENT_CaptureStarted");
       m_captureStarted = true;
+      m_captureAsked = false;
       m_workScreen->setCoachingText(Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Capturing weight...")),
                                     CoachingTextLayer_E_Procedure);
       break;
     case 131:
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "BAL_EVENT_CaptureFinished");
       m_captureStarted = false;
+      m_captureAsked = false;
       m_workScreen->setCoachingText(QString(), CoachingTextLayer_E_Procedure);
       break;
     case 610:

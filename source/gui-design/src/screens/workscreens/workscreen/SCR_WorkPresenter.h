@@ -132,6 +132,10 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   bool isCancelKeyInCenterButtons() const;
   // The level restriction is on, enforced, and the balance is not level.
   bool isLevelRestrictionActive() const;
+  // A weight capture runs on this screen: from its start to its end (balance events 130
+  // and 131), while the application's state shows one, and from an add or publish this
+  // screen passed on until the application answers it.
+  bool captureRunning() const;
 
  public slots:
   void updateSystemDateTime();
@@ -190,6 +194,12 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // The screen's parts rebuilt from the state last read, in the order the parts need:
   // the work-flow flags first, the title buttons last.
   void refreshScreen();
+  // An add or publish that starts a capture went to the application: until the
+  // application answers, the screen counts as capturing.
+  void captureAsked();
+  // The application's work-flow state arrived: one that shows a capture, or any other
+  // than the state the ask went out in, answers the ask.
+  void captureAnswered(uint32_t state, bool capturing);
   // The four identification values the result and overview pages show.
   static void copyIdentificationValues(const BalanceBusiness::APP_AppIdentificationsData_ST& ids);
   // The centre buttons the level restriction reaches, by their place in a layout of
@@ -211,6 +221,10 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // synchronises it again, since nothing else would build its title and keys.
   bool m_synchronizeOnFirstWeight{false};
   bool m_captureStarted{false};
+  bool m_captureAsked{false};
+  bool m_captureShown{false};
+  uint32_t m_captureAskedIn{0};
+  uint32_t m_lastWorkFlowState{0};
   bool m_isDateTimeShown{false};
   WeightStatus m_weightStatus{0};
   std::list<int> m_notificationIcons;

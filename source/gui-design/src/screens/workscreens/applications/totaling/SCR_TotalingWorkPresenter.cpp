@@ -168,6 +168,7 @@ void SCR_TotalingWorkPresenter_C::updateWorkFlowStatus() {
   work->set_backWeighingDuringMeasurement(false);
   m_cancelCaptureTimer.stop();
   m_isCancelCaptureOffered = false;
+  captureAnswered(appState(), appState() == 3 || appState() == 7);
   const auto inactive = [work](bool flyin, bool contextual) {
     work->set_isNeedInactiveFlyin(flyin);
     work->set_isNeedInactiveContextualsetting(contextual);

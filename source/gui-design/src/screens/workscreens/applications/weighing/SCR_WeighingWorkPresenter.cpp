@@ -167,6 +167,7 @@ bool SCR_WeighingWorkPresenter_C::handleApplicationKey(QML_KeyEvent_E key) {
         return true;
       }
       // The outcome comes as a state.
+      captureAsked();
       (void)m_balanceAccess->StartCapture(static_cast<BalanceBusiness::APP_ApplicationType_E>(m_application));
       return true;
     case QML_KeyEvent_E_CancelCapture:
@@ -182,6 +183,7 @@ bool SCR_WeighingWorkPresenter_C::handleApplicationKey(QML_KeyEvent_E key) {
       SCR_MessagePresenter_C::Instance()->showWeighingWithIDstopButtonWarning();
       return true;
     case QML_KeyEvent_E_WorkActionBarRightAddButton:
+      if (m_balanceAccess != nullptr) captureAsked();
       execute(kAdd, "handleAddButton");
       return true;
     case QML_KeyEvent_E_WorkActionBarRightContinueButton:
