@@ -95,6 +95,20 @@ void SCR_SettingBasePresenter_C::setActionBar() {
   updateSaveButton();
 }
 
+bool SCR_SettingBasePresenter_C::showTopLevelActionBar() {
+  if (m_pCurrentSnapshot == nullptr) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setActionBar");
+    return false;
+  }
+  if (m_pCurrentSnapshot->isModified()) {
+    showSaveMenu();
+  } else {
+    setActionBarTypes(QML_ActionBarTop_E_BackButton, QML_ActionBarBottomColor_E_GreenButton,
+                      QML_ActionBarBottom_E_GreenOk);
+  }
+  return true;
+}
+
 void SCR_SettingBasePresenter_C::showSaveMenu() {
   const unsigned char level = Manager()->getCurrentSnapshotLevel();
   if (level == 0) return;

@@ -91,6 +91,10 @@ class SCR_SettingBasePresenter_C : public SCR_RegularBasePresenter_C {
   void setSettingsType(SettingsType_E type) { m_settingsType = type; }
   // saveButtonActive of RegularScreenData from the validity hooks.
   void updateSaveButton();
+  // The action bar of a settings top level: the back arrow with the green OK until the
+  // snapshot changes, then the save menu with its cancel. False, and a log line, without
+  // a snapshot; the save button is the caller's.
+  bool showTopLevelActionBar();
   // Commits through the manager; leaves the screen when saved, otherwise stays with
   // the save menu and shows the message.
   void commitAndLeave();

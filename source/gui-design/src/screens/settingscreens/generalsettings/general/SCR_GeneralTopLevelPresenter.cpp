@@ -53,20 +53,7 @@ void SCR_GeneralTopLevelPresenter_C::setContentTitle() {
 void SCR_GeneralTopLevelPresenter_C::setTitleBar() { G::SetTitleBar(); }
 
 void SCR_GeneralTopLevelPresenter_C::setActionBar() {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setActionBar");
-    return;
-  }
-  if (m_pCurrentSnapshot->isModified()) {
-    showSaveMenu();
-  } else {
-    auto* data = Data();
-    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BackButton);
-    data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
-    data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
-    data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenOk);
-  }
-  Data()->set_saveButtonActive(true);
+  if (showTopLevelActionBar()) Data()->set_saveButtonActive(true);
 }
 
 bool SCR_GeneralTopLevelPresenter_C::itemAllowed(int item) const {

@@ -46,23 +46,8 @@ void SCR_QuickSettingsTopLevelPresenter_C::setTitleBar() { SetQuickSettingsTitle
 void SCR_QuickSettingsTopLevelPresenter_C::setActionBar() {
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "isModified=%d",
                     m_pCurrentSnapshot != nullptr && m_pCurrentSnapshot->isModified() ? 1 : 0);
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s",
-                      "setActionBar");
-    return;
-  }
-  // As the general settings' top level: the back arrow until something changed, then
-  // the save menu with its cancel.
-  if (m_pCurrentSnapshot->isModified()) {
-    showSaveMenu();
-  } else {
-    auto* data = Data();
-    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BackButton);
-    data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
-    data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
-    data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenOk);
-  }
-  Data()->set_saveButtonActive(true);
+  // As the general settings' top level: the back arrow until something changed.
+  if (showTopLevelActionBar()) Data()->set_saveButtonActive(true);
 }
 
 void SCR_QuickSettingsTopLevelPresenter_C::createGenericContentItems(QObject* container) {

@@ -346,20 +346,7 @@ void SCR_WeighingProfileTopLevelPresenter_C::setContentTitle() {
 }
 
 void SCR_WeighingProfileTopLevelPresenter_C::setActionBar() {
-  if (m_pCurrentSnapshot == nullptr) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "m_pCurrentSnapshot is null, function: %s", "setActionBar");
-    return;
-  }
-  if (m_pCurrentSnapshot->isModified()) {
-    showSaveMenu();
-  } else {
-    auto* data = Data();
-    data->SetActionBarTopTypeChanged(QML_ActionBarTop_E_BackButton);
-    data->SetActionBarCenterTypeChanged(QML_ActionBarCenter_E_NoneIconCenter);
-    data->SetActionBarBottomColorChanged(QML_ActionBarBottomColor_E_GreenButton);
-    data->SetActionBarBottomTypeChanged(QML_ActionBarBottom_E_GreenOk);
-  }
-  updateSaveButton();
+  if (showTopLevelActionBar()) updateSaveButton();
 }
 
 void SCR_WeighingProfileTopLevelPresenter_C::contentTitleOnOffSwitch(bool on) {
