@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -241,7 +242,15 @@ TEST_F(Journey, TheScreenAndSoundSettingsShowTheBackArrowUntilTheBrightnessChang
         screen.PropertyBeside(QStringLiteral("Screen brightness"), QStringLiteral("valueText"), "text").toString();
     ASSERT_TRUE(screen.Press(QStringLiteral("Screen brightness")));
     ASSERT_TRUE(screen.WaitForPage(274));
+    // The backlight the balance set at its start, brighter with the step.
+    const auto backlight = [&] {
+      QFile file(QString::fromStdString(Path("/sys/class/backlight/backlight/brightness")));
+      return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : -1;
+    };
+    const int lit = backlight();
+    EXPECT_GT(lit, 0) << "the start's level never reached the backlight";
     ASSERT_TRUE(screen.Press(QStringLiteral("plus")));
+    EXPECT_TRUE(WaitUntil([&] { return backlight() > lit; }, 5s)) << "the step never reached the backlight";
     ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
     ASSERT_TRUE(screen.WaitForPage(273));
     EXPECT_TRUE(WaitUntil(

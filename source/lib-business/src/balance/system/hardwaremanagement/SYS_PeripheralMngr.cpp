@@ -22,8 +22,11 @@ using PlatformCore::device::DEV_LedDriver_I;
 
 class PlatformDrivers final : public SYS_PeripheralDrivers_I {
  public:
+  // The first level, the start-up's, opens the driver (nothing else does); every level is
+  // then set on it.
   bool BacklightSetBrightness(unsigned level) override {
-    return PlatformCore::device::DEV_BacklightDriver_I::Instance()->SetBrightness(level);
+    auto* backlight = PlatformCore::device::DEV_BacklightDriver_I::Instance();
+    return backlight->Init(level) && backlight->SetBrightness(level);
   }
   bool BuzzerInit(unsigned volume) override {
     return PlatformCore::device::DEV_BuzzerDriver_I::Instance()->Init(volume);
