@@ -15,8 +15,14 @@ class MachineRestart {
   [[nodiscard]] virtual int RestartNow() = 0;
 };
 
+// The pipe below a sandbox root through which the balance around the program takes a
+// restart.
+inline constexpr const char* kSandboxRestartPipe = "/run/sandbox/restart";
+
 // sync(2) and reboot(2) with RB_AUTOBOOT. Under a sandbox root (BELSORA_ROOT set to a
-// folder) the restart is refused with EPERM: a development machine is never restarted.
+// folder) a development machine is never restarted: the restart goes as a line
+// "restart" to the pipe kSandboxRestartPipe below the root when something reads it, and
+// is refused with EPERM otherwise.
 class KernelRestart final : public MachineRestart {
  public:
   void SyncFileSystems() override;

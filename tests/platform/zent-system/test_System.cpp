@@ -2,13 +2,17 @@
 // machine: the service class runs with a fake restart step, and the real program runs
 // under the sandbox root (which makes it refuse) and, when the test runs as root,
 // under an unprivileged uid as well.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sdbus-c++/sdbus-c++.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -155,4 +159,31 @@ TEST(ZentSystemPolicy, DeniesAStrangerAndTheServiceIsNotCalled) {
   }
   EXPECT_THAT(text, StartsWith("[qz.zent.system.OperationFailedException] [org.freedesktop.DBus.Error.AccessDenied] "));
   EXPECT_EQ(standIn.rebootCalls(), 0);
+}
+
+// The balance around the program plays the restart under a sandbox root: the service
+// hands it a line on the pipe it reads, and refuses as before when nothing reads there
+// or the path is no pipe.
+TEST(ZentSystemService, UnderASandboxRootTheRestartGoesToTheBalancesPipe) {
+  TestSupport::SandboxRoot root;
+  ASSERT_FALSE(Utilities::root_folder().empty()) << "the kernel restart would run";
+  const std::string pipe = Utilities::root_path(qz::zent::system::services::kSandboxRestartPipe);
+  std::filesystem::create_directories(std::filesystem::path(pipe).parent_path());
+  qz::zent::system::services::KernelRestart restart;
+
+  EXPECT_EQ(restart.RestartNow(), EPERM) << "no pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(restart.RestartNow(), EPERM) << "no reader";
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(restart.RestartNow(), 0);
+  char line[32] = {};
+  EXPECT_EQ(::read(reader, line, sizeof line - 1), 8);
+  EXPECT_STREQ(line, "restart\n");
+  ::close(reader);
+
+  std::filesystem::remove(pipe);
+  std::ofstream(pipe) << "";
+  EXPECT_EQ(restart.RestartNow(), EPERM) << "a plain file";
+  EXPECT_EQ(std::filesystem::file_size(pipe), 0u);
 }

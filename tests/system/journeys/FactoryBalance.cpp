@@ -88,26 +88,44 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
 
 FactoryBalance::~FactoryBalance() { Stop(); }
 
-std::string FactoryBalance::Start(const std::string& programDir, uint16_t kvelPort, bool paced) {
+std::string FactoryBalance::Start(const std::string& programDir, uint16_t kvelPort, bool paced,
+                                  const std::vector<std::string>& program) {
   int output = -1;
   std::vector<std::string> args = {"/usr/bin/python3", BELSORA_SOURCE_DIR "/tools/factory-balance/factory-balance",
                                    "--build",          BELSORA_BUILD_DIR,
                                    "--program-dir",    programDir,
                                    "--kvel-port",      std::to_string(kvelPort)};
   if (!paced) args.push_back("--sim-arg=--no-pacing");
+  if (!program.empty()) {
+    args.push_back("--program=" + program.front());
+    for (size_t i = 1; i < program.size(); ++i) args.push_back("--program-arg=" + program[i]);
+  }
   m_pid = Spawn(args, {}, &m_input, &output);
   if (m_pid <= 0) return "the balance did not start";
-  std::string buffer;
-  m_ready = seriallink_test::SimClient::ReadLine(output, buffer, 120000);
-  ::close(output);
+  m_ready = seriallink_test::SimClient::ReadLine(output, m_buffer, 120000);
+  // Only a balance that runs the program says more.
+  if (program.empty()) {
+    ::close(output);
+  } else {
+    m_output = output;
+  }
   if (m_ready.find("\"ready\": true") == std::string::npos) return "the balance did not come up (" + m_ready + ")";
   return {};
+}
+
+std::string FactoryBalance::NextLine(std::chrono::milliseconds limit) {
+  if (m_output < 0) return {};
+  return seriallink_test::SimClient::ReadLine(m_output, m_buffer, static_cast<int>(limit.count()));
 }
 
 void FactoryBalance::Stop() {
   if (m_input >= 0) {
     ::close(m_input);
     m_input = -1;
+  }
+  if (m_output >= 0) {
+    ::close(m_output);
+    m_output = -1;
   }
   if (m_pid > 0) {
     if (WaitForChild(m_pid, 30s) < 0) {

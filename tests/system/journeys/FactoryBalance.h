@@ -22,16 +22,23 @@ class FactoryBalance {
 
   // Starts it for the program in programDir (its firmware files belong beside it), with
   // the host command port, paced like the real line or not; empty when it came up, else
-  // why not.
-  std::string Start(const std::string& programDir, uint16_t kvelPort, bool paced);
+  // why not. With a program (its path and arguments) the balance starts that program
+  // itself, as under the run command, and starts it again after each restart it asks for.
+  std::string Start(const std::string& programDir, uint16_t kvelPort, bool paced,
+                    const std::vector<std::string>& program = {});
   // Its JSON ready line: the bus, the simulator's control socket, the KVEL port.
   const std::string& Ready() const { return m_ready; }
+  // With a program: the balance's next line about it (started, ended); empty when none
+  // came in time.
+  std::string NextLine(std::chrono::milliseconds limit);
   // Closes its input, so that it stops everything; killed when it has not ended in 30 s.
   void Stop();
 
  private:
   pid_t m_pid{-1};
   int m_input{-1};
+  int m_output{-1};
+  std::string m_buffer;
   std::string m_ready;
 };
 

@@ -6,6 +6,10 @@
 #include <QDate>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "JourneyHarness.h"
@@ -156,4 +160,42 @@ TEST_F(Journey, ANewBalanceOffersEveryApplication) {
     // totaling, back weighing, density and differential weighing.
     EXPECT_EQ(offered, (std::vector<int>{0, 1, 11, 4, 3, 19, 26, 7, 9}));
   });
+}
+
+// The run command's restart: belsora started by the balance, as scripts/run starts it,
+// ends for a restart (exit code 1, as the OK after an import, a restore or a reset gives
+// it); the restart service hands the restart to the balance, which starts belsora again
+// on the same root, and again after that run asks for its restart; the log tells of no
+// failed restart.
+TEST(RunCommandBalance, ARestartTheProgramAsksForStartsItAgainOnTheSameRoot) {
+  const std::string root = std::getenv("BELSORA_ROOT");
+  const std::string probe = root + "/restart-probe.qml";
+  std::ofstream(probe) << "import QtQuick\nQtObject { Component.onCompleted: Qt.exit(1) }\n";
+  ::setenv("BELSORA_TEST_QML", probe.c_str(), 1);
+  const std::string program = BELSORA_PROGRAM;
+  FactoryBalance balance;
+  const std::string failed =
+      balance.Start(program.substr(0, program.rfind('/')), FreePort(), false, {program, "-frameless"});
+  ASSERT_TRUE(failed.empty()) << failed;
+  const auto pid = [](const std::string& line) {
+    return line.find("\"program\": \"started\"") == std::string::npos ? std::string()
+                                                                      : line.substr(line.find("\"pid\""));
+  };
+  const std::string first = balance.NextLine(60s);
+  ASSERT_FALSE(pid(first).empty()) << first;
+  const std::string second = balance.NextLine(240s);
+  ASSERT_FALSE(pid(second).empty()) << "no second start: " << second;
+  EXPECT_NE(pid(first), pid(second));
+  // The second run went the whole way too: it asked for the next restart.
+  const std::string third = balance.NextLine(240s);
+  EXPECT_FALSE(pid(third).empty()) << "no third start: " << third;
+  balance.Stop();
+  ::unsetenv("BELSORA_TEST_QML");
+  std::stringstream log;
+  log << std::ifstream(root + "/run/belsora.log").rdbuf();
+  const std::string text = log.str();
+  size_t starts = 0;
+  for (size_t at = text.find("app start up"); at != std::string::npos; at = text.find("app start up", at + 1)) ++starts;
+  EXPECT_GE(starts, 2u) << text.substr(0, 4000);
+  EXPECT_EQ(text.find("Reboot failed"), std::string::npos) << text.substr(0, 4000);
 }
