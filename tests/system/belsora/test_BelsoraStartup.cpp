@@ -25,6 +25,7 @@
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
 #include "SecretScan.h"
+#include "ServiceToolLogin.h"
 #include "SimHarness.h"
 #include "balance/maintenance/MAN_PIVEConnection.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -430,19 +431,6 @@ TEST_F(BelsoraLocale, UnderGermanTheHostSeesPointsAndItsSettingsReadBackUnderC) 
 // challenge answered over TCP, its rights on its own connection alone.
 class BelsoraServiceTool : public BelsoraLocale {
  protected:
-  // The token back from "M:" and its UUID text, whose first three groups are byte-swapped.
-  static bool TokenOf(const std::string& reply, BalanceBusiness::MAN_PIVEConnection_C::Token& token) {
-    const size_t start = reply.find("\"M:");
-    if (start == std::string::npos) return false;
-    std::string hex;
-    for (size_t i = start + 3; i < reply.size() && reply[i] != '"'; ++i)
-      if (reply[i] != '-') hex += reply[i];
-    if (hex.size() != 32) return false;
-    static constexpr int kOrder[] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
-    for (size_t i = 0; i < token.size(); ++i)
-      token[kOrder[i]] = static_cast<uint8_t>(std::stoul(hex.substr(2 * i, 2), nullptr, 16));
-    return true;
-  }
   // The console shows text at least `times` times.
   bool LogShows(const std::string& text, size_t times) {
     const auto end = std::chrono::steady_clock::now() + 30s;
@@ -457,16 +445,7 @@ class BelsoraServiceTool : public BelsoraLocale {
   }
   // Asks for a challenge on the connection and answers it.
   static bool Answer(kvel_test::LineClient& host) {
-    BalanceBusiness::MAN_PIVEConnection_C::Token token{};
-    const std::string challenge = One(host, "XM1070");
-    if (!TokenOf(challenge, token)) {
-      ADD_FAILURE() << challenge;
-      return false;
-    }
-    const std::string answer = BalanceBusiness::CHT_CmdXM1070_C::ExpectedAnswer(token);
-    if (answer.empty()) return false;
-    TestSupport::RegisterServiceToolAnswer(answer);
-    const std::string reply = One(host, "XM1070 \"" + answer + "\"");
+    const std::string reply = kvel_test::AnswerServiceToolChallenge(host);
     EXPECT_EQ(reply, "XM1070 A ");
     return reply == "XM1070 A ";
   }
@@ -476,12 +455,7 @@ TEST_F(BelsoraServiceTool, ConnectsWithTheAnswerAndGivesItsRightsToItsOwnConnect
   uint16_t port = 0;
   SeedWithHostPort(port);
   if (HasFatalFailure()) return;
-  const std::string key = std::string(std::getenv("BELSORA_ROOT")) + BalanceBusiness::CHT_CmdXM1070_C::kKeyFile;
-  std::filesystem::create_directories(std::filesystem::path(key).parent_path());
-  TestSupport::RegisterServiceToolKey("00112233445566778899aabbccddeeff");
-  std::ofstream(key) << "00112233445566778899aabbccddeeff\n";
-  std::filesystem::permissions(key, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::replace);
+  kvel_test::InstallServiceToolKey("00112233445566778899aabbccddeeff");
 
   kvel_test::LineClient tool;
   StartWorking("C.UTF-8", port, tool);
