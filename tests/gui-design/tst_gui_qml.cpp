@@ -122,6 +122,12 @@ class WorkTest : public QObject {
   Q_INVOKABLE void setWorkflowStart(bool started) {
     HMI::SCR_WorkScreenDataHandler_C::Instance()->setIsWorkflowStart(started);
   }
+  // The marks of the weight beside the value: net of a tare, still moving.
+  Q_INVOKABLE void showMarks(bool net, bool stable) {
+    auto* work = HMI::SCR_WorkScreenDataHandler_C::Instance();
+    work->setNetStatus(net);
+    work->setStableStatus(stable);
+  }
 
  private:
   QList<int> m_keys;

@@ -72,6 +72,10 @@ Rectangle {
         }
     }
 
+    // The right button's skin: green for the keys that go on with the work (start, add,
+    // next, OK, publish), the plain one otherwise.
+    readonly property bool rightGreen: WorkScreenData.weighingActionButtonRBackgroundSrc.endsWith("work_action_right_green")
+
     color: "#dfe5eb"
 
     WorkButton {
@@ -139,8 +143,8 @@ Rectangle {
         height: parent.height - 16
         visible: text !== "" || iconSource !== ""
         enabled: !WorkScreenData.isBusying
-        baseColor: "#1565c0"
-        textColor: WorkScreenData.isweighingActionRButtonBlueText ? "#bbdefb" : "white"
+        baseColor: bar.rightGreen ? "#3DA535" : "#f5f7f9"
+        textColor: bar.rightGreen ? "white" : (WorkScreenData.isweighingActionRButtonBlueText ? "#1565c0" : "#1c2733")
         key: WorkScreenData.weighingActionButtonRKeyId
         iconSource: WorkScreenData.weighingActionButtonRIconSrc
         text: WorkScreenData.weighingActionButtonRText

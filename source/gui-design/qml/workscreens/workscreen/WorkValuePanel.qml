@@ -72,63 +72,63 @@ Rectangle {
         }
     }
 
-    function iconText(type) {
+    // The image of a status icon: the one the weighing value status list shows for it.
+    function iconSource(type) {
         switch (type) {
         case QMLTypeDefinition.StatusIconType_E_Net:
-            return "NET"
+            return WorkScreenData.isPortugalBrazilIcon ? "qrc:///icons/value_net_brazil_header"
+                                                        : "qrc:///icons/value_net_header"
         case QMLTypeDefinition.StatusIconType_E_Unstable:
-            return "\u25cb"
+            return "qrc:///icons/value_unstable_header"
         case QMLTypeDefinition.StatusIconType_E_BrevoltValid:
+            return "qrc:///icons/brevolt_header"
         case QMLTypeDefinition.StatusIconType_E_BrevoltInexact:
-            return "B"
+            return "qrc:///icons/brevolt_red_header"
         case QMLTypeDefinition.StatusIconType_E_CalculatedValue:
-            return "*"
+            return "qrc:///icons/value_calculated_header"
         case QMLTypeDefinition.StatusIconType_E_TotalValue:
-            return "\u03a3"
+            return "qrc:///icons/value_total_header"
         case QMLTypeDefinition.StatusIconType_E_CheckWeighing_Value_In_Tolerance:
-            return "\u2713"
+            return "qrc:///icons/check_ok_header"
         case QMLTypeDefinition.StatusIconType_E_CheckWeighing_Value_Below_Above_Tolerance:
-            return "\u2717"
+            return "qrc:///icons/check_nok_header"
         case QMLTypeDefinition.StatusIconType_E_CheckWeighing_Value_Status_Undefined:
-            return "?"
+            return "qrc:///icons/check_undefined_header"
         default:
-            return "!"
+            return "qrc:///icons/value_warning_header"
         }
     }
 
-    // Left: status icons.
+    // Left: status icons, clear of the fly-in handle at the page's left edge (its touch
+    // area included), so neither covers the other.
     Item {
         id: left
 
+        readonly property int handleClearance: 48
+
         objectName: "valuePanelLeft"
-        width: 96
+        width: 104
         height: parent.height
 
         Column {
             anchors.top: parent.top
-            anchors.topMargin: 24
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 8
+            anchors.topMargin: 16
+            x: left.handleClearance
+            spacing: 4
 
             Repeater {
                 model: Object.keys(panel.icons).map(Number).sort((a, b) => panel.icons[a] - panel.icons[b] || a - b)
 
-                Rectangle {
+                Image {
                     required property int modelData
 
                     objectName: "statusIcon" + modelData
-                    width: 64
-                    height: 32
-                    radius: 4
-                    color: modelData === QMLTypeDefinition.StatusIconType_E_Net ? "#1f3a5f" : "#eceff1"
-
-                    Text {
-                        anchors.centerIn: parent
-                        color: parent.modelData === QMLTypeDefinition.StatusIconType_E_Net ? "white" : "#1c2733"
-                        font.pixelSize: 18
-                        font.bold: true
-                        text: panel.iconText(parent.modelData)
-                    }
+                    width: 40
+                    height: 40
+                    sourceSize.width: 48
+                    sourceSize.height: 48
+                    fillMode: Image.PreserveAspectFit
+                    source: panel.iconSource(modelData)
                 }
             }
             Text {

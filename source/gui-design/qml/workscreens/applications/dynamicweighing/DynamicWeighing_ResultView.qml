@@ -108,7 +108,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 170
             height: parent.height - 16
-            baseColor: "#43a047"
+            baseColor: "#3DA535"
             textColor: "white"
             key: QMLTypeDefinition.QML_KeyEvent_E_GreenFinish
             iconSource: "qrc:///icons/accept_action_bottom_green"

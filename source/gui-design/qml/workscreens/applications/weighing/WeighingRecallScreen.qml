@@ -62,38 +62,41 @@ Rectangle {
             anchors.top: parent.top
             anchors.topMargin: 16
             anchors.left: parent.left
-            anchors.leftMargin: 24
+            anchors.leftMargin: 48
             color: "#52606d"
             font.pixelSize: 22
             textFormat: Text.PlainText
             text: qsTr("Recalled weight")
         }
 
+        // The marks of the work screen's value panel for a net weight and a met minimum
+        // weight, clear of the fly-in handle at the left edge.
         Column {
             id: markers
 
             anchors.left: parent.left
-            anchors.leftMargin: 24
+            anchors.leftMargin: 48
             anchors.verticalCenter: value.verticalCenter
-            spacing: 8
+            spacing: 4
 
-            Text {
+            Image {
                 objectName: "recallNetMarker"
                 visible: WorkScreenData.isRecallTare
-                color: "#1c2733"
-                font.pixelSize: 22
-                font.bold: true
-                textFormat: Text.PlainText
-                text: "NET"
+                width: 40
+                height: 40
+                sourceSize.width: 48
+                sourceSize.height: 48
+                source: WorkScreenData.isPortugalBrazilIcon ? "qrc:///icons/value_net_brazil_header"
+                                                             : "qrc:///icons/value_net_header"
             }
-            Text {
+            Image {
                 objectName: "recallMinimumMarker"
                 visible: WorkScreenData.isRecallBrevolt
-                color: "#c62828"
-                font.pixelSize: 22
-                font.bold: true
-                textFormat: Text.PlainText
-                text: "B"
+                width: 40
+                height: 40
+                sourceSize.width: 48
+                sourceSize.height: 48
+                source: "qrc:///icons/brevolt_header"
             }
         }
 
