@@ -1,10 +1,14 @@
 #include "ScriptedSeries.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "balance/applications/APP_StateData.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
+#include "models/GUI_ModelManager.h"
+#include "models/GUI_Models.h"
+#include "morvanewrapper/ADP_SystemParameter.h"
 
 namespace Viewer {
 
@@ -151,6 +155,7 @@ ScriptedSeries::ScriptedSeries(APP_ApplicationType_E type, int samples) : m_type
     SetId(s.ids.entries[0], "Batch", "L-2026-12", false);
     SetId(s.ids.entries[1], "Operator", i == 0 ? "Quality control of the incoming goods, second shift" : "", true);
     const double net = 12.3456 + 0.0113 * i;
+    m_total += net;
     std::snprintf(text, sizeof text, "%.4f g", net);
     Put(s.displayText, text);
     Put(s.netText, text);
@@ -231,13 +236,78 @@ bool ScriptedSeries::GetApplicationResult(BALApplicationResult& result, AppType 
   result.held = m_samples;
   result.statisticsCount = result.sampleCount > 0 ? static_cast<uint16_t>(result.sampleCount - 1) : 0;
   Put(result.mean, "12.6043 g");
-  Put(result.sum, "441.1505 g");
+  if (type == APP_TYPE_TOTALING)
+    std::snprintf(result.sum, sizeof result.sum, "%.4f g", m_total);
+  else
+    Put(result.sum, "441.1505 g");
   Put(result.minimum, "12.3456 g");
   Put(result.maximum, "12.8085 g");
   Put(result.range, "0.4629 g");
   Put(result.deviation, "0.1340 g");
   Put(result.relativeDeviation, "1.06 %");
   return true;
+}
+
+void ScriptedSeries::announceState() const {
+  auto* model = HMI::GUI_ModelManager_C::Instance()->GetAppStateModel();
+  if (model == nullptr) return;
+  const bool running = !m_samples->empty();
+  const auto count = static_cast<uint16_t>(m_samples->size());
+  // An empty total as the application formats it: the balance's decimal places.
+  char zero[31];
+  std::snprintf(zero, sizeof zero, "%.*f g",
+                static_cast<int>(std::max(0, BalanceBusiness::ADP_SystemParameter_I::GetBalanceDecimalPlaces())), 0.0);
+  BalanceBusiness::APP_ApplicationStateData_ST plain{};
+  plain.state = running ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready;
+  plain.sampleCount = count;
+  switch (m_type) {
+    case APP_TYPE_WEIGHING:
+      model->On_BasicWeighingStateChanged(plain);
+      break;
+    case APP_TYPE_PIECE_COUNTING:
+      model->On_PieceCountingStateChanged(plain);
+      break;
+    case APP_TYPE_CHECK_WEIGHING:
+      model->On_CheckWeighingStateChanged(plain);
+      break;
+    case APP_TYPE_TOTALING: {
+      APP_TotalingStateData_ST totaling{};
+      totaling.state = plain.state;
+      totaling.sampleCount = count;
+      totaling.total = m_total;
+      if (running)
+        std::snprintf(totaling.totalText, sizeof totaling.totalText, "%.4f g", m_total);
+      else
+        Put(totaling.totalText, zero);
+      model->On_TotalingStateChanged(totaling);
+      break;
+    }
+    case APP_TYPE_FORMULATION: {
+      APP_FormulationStateData_ST formulation{};
+      formulation.state = running ? 1 : 0;  // ready for the next component
+      formulation.sampleCount = m_components;
+      Put(formulation.netTotalText, running ? "24.7500 g" : zero);
+      model->On_FormulationStateChanged(formulation);
+      break;
+    }
+    case APP_TYPE_DENSITY: {
+      APP_DensityStateData_ST density{};
+      density.state = running ? 12 : 0;  // ready for the next determination
+      density.sampleCount = count;
+      model->On_DensityStateChanged(density);
+      break;
+    }
+    case APP_TYPE_BACK_WEIGHING: {
+      APP_BackWeighingStateData_ST back{};
+      back.state = running ? 22 : 0;  // between two measurements of the series
+      back.sampleCount = count;
+      Put(back.differenceText, "---");
+      model->On_BackWeighingStateChanged(back);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 bool ScriptedSeries::GetSingleSampleResult(BALSingleSampleResult& result) {

@@ -6,7 +6,8 @@
 // on, and the next sample's identifications active. Formulation lists components with a
 // tare entry after every third, density and back weighing their own samples, and the
 // sample being weighed is the series' last (back weighing: without its final weighing
-// while the series is empty). Every other call is the real implementation's. Installed for the whole run; never
+// while the series is empty); totaling's sum is the samples' net weights. Every other
+// call is the real implementation's. Installed for the whole run; never
 // destroyed, since the screens keep the pointer.
 
 #include <memory>
@@ -25,6 +26,12 @@ class ScriptedSeries final : public BalanceInterface::IMP_BalanceAccess_C {
   bool getNextSampleIdInfo(BalanceBusiness::APP_AppIdentificationsData_ST& ids) override;
   bool GetSingleSampleResult(BalanceBusiness::BALSingleSampleResult& result) override;
 
+  // Hands the application-state model the running application's state record as the
+  // application announces it: ready while the series is empty, waiting for the next
+  // sample of the running series otherwise, with the texts it formats (the running
+  // total, the difference "---" while none is known).
+  void announceState() const;
+
  private:
   BalanceBusiness::APP_ApplicationType_E m_type;
   std::shared_ptr<const std::vector<BalanceBusiness::ADP_ApplicationSamples_ST>> m_samples;
@@ -33,6 +40,7 @@ class ScriptedSeries final : public BalanceInterface::IMP_BalanceAccess_C {
   std::shared_ptr<const std::vector<BalanceBusiness::ADP_BackWeighingSamples_ST>> m_back;
   uint16_t m_components{0};
   uint16_t m_tares{0};
+  double m_total{0};  // of the samples' net weights, grams
 };
 
 }  // namespace Viewer

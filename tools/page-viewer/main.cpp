@@ -10,7 +10,7 @@
 // [--reset-request <user> <code>] [--failed-logins <user> <count>] [--login <user>]
 // [--activity <tab>] [--notifications <types>] [--scheduler <types>] [--status-icons <types>] [--sleep]
 // [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info] [--scroll-end] [--scroll <position>]
-// [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]
+// [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>|'<value> <unit>'] [--tared] [--unstable]
 // [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--adjustment-state <application> <state> [<phase>]] [--snapshot]
@@ -46,8 +46,9 @@
 // page (--service-info), scrolls the shown "content" areas and lists to their end (--scroll-end) or to a position from
 // 0.0 (the top) to 1.0 (--scroll), runs the result screens on a scripted series of an application with the shared
 // sample position and the tab given (--series),
-// puts a stable weight in grams into the weighing model, so a work page builds its bars
-// as with a weight on the pan (--weight),
+// puts a stable weight in grams (or a value in a unit of its own) into the weighing model,
+// so a work page builds its bars as with a weight on the pan (--weight), net of a tare
+// (--tared) or still moving (--unstable),
 // runs the result screens on a scripted differential weighing series in a process state with
 // the position, the tab, the search text and the page that opened an identification (--differential),
 // puts a routine test's state record (the nominal weights 200 g and 500 g) and an empty
@@ -118,6 +119,7 @@
 #include "RecordingCalls.h"
 #include "SampleAdjustment.h"
 #include "SampleRoutineTest.h"
+#include "SandboxSeed.h"
 #include "ScriptedDevices.h"
 #include "ScriptedDifferential.h"
 #include "ScriptedHistory.h"
@@ -126,6 +128,7 @@
 #include "ScriptedSeries.h"
 #include "SeededSettings.h"
 #include "Sweep.h"
+#include "balance/applications/APP_SettingsDefaults.h"
 #include "balance/applications/APP_StateData.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/publish/PUB_PublishTypes.h"
@@ -138,6 +141,7 @@
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "command/CMD_ParameterCommands.h"
 #include "common/GUI_StubPresenter.h"
+#include "device/storage/DEV_NVMemoryStorage.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
 #include "managers/GUI_TranslatorManager.h"
@@ -470,7 +474,8 @@ int Usage() {
       " [--reset-request <user> <code>] [--failed-logins <user> <count>] [--login <user>] [--activity <tab>]"
       " [--notifications <types>] [--scheduler <types>]"
       " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info]"
-      " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>]"
+      " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]] [--weight "
+      "<grams>|'<value> <unit>'] [--tared] [--unstable]"
       " [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]"
       " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
       " [--adjustment-state <application> <state> [<phase>]] [--snapshot]"
@@ -577,6 +582,7 @@ void SetUpdatePhase(const QList<int>& phase) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  constexpr long kActivitySelectionPage = 2;
   if (argc >= 3 && std::strcmp(argv[1], "--gallery") == 0) {
     const int result = Viewer::RunGallery(argc, argv);
     return result == 2 ? Usage() : result;
@@ -638,6 +644,9 @@ int main(int argc, char* argv[]) {
   const char* pinyin = nullptr;
   int seriesApplication = -1;
   QString weight;
+  QString weightUnit = QStringLiteral("g");
+  bool weightTared = false;     // --tared: the weight is net of a tare
+  bool weightUnstable = false;  // --unstable: the weight is still moving
   int seriesSamples = 0;
   int seriesPosition = 0;
   int seriesTab = 21;
@@ -756,8 +765,16 @@ int main(int argc, char* argv[]) {
       if (i + 1 < argc && argv[i + 1][0] != '-') seriesPosition = std::atoi(argv[++i]);
       if (i + 1 < argc && argv[i + 1][0] != '-') seriesTab = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--weight") == 0 && i + 1 < argc) {
-      weight = QString::fromLocal8Bit(argv[++i]);
-      if (weight.isEmpty() || weight.size() > 15) return Usage();
+      // "12.50" in grams, or a value and its unit ("5 PCS").
+      const QStringList parts = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      if (parts.isEmpty() || parts.size() > 2 || parts[0].size() > 14 || (parts.size() == 2 && parts[1].size() > 14))
+        return Usage();
+      weight = parts[0];
+      if (parts.size() == 2) weightUnit = parts[1];
+    } else if (std::strcmp(argv[i], "--tared") == 0) {
+      weightTared = true;
+    } else if (std::strcmp(argv[i], "--unstable") == 0) {
+      weightUnstable = true;
     } else if (std::strcmp(argv[i], "--differential") == 0 && i + 2 < argc) {
       differentialState = std::atoi(argv[++i]);
       differentialSamples = std::atoi(argv[++i]);
@@ -906,6 +923,18 @@ int main(int argc, char* argv[]) {
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/belsora-page-viewer");
   QTemporaryDir root;
   if (std::getenv("BELSORA_ROOT") == nullptr) qputenv("BELSORA_ROOT", root.path().toLocal8Bit());
+  // The sandbox as the balance leaves the factory, as the run command seeds it, and the
+  // settings a new balance has, as the program hands them out from its start.
+  if (std::string failed; DevTools::SeedSandbox(0, &failed) == DevTools::SeedResult::Failed) {
+    std::fprintf(stderr, "belsora-page-viewer: the sandbox is not seeded: %s\n", failed.c_str());
+    return 1;
+  }
+  // The storage the program opens at its start: what the screens read comes from the seeded root.
+  if (!PlatformCore::DEV_NVMemoryStorage_I::Init()) {
+    std::fprintf(stderr, "belsora-page-viewer: the parameter storage does not open\n");
+    return 1;
+  }
+  BalanceBusiness::APP_SettingsDefaults::Install();
 
   if (idSeries >= 0) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::ScriptedIdentifications);
@@ -950,9 +979,11 @@ int main(int argc, char* argv[]) {
     BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(
         new Viewer::ScriptedDifferential(differentialSamples, static_cast<uint32_t>(differentialState)));
   }
+  Viewer::ScriptedSeries* series = nullptr;  // the screens keep it for the run
   if (seriesApplication >= 0) {
-    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(new Viewer::ScriptedSeries(
-        static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication), seriesSamples));
+    series = new Viewer::ScriptedSeries(static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication),
+                                        seriesSamples);
+    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(series);
   }
   // The sweep hears every call the screens make into the business layer, those of the
   // pages the seeds show first included.
@@ -1060,6 +1091,9 @@ int main(int argc, char* argv[]) {
   }
   // The units follow the parameters as they do when the weighing manager starts.
   PlatformCore::WP_WeighingUnit_I::Init();
+  // The store's lists (weighing profiles, test weights) read in as the business layer's
+  // start reads them, on these parameters.
+  (void)BalanceBusiness::UTL_DataOwner_C::Instance()->Init();
   // As the module's state word reports it once its weight stream runs.
   if (lftMode >= 0)
     PlatformCore::WP_BalanceMngr_C::Instance()->BalanceStateHandler(static_cast<uint16_t>(0x0100 | lftMode));
@@ -1112,8 +1146,9 @@ int main(int argc, char* argv[]) {
     (void)StartedModels();
     weighed.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(5);
     std::snprintf(weighed.mainValue, sizeof weighed.mainValue, "%s", weight.toUtf8().constData());
-    std::snprintf(weighed.mainUnit, sizeof weighed.mainUnit, "%s", "g");
-    weighed.displayFlag = 1;
+    std::snprintf(weighed.mainUnit, sizeof weighed.mainUnit, "%s", weightUnit.toUtf8().constData());
+    weighed.displayFlag = weightUnstable ? 0 : 1;  // the stable flag
+    weighed.tared = weightTared ? 1 : 0;
     BalanceBusiness::APP_WeighingInfo_Seal(weighed);
     HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(weighed);
     // No balance procedure runs.
@@ -1137,6 +1172,7 @@ int main(int argc, char* argv[]) {
   }
   if (seriesApplication >= 0) {
     (void)StartedModels();
+    series->announceState();
     HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
         static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication));
     HMI::SCR_ContextualSettingDataHandler_C::Instance()->set_resultDetailsCurrentIndex(seriesPosition);
@@ -1192,6 +1228,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
   }
+  // Page 2 is shown over a work page, not by its number.
+  const bool areaPage = page == kActivitySelectionPage && demo == Demo::None && placeholderPath == nullptr && !stub;
   if (demo == Demo::List || demo == Demo::Panel) {
     auto* presenter = new Viewer::ListDemoPresenter(
         static_cast<int>(page),
@@ -1217,6 +1255,16 @@ int main(int argc, char* argv[]) {
     auto* presenter = new HMI::SCR_StubPresenter_C(static_cast<int>(page));
     manager->setCurrentScreen(static_cast<int>(page), presenter);
     manager->showScreenByPointer(static_cast<int>(page), presenter);
+  } else if (areaPage) {
+    // No page of the stack: the area flies in over the running application's work page
+    // (basic weighing unless the seeds chose one), opened as its handle opens it.
+    auto* models = StartedModels();
+    if (models->GetAppSwitchModel()->getCurrentApplication() == BalanceBusiness::APP_TYPE_NONE) {
+      models->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_WEIGHING);
+      QCoreApplication::processEvents();
+      QCoreApplication::processEvents();
+    }
+    manager->showActivitySelectionScreen();
   } else if (page != manager->getCurrentScreenID()) {
     if (!updatePhase.isEmpty()) SetUpdatePhase(updatePhase);
     if (upperTab >= 0) HMI::SCR_RegularScreenDataHandler_C::Instance()->set_tabIndexOfUpperScreen(upperTab);
@@ -1228,7 +1276,9 @@ int main(int argc, char* argv[]) {
     }
     manager->showScreen(static_cast<int>(page), true);
   }
-  if (manager->getCurrentScreenID() != page) {
+  const bool shown = areaPage ? HMI::SCR_ActivityAreaDataHandler_C::Instance()->showAppSelectionScreen()
+                              : manager->getCurrentScreenID() == page;
+  if (!shown) {
     std::fprintf(stderr, "belsora-page-viewer: page %ld cannot be shown\n", page);
     return 1;
   }
