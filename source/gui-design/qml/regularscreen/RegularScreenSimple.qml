@@ -11,8 +11,10 @@ Rectangle {
 
     // The presenter; null for a preloaded page and once its presenter is gone.
     property var context: null
-    // The list, for pages that lay a view of their own over it.
+    // The list, for pages that lay a view of their own over it: such a view leaves the
+    // list's scroll bar free on the right and is handed to the list as its "view".
     readonly property Item listArea: list
+    readonly property int listBarWidth: list.barWidth
     // Pages whose presenter counts a single list as one tab show no tab bar for it.
     property bool singleTabHidden: false
     // Pages that draw a title bar or an action column of their own hide these.

@@ -52,8 +52,12 @@ RegularScreenSimple {
     }
 
     Flickable {
+        id: groupRows
+
+        objectName: "flickable"
         parent: page.listArea
         anchors.fill: parent
+        anchors.rightMargin: page.listBarWidth
         clip: true
         contentHeight: rowColumn.height
         boundsBehavior: Flickable.StopAtBounds
@@ -116,5 +120,11 @@ RegularScreenSimple {
                 RightRow {}
             }
         }
+    }
+
+    Binding {
+        target: page.listArea
+        property: "view"
+        value: groupRows
     }
 }

@@ -29,8 +29,12 @@ RegularScreenSimple {
 
     // Up to 21 users: the rows scroll.
     Flickable {
+        id: userRows
+
+        objectName: "flickable"
         parent: page.listArea
         anchors.fill: parent
+        anchors.rightMargin: page.listBarWidth
         clip: true
         contentHeight: rowColumn.height
         boundsBehavior: Flickable.StopAtBounds
@@ -106,5 +110,11 @@ RegularScreenSimple {
                 }
             }
         }
+    }
+
+    Binding {
+        target: page.listArea
+        property: "view"
+        value: userRows
     }
 }
