@@ -11,6 +11,7 @@
 // [--activity <tab>] [--notifications <types>] [--scheduler <types>] [--status-icons <types>] [--sleep]
 // [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info] [--scroll-end] [--scroll <position>]
 // [--series <application> <samples> [<position> [<tab>]]] [--weight <grams>|'<value> <unit>'] [--tared] [--unstable]
+// [--via <page,page,...>]
 // [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]
 // [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]
 // [--adjustment-state <application> <state> [<phase>]] [--snapshot]
@@ -48,7 +49,8 @@
 // sample position and the tab given (--series),
 // puts a stable weight in grams (or a value in a unit of its own) into the weighing model,
 // so a work page builds its bars as with a weight on the pan (--weight), net of a tare
-// (--tared) or still moving (--unstable),
+// (--tared) or still moving (--unstable), shows the pages a user passes on the way to the
+// page first, each opening the next (--via 172,181),
 // runs the result screens on a scripted differential weighing series in a process state with
 // the position, the tab, the search text and the page that opened an identification (--differential),
 // puts a routine test's state record (the nominal weights 200 g and 500 g) and an empty
@@ -475,7 +477,7 @@ int Usage() {
       " [--notifications <types>] [--scheduler <types>]"
       " [--status-icons <types>] [--sleep] [--contact <lines>] [--tab <tab>] [--upper-tab <tab>] [--service-info]"
       " [--scroll-end] [--scroll <position>] [--series <application> <samples> [<position> [<tab>]]] [--weight "
-      "<grams>|'<value> <unit>'] [--tared] [--unstable]"
+      "<grams>|'<value> <unit>'] [--tared] [--unstable] [--via <page,page,...>]"
       " [--differential <state> <samples> [<position> [<tab> [<search> [<origin>]]]]]"
       " [--routine-test <state> <step> <steps> <two points>] [--adjustment <kind>]"
       " [--adjustment-state <application> <state> [<phase>]] [--snapshot]"
@@ -646,6 +648,7 @@ int main(int argc, char* argv[]) {
   QString weight;
   QString weightUnit = QStringLiteral("g");
   bool weightTared = false;     // --tared: the weight is net of a tare
+  QList<int> viaPages;
   bool weightUnstable = false;  // --unstable: the weight is still moving
   int seriesSamples = 0;
   int seriesPosition = 0;
@@ -771,6 +774,10 @@ int main(int argc, char* argv[]) {
         return Usage();
       weight = parts[0];
       if (parts.size() == 2) weightUnit = parts[1];
+    } else if (std::strcmp(argv[i], "--via") == 0 && i + 1 < argc) {
+      // The pages a user passes on the way, each opening the next (its snapshot level,
+      // the entry it edits).
+      if (!ParseTypes(argv[++i], viaPages)) return Usage();
     } else if (std::strcmp(argv[i], "--tared") == 0) {
       weightTared = true;
     } else if (std::strcmp(argv[i], "--unstable") == 0) {
@@ -1149,6 +1156,9 @@ int main(int argc, char* argv[]) {
     std::snprintf(weighed.mainUnit, sizeof weighed.mainUnit, "%s", weightUnit.toUtf8().constData());
     weighed.displayFlag = weightUnstable ? 0 : 1;  // the stable flag
     weighed.tared = weightTared ? 1 : 0;
+    // What the module reports beside the weight: the raw load and the cell's temperature.
+    weighed.platformValue1 = weight.toDouble();
+    weighed.platformValue2 = 22.3;
     BalanceBusiness::APP_WeighingInfo_Seal(weighed);
     HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(weighed);
     // No balance procedure runs.
@@ -1273,6 +1283,10 @@ int main(int argc, char* argv[]) {
       // title bar behind.
       Viewer::ShowPageBelow(static_cast<int>(page));
       Viewer::LeaveAnotherPagesTitleBar();
+    }
+    for (const int via : viaPages) {
+      manager->showScreen(via, true);
+      QCoreApplication::processEvents();
     }
     manager->showScreen(static_cast<int>(page), true);
   }
