@@ -297,6 +297,13 @@ void ScriptedSeries::announceState() const {
       model->On_DensityStateChanged(density);
       break;
     }
+    case APP_TYPE_DYNAMIC_WEIGHING: {
+      APP_DynamicStateData_ST dynamic{};
+      dynamic.state = running ? 8 : 1;  // waiting for the start, or for the series' next sample
+      dynamic.sampleCount = count;
+      model->On_DynamicStateChanged(dynamic);
+      break;
+    }
     case APP_TYPE_BACK_WEIGHING: {
       APP_BackWeighingStateData_ST back{};
       back.state = running ? 22 : 0;  // between two measurements of the series

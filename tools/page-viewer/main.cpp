@@ -647,7 +647,7 @@ int main(int argc, char* argv[]) {
   int seriesApplication = -1;
   QString weight;
   QString weightUnit = QStringLiteral("g");
-  bool weightTared = false;     // --tared: the weight is net of a tare
+  bool weightTared = false;  // --tared: the weight is net of a tare
   QList<int> viaPages;
   bool weightUnstable = false;  // --unstable: the weight is still moving
   int seriesSamples = 0;
