@@ -44,6 +44,15 @@ void SampleIds(APP_AppIdentificationsData_ST& ids, const char* name, bool wide) 
   SetId(ids.entries[1], "Operator", wide ? "Quality control of the incoming goods, second shift" : "", true);
 }
 
+// A state record of its application in a state, with the series' count.
+template <typename Record>
+Record Counted(uint32_t state, uint32_t count) {
+  Record record{};
+  record.state = state;
+  record.sampleCount = static_cast<decltype(record.sampleCount)>(count);
+  return record;
+}
+
 ADP_FormulationSamples_ST FormulationEntry(int i, uint16_t number, bool tare) {
   ADP_FormulationSamples_ST e;
   std::memset(static_cast<void*>(&e), 0, sizeof e);
@@ -257,9 +266,8 @@ void ScriptedSeries::announceState() const {
   char zero[31];
   std::snprintf(zero, sizeof zero, "%.*f g",
                 static_cast<int>(std::max(0, BalanceBusiness::ADP_SystemParameter_I::GetBalanceDecimalPlaces())), 0.0);
-  BalanceBusiness::APP_ApplicationStateData_ST plain{};
-  plain.state = running ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready;
-  plain.sampleCount = count;
+  const auto plain = Counted<APP_ApplicationStateData_ST>(
+      running ? APP_ApplicationState_E_SeriesReady : APP_ApplicationState_E_Ready, count);
   switch (m_type) {
     case APP_TYPE_WEIGHING:
       model->On_BasicWeighingStateChanged(plain);
@@ -271,9 +279,7 @@ void ScriptedSeries::announceState() const {
       model->On_CheckWeighingStateChanged(plain);
       break;
     case APP_TYPE_TOTALING: {
-      APP_TotalingStateData_ST totaling{};
-      totaling.state = plain.state;
-      totaling.sampleCount = count;
+      auto totaling = Counted<APP_TotalingStateData_ST>(plain.state, count);
       totaling.total = m_total;
       if (running)
         std::snprintf(totaling.totalText, sizeof totaling.totalText, "%.4f g", m_total);
@@ -283,31 +289,21 @@ void ScriptedSeries::announceState() const {
       break;
     }
     case APP_TYPE_FORMULATION: {
-      APP_FormulationStateData_ST formulation{};
-      formulation.state = running ? 1 : 0;  // ready for the next component
-      formulation.sampleCount = m_components;
+      // Ready for the next component; its count is of the components.
+      auto formulation = Counted<APP_FormulationStateData_ST>(running ? 1 : 0, m_components);
       Put(formulation.netTotalText, running ? "24.7500 g" : zero);
       model->On_FormulationStateChanged(formulation);
       break;
     }
-    case APP_TYPE_DENSITY: {
-      APP_DensityStateData_ST density{};
-      density.state = running ? 12 : 0;  // ready for the next determination
-      density.sampleCount = count;
-      model->On_DensityStateChanged(density);
+    case APP_TYPE_DENSITY:  // ready for the next determination
+      model->On_DensityStateChanged(Counted<APP_DensityStateData_ST>(running ? 12 : 0, count));
       break;
-    }
-    case APP_TYPE_DYNAMIC_WEIGHING: {
-      APP_DynamicStateData_ST dynamic{};
-      dynamic.state = running ? 8 : 1;  // waiting for the start, or for the series' next sample
-      dynamic.sampleCount = count;
-      model->On_DynamicStateChanged(dynamic);
+    case APP_TYPE_DYNAMIC_WEIGHING:  // waiting for the start, or for the series' next sample
+      model->On_DynamicStateChanged(Counted<APP_DynamicStateData_ST>(running ? 8 : 1, count));
       break;
-    }
     case APP_TYPE_BACK_WEIGHING: {
-      APP_BackWeighingStateData_ST back{};
-      back.state = running ? 22 : 0;  // between two measurements of the series
-      back.sampleCount = count;
+      // Between two measurements of the series.
+      auto back = Counted<APP_BackWeighingStateData_ST>(running ? 22 : 0, count);
       Put(back.differenceText, "---");
       model->On_BackWeighingStateChanged(back);
       break;
