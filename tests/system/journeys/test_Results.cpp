@@ -369,7 +369,9 @@ TEST_F(Results, AZeroOnTheEmptyPanLeavesTheTare) {
     ASSERT_TRUE(Quiet());
     ASSERT_TRUE(Place(screen, 100, QStringLiteral("100.00")));
     screen.Key(Qt::Key_F11);
-    ASSERT_TRUE(WaitUntil([&] { return screen.Sees(QStringLiteral("NET")) && screen.Sees(QStringLiteral("0.00")); }))
+    // The net mark: the status list's image beside the weight.
+    const auto netMark = [&] { return Drawn(screen, QStringLiteral("statusIcon47")); };
+    ASSERT_TRUE(WaitUntil([&] { return netMark() && screen.Sees(QStringLiteral("0.00")); }))
         << screen.Where(QStringLiteral("tared"));
     ASSERT_TRUE(Load(0));
     const auto net = [&] { return screen.Property(QStringLiteral("weightValue"), "text").toString(); };
@@ -383,7 +385,7 @@ TEST_F(Results, AZeroOnTheEmptyPanLeavesTheTare) {
     (void)WaitUntil([&] { return SeesPart(screen, QStringLiteral("Zeroing")); }, 3s);
     ASSERT_TRUE(WaitUntil([&] { return !SeesPart(screen, QStringLiteral("Zeroing")) && minusHundred(); }, 30s))
         << screen.Where(QStringLiteral("after the zero"));
-    EXPECT_TRUE(screen.Sees(QStringLiteral("NET"))) << screen.Where(QStringLiteral("the NET mark"));
+    EXPECT_TRUE(netMark()) << screen.Where(QStringLiteral("the net mark"));
     EXPECT_TRUE(screen.CanPress(QStringLiteral("Menu"))) << screen.Where(QStringLiteral("no message"));
   });
 }
