@@ -325,6 +325,32 @@ Item {
             container.destroy()
         }
 
+        function dividerLines(row) {
+            const line = findChild(row, "dividerLine")
+            return line !== null && line.visible ? 1 : 0
+        }
+
+        // A divider closing a part and one opening the next with nothing between them are
+        // one line; with a part between them each draws its own.
+        function test_twoDividersWithNothingBetweenThemDrawOneLine() {
+            const an = QMLTypeDefinition.State_AN
+            const container = newContainer()
+            container.createPanelItemTop(an)
+            container.createPanelItemCenter(0, "Result state", "OK", false, an)
+            container.createPanelItemDividerTop(an)
+            container.createPanelItemDividerBottom(an)
+            container.createPanelItemCenter(1, "Difference", "1 g", false, an)
+            container.createPanelItemDividerTop(an)
+            container.createPanelItemCenter(2, "Sample ID", "A-1", false, an)
+            container.createPanelItemDividerBottom(an)
+            container.createPanelItemBottom(an)
+            settle(container)
+            const rows = container.createdItemList
+            compare(rows.map(row => dividerLines(row)), [0, 0, 1, 0, 0, 1, 0, 1, 0])
+            verify(rows[3].height < rows[7].height, "the joined divider keeps only the room below its line")
+            container.destroy()
+        }
+
         function test_aNullContainerGetsNothing() {
             verify(ListFactory.call("createLabelValueNewItem", null, false))
             ListFactory.updateValue(null, 1, "x")
