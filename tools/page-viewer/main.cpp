@@ -18,10 +18,11 @@
 // [--test-result <kind> [<test weight>]] [--publish <type> <samples> [<application>]]
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>] [--lft <mode>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
-// [--edit-index <n>] [--pinyin <letters>] [--test-weights]
+// [--edit-index <n>] [--edit-user <slot>] [--edit-group <group>]
+// [--adapter <mac> <address> <mask> <gateway> <dns>] [--pinyin <letters>] [--test-weights]
 // [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]
 // [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]
-// [--service-test <code>]: starts the
+// [--service-test <code>] [--system-hex <ident> <type> <hex>]...: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or the placeholder page of a stand-in naming a path and presenter (--placeholder),
@@ -72,7 +73,9 @@
 // (--bluetooth-device <name> <address>, once per device, "-" for a nameless one), fills the texts of the input-control
 // page
 // (--input-control), names the identification the identification format pages edit
-// (--edit-index), types pinyin letters on the
+// (--edit-index), the user slot and the group the user-management pages edit
+// (--edit-user, --edit-group), the Ethernet adapter's MAC address, address, mask, gateway
+// and name server as the read-back page leaves them (--adapter), types pinyin letters on the
 // language keyboard over a small sample dictionary (--pinyin),
 // runs the identification pages on basic weighing's
 // scripted next sample with its series switch (0 or 1) and the identifications the
@@ -84,6 +87,8 @@
 // sets the software update's phase states, main-system-only and completed flags before
 // the page shows (--update-phase 2,1,0,0,0), requests the service self-test of a host
 // command's code before the self-test pages show (--service-test XU0017),
+// writes system records of a type definition into its sandbox, which is seeded as the run
+// command seeds a balance leaving the factory (--system-hex 21009 k1 01),
 // and writes the window's picture.
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -143,6 +148,7 @@
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "command/CMD_ParameterCommands.h"
 #include "common/GUI_StubPresenter.h"
+#include "device/network/linux/DEV_NetworkOperationLinux.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
@@ -165,6 +171,7 @@
 #include "screens/settingscreens/keyboard/SCR_KeyboardPresenter.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_InterfaceSettingSnapshot.h"
 #include "screens/settingscreens/usermanagement/SCR_LoginGuard.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
@@ -485,10 +492,12 @@ int Usage() {
       " [--history <kind> <records> [users] [entry <n>]] [--key <key>] [--recall <weight> <unit> <flags>]"
       " [--links <network> <bluetooth>] [--usb-device <type>] [--bluetooth-device <name> <address>]"
       " [--input-control <title> <text>]"
-      " [--edit-index <n>] [--pinyin <letters>] [--test-weights]"
+      " [--edit-index <n>] [--edit-user <slot>] [--edit-group <group>]"
+      " [--adapter <mac> <address> <mask> <gateway> <dns>] [--pinyin <letters>] [--test-weights]"
       " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
       " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]"
-      " [--dynamic <state> <countdown> <result> <sample placed>] [--service-test <code>]\n");
+      " [--dynamic <state> <countdown> <result> <sample placed>] [--service-test <code>]"
+      " [--system-hex <ident> <type> <hex>]...\n");
   return 2;
 }
 
@@ -643,6 +652,11 @@ int main(int argc, char* argv[]) {
   double scrollTo = -1;  // 0 the top to 1 the end; -1 as the page opens
   int keyPress = -1;
   int editIndex = -1;
+  // The user slot and the group the user-management pages edit (--edit-user, --edit-group).
+  int editUser = -1;
+  int editGroup = -1;
+  // The network adapter as the Ethernet read-back page leaves it in the settings (--adapter).
+  std::vector<std::string> adapter;
   const char* pinyin = nullptr;
   int seriesApplication = -1;
   QString weight;
@@ -683,6 +697,13 @@ int main(int argc, char* argv[]) {
   // --adjustment-state: the application (40, 41; -1 not asked for), its state and phase.
   int adjustmentState[3] = {-1, 0, 0};
   bool snapshot = false;
+  // System records written into the seeded sandbox (--system-hex).
+  struct SystemRecord {
+    uint16_t id;
+    std::string type;
+    QByteArray bytes;
+  };
+  std::vector<SystemRecord> systemRecords;
   // The identification pages: the series switch (-1 not asked for) and the prompt record.
   int idSeries = -1;
   BalanceBusiness::APP_AppSampleIdNeedPrompt_ST idPrompt{};
@@ -827,6 +848,15 @@ int main(int argc, char* argv[]) {
       if (scrollTo < 0 || scrollTo > 1) return Usage();
     } else if (std::strcmp(argv[i], "--edit-index") == 0 && i + 1 < argc) {
       editIndex = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--adapter") == 0 && i + 5 < argc) {
+      adapter.assign(argv + i + 1, argv + i + 6);
+      i += 5;
+    } else if (std::strcmp(argv[i], "--edit-user") == 0 && i + 1 < argc) {
+      editUser = std::atoi(argv[++i]);
+      if (editUser < 0 || editUser > 20) return Usage();
+    } else if (std::strcmp(argv[i], "--edit-group") == 0 && i + 1 < argc) {
+      editGroup = std::atoi(argv[++i]);
+      if (editGroup < 0 || editGroup > 3) return Usage();
     } else if (std::strcmp(argv[i], "--pinyin") == 0 && i + 1 < argc) {
       pinyin = argv[++i];
     } else if (std::strcmp(argv[i], "--key") == 0 && i + 1 < argc) {
@@ -911,6 +941,12 @@ int main(int argc, char* argv[]) {
       adjustmentState[1] = std::atoi(argv[++i]);
       if (i + 1 < argc && argv[i + 1][0] != '-') adjustmentState[2] = std::atoi(argv[++i]);
       if (adjustmentState[0] != 40 && adjustmentState[0] != 41) return Usage();
+    } else if (std::strcmp(argv[i], "--system-hex") == 0 && i + 3 < argc) {
+      const long ident = std::strtol(argv[i + 1], nullptr, 10);
+      const QByteArray bytes = QByteArray::fromHex(argv[i + 3]);
+      if (ident <= 0 || ident > 0xFFFF || argv[i + 2][0] == '\0' || bytes.isEmpty()) return Usage();
+      systemRecords.push_back({static_cast<uint16_t>(ident), argv[i + 2], bytes});
+      i += 3;
     } else if (std::strcmp(argv[i], "--snapshot") == 0) {
       snapshot = true;
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
@@ -930,16 +966,29 @@ int main(int argc, char* argv[]) {
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/belsora-page-viewer");
   QTemporaryDir root;
   if (std::getenv("BELSORA_ROOT") == nullptr) qputenv("BELSORA_ROOT", root.path().toLocal8Bit());
-  // The sandbox as the balance leaves the factory, as the run command seeds it, and the
-  // settings a new balance has, as the program hands them out from its start.
-  if (std::string failed; DevTools::SeedSandbox(0, &failed) == DevTools::SeedResult::Failed) {
-    std::fprintf(stderr, "belsora-page-viewer: the sandbox is not seeded: %s\n", failed.c_str());
-    return 1;
+  // The sandbox as the balance leaves the factory, as the run command seeds it (KVEL on
+  // the network at its port), and the settings a new balance has, as the program hands
+  // them out from its start; then the system records a seed writes over it.
+  {
+    std::string failed;
+    DevTools::SeedOptions options;
+    options.kvelPort = 9001;
+    if (DevTools::SeedSandbox(options, &failed) == DevTools::SeedResult::Failed) {
+      std::fprintf(stderr, "belsora-page-viewer: the sandbox is not seeded: %s\n", failed.c_str());
+      return 1;
+    }
   }
   // The storage the program opens at its start: what the screens read comes from the seeded root.
   if (!PlatformCore::DEV_NVMemoryStorage_I::Init()) {
     std::fprintf(stderr, "belsora-page-viewer: the parameter storage does not open\n");
     return 1;
+  }
+  for (const SystemRecord& record : systemRecords) {
+    if (PlatformCore::DEV_NVMemoryStorage_I::WriteNVSystemData(record.id, record.bytes.constData(), 0,
+                                                               record.type.c_str()) != 0) {
+      std::fprintf(stderr, "belsora-page-viewer: system record %u not written\n", record.id);
+      return 1;
+    }
   }
   BalanceBusiness::APP_SettingsDefaults::Install();
 
@@ -1222,6 +1271,27 @@ int main(int argc, char* argv[]) {
     snapshots->increaseSnapshotLevel();
   }
   if (editIndex >= 0) HMI::SCR_ContextualSettingDataHandler_C::Instance()->set_editDescriptionIndex(editIndex);
+  // As the user-management menu leaves them before it opens a user's or a group's pages.
+  if (editUser >= 0) HMI::SCR_UserManagerDataHandler_C::Instance()->set_editOrAddUserIndex(editUser);
+  if (editGroup >= 0) HMI::SCR_UserManagerDataHandler_C::Instance()->set_editGroupIndex(editGroup);
+  if (!adapter.empty()) {
+    // Level 1 of the interface settings with what the adapter reported, as page 253 leaves
+    // it before it opens the Ethernet page.
+    auto* snapshots = HMI::SCR_SnapshotManager_C::Instance();
+    snapshots->setParameterSnapshotType(HMI::SettingsType_E_Interface);
+    snapshots->increaseSnapshotLevel();
+    auto* interfaces = dynamic_cast<HMI::SCR_InterfaceSettingSnapshot_C*>(snapshots->getCurrentParameterSnapshot());
+    if (interfaces == nullptr) return Usage();
+    PlatformCore::device::NetworkAdapterIPConfigurations read;
+    read.ethernetEnabled = true;
+    read.dhcpEnabled = true;
+    read.macAddress = adapter[0];
+    read.ipAddress = adapter[1];
+    read.netMask = adapter[2];
+    read.defaultGateway = adapter[3];
+    read.primaryDns = adapter[4];
+    interfaces->setNetworkAdapterIPConfigurations(read);
+  }
   if (idSeries >= 0) {
     auto* models = StartedModels();
     models->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_WEIGHING);
