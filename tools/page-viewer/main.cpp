@@ -19,7 +19,8 @@
 // [--history <kind> <records> [users] [entry <n>]] [--parameter-hex <ident> <offset> <hex>] [--lft <mode>]
 // [--links <network> <bluetooth>] [--usb-device <type>] [--input-control <title> <text>]
 // [--edit-index <n>] [--edit-user <slot>] [--edit-group <group>]
-// [--adapter <mac> <address> <mask> <gateway> <dns>] [--pinyin <letters>] [--test-weights]
+// [--adapter <mac> <address> <mask> <gateway> <dns>] [--add-test-weight <single|combined>]
+// [--pinyin <letters>] [--test-weights]
 // [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]
 // [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]
 // [--service-test <code>] [--system-hex <ident> <type> <hex>]...: starts the
@@ -75,7 +76,9 @@
 // (--input-control), names the identification the identification format pages edit
 // (--edit-index), the user slot and the group the user-management pages edit
 // (--edit-user, --edit-group), the Ethernet adapter's MAC address, address, mask, gateway
-// and name server as the read-back page leaves them (--adapter), types pinyin letters on the
+// and name server as the read-back page leaves them (--adapter), the test-weight catalogue
+// with its lowest free slot being added as a single or a combined weight (--add-test-weight),
+// types pinyin letters on the
 // language keyboard over a small sample dictionary (--pinyin),
 // runs the identification pages on basic weighing's
 // scripted next sample with its series switch (0 or 1) and the identifications the
@@ -172,6 +175,7 @@
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_InterfaceSettingSnapshot.h"
+#include "screens/settingscreens/snapshot/mainsettings/SCR_WeighingOptionsSettingSnapshot.h"
 #include "screens/settingscreens/usermanagement/SCR_LoginGuard.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
@@ -493,7 +497,8 @@ int Usage() {
       " [--links <network> <bluetooth>] [--usb-device <type>] [--bluetooth-device <name> <address>]"
       " [--input-control <title> <text>]"
       " [--edit-index <n>] [--edit-user <slot>] [--edit-group <group>]"
-      " [--adapter <mac> <address> <mask> <gateway> <dns>] [--pinyin <letters>] [--test-weights]"
+      " [--adapter <mac> <address> <mask> <gateway> <dns>] [--add-test-weight <single|combined>]"
+      " [--pinyin <letters>] [--test-weights]"
       " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
       " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]"
       " [--dynamic <state> <countdown> <result> <sample placed>] [--service-test <code>]"
@@ -655,6 +660,8 @@ int main(int argc, char* argv[]) {
   // The user slot and the group the user-management pages edit (--edit-user, --edit-group).
   int editUser = -1;
   int editGroup = -1;
+  // A test weight being added: its kind, 0 single or 1 combined (--add-test-weight).
+  int addTestWeight = -1;
   // The network adapter as the Ethernet read-back page leaves it in the settings (--adapter).
   std::vector<std::string> adapter;
   const char* pinyin = nullptr;
@@ -848,6 +855,10 @@ int main(int argc, char* argv[]) {
       if (scrollTo < 0 || scrollTo > 1) return Usage();
     } else if (std::strcmp(argv[i], "--edit-index") == 0 && i + 1 < argc) {
       editIndex = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--add-test-weight") == 0 && i + 1 < argc) {
+      const std::string kind = argv[++i];
+      if (kind != "single" && kind != "combined") return Usage();
+      addTestWeight = kind == "single" ? 0 : 1;
     } else if (std::strcmp(argv[i], "--adapter") == 0 && i + 5 < argc) {
       adapter.assign(argv + i + 1, argv + i + 6);
       i += 5;
@@ -1274,6 +1285,20 @@ int main(int argc, char* argv[]) {
   // As the user-management menu leaves them before it opens a user's or a group's pages.
   if (editUser >= 0) HMI::SCR_UserManagerDataHandler_C::Instance()->set_editOrAddUserIndex(editUser);
   if (editGroup >= 0) HMI::SCR_UserManagerDataHandler_C::Instance()->set_editGroupIndex(editGroup);
+  if (addTestWeight >= 0) {
+    // The catalogue's level as the list's "+" leaves it (level 2 below page 320, 1 below
+    // the shortcut's page 340): the lowest free slot cleared and chosen, of the kind the
+    // type choice gives it.
+    auto* snapshots = HMI::SCR_SnapshotManager_C::Instance();
+    snapshots->setParameterSnapshotType(HMI::SettingsType_E_WeighingOptions);
+    for (int level = page >= 340 ? 1 : 2; level > 0; --level) snapshots->increaseSnapshotLevel();
+    auto* options = dynamic_cast<HMI::SCR_WeighingOptionsSettingSnapshot_C*>(snapshots->getCurrentParameterSnapshot());
+    if (options == nullptr || options->getFreeTestWeight() > 9) return Usage();
+    const int slot = options->getFreeTestWeight();
+    options->setCurrentTestWeightIndex(slot);
+    options->reset(slot);
+    options->setIsSimple(slot, addTestWeight == 0);
+  }
   if (!adapter.empty()) {
     // Level 1 of the interface settings with what the adapter reported, as page 253 leaves
     // it before it opens the Ethernet page.
