@@ -1589,6 +1589,23 @@ TEST_F(ExportPages, GroupsFollowTheRightsAndNextFollowsTheTicks) {
             Strings{"exportSettingsToFile 0 0001 " + Maintenance()->getImportExportFileName()});
 }
 
+// The file carries users and their password hashes: a right withdrawn while the list is
+// open keeps its group out of the export, ticked as it still is.
+TEST_F(ExportPages, NextRechecksTheRightsAsTheyAreNow) {
+  users->InitCurrentUser();
+  LogIn(true, {});
+  ASSERT_NE(Open373(), nullptr);
+  ASSERT_EQ(Rows().size(), 4u);
+  LogIn(true, {{96, 0}});  // the user-management right taken away on the page
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 374);
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 375);
+  ASSERT_TRUE(gate->WaitReached());
+  EXPECT_EQ(calls.Starting("exportSettingsToFile"),
+            Strings{"exportSettingsToFile 0 1011 " + Maintenance()->getImportExportFileName()});
+}
+
 TEST_F(ExportPages, UserManagementOffOffersAllFourGroups) {
   ASSERT_NE(Open373(), nullptr);
   EXPECT_EQ(Rows(), (Strings{"0 Balance settings on", "1 User management on", "2 Application settings on",
