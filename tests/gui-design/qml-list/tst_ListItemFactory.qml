@@ -118,11 +118,17 @@ Item {
             row.control = "check"
             row.controlOn = true
             verify(findChild(row, "checkMark").checked)
+            verify(findChild(row, "checkTick").visible)
             compare(findChild(row, "radioMark"), null)
             row.control = "radio"
             // The loader deletes the control it leaves later.
             tryVerify(() => findChild(row, "checkMark") === null)
             verify(findChild(row, "radioMark").checked)
+            // The chosen row's dot is drawn, and only the chosen row's.
+            verify(findChild(row, "radioDot").visible)
+            row.controlOn = false
+            verify(!findChild(row, "radioDot").visible)
+            row.controlOn = true
             row.controlState = QMLTypeDefinition.State_IN
             verify(findChild(row, "radioMark").dimmed)
 

@@ -203,23 +203,52 @@ QVariant Screen::Property(const QString& objectName, const char* property) const
   });
 }
 
+namespace {
+
+// The items under item, hidden ones too.
+void CollectAll(QQuickItem* item, std::vector<QQuickItem*>& out) {
+  out.push_back(item);
+  for (QQuickItem* child : item->childItems()) CollectAll(child, out);
+}
+
+// The item of that object name that the nearest enclosing item of the shown text holds:
+// in the text's own row or key. Null without one. Among the shown items only, or hidden
+// ones too (a row's own hidden item is its, not a shown one of the next row).
+QQuickItem* Beside(QQuickWindow* window, const QString& text, const QString& objectName, bool hiddenToo) {
+  std::vector<QQuickItem*> all;
+  Collect(window->contentItem(), all);
+  for (QQuickItem* item : all) {
+    if (PlainText(item) != text || VisibleRect(window, item).isEmpty()) continue;
+    for (QQuickItem* around = item->parentItem(); around != nullptr; around = around->parentItem()) {
+      std::vector<QQuickItem*> inside;
+      if (hiddenToo) {
+        CollectAll(around, inside);
+      } else {
+        Collect(around, inside);
+      }
+      for (QQuickItem* beside : inside)
+        if (beside->objectName() == objectName) return beside;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 QVariant Screen::PropertyBeside(const QString& text, const QString& objectName, const char* property) const {
   return OnGui([&] {
     QQuickWindow* window = Window();
-    if (window == nullptr) return QVariant();
-    std::vector<QQuickItem*> all;
-    Collect(window->contentItem(), all);
-    for (QQuickItem* item : all) {
-      if (PlainText(item) != text || VisibleRect(window, item).isEmpty()) continue;
-      // The nearest enclosing item that holds one: the text's own row or key.
-      for (QQuickItem* around = item->parentItem(); around != nullptr; around = around->parentItem()) {
-        std::vector<QQuickItem*> inside;
-        Collect(around, inside);
-        for (QQuickItem* beside : inside)
-          if (beside->objectName() == objectName) return beside->property(property);
-      }
-    }
-    return QVariant();
+    QQuickItem* beside = window != nullptr ? Beside(window, text, objectName, false) : nullptr;
+    return beside != nullptr ? beside->property(property) : QVariant();
+  });
+}
+
+bool Screen::DrawnBeside(const QString& text, const QString& objectName) const {
+  return OnGui([&] {
+    QQuickWindow* window = Window();
+    QQuickItem* beside = window != nullptr ? Beside(window, text, objectName, true) : nullptr;
+    return beside != nullptr && beside->isVisible() && EffectiveOpacity(beside) > 0.01 &&
+           !VisibleRect(window, beside).isEmpty();
   });
 }
 

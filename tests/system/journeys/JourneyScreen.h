@@ -63,6 +63,9 @@ class Screen {
   QVariant PropertyBeside(const QString& text, const QString& objectName, const char* property) const;
   // The other text drawn in the row of a shown label (a row's value); empty without one.
   QString TextBeside(const QString& label) const;
+  // Whether that item beside the text is drawn where a person sees it: shown, not
+  // transparent, inside the page and every list that clips it.
+  bool DrawnBeside(const QString& text, const QString& objectName) const;
   // A drag through the window from one point to another in page coordinates.
   bool Drag(QPointF from, QPointF to);
   // Drags the list that holds the item of that text or name until the item shows in

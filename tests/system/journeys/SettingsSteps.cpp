@@ -9,8 +9,9 @@
 namespace Journeys {
 
 namespace {
-const QString kRadioMark = QStringLiteral("radioMark");
-const QString kCheckMark = QStringLiteral("checkMark");
+// What a person sees of a chosen row: the dot in its radio button, the tick in its box.
+const QString kRadioDot = QStringLiteral("radioDot");
+const QString kCheckTick = QStringLiteral("checkTick");
 }  // namespace
 
 testing::AssertionResult TypeByTouch(Screen& screen, const QString& text) {
@@ -45,13 +46,9 @@ testing::AssertionResult DragUpTo(Screen& screen, const QString& row) {
   return testing::AssertionFailure() << screen.Where(QStringLiteral("dragging up to ") + row);
 }
 
-bool Marked(const Screen& screen, const QString& row) {
-  return screen.PropertyBeside(row, kRadioMark, "checked").toBool();
-}
+bool Marked(const Screen& screen, const QString& row) { return screen.DrawnBeside(row, kRadioDot); }
 
-bool Ticked(const Screen& screen, const QString& row) {
-  return screen.PropertyBeside(row, kCheckMark, "checked").toBool();
-}
+bool Ticked(const Screen& screen, const QString& row) { return screen.DrawnBeside(row, kCheckTick); }
 
 testing::AssertionResult OpenTheArea(Screen& screen, const QString& tab) {
   if (!screen.Press(QStringLiteral("flyInHandle"))) return testing::AssertionFailure() << "no handle to press";

@@ -18,7 +18,7 @@ testing::AssertionResult TypeByTouch(Screen& screen, const QString& text);
 testing::AssertionResult KeyIn(Screen& screen, const QString& digits);
 // A list dragged up a little at a time, as a finger does, until the row shows.
 testing::AssertionResult DragUpTo(Screen& screen, const QString& row);
-// The radio mark and the check mark drawn in a row.
+// The radio button's dot and the check box's tick drawn in a row, as a person sees them.
 bool Marked(const Screen& screen, const QString& row);
 bool Ticked(const Screen& screen, const QString& row);
 

@@ -15,6 +15,7 @@ Rectangle {
     border.color: mark.dimmed ? "#C3CAD6" : (mark.checked ? "#0B6FD8" : "#7C8AA5")
 
     Text {
+        objectName: "checkTick"
         anchors.centerIn: parent
         visible: mark.checked
         color: "white"
