@@ -91,6 +91,10 @@ std::vector<std::string> Selected(const std::string& self, std::vector<std::stri
 
 }  // namespace
 
+bool IsCaseChild() { return std::getenv(kChild) != nullptr; }
+
+const char* CaseChildEnvironment() { return "BELSORA_TEST_CASE_CHILD=1"; }
+
 bool RunEachCaseInAProcessOfItsOwn() {
   g_oneCaseEach = true;
   return true;

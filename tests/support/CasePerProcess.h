@@ -19,4 +19,10 @@ bool RunEachCaseInAProcessOfItsOwn();
 // the program's exit code in *code.
 bool RanCasesInChildProcesses(const std::vector<std::string>& arguments, int* code);
 
+// Whether this process was started to run one case of its parent's (by the above, or a
+// journey's next phase): its filter must select that case.
+bool IsCaseChild();
+// The environment entry that marks such a process, for a parent that starts one itself.
+const char* CaseChildEnvironment();
+
 }  // namespace TestSupport

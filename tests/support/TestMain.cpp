@@ -1,8 +1,11 @@
 // Every test program runs in a sandbox root of its own, so nothing a test does
 // reaches the machine's /mnt/data, /dev or /etc. After every test the root's log
-// folder is scanned for the registered secrets; a hit fails the program.
+// folder is scanned for the registered secrets; a hit fails the program. A program
+// that ends before every case it selected has ended fails too.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -51,6 +54,55 @@ class CaseRootListener : public ::testing::EmptyTestEventListener {
   std::unique_ptr<TestSupport::SandboxRoot> m_root;
 };
 
+// A case that ends the process (an exit with status 0 on the way, say) leaves the cases
+// after it unrun, and the program would pass on those that ran: it fails instead, on an
+// exit from anywhere while cases run and when fewer cases ended than were selected.
+// Not in a death test's child, whose statement is to end the process.
+class CaseCountListener : public ::testing::EmptyTestEventListener {
+ public:
+  static void Install() {
+    s_process = ::getpid();
+    std::atexit(Ended);
+    std::at_quick_exit(Ended);
+  }
+  void OnTestIterationStart(const ::testing::UnitTest& unit, int) override {
+    s_selected = unit.test_to_run_count();
+    s_ended = 0;
+    if (s_selected == 0 && TestSupport::IsCaseChild()) {
+      std::fprintf(stderr, "case count: the filter of this case's own process selected no case\n");
+      s_failed = true;
+    }
+    s_running = GTEST_FLAG_GET(internal_run_death_test).empty();
+  }
+  void OnTestStart(const ::testing::TestInfo& test) override {
+    std::snprintf(s_current, sizeof s_current, "%s.%s", test.test_suite_name(), test.name());
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override { ++s_ended; }
+  void OnTestIterationEnd(const ::testing::UnitTest&, int) override {
+    s_running = false;
+    if (s_ended >= s_selected) return;
+    std::fprintf(stderr, "case count: %d of the %d cases selected ended\n", s_ended.load(), s_selected.load());
+    s_failed = true;
+  }
+  static bool Failed() { return s_failed; }
+
+ private:
+  static void Ended() {
+    if (!s_running || ::getpid() != s_process) return;
+    std::fprintf(stderr, "case count: the process ended in %s, after %d of the %d cases selected had ended\n",
+                 s_current, s_ended.load(), s_selected.load());
+    std::fflush(stderr);
+    ::_exit(1);
+  }
+
+  static inline pid_t s_process{0};
+  static inline std::atomic<bool> s_running{false};
+  static inline std::atomic<int> s_selected{0};
+  static inline std::atomic<int> s_ended{0};
+  static inline bool s_failed{false};
+  static inline char s_current[512]{};
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +125,9 @@ int main(int argc, char** argv) {
     // Owned by GoogleTest once appended.
     ::testing::UnitTest::GetInstance()->listeners().Append(new SecretScanListener(root));
     ::testing::UnitTest::GetInstance()->listeners().Append(new CaseRootListener);
+    CaseCountListener::Install();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CaseCountListener);
     result = RUN_ALL_TESTS();
   }
-  return result != 0 || TestSupport::SecretScanFailed() ? 1 : 0;
+  return result != 0 || TestSupport::SecretScanFailed() || CaseCountListener::Failed() ? 1 : 0;
 }

@@ -154,7 +154,7 @@ testing::AssertionResult Journey::RunNextPhase() {
   self[n] = '\0';
   const pid_t pid = Spawn({self, filter},
                           {"BELSORA_JOURNEY_PHASE=" + std::to_string(m_phase + 1), "BELSORA_JOURNEY_ROOT=" + m_root,
-                           "BELSORA_JOURNEY_BALANCE=" + m_ready},
+                           "BELSORA_JOURNEY_BALANCE=" + m_ready, TestSupport::CaseChildEnvironment()},
                           nullptr, nullptr);
   if (pid <= 0) return testing::AssertionFailure() << "the next phase did not start";
   const int status = WaitForChild(pid, 600s);
