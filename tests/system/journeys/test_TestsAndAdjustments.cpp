@@ -104,11 +104,20 @@ TEST_F(Journey, TheExternalAdjustmentFromTheQuickStartKeyRunsWithACatalogueWeigh
   });
 }
 
+// The value a details row shows beside its label, the list pushed up as a finger would
+// until the row shows.
+std::string DetailValue(Screen& screen, const QString& label) {
+  for (int drag = 0; drag < 10 && !screen.Sees(label); ++drag) (void)screen.Drag(QPointF(300, 400), QPointF(300, 330));
+  return screen.TextBeside(label).toStdString();
+}
+
 // The sensitivity test of a new balance uses the factory weight up to the capacity,
-// 200 g; it passes on the simulated load and its entry is on the tests history.
+// 200 g; it passes on the simulated load and its entry, the newest on the tests history,
+// holds its result and the values it measured.
 TEST_F(Journey, ASensitivityTestRunsWithItsDefaultWeightAndIsKeptInTheHistory) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
     ASSERT_TRUE(OpenTheArea(screen, QStringLiteral("tab23")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Sensitivity")));
     ASSERT_TRUE(screen.WaitForPage(35));
@@ -130,8 +139,17 @@ TEST_F(Journey, ASensitivityTestRunsWithItsDefaultWeightAndIsKeptInTheHistory) {
     ASSERT_TRUE(screen.Press(QStringLiteral("History")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Tests history")));
     ASSERT_TRUE(screen.WaitForPage(395));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Sensitivity")));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.PressNth(QStringLiteral("Sensitivity"), 0));
+    ASSERT_TRUE(screen.WaitForPage(401));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Sensitivity test")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the entry's result"));
+    EXPECT_EQ(DetailValue(screen, QStringLiteral("Nominal weight")), "200 g");
+    EXPECT_EQ(DetailValue(screen, QStringLiteral("Warning limit")), "± 0.050 %");
+    EXPECT_EQ(DetailValue(screen, QStringLiteral("Control limit")), "± 0.100 %");
+    EXPECT_EQ(DetailValue(screen, QStringLiteral("Weight")), "200.00 g");
+    EXPECT_EQ(DetailValue(screen, QStringLiteral("Weight deviation")), "0.00 g");
+    EXPECT_EQ(DetailValue(screen, QStringLiteral("Test point state")), "OK");
+    EXPECT_EQ(DetailValue(screen, QStringLiteral("Zero")), "0.00 g");
   });
 }
 
