@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -21,32 +22,39 @@ namespace {
 
 using namespace Journeys;
 
-// A TXT file: the byte-order mark EF BB BF the new file was made with, then UTF-8 text.
-QString ReadText(const QString& path, bool* marked) {
+// A TXT file's bytes.
+QByteArray ReadBytes(const QString& path) {
   QFile file(path);
-  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  *marked = bytes.startsWith(QByteArray::fromHex("efbbbf"));
-  return QString::fromUtf8(*marked ? bytes.mid(3) : bytes);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A sample of 100 g published with the print key; the new file in the stick's results
-// folder, once it holds something.
+// A weight with d = 0.01 g as the balance writes it, without its unit.
+QString Grams(double grams) { return QString::number(grams, 'f', 2); }
+
+// The new file in the stick's results folder, once it holds something.
+QString NewFile(const std::string& stick, const QStringList& before, const QString& extension) {
+  QString found;
+  for (const QString& name : ResultFiles(stick)) {
+    const QString path = QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Results/") + name;
+    if (!before.contains(name) && name.endsWith(extension) && QFileInfo(path).size() > 0) found = path;
+  }
+  return found;
+}
+
+// A sample of that weight published with the print key, once the work page shows it.
+void Publish(const std::function<bool(double)>& load, Screen& screen, double grams) {
+  EXPECT_TRUE(load(grams));
+  EXPECT_TRUE(screen.WaitForText(Grams(grams)));
+  EXPECT_TRUE(screen.Press(QStringLiteral("Publish")));
+}
+
+// A sample published into a new file; the file, once it holds something.
 QString CaptureIntoANewFile(const std::function<bool(double)>& load, Screen& screen, const std::string& stick,
                             double grams, const QString& extension) {
   const QStringList before = ResultFiles(stick);
-  EXPECT_TRUE(load(grams));
-  EXPECT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
-  EXPECT_TRUE(screen.Press(QStringLiteral("Publish")));
+  Publish(load, screen, grams);
   QString found;
-  const bool written = WaitUntil(
-      [&] {
-        for (const QString& name : ResultFiles(stick)) {
-          const QString path = QString::fromStdString(stick) + QStringLiteral("/QUORBEL PRALDE/Results/") + name;
-          if (!before.contains(name) && name.endsWith(extension) && QFileInfo(path).size() > 0) found = path;
-        }
-        return !found.isEmpty();
-      },
-      30s);
+  const bool written = WaitUntil([&] { return !(found = NewFile(stick, before, extension)).isEmpty(); }, 30s);
   EXPECT_TRUE(written) << screen.Where(QStringLiteral("the exported file"))
                        << "; on the stick: " << ResultFiles(stick).join(QLatin1Char(',')).toStdString();
   // Published: the busy page has gone and the work page shows again.
@@ -63,10 +71,33 @@ QString PdfText(const QString& path) {
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// The lines of a PDF's text that hold something, their runs of blanks made one; a form
+// feed between its pages.
+QStringList PdfLines(const QString& path) {
+  QStringList lines;
+  for (QString line : PdfText(path).split(QLatin1Char('\n'))) {
+    const bool pageEnd = line.startsWith(QLatin1Char('\f'));
+    line = line.simplified();
+    if (pageEnd) lines << QStringLiteral("\f");
+    if (!line.isEmpty()) lines << line;
+  }
+  return lines;
+}
+
+std::string Joined(const QStringList& cells) { return cells.join(QLatin1Char('|')).toStdString(); }
+
+// A text drawn on the screen holds the part (a sentence of a message's text).
+bool ShowsPart(const Screen& screen, const QString& part) {
+  const QStringList texts = screen.Texts();
+  return std::any_of(texts.begin(), texts.end(), [&](const QString& text) { return text.contains(part); });
+}
+
 }  // namespace
 
 // Results exported to a stick as CSV, TXT and PDF, each set by touch on the export file
-// page and read from the stick's folder after it was pulled.
+// page and read from the stick's folder after it was pulled, as the factory report layout
+// of basic weighing (no header, balance, quality or application-settings item on) gives
+// them.
 TEST_F(Journey, ASamplePublishedToAStickAsCsvTxtAndPdf) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
@@ -79,71 +110,52 @@ TEST_F(Journey, ASamplePublishedToAStickAsCsvTxtAndPdf) {
     const QString csvFile = CaptureIntoANewFile(load, screen, stick, 100, QStringLiteral(".csv"));
     ASSERT_FALSE(csvFile.isEmpty());
     EXPECT_TRUE(QFileInfo(csvFile).fileName().contains(QStringLiteral("_Weighing_"))) << csvFile.toStdString();
-    EXPECT_TRUE(csvFile.endsWith(QStringLiteral(".csv")));
+    // The next sample goes into the same file, below the first.
+    Publish(load, screen, 50);
+    EXPECT_TRUE(WaitUntil([&] { return ReadCsv(csvFile, QLatin1Char('\t')).rows.size() == 3; }, 30s))
+        << screen.Where(QStringLiteral("the second sample's row"));
+    EXPECT_TRUE(screen.WaitForPage(24));
+    ASSERT_TRUE(Load(0));
 
     SetExportToTheStick(screen, QStringLiteral("txt"));
     if (HasFatalFailure()) return;
     const QString txtFile = CaptureIntoANewFile(load, screen, stick, 100, QStringLiteral(".txt"));
     ASSERT_FALSE(txtFile.isEmpty());
-    EXPECT_TRUE(txtFile.endsWith(QStringLiteral(".txt")));
 
     SetExportToTheStick(screen, QStringLiteral("pdf"));
     if (HasFatalFailure()) return;
     const QString pdfFile = CaptureIntoANewFile(load, screen, stick, 100, QStringLiteral(".pdf"));
     ASSERT_FALSE(pdfFile.isEmpty());
-    EXPECT_TRUE(pdfFile.endsWith(QStringLiteral(".pdf")));
     ASSERT_TRUE(Unplug("stick"));
 
-    // The CSV file: a title row and one value row of the same cells, TAB-delimited as
-    // the factory setting has it, the groups in the order of basic weighing.
+    // The CSV file: the title row once, then a row per sample of the same cells, each
+    // cell followed by the factory delimiter TAB: the identification columns, none of
+    // them in use, then the weight's four columns, the unit apart from the value.
     const Csv csv = ReadCsv(csvFile, QLatin1Char('\t'));
     EXPECT_TRUE(csv.problem.isEmpty()) << csv.problem.toStdString();
-    ASSERT_EQ(csv.rows.size(), 2);
-    const QStringList& titles = csv.rows[0];
-    const QStringList& values = csv.rows[1];
-    ASSERT_EQ(titles.size(), values.size()) << titles.join(QLatin1Char('|')).toStdString();
-    const QStringList ids = {QStringLiteral("Description 1 label"), QStringLiteral("Description 1 value"),
-                             QStringLiteral("Description 2 label"), QStringLiteral("Description 2 value"),
-                             QStringLiteral("Description 3 label"), QStringLiteral("Description 3 value"),
-                             QStringLiteral("Sample ID label"),     QStringLiteral("Sample ID value")};
-    const qsizetype firstId = titles.indexOf(ids[0]);
-    ASSERT_GE(firstId, 0) << titles.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(titles.mid(firstId, ids.size()), ids);
-    auto value = [&](const char* title) {
-      const qsizetype at = titles.indexOf(QString::fromLatin1(title));
-      return at < 0 ? QStringLiteral("(no column)") : values[at];
-    };
-    EXPECT_EQ(value("Net value"), QStringLiteral("100.00"));
-    EXPECT_EQ(value("Net unit"), QStringLiteral("g"));
-    EXPECT_EQ(value("Stable"), QStringLiteral("TRUE"));
-    EXPECT_EQ(value("Pretared"), QStringLiteral("FALSE"));
-    EXPECT_GT(titles.indexOf(QStringLiteral("Net value")), firstId + ids.size() - 1) << "the weight after the ids";
-    EXPECT_EQ(titles.indexOf(QStringLiteral("Pretared")), titles.size() - 1) << "the weight columns end the row";
-    if (titles.contains(QStringLiteral("Application"))) {
-      EXPECT_EQ(value("Application"), QStringLiteral("Weighing"));
-    }
-    if (titles.contains(QStringLiteral("Result creation timestamp"))) {
-      const QString stamp = value("Result creation timestamp");
-      EXPECT_TRUE(stamp.startsWith(QLatin1Char('"')) && stamp.endsWith(QStringLiteral(" \""))) << stamp.toStdString();
-    }
-    for (const QString& id : ids)
-      EXPECT_EQ(value(id.toLatin1().constData()), QStringLiteral("N/A")) << id.toStdString();
+    QStringList rows;
+    for (const QStringList& row : csv.rows) rows << row.join(QLatin1Char('|'));
+    const std::string ids = "N/A|N/A|N/A|N/A|N/A|N/A|N/A|N/A|";
+    EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(),
+              "Description 1 label|Description 1 value|Description 2 label|Description 2 value|Description 3 label|"
+              "Description 3 value|Sample ID label|Sample ID value|Net value|Net unit|Stable|Pretared\n" +
+                  ids + "100.00|g|TRUE|FALSE\n" + ids + "50.00|g|TRUE|FALSE");
 
-    // The TXT file: the printout's lines, each ended by a line feed, the net weight among them.
-    bool marked = false;
-    const QString txt = ReadText(txtFile, &marked);
-    EXPECT_TRUE(marked) << "the byte-order mark of a new TXT file";
-    EXPECT_FALSE(txt.contains(QLatin1Char('\r')));
-    EXPECT_TRUE(txt.endsWith(QLatin1Char('\n')));
-    const QStringList lines = txt.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // Without a tare the net line has no label: the value alone, at the right.
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& line) {
-      return line.endsWith(QStringLiteral(" 100.00 g")) && line.trimmed() == QStringLiteral("100.00 g");
-    })) << txt.toStdString();
+    // The TXT file: after the byte-order mark the new file was made with, the sample's
+    // printout lines, each ended by a line feed alone: without a tare the net line only,
+    // no label, the value right-aligned in the 24 characters of a line.
+    EXPECT_EQ(ReadBytes(txtFile).toStdString(), "\xEF\xBB\xBF                100.00 g\n");
 
-    // The PDF report, as poppler reads it.
-    const QString pdf = PdfText(pdfFile);
-    EXPECT_TRUE(pdf.contains(QStringLiteral("100.00 g"))) << pdf.toStdString();
+    // The PDF report as poppler reads it: one page, the maker's bar, the header with the
+    // measurement's name (no title, date or user), the result block with the sample's
+    // line (without a tare its weight is the gross weight), the footer's creation note
+    // and the page number.
+    QStringList pdf = PdfLines(pdfFile);
+    static const QRegularExpression kStamp(QStringLiteral("^Document created: \\S+ - \\d\\d:\\d\\d:\\d\\d$"));
+    for (QString& line : pdf)
+      if (kStamp.match(line).hasMatch()) line = QStringLiteral("Document created: (the time)");
+    EXPECT_EQ(Joined(pdf),
+              "QUORBEL PRALDE|Weighing measurement|Result|Gross weight 100.00 g|Document created: (the time)|1/1|\f");
   });
 }
 
@@ -355,10 +367,8 @@ TEST_F(Journey, AStickPulledDuringAnExportEndsInTheExportProblem) {
       shown = WaitUntil([&] { return screen.Sees(problem); }, 5s);
       if (shown) {
         EXPECT_TRUE(screen.Sees(QStringLiteral("Retrying export, please wait...")));
-        const QStringList texts = screen.Texts();
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
-          return text.contains(QStringLiteral("Export file to USB storage is not possible."));
-        })) << screen.Where(QStringLiteral("the problem's text"));
+        EXPECT_TRUE(ShowsPart(screen, QStringLiteral("Export file to USB storage is not possible.")))
+            << screen.Where(QStringLiteral("the problem's text"));
         ASSERT_TRUE(screen.Press(QStringLiteral("Cancel")));
         EXPECT_TRUE(screen.WaitUntilGone(problem));
       }
@@ -443,8 +453,13 @@ TEST_F(Journey, SettingsExportedToAStickAndImportedBack) {
           ASSERT_TRUE(screen.WaitForPage(378));
           EXPECT_FALSE(screen.Sees(QStringLiteral("Import problem")));
           ASSERT_TRUE(screen.Press(QStringLiteral("Import")));
-          ASSERT_TRUE(screen.WaitForText(QStringLiteral("OK")));
-          ASSERT_TRUE(screen.Press(QStringLiteral("OK")));  // all users may be replaced
+          // The warning that the users may be replaced, confirmed.
+          ASSERT_TRUE(WaitUntil([&] {
+            return ShowsPart(
+                screen,
+                QStringLiteral("All users - including the current active user - could be replaced or removed."));
+          })) << screen.Where(QStringLiteral("the warning before the import"));
+          ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
           ASSERT_TRUE(screen.WaitForPage(380, 150s));
           ASSERT_TRUE(screen.WaitForText(QStringLiteral("Import of data and settings has been executed.")));
           ASSERT_TRUE(screen.Press(QStringLiteral("OK")));  // the restart
