@@ -7,7 +7,9 @@ which belsora's USB monitor takes in name order. Its node below the root is:
   printer, display a pseudo-terminal behind a USB-RS232 adapter; what belsora sends it is
   footswitch       appended to run/devices/<node name>.out (a printer's identification
                    queries answered, not kept)
-  reader           nothing: a barcode reader types into the window like a keyboard
+  reader           a FIFO that an event device's key records (struct input_event) come
+                   through, as a USB barcode reader's keys come from the kernel: a scan
+                   is the code's keys on a US layout, then Enter
 
 Requests on the control socket are JSON lines, answered like the simulator's:
   {"cmd": "plug", "kind": "stick", "folder": "/some/folder"}   folder optional
@@ -15,6 +17,7 @@ Requests on the control socket are JSON lines, answered like the simulator's:
   {"cmd": "plug", "kind": "reader" | "display" | "footswitch"}
   {"cmd": "unplug", "kind": ...}
   {"cmd": "press", "kind": "footswitch"}
+  {"cmd": "scan", "kind": "reader", "code": "S-4711"}           printable ASCII
   {"cmd": "list"}
 The reply of a plug names the node and, where there is one, the folder or output file.
 """
@@ -23,6 +26,7 @@ import json
 import os
 import selectors
 import socket
+import struct
 import threading
 import time
 import tty
@@ -43,6 +47,23 @@ FOOTSWITCH_ARM = b"``"
 FOOTSWITCH_PRESSED = b"\x01"
 FOOTSWITCH_GAP_S = 0.3
 KINDS = ("stick", "printer", "reader", "display", "footswitch")
+# An event device's record (struct input_event of this machine): the time, type, code and
+# value. A key's record is type 1 with the value 1 pressed and 0 released; a report of
+# type 0 ends each.
+INPUT_EVENT = struct.Struct("@llHHi")
+EV_SYN, EV_KEY = 0, 1
+KEY_LEFTSHIFT, KEY_ENTER = 42, 28
+# The keys of a US layout by their kernel code: the character unshifted, then shifted.
+US_KEYS = {2: "1!", 3: "2@", 4: "3#", 5: "4$", 6: "5%", 7: "6^", 8: "7&", 9: "8*", 10: "9(", 11: "0)",
+           12: "-_", 13: "=+", 16: "qQ", 17: "wW", 18: "eE", 19: "rR", 20: "tT", 21: "yY", 22: "uU",
+           23: "iI", 24: "oO", 25: "pP", 26: "[{", 27: "]}", 30: "aA", 31: "sS", 32: "dD", 33: "fF",
+           34: "gG", 35: "hH", 36: "jJ", 37: "kK", 38: "lL", 39: ";:", 40: "'\"", 41: "`~", 43: "\\|",
+           44: "zZ", 45: "xX", 46: "cC", 47: "vV", 48: "bB", 49: "nN", 50: "mM", 51: ",<", 52: ".>",
+           53: "/?", 57: "  "}
+TYPED_BY = {}
+for _code, _pair in US_KEYS.items():
+    TYPED_BY.setdefault(_pair[1], (_code, True))
+    TYPED_BY[_pair[0]] = (_code, False)
 
 
 class DeviceError(Exception):
@@ -51,7 +72,7 @@ class DeviceError(Exception):
 
 class Plugged:
     def __init__(self, kind, node, name, properties, master=None, slave=None, output=None, reply=None,
-                 folder=None):
+                 folder=None, feed=None):
         self.kind = kind
         self.node = node
         self.name = name  # of its description file
@@ -62,6 +83,9 @@ class Plugged:
         self.output = output
         self.reply = reply
         self.folder = folder
+        # The write end of a reader's FIFO, held open read and write: it never blocks, and
+        # the balance's reading end sees no end of it while the reader is plugged.
+        self.feed = feed
         self.pending = b""
 
     def describe(self):
@@ -150,6 +174,9 @@ class Devices:
                 os.close(device.master)
                 os.close(device.slave)
                 device.master = device.slave = None
+            if device.feed is not None:
+                os.close(device.feed)
+                device.feed = None
             if os.path.lexists(self.root + device.node):
                 os.remove(self.root + device.node)
             return device.describe()
@@ -163,6 +190,39 @@ class Devices:
                 os.write(device.master, part)
             if part is FOOTSWITCH_ARM:
                 time.sleep(FOOTSWITCH_GAP_S)
+        return device.describe()
+
+    def scan(self, kind, code):
+        if kind != "reader":
+            raise DeviceError("only a reader scans")
+        code = "" if code is None else str(code)
+        if not code or any(c not in TYPED_BY for c in code):
+            raise DeviceError("a scan is printable ASCII: %r" % code)
+        records = []
+
+        def key(number, value):
+            stamp = time.time()
+            records.append(INPUT_EVENT.pack(int(stamp), int(stamp % 1 * 1e6), EV_KEY, number, value))
+            records.append(INPUT_EVENT.pack(int(stamp), int(stamp % 1 * 1e6), EV_SYN, 0, 0))
+
+        for c in code:
+            number, shifted = TYPED_BY[c]
+            if shifted:
+                key(KEY_LEFTSHIFT, 1)
+            key(number, 1)
+            key(number, 0)
+            if shifted:
+                key(KEY_LEFTSHIFT, 0)
+        key(KEY_ENTER, 1)
+        key(KEY_ENTER, 0)
+        with self.lock:
+            device = self.plugged.get(kind)
+            if device is None:
+                raise DeviceError("no reader is plugged")
+            try:
+                os.write(device.feed, b"".join(records))
+            except BlockingIOError:
+                raise DeviceError("the balance took no key of the reader's last scans")
         return device.describe()
 
     def make_stick(self, _model, folder):
@@ -212,7 +272,12 @@ class Devices:
                       ("DEVPATH", "%s/1-4/1-4:1.0/0003:0C2E:0B61.0001/input/input%d/event%d" % (USB, n, n)),
                       ("ID_BUS", "usb"), ("ID_INPUT", "1"), ("ID_INPUT_KEY", "1"), ("ID_INPUT_KEYBOARD", "1"),
                       ("ID_VENDOR", "Played_Scanners"), ("ID_MODEL", "Barcode_Reader")]
-        return Plugged("reader", node, "reader", properties)
+        path = self.root + node
+        if os.path.lexists(path):
+            os.remove(path)
+        os.mkfifo(path, 0o600)
+        feed = os.open(path, os.O_RDWR | os.O_NONBLOCK | os.O_CLOEXEC)
+        return Plugged("reader", node, "reader", properties, feed=feed)
 
     # -- what the serial devices hear ------------------------------------------------
 
@@ -270,6 +335,8 @@ class Devices:
             return self.unplug(kind)
         if cmd == "press":
             return self.press(kind)
+        if cmd == "scan":
+            return self.scan(kind, request.get("code"))
         if cmd == "list":
             with self.lock:
                 return [d.describe() for d in self.plugged.values()]

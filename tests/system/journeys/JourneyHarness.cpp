@@ -224,6 +224,13 @@ bool Journey::PressFootSwitch() {
   return false;
 }
 
+bool Journey::Scan(const std::string& code) {
+  const std::string reply = m_devices->Call("scan", "\"kind\": \"reader\", \"code\": " + Quoted(code));
+  if (seriallink_test::SimClient::Ok(reply)) return true;
+  ADD_FAILURE() << "the reader did not scan " << code << ": " << reply;
+  return false;
+}
+
 std::string Journey::Received(const std::string& node) const {
   QFile file(QString::fromStdString(m_root + "/run/devices/" + node.substr(node.rfind('/') + 1) + ".out"));
   if (!file.open(QIODevice::ReadOnly)) return {};

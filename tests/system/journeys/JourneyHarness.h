@@ -81,6 +81,9 @@ class Journey : public testing::Test {
   std::string PlugOpenedRx10();
   bool Unplug(const std::string& kind);
   bool PressFootSwitch();
+  // A code read with the plugged barcode reader: its keys and Enter reach the balance as
+  // a reader's key records do.
+  bool Scan(const std::string& code);
   // The folder of the plugged stick, or of the one plugged last.
   const std::string& StickFolder() const { return m_stickFolder; }
   // What the printer, display or foot switch on that node was sent so far.

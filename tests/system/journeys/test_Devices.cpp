@@ -215,8 +215,8 @@ TEST_F(Journey, APrinterAddedByTouchPrintsItsTestPageAndASample) {
   });
 }
 
-// A barcode reader plugged in: listed with its model, and its scan typed into the sample
-// ID prompt before a capture lands in the sample's export row.
+// A barcode reader plugged in: listed with its model, and its scan, through the reader,
+// fills the sample ID prompt before a capture and lands in the sample's export row.
 TEST_F(Journey, ABarcodeReaderScansTheSampleIdIntoThePrompt) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
@@ -253,9 +253,8 @@ TEST_F(Journey, ABarcodeReaderScansTheSampleIdIntoThePrompt) {
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Publish")));
     ASSERT_TRUE(screen.WaitForPage(89));
-    // The reader types the code and its Enter, as a keyboard does.
-    screen.Type(QStringLiteral("S-4711"));
-    screen.Key(Qt::Key_Return);
+    // The reader's keys: the code and its Enter, which confirms the prompt.
+    ASSERT_TRUE(Scan("S-4711"));
     ASSERT_TRUE(screen.WaitForPage(24));
     QString file;
     ASSERT_TRUE(WaitUntil(

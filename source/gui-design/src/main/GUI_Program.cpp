@@ -16,6 +16,7 @@
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "balanceinterface/IMP_MaintenanceUpdateSom.h"
 #include "common/GUI_QtApplication.h"
+#include "common/GUI_SandboxReader.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_GuiManager.h"
 #include "managers/GUI_ScreenManager.h"
@@ -100,6 +101,8 @@ int GUI_RunProgram(int& argc, char** argv, const GUI_ProgramOptions& options) {
   }
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, kCostFormat,
                     "BalanceBusiness::SYS_System_C::Instance()->Initialize()", GUI_SecondsSince(g_ulAppStartTime));
+  // Below a sandbox root a barcode reader played to it types through the program's window.
+  std::unique_ptr<GUI_SandboxReader_C> reader = GUI_SandboxReader_C::Start();
   SCR_QuickSettingsDataHandler_C::Instance()->refreshGeneralCommunication();
   g_ulAppStartTime = GUI_SteadyNow();
   GUI_GuiManager_C::Instance()->Initialize(application, engine);
@@ -112,6 +115,7 @@ int GUI_RunProgram(int& argc, char** argv, const GUI_ProgramOptions& options) {
   const int code = QGuiApplication::exec();
   // The software update's worker reads and writes the stores that end below.
   BalanceInterface::IMP_MaintenanceUpdateSom_C::Instance()->Release();
+  reader.reset();  // before the USB monitor it listens to goes
   // The platform's threads may still be handling the module's packets; they end here,
   // not while the statics they use are being destroyed.
   BalanceBusiness::SYS_System_C::Instance()->Uninitialize();
