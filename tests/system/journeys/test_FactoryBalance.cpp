@@ -47,10 +47,23 @@ void ExpectTheWorkPageWithItsKeys(Screen& screen) {
 class StartJourney : public Journey {
  protected:
   bool Paced() const override { return true; }
+  bool HoldWeights(bool on) {
+    return seriallink_test::SimClient::Ok(Sim().Call("hold_weights", on ? "\"on\": true" : "\"on\": false"));
+  }
 };
 
+// Every other start the module is slow to its first weight: the work page shows before
+// it, and its title and keys come with that weight.
 TEST_F(StartJourney, TheWorkPageComesUpWithItsKeysAtEveryStart) {
-  Run([&](Screen& screen) { ExpectTheWorkPageWithItsKeys(screen); });
+  const bool slowModule = Phase() % 2 == 0;
+  ASSERT_TRUE(HoldWeights(slowModule));
+  Run([&](Screen& screen) {
+    if (slowModule) {
+      ASSERT_TRUE(screen.WaitForPage(24, 120s));
+      ASSERT_TRUE(HoldWeights(false));
+    }
+    ExpectTheWorkPageWithItsKeys(screen);
+  });
   if (Phase() > 1 || HasFailure()) return;
   for (int start = 2; start <= kStarts && !HasFailure(); ++start) {
     EXPECT_TRUE(RunNextPhase()) << "start " << start;

@@ -2,6 +2,7 @@
 
 import math
 import struct
+import time
 import unittest
 
 from simtest import TIMEOUT, SimTestCase, codec
@@ -122,6 +123,24 @@ class Corruption(SimTestCase):
             if rec["stability"] < 0:
                 break
         self.assertTrue(rec["crc_ok"])
+
+    def test_held_weights(self):
+        """While held, neither stream sends a weight and the link still answers; the first
+        weight comes once they are let go."""
+        def weights(lines):
+            return [l for l in lines if l.startswith("RPC ") and codec.parse_rpc_line(l).intf == 0x120
+                    and codec.parse_rpc_line(l).proc in (17, 18)]
+
+        self.term.call(50, ArgWriter().bool(True).u16(10).bytes())
+        self.sim.hold_weights(on=True)
+        self.term.marker()  # what was on its way before the hold
+        self.assertTrue(self.sim.state()["weights_held"])
+        # Longer than several weights of each stream take.
+        time.sleep(0.3)
+        self.assertEqual(weights(self.term.marker()), [])
+        self.sim.hold_weights(on=False)
+        self.next_good_weight()
+        self.term.packet(intf=0x120, proc=18)
 
     def test_immediate_count_faults(self):
         self.term.call(50, ArgWriter().bool(True).u16(10).bytes())

@@ -96,6 +96,12 @@ class Commands:
         elif not self.sim.stream_on:
             self.sim.stop_stream(force=True)
 
+    def hold_weights(self, on=True):
+        """No weight notification, of the stream or the immediate one, while on; the rest
+        of the link goes on (a module slow to its first weight)."""
+        self.sim.weights_held = _bool(on)
+        self.sim.note("weights_held", on=self.sim.weights_held)
+
     def set_immediate_period(self, ms):
         self.sim.cfg.immediate_period_ms = max(1, int(ms))
 
@@ -462,7 +468,8 @@ class Commands:
         sim, m = self.sim, self.sim.model
         return {"registered": sim.registered, "terminal_id": sim.terminal_id,
                 "stream": sim.stream_on, "stream_period_ms": sim.stream_period() * 1000.0,
-                "immediate": sim.immediate_on, "silent": sim.silent, "link_open": sim.link.is_open(),
+                "immediate": sim.immediate_on, "silent": sim.silent, "weights_held": sim.weights_held,
+                "link_open": sim.link.is_open(),
                 "slave": sim.link.slave_name, "boot": None if sim.boot is None else sim.boot["kind"],
                 "sluvor": sim.sluvor, "procedure": sim.proc_active, "zero_offset": m.zero_offset,
                 "tare": m.tare, "tare_mode": m.tare_mode, "load": m.target,

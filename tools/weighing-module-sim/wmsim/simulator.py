@@ -197,6 +197,8 @@ class Simulator:
         self.latency_tag = None
         self.standby = False
         self.force_stream = False
+        # Weight notifications held back (the stream's ticks go on, sending nothing).
+        self.weights_held = False
         # balance procedures
         self.proc_task = None
         self.proc_active = None
@@ -722,7 +724,8 @@ class Simulator:
         if self.stream_next < t - period:
             self.stream_next = t + period
         self.stream_timer = self.loop.call_at(self.stream_next, self._stream_tick)
-        if self.silent or not self.link.is_open() or self.boot or (self.standby and self.cfg.standby_pauses_stream):
+        if self.silent or self.weights_held or not self.link.is_open() or self.boot or \
+                (self.standby and self.cfg.standby_pauses_stream):
             return
         self.send_weight()
         self._auto_tare_check()
@@ -788,7 +791,7 @@ class Simulator:
             return
         self.immediate_timer = self.loop.call_later(max(1, self.cfg.immediate_period_ms) / 1000.0,
                                                     self._immediate_tick)
-        if self.silent or not self.link.is_open() or self.boot:
+        if self.silent or self.weights_held or not self.link.is_open() or self.boot:
             return
         v = self.model.values()
         rec = codec.immediate_record(v["gross"], v["net"], v["tare"], v["tare_mode"],
