@@ -137,10 +137,12 @@ testing::AssertionResult PressFor(Screen& screen, const QString& key, const QStr
   return testing::AssertionFailure() << screen.Where(key + QStringLiteral(" leading to ") + next);
 }
 
-testing::AssertionResult SeriesOn(Screen& screen, int page) {
+testing::AssertionResult SeriesOn(Screen& screen, int page, bool statistics) {
   if (!screen.Press(QStringLiteral("titleLeftButton"))) return testing::AssertionFailure() << "no settings";
   if (!screen.Press(QStringLiteral("Weighing"))) return testing::AssertionFailure() << "no weighing tab";
   if (!screen.Press(QStringLiteral("Measurement series"))) return testing::AssertionFailure() << "no series switch";
+  if (statistics && !screen.Press(QStringLiteral("Statistical calculations")))
+    return testing::AssertionFailure() << "no statistics switch";
   if (!screen.Press(QStringLiteral("Save"))) return testing::AssertionFailure() << "nothing to save";
   if (!screen.WaitForPage(page)) return testing::AssertionFailure() << "not back on the work page";
   if (!screen.WaitForText(QStringLiteral("Start measurement series")))

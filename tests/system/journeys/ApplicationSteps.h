@@ -51,8 +51,9 @@ testing::AssertionResult ChooseApp(Screen& screen, const App& app);
 // A key pressed until the screen shows what it leads to (a key may come before the
 // application takes it).
 testing::AssertionResult PressFor(Screen& screen, const QString& key, const QString& next);
-// The application's measurement series switched on in its settings, as its user does.
-testing::AssertionResult SeriesOn(Screen& screen, int page);
+// The application's measurement series switched on in its settings, as its user does, and
+// its statistical calculations when asked.
+testing::AssertionResult SeriesOn(Screen& screen, int page, bool statistics = false);
 // A weight in grams as the balance shows it, with d = 0.01 g.
 QString Grams(double grams);
 

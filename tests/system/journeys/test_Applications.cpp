@@ -196,12 +196,14 @@ class Application : public ApplicationJourney {
   }
 };
 
-// Basic weighing: a series of one sample, its result on the overview.
+// Basic weighing: a series of one sample with its statistics, its result on the overview's
+// samples tab. Back on the work page with the load tared, the net mark opens the weighing
+// value status, which lists the net weight and has none of the overview's tabs.
 TEST_F(Application, BasicWeighingCarriesASampleToItsResult) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(Weighing(screen));
     ASSERT_TRUE(Quiet());
-    ASSERT_TRUE(SeriesOn(screen, 24));
+    ASSERT_TRUE(SeriesOn(screen, 24, true));
     ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample and add result")));
     ASSERT_TRUE(Place(screen, 12.34, QStringLiteral("12.34")));
@@ -210,6 +212,19 @@ TEST_F(Application, BasicWeighingCarriesASampleToItsResult) {
     ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
     ASSERT_TRUE(screen.WaitForPage(99));
     EXPECT_TRUE(screen.WaitForText(Grams(12.34))) << screen.Where(QStringLiteral("the sample's weight"));
+    EXPECT_TRUE(screen.CanPress(QStringLiteral("Statistics"))) << screen.Where(QStringLiteral("the overview's tabs"));
+
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(24));
+    screen.Key(Qt::Key_F11);  // tare
+    ASSERT_TRUE(screen.Press(QStringLiteral("statusIcon47")));  // the net mark
+    ASSERT_TRUE(screen.WaitForPage(359));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Weighing value status")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Net weight")));
+    EXPECT_TRUE(NowhereShown(screen, QStringLiteral("Samples")) && NowhereShown(screen, QStringLiteral("Statistics")))
+        << screen.Where(QStringLiteral("the overview's tabs left"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    EXPECT_TRUE(screen.WaitForPage(24));
   });
 }
 
