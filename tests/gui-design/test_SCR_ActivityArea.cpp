@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,35 @@ class SCR_ActivityAreaDataHandler : public BusinessTest::BusinessFixture {
     manager->showActivitySelectionScreen();
     GuiTest::Flush();
     calls.Clear();
+  }
+
+  // The tile drawn with that title in the open area, as a person finds it (the area is
+  // made when first shown); null without one.
+  QQuickItem* ShownTile(const QString& title) {
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (window == nullptr) return nullptr;
+    for (int attempt = 0; attempt < 100; ++attempt, QTest::qWait(50)) {
+      std::vector<QQuickItem*> items{window->contentItem()};
+      for (size_t i = 0; i < items.size(); ++i) {
+        QQuickItem* item = items[i];
+        if (item->objectName() == QLatin1String("title") && item->property("text").toString() == title &&
+            item->isVisible())
+          return item->parentItem();
+        for (QQuickItem* child : item->childItems()) items.push_back(child);
+      }
+    }
+    return nullptr;
+  }
+  // A press on the tile at its centre, once the area has come to rest.
+  void Press(QQuickItem* tile) {
+    auto* window = tile->window();
+    QPointF at;
+    for (QPointF was(-1, -1); at != was; QTest::qWait(50)) {
+      was = at;
+      at = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+    }
+    QTest::mouseClick(window, Qt::LeftButton, {}, at.toPoint());
+    GuiTest::Flush();
   }
 
   GuiTest::Calls calls;
@@ -240,6 +272,48 @@ TEST_F(SCR_ActivityAreaDataHandler, ClickingTheSelectedTabAgainDoesNotRefillTheA
   area->tabItemClicked(23);
   EXPECT_EQ(area->tabIndex(), 23);
   EXPECT_GE(refills.count(), 1);
+}
+
+// A production module's applications, each on a tile with its title and icon; a press on
+// the tile drawn with a title starts that tile's application.
+TEST_F(SCR_ActivityAreaDataHandler, EachApplicationsTileShowsItsTitleAndIconAndStartsIt) {
+  const struct {
+    int type;
+    const char* title;
+    const char* icon;
+  } rows[] = {
+      {0, "Weighing", "weighing_header"},
+      {1, "Counting", "counting_header"},
+      {11, "Check\nweighing", "check_weighing_header"},
+      {4, "Dynamic\nweighing", "dynamic_weighing_header"},
+      {3, "Formula-\ntion", "formulation_header"},
+      {19, "Totaling", "totaling_header"},
+      {26, "Back-\nweighing", "back_weighing_header"},
+      {7, "Density", "density_header"},
+      {9, "Differential\nweighing", "differential_weighing_header"},
+  };
+  doubles.settings.selectableApplications = Types({0, 1, 11, 4, 3, 19, 26, 7, 9});
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+  ASSERT_NE(window, nullptr);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.title);
+    // Not the running application, whose tile only closes the area.
+    SwitchTo(row.type == 0 ? 1 : 0);
+    Open();
+    QQuickItem* tile = ShownTile(QString::fromUtf8(row.title));
+    ASSERT_NE(tile, nullptr);
+    QQuickItem* icon = nullptr;
+    for (QQuickItem* child : tile->childItems())
+      if (child->objectName() == QLatin1String("icon")) icon = child;
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->property("source").toString().toStdString(), std::string("qrc:///icons/") + row.icon);
+    Press(tile);
+    EXPECT_EQ(calls.Starting("ActiveApplication"), Strings{"ActiveApplication " + std::to_string(row.type)});
+    area->set_showAppSelectionScreen(false);
+    GuiTest::Flush();
+  }
 }
 
 TEST_F(SCR_ActivityAreaDataHandler, ATilePressActivatesItsApplication) {
