@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <cstdio>
 #include <cstring>
@@ -179,6 +181,18 @@ class RoutineTests : public GuiTest::WorkPresenter {
     BalanceBusiness::APP_WeighingInfo_Seal(record);
     HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(record);
     DropPosted();
+  }
+
+  // The text of the item of that name drawn on the window now; empty without one.
+  QString ShownText(const QString& name) {
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (window == nullptr) return {};
+    std::vector<QQuickItem*> items{window->contentItem()};
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i]->objectName() == name && items[i]->isVisible()) return items[i]->property("text").toString();
+      for (QQuickItem* child : items[i]->childItems()) items.push_back(child);
+    }
+    return {};
   }
 
   Presenter* presenter = nullptr;
@@ -438,6 +452,30 @@ TEST_F(RoutineTests, EachStateShowsItsTitleCoachingAndButtons) {
     EXPECT_EQ(work->weighingActionButtonRKeyId(), row.rightKey);
     EXPECT_EQ(work->weighingActionButtonRState(), row.rightState);
     EXPECT_EQ(work->weighingActionButtonRMouseAreaEnable(), row.rightState == K::State_AE);
+  }
+}
+
+// While a test asks for its weight and weighs it, the page shows the weight asked for, with
+// the live weight's unit, over the live weight.
+TEST_F(RoutineTests, TheStepsOfAWeightShowItOverTheLiveWeight) {
+  const struct {
+    const char* name;
+    Case setup;
+  } rows[] = {
+      {"sensitivity, place the weight", {.state = 7}},
+      {"sensitivity, test ongoing", {.state = 9}},
+      {"repeatability, place the third", {.screen = Screen::Repeatability, .state = 7, .point = 3, .points = 10}},
+      {"eccentricity, second position", {.screen = Screen::Eccentricity, .state = 7, .point = 2, .points = 5}},
+  };
+  Weigh();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NE(Open(row.setup), nullptr);
+    State(row.setup);
+    presenter->handleCustomEvent(HMI::UpdateMessage_E_Weight);
+    GuiTest::Flush();
+    EXPECT_EQ(ShownText(QStringLiteral("weightRequestBeside")).toStdString(), "200 g");
+    EXPECT_EQ(ShownText(QStringLiteral("weightValue")).toStdString(), "0.0");
   }
 }
 
