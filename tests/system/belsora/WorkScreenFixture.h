@@ -2,7 +2,6 @@
 // program run in this process against the weighing-module simulator.
 #pragma once
 
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -41,6 +40,7 @@
 #include "RaucMock.h"
 #include "RecordingSystemServices.h"
 #include "SandboxSeed.h"
+#include "SettingsSteps.h"
 #include "SimHarness.h"
 #include "StickMounts.h"
 #include "TesterLogin.h"
@@ -76,6 +76,7 @@
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "command/CMD_ServiceAccessCode.h"
+#include "common/GUI_ScreenUtility.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "main/GUI_Program.h"
 #include "managers/GUI_ScreenManager.h"
@@ -124,11 +125,9 @@
 
 namespace work_screen_test {
 
-
 using namespace std::chrono_literals;
 using HMI::SCR_WorkScreenDataHandler_C;
 using seriallink_test::SimProcess;
-
 
 inline SCR_WorkScreenDataHandler_C* Work() { return SCR_WorkScreenDataHandler_C::Instance(); }
 
@@ -454,7 +453,6 @@ class WorkScreen : public testing::Test {
   std::unique_ptr<Journeys::Screen> screen;  // while the program runs
   bool agreementAccepted{true};
 };
-
 
 // The first line of the host's reply to line, connected once the program serves the port.
 inline std::string AskHost(kvel_test::LineClient& host, uint16_t port, bool& connected, const std::string& line) {

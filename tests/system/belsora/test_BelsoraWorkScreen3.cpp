@@ -45,11 +45,8 @@ TEST_F(MessageAnswers, SoftwareChangedConfirmKeepsTheBootedSlot) {
     EXPECT_TRUE(OnGui([&] { return HMI::GUI_ProgramWindow(engine)->grabWindow().save(shot); }));
     EXPECT_EQ(InfoText().find("SlotName=rootfs.0"), std::string::npos) << "written before the confirm";
 
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->onMessageScreenKeyPress(
-          HMI::GUI_QMLDefinitions_C::QML_MessageKey_E_GreenConfirm);
-      return true;
-    });
+    // Its green OK, pressed as a person presses it.
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
     EXPECT_TRUE(WaitUntil([&] { return !messages->isVisible(); }, 20s));
     // What the next start asks before it shows the message.
     EXPECT_FALSE(OnGui([] { return BalanceInterface::IMP_MaintenanceUpdateSom_C::isBootChanged(); }));
@@ -63,45 +60,22 @@ TEST_F(MessageAnswers, SoftwareChangedConfirmKeepsTheBootedSlot) {
   EXPECT_FALSE(image.isNull()) << shot.toStdString();
 }
 
-// The history screens from the balance menu on the seeded balance: the activity log,
-// which the program's own start-up has written to, lists its power-on entry; Back leads
-// through the history top level to the menu.
+// The history screens from the balance menu on the seeded balance, reached by touch: the
+// activity log, which the program's own start-up has written to, lists its power-on
+// entry; its back arrow leads through the history top level to the menu.
 TEST_F(WorkScreen, TheBalanceMenuOpensTheActivityLogWithThePowerOnEntry) {
-  using K = HMI::GUI_QMLDefinitions_C;
   Run([&](QQmlApplicationEngine&) {
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->showScreen(171, true);
-      return true;
-    });
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 171; }, 30s)) << "no balance menu";
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_History);
-      return true;
-    });
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 389; }, 30s)) << "no history top level";
-    OnGui([] {
-      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(3);
-      return true;
-    });
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 397; }, 30s)) << "no activity log";
-    const auto entries = [] {
-      auto* list = dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(
-          HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
-      return list != nullptr ? static_cast<int>(list->recordCount()) : -1;
-    };
-    EXPECT_TRUE(WaitUntil([&] { return entries() >= 1; }, 30s)) << OnGui(entries);
-    const bool powerOn = OnGui([] {
-      const auto* records = HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList();
-      return std::any_of(records->begin(), records->end(), [](const auto& r) { return r.activity.type == 24; });
-    });
-    EXPECT_TRUE(powerOn);
+    ASSERT_TRUE(screen->WaitForPage(24, 120s));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Menu")));
+    ASSERT_TRUE(screen->WaitForPage(171));
+    ASSERT_TRUE(screen->Press(QStringLiteral("History")));
+    ASSERT_TRUE(screen->WaitForPage(389));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Activity log")));
+    ASSERT_TRUE(screen->WaitForPage(397));
+    EXPECT_TRUE(screen->WaitForText(QStringLiteral("Balance power-on")));
     for (const int page : {389, 171}) {
-      OnGui([] {
-        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Back);
-        return true;
-      });
-      EXPECT_TRUE(WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }, 30s)) << page;
+      ASSERT_TRUE(screen->Press(QStringLiteral("\u2190")));
+      EXPECT_TRUE(screen->WaitForPage(page));
     }
     EXPECT_EQ(OnGui([] { return HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList()->capacity(); }), 0u)
         << "the records are freed with the top level";
@@ -109,10 +83,10 @@ TEST_F(WorkScreen, TheBalanceMenuOpensTheActivityLogWithThePowerOnEntry) {
 }
 
 // Two records of each of the six histories stored through the history manager while the
-// program runs: each list from the top level shows the newer first, its first row opens
-// the details with the stored values, Forward steps to the older, Back returns to the list.
+// program runs, reached by touch: each list from the top level shows the newer first, its
+// first row opens the details with the stored values, Forward steps to the older, the back
+// arrow returns to the list.
 TEST_F(WorkScreen, EachHistoryListOpensItsNewestRecordInItsDetailsAndStepsToTheOlder) {
-  using K = HMI::GUI_QMLDefinitions_C;
   using namespace BalanceBusiness;
   Run([&](QQmlApplicationEngine&) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
@@ -153,17 +127,21 @@ TEST_F(WorkScreen, EachHistoryListOpensItsNewestRecordInItsDetailsAndStepsToTheO
       }
       return stored;
     }));
+    // Each history by its name on the top level, its newest row by what the row shows.
     struct Case {
-      int item, list, details;
+      const char* history;
+      int list, details;
+      const char* row;  // its newest row's text; none: the date of today
       const char* newer;
       const char* older;
     };
-    const Case cases[] = {{0, 394, 400, "Internal adjustment", "External adjustment"},
-                          {1, 395, 401, "Eccentricity test", "Sensitivity test"},
-                          {2, 396, 403, "New Tech", "Old Tech"},
-                          {3, 397, 402, "Balance reset", "Balance power-on"},
-                          {4, 398, 404, "3.4.0", "3.3.0"},
-                          {5, 399, 405, "Date and time lost", "Export failed"}};
+    const Case cases[] = {{"Adjustments history", 394, 400, "Internal", "Internal adjustment", "External adjustment"},
+                          {"Tests history", 395, 401, "Eccentricity", "Eccentricity test", "Sensitivity test"},
+                          {"Service history", 396, 403, nullptr, "New Tech", "Old Tech"},
+                          {"Activity log", 397, 402, "Reset", "Balance reset", "Balance power-on"},
+                          {"Software update history", 398, 404, "3.4.0", "3.4.0", "3.3.0"},
+                          {"Error log", 399, 405, "Date and time lost", "Date and time lost", "Export failed"}};
+    const QString today = OnGui([] { return HMI::GUI_ScreenUtility_C::formatDateString(ClockDaysAgo(0).date); });
     // What tells the records apart: the title, or for the service and software-update
     // details (one title for all) the shown record's technician or system version.
     // On the GUI thread (WaitUntil's conditions run there).
@@ -178,38 +156,24 @@ TEST_F(WorkScreen, EachHistoryListOpensItsNewestRecordInItsDetailsAndStepsToTheO
       return page->ContentTitleMainText().toStdString();
     };
     const auto shown = [&shownNow](int details) { return OnGui([&] { return shownNow(details); }); };
-    const auto key = [](K::QML_KeyEvent_E pressed) {
-      OnGui([pressed] {
-        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(pressed);
-        return true;
-      });
-    };
+    ASSERT_TRUE(screen->Press(QStringLiteral("Menu")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("History")));
     for (const Case& c : cases) {
       SCOPED_TRACE(c.list);
-      OnGui([] {
-        HMI::GUI_ScreenManager_C::Instance()->showScreen(389, true);
-        return true;
-      });
-      ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 389; }, 30s)) << "no history top level";
-      OnGui([&c] {
-        HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(c.item);
-        return true;
-      });
-      ASSERT_TRUE(WaitUntil([&c] { return HMI::GUI_CurrentPage() == c.list; }, 30s)) << "no list";
-      OnGui([] {
-        HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(0);
-        return true;
-      });
-      ASSERT_TRUE(WaitUntil([&c] { return HMI::GUI_CurrentPage() == c.details; }, 30s)) << "no details";
+      ASSERT_TRUE(screen->WaitForPage(389)) << "no history top level";
+      ASSERT_TRUE(screen->Press(QString::fromLatin1(c.history)));
+      ASSERT_TRUE(screen->WaitForPage(c.list));
+      ASSERT_TRUE(screen->PressNth(c.row != nullptr ? QString::fromLatin1(c.row) : today, 0));
+      ASSERT_TRUE(screen->WaitForPage(c.details));
       EXPECT_EQ(shown(c.details), c.newer);
       EXPECT_EQ(OnGui([] { return HMI::SCR_RegularScreenDataHandler_C::Instance()->actionBarCenterTopNumber(); }), 1);
-      key(K::QML_KeyEvent_E_Regular_PageForward);
+      ASSERT_TRUE(screen->Press(QStringLiteral("stepperForward")));
       EXPECT_TRUE(WaitUntil([&] { return shownNow(c.details) == c.older; }, 30s)) << shown(c.details);
-      key(K::QML_KeyEvent_E_Regular_Back);
-      EXPECT_TRUE(WaitUntil([&c] { return HMI::GUI_CurrentPage() == c.list; }, 30s)) << "not back on the list";
-      key(K::QML_KeyEvent_E_Regular_Back);
-      EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 389; }, 30s));
+      ASSERT_TRUE(screen->Press(QStringLiteral("\u2190")));
+      EXPECT_TRUE(screen->WaitForPage(c.list)) << "not back on the list";
+      ASSERT_TRUE(screen->Press(QStringLiteral("\u2190")));
     }
+    EXPECT_TRUE(screen->WaitForPage(389));
   });
 }
 
@@ -542,47 +506,41 @@ TEST_F(HistoryWorkScreen, AServiceAdjustmentOfTheModuleIsPrintedWithItsValues) {
 
 // ---------------------------------------------------------------- the login
 
-// User management switched on with Bert, who has a password: the logout shows the login
-// page, a wrong password is refused, the right one reaches the work screen's live weight.
+// User management switched on with Bert, who has a password: the logout from the activity
+// area shows the login page, a wrong password typed on its keyboard is refused, the right
+// one reaches the work screen's live weight.
 TEST_F(WorkScreen, TheLoginPageLetsOnlyTheRightPasswordIn) {
   Run([&](QQmlApplicationEngine&) {
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
-    const std::string hash = GuiTest::Hash("b3rt-Login!");
+    ASSERT_TRUE(screen->WaitForPage(24, 120s));
+    const std::string hash = GuiTest::Hash("b3rtLogin7");
     ASSERT_TRUE(OnGui([&] {
       if (!GuiTest::LogInTester(true, {})) return false;
       auto* users = HMI::GUI_UserManagement_C::Instance();
       auto list = std::make_unique<BalanceBusiness::CFG_UserList_ST>();
       if (!users->getUserListData(*list)) return false;
       GuiTest::PutUser(*list, 2, true, "Bert", 1, hash);
-      if (!users->setUserListData(*list)) return false;
-      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->LogOut();
+      return users->setUserListData(*list);
     }));
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 219; }, 60s)) << "the login page never came";
-    const auto login = [](const char* password) {
-      OnGui([password] {
-        HMI::SCR_MessagePresenter_C::Instance()->hideAll();
-        auto* data = HMI::SCR_UserManagerDataHandler_C::Instance();
-        data->set_userName(QStringLiteral("Bert"));
-        data->set_cryptographPassWord(QString::fromLatin1(password));
-        data->set_passWord(QString(static_cast<int>(std::strlen(password)), QChar(0x2022)));
-        HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(
-            HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_UserLoginLogin);
-        return true;
-      });
+    ASSERT_NO_FATAL_FAILURE(Journeys::LogOut(*screen));
+    const auto typed = [&](const char* password) {
+      ASSERT_TRUE(screen->Press(QStringLiteral("Bert")));
+      ASSERT_TRUE(screen->Press(QStringLiteral("Password")));
+      ASSERT_TRUE(screen->WaitForPage(224));
+      // Over what the field held from before.
+      for (int i = 0; i < 12 && !screen->Property(QStringLiteral("inputText"), "text").toString().isEmpty(); ++i)
+        ASSERT_TRUE(screen->Press(QStringLiteral("deleteKey")));
+      ASSERT_TRUE(Journeys::TypeByTouch(*screen, QString::fromLatin1(password)));
+      ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
+      ASSERT_TRUE(screen->WaitForPage(219));
+      ASSERT_TRUE(screen->Press(QStringLiteral("loginButton")));
     };
-    login("b3rt-login!");
-    EXPECT_TRUE(WaitUntil(
-        [] {
-          return HMI::SCR_MessagePresenter_C::Instance()->isVisible() &&
-                 HMI::SCR_NotificationDataHandler_C::Instance()
-                         ->levelProperty(1, "MessageContentTitleText")
-                         .toString() == QStringLiteral("Authentication failed");
-        },
-        20s))
-        << "a wrong password was not refused";
-    EXPECT_EQ(OnGui([] { return HMI::GUI_CurrentPage(); }), 219);
-    login("b3rt-Login!");
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 60s)) << "the right password did not log in";
+    ASSERT_NO_FATAL_FAILURE(typed("b3rtlogin7"));
+    EXPECT_TRUE(screen->WaitForText(QStringLiteral("Authentication failed"))) << "a wrong password was not refused";
+    EXPECT_EQ(screen->Page(), 219);
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen->WaitUntilGone(QStringLiteral("Authentication failed")));
+    ASSERT_NO_FATAL_FAILURE(typed("b3rtLogin7"));
+    ASSERT_TRUE(screen->WaitForPage(24, 60s)) << "the right password did not log in";
     ASSERT_TRUE(Load(12.34));
     EXPECT_TRUE(WaitUntil([] { return Weight() == "12.34"; })) << Weight().toStdString();
   });
@@ -731,24 +689,12 @@ TEST_F(CaptureModeWorkScreen, TheProfileKeysPageAppliesTheChosenProfileAndADisca
   EXPECT_EQ(afterDiscard, kept);
 }
 
-// The general balance settings of the real program: user management switched on through
-// pages 282 and 289 and saved reaches byte 13 of the stored record, logs "Administrator"
-// in and gives the balance menu its user entries; communication blocked through page 288
-// and saved switches the business layer's communication off and page 172's tabs.
+// The general balance settings of the real program, by touch: user management switched on
+// through pages 282 and 289 and saved reaches byte 13 of the stored record, logs
+// "Administrator" in and gives the balance menu its user entries; communication blocked
+// through page 288, its warning confirmed, and saved switches the business layer's
+// communication off and page 172's tabs.
 TEST_F(WorkScreen, UserManagementAndCommunicationSwitchedOnPage282TakeEffectWhenSaved) {
-  using K = HMI::GUI_QMLDefinitions_C;
-  const auto press = [](K::QML_KeyEvent_E key) {
-    OnGui([key] {
-      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(key);
-      return true;
-    });
-  };
-  const auto tap = [](int item) {
-    OnGui([item] {
-      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(item);
-      return true;
-    });
-  };
   const auto stored = [](size_t at) {
     return OnGui([at] {
       auto record = std::make_unique<BalanceBusiness::BALTypes>();
@@ -757,29 +703,15 @@ TEST_F(WorkScreen, UserManagementAndCommunicationSwitchedOnPage282TakeEffectWhen
       return static_cast<int>(record->bytes[at]);
     });
   };
-  // From the balance menu through page 172's "General" row to page 282.
-  const auto openGeneral = [&] {
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->showScreen(171, true);
-      return true;
+  const auto communicating = [] {
+    return OnGui([] {
+      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface()->IsCommunicationActive();
     });
-    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 171; }, 30s)) << "no balance menu";
-    press(K::QML_KeyEvent_E_MainSetting);
-    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 30s)) << "no general settings";
-    tap(4);
-    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 282; }, 30s)) << "no general balance settings";
   };
   Run([&](QQmlApplicationEngine&) {
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(screen->WaitForPage(24, 120s));
     ASSERT_EQ(stored(13), 0);
-    openGeneral();
-    tap(4);
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 289; }, 30s)) << "no user-management switch";
-    tap(0);
-    press(K::QML_KeyEvent_E_Regular_Confirm);
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 282; }, 30s)) << "Confirm did not return to 282";
-    press(K::QML_KeyEvent_E_Regular_Confirm);
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 30s)) << "the save did not show 172";
+    ASSERT_NO_FATAL_FAILURE(Journeys::SwitchUserManagementOn(*screen));
     EXPECT_EQ(stored(13), 1);
     EXPECT_EQ(OnGui([] {
                 std::string name;
@@ -788,12 +720,8 @@ TEST_F(WorkScreen, UserManagementAndCommunicationSwitchedOnPage282TakeEffectWhen
               }),
               "Administrator");
     EXPECT_TRUE(OnGui([] { return HMI::GUI_UserManagement_C::Instance()->isActived(); }));
-    OnGui([] {
-      HMI::SCR_MessagePresenter_C::Instance()->hideAll();
-      return true;
-    });
-    press(K::QML_KeyEvent_E_Regular_Back);
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 171; }, 30s)) << "Back did not return to the menu";
+    ASSERT_TRUE(screen->Press(QStringLiteral("Menu")));
+    ASSERT_TRUE(screen->WaitForPage(171));
     // The logout (and block) bar and a label list with the user entries.
     EXPECT_NE(OnGui([] { return HMI::SCR_UserManagerDataHandler_C::Instance()->balanceMenuWorkactionButtonState(); }),
               2);
@@ -801,28 +729,23 @@ TEST_F(WorkScreen, UserManagementAndCommunicationSwitchedOnPage282TakeEffectWhen
     EXPECT_TRUE(labels == 0 || labels == 2 || labels == 3 || labels == 6) << labels;
 
     // Communication blocked.
-    ASSERT_TRUE(OnGui([] {
-      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface()->IsCommunicationActive();
-    }));
-    press(K::QML_KeyEvent_E_MainSetting);
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 30s)) << "no general settings";
-    tap(4);
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 282; }, 30s)) << "no general balance settings";
-    tap(3);
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 288; }, 30s)) << "no communication switch";
-    tap(1);
-    OnGui([] {
-      HMI::SCR_MessagePresenter_C::Instance()->hideAll();
-      return true;
-    });
-    press(K::QML_KeyEvent_E_Regular_Confirm);
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 282; }, 30s)) << "Confirm did not return to 282";
-    press(K::QML_KeyEvent_E_Regular_Confirm);
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 30s)) << "the save did not go back to 172";
+    ASSERT_TRUE(communicating());
+    ASSERT_TRUE(screen->Press(QStringLiteral("Settings")));
+    ASSERT_TRUE(screen->WaitForPage(172));
+    ASSERT_TRUE(screen->Press(QStringLiteral("General")));
+    ASSERT_TRUE(screen->WaitForPage(282));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Communication")));
+    ASSERT_TRUE(screen->WaitForPage(288));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Blocked")));
+    ASSERT_TRUE(screen->WaitForText(QStringLiteral("Block communication")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));  // the warning's
+    ASSERT_TRUE(screen->WaitUntilGone(QStringLiteral("Block communication")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen->WaitForPage(282));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen->WaitForPage(172));
     EXPECT_EQ(stored(12), 0);
-    EXPECT_FALSE(OnGui([] {
-      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface()->IsCommunicationActive();
-    }));
+    EXPECT_FALSE(communicating());
     auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
     EXPECT_TRUE(WaitUntil([data] { return data->tabItemNumber() == 0; }, 30s)) << "page 172 still shows tabs";
   });
