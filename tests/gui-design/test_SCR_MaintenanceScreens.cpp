@@ -1497,6 +1497,15 @@ class ExportPages : public BackupPages {
     return rows;
   }
   Strings States() { return calls.StartingWithAny({"DisableEnterSoftwareAndBackUp", "EnableLeaveSoftwareAndBackUp"}); }
+  // Next on 373, Export on 374: the export call the job made.
+  Strings ExportFrom373() {
+    Press(kConfirm);
+    EXPECT_EQ(manager->getCurrentScreenID(), 374);
+    Press(kConfirm);
+    EXPECT_EQ(manager->getCurrentScreenID(), 375);
+    EXPECT_TRUE(gate->WaitReached());
+    return calls.Starting("exportSettingsToFile");
+  }
   const Strings kEnteredAndLeft{"DisableEnterSoftwareAndBackUp", "EnableLeaveSoftwareAndBackUp"};
 };
 
@@ -1580,13 +1589,7 @@ TEST_F(ExportPages, GroupsFollowTheRightsAndNextFollowsTheTicks) {
   EXPECT_FALSE(Data()->saveButtonActive());
   Data()->contentItemClicked(3);
   EXPECT_TRUE(Data()->saveButtonActive());
-  Press(kConfirm);
-  ASSERT_EQ(manager->getCurrentScreenID(), 374);
-  Press(kConfirm);
-  ASSERT_EQ(manager->getCurrentScreenID(), 375);
-  ASSERT_TRUE(gate->WaitReached());
-  EXPECT_EQ(calls.Starting("exportSettingsToFile"),
-            Strings{"exportSettingsToFile 0 0001 " + Maintenance()->getImportExportFileName()});
+  EXPECT_EQ(ExportFrom373(), Strings{"exportSettingsToFile 0 0001 " + Maintenance()->getImportExportFileName()});
 }
 
 // The file carries users and their password hashes: a right withdrawn while the list is
@@ -1597,13 +1600,7 @@ TEST_F(ExportPages, NextRechecksTheRightsAsTheyAreNow) {
   ASSERT_NE(Open373(), nullptr);
   ASSERT_EQ(Rows().size(), 4u);
   LogIn(true, {{96, 0}});  // the user-management right taken away on the page
-  Press(kConfirm);
-  ASSERT_EQ(manager->getCurrentScreenID(), 374);
-  Press(kConfirm);
-  ASSERT_EQ(manager->getCurrentScreenID(), 375);
-  ASSERT_TRUE(gate->WaitReached());
-  EXPECT_EQ(calls.Starting("exportSettingsToFile"),
-            Strings{"exportSettingsToFile 0 1011 " + Maintenance()->getImportExportFileName()});
+  EXPECT_EQ(ExportFrom373(), Strings{"exportSettingsToFile 0 1011 " + Maintenance()->getImportExportFileName()});
 }
 
 TEST_F(ExportPages, UserManagementOffOffersAllFourGroups) {

@@ -183,6 +183,14 @@ class RoutineTests : public GuiTest::WorkPresenter {
     DropPosted();
   }
 
+  // The row's page in its state, with the weight Weigh() put on the pan; false without it.
+  bool OpenWeighed(const Case& row) {
+    if (Open(row) == nullptr) return false;
+    State(row);
+    presenter->handleCustomEvent(HMI::UpdateMessage_E_Weight);
+    GuiTest::Flush();
+    return true;
+  }
   // The text of the item of that name drawn on the window now; empty without one.
   QString ShownText(const QString& name) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
@@ -470,10 +478,7 @@ TEST_F(RoutineTests, TheStepsOfAWeightShowItOverTheLiveWeight) {
   Weigh();
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_NE(Open(row.setup), nullptr);
-    State(row.setup);
-    presenter->handleCustomEvent(HMI::UpdateMessage_E_Weight);
-    GuiTest::Flush();
+    ASSERT_TRUE(OpenWeighed(row.setup));
     EXPECT_EQ(ShownText(QStringLiteral("weightRequestBeside")).toStdString(), "200 g");
     EXPECT_EQ(ShownText(QStringLiteral("weightValue")).toStdString(), "0.0");
   }
@@ -533,9 +538,7 @@ TEST_F(RoutineTests, ThePagesArePictured) {
   Weigh();
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    ASSERT_NE(Open(row.setup), nullptr);
-    State(row.setup);
-    presenter->handleCustomEvent(HMI::UpdateMessage_E_Weight);
+    ASSERT_TRUE(OpenWeighed(row.setup));
     Picture(row.name);
   }
 }

@@ -211,10 +211,11 @@ void CollectAll(QQuickItem* item, std::vector<QQuickItem*>& out) {
   for (QQuickItem* child : item->childItems()) CollectAll(child, out);
 }
 
-// The item of that object name that the nearest enclosing item of the shown text holds:
-// in the text's own row or key. Null without one. Among the shown items only, or hidden
-// ones too (a row's own hidden item is its, not a shown one of the next row).
-QQuickItem* Beside(QQuickWindow* window, const QString& text, const QString& objectName, bool hiddenToo) {
+// The first item that the nearest enclosing item of the shown text holds and that is
+// wanted: in the text's own row or key. Null without one. Among the shown items only, or
+// hidden ones too (a row's own hidden item is its, not a shown one of the next row).
+QQuickItem* Beside(QQuickWindow* window, const QString& text, const std::function<bool(QQuickItem*)>& wanted,
+                   bool hiddenToo) {
   std::vector<QQuickItem*> all;
   Collect(window->contentItem(), all);
   for (QQuickItem* item : all) {
@@ -227,10 +228,14 @@ QQuickItem* Beside(QQuickWindow* window, const QString& text, const QString& obj
         Collect(around, inside);
       }
       for (QQuickItem* beside : inside)
-        if (beside->objectName() == objectName) return beside;
+        if (beside != item && wanted(beside)) return beside;
     }
   }
   return nullptr;
+}
+
+std::function<bool(QQuickItem*)> Named(const QString& objectName) {
+  return [objectName](QQuickItem* item) { return item->objectName() == objectName; };
 }
 
 }  // namespace
@@ -238,7 +243,7 @@ QQuickItem* Beside(QQuickWindow* window, const QString& text, const QString& obj
 QVariant Screen::PropertyBeside(const QString& text, const QString& objectName, const char* property) const {
   return OnGui([&] {
     QQuickWindow* window = Window();
-    QQuickItem* beside = window != nullptr ? Beside(window, text, objectName, false) : nullptr;
+    QQuickItem* beside = window != nullptr ? Beside(window, text, Named(objectName), false) : nullptr;
     return beside != nullptr ? beside->property(property) : QVariant();
   });
 }
@@ -246,7 +251,7 @@ QVariant Screen::PropertyBeside(const QString& text, const QString& objectName, 
 bool Screen::DrawnBeside(const QString& text, const QString& objectName) const {
   return OnGui([&] {
     QQuickWindow* window = Window();
-    QQuickItem* beside = window != nullptr ? Beside(window, text, objectName, true) : nullptr;
+    QQuickItem* beside = window != nullptr ? Beside(window, text, Named(objectName), true) : nullptr;
     return beside != nullptr && beside->isVisible() && EffectiveOpacity(beside) > 0.01 &&
            !VisibleRect(window, beside).isEmpty();
   });
@@ -256,23 +261,14 @@ QString Screen::TextBeside(const QString& label) const {
   return OnGui([&] {
     QQuickWindow* window = Window();
     if (window == nullptr) return QString();
-    std::vector<QQuickItem*> all;
-    Collect(window->contentItem(), all);
-    for (QQuickItem* item : all) {
-      if (PlainText(item) != label || VisibleRect(window, item).isEmpty()) continue;
-      // The nearest enclosing item that draws another text: the label's row.
-      for (QQuickItem* around = item->parentItem(); around != nullptr; around = around->parentItem()) {
-        std::vector<QQuickItem*> inside;
-        Collect(around, inside);
-        for (QQuickItem* beside : inside) {
-          const QString text = PlainText(beside);
-          if (beside != item && !text.isEmpty() && EffectiveOpacity(beside) > 0.01 &&
-              !VisibleRect(window, beside).isEmpty())
-            return text;
-        }
-      }
-    }
-    return QString();
+    // The nearest enclosing item that draws another text: the label's row.
+    QQuickItem* beside = Beside(
+        window, label,
+        [window](QQuickItem* item) {
+          return !PlainText(item).isEmpty() && EffectiveOpacity(item) > 0.01 && !VisibleRect(window, item).isEmpty();
+        },
+        false);
+    return beside != nullptr ? PlainText(beside) : QString();
   });
 }
 
