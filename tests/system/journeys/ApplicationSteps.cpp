@@ -67,7 +67,11 @@ testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(d
     const QStringList before = screen.Texts();
     if (SeesPart(screen, QStringLiteral("Place test weight"))) {
       const double nominal = TitleNominal(screen);
-      if (nominal <= 0) return testing::AssertionFailure() << screen.Where(QStringLiteral("the nominal in the title"));
+      if (nominal <= 0) {
+        // The page moved on between the two looks (to the result, say): look again.
+        if (screen.Texts() != before) continue;
+        return testing::AssertionFailure() << screen.Where(QStringLiteral("the nominal in the title"));
+      }
       const auto asked = [&] {
         if (adjustment)
           return !Drawn(screen, QStringLiteral("weightValue")) && Drawn(screen, QStringLiteral("weightRequest"));
