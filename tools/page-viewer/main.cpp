@@ -23,7 +23,8 @@
 // [--pinyin <letters>] [--test-weights]
 // [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]
 // [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]
-// [--service-test <code>] [--system-hex <ident> <type> <hex>]...: starts the
+// [--service-test <code>] [--system-hex <ident> <type> <hex>]... [--texts <file>]
+// [--expect-text <text>]... [--another-pages-title]: starts the
 // QML root through the screen manager (which shows the start-up page), then shows the
 // page with the presenter the page table makes for it, or with a bare stand-in presenter
 // (--stub), or the placeholder page of a stand-in naming a path and presenter (--placeholder),
@@ -92,7 +93,11 @@
 // command's code before the self-test pages show (--service-test XU0017),
 // writes system records of a type definition into its sandbox, which is seeded as the run
 // command seeds a balance leaving the factory (--system-hex 21009 k1 01),
-// and writes the window's picture.
+// and writes the window's picture; with --texts every text it shows, with its item and
+// whether it fits, into a file; with --expect-text it fails unless the picture shows that
+// text whole (as one text or one line of one), in view; with --another-pages-title the
+// page is shown after one that left its tabs and titles ("another page's tab", "another
+// page's title").
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT. The weighing
@@ -122,6 +127,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawnTexts.h"
 #include "Gallery.h"
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
@@ -415,63 +421,6 @@ std::shared_ptr<const HMI::SCR_PinyinDictionary> SampleDictionary() {
   return dictionary;
 }
 
-// Texts drawn beyond their item or cut by their own elision, for a review of the pages in
-// the longer languages: one line per text, appended to the file that
-// BELSORA_VIEWER_OVERFLOW names (the gallery's pages share it).
-void ReportOverflow(QQuickWindow* window, long page) {
-  const QByteArray file = qgetenv("BELSORA_VIEWER_OVERFLOW");
-  if (file.isEmpty()) return;
-  QFile out(QString::fromLocal8Bit(file));
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
-  const auto shown = [](const QQuickItem* item) {
-    for (; item != nullptr; item = item->parentItem())
-      if (!item->isVisible() || item->opacity() <= 0) return false;
-    return true;
-  };
-  // The visual tree: a page's items are children of the window, not of its content item.
-  QList<QQuickItem*> items{window->contentItem()};
-  for (qsizetype k = 0; k < items.size(); ++k) items += items[k]->childItems();
-  for (QQuickItem* item : items) {
-    if (!item->inherits("QQuickText") || !shown(item)) continue;
-    const QString text = item->property("text").toString();
-    if (text.trimmed().isEmpty() || item->width() <= 0) continue;
-    const qreal needs = item->property("contentWidth").toReal();
-    const bool wraps = item->property("wrapMode").toInt() != 0;
-    const char* kind = nullptr;
-    if (item->property("truncated").toBool())
-      kind = "cut";
-    else if (!wraps && needs > item->width() + 1)
-      kind = "wider";
-    else if (item->height() > 0 && item->property("contentHeight").toReal() > item->height() + 2)
-      kind = "taller";
-    const QPointF at = item->mapToScene(QPointF(0, 0));
-    if (kind == nullptr && item->parentItem() != nullptr && !wraps) {
-      // Drawn past the item that holds it: a label centred on a button wider than the button.
-      const qreal w = item->width();
-      const int align = item->property("horizontalAlignment").toInt();
-      const qreal left = needs <= w ? 0
-                                    : (align == Qt::AlignRight     ? w - needs
-                                       : align == Qt::AlignHCenter ? (w - needs) / 2
-                                                                   : 0);
-      const QRectF drawn(at.x() + left, at.y(), std::max(needs, w), item->height());
-      const QQuickItem* holder = item->parentItem();
-      const QRectF room(holder->mapToScene(QPointF(0, 0)), QSizeF(holder->width(), holder->height()));
-      if (holder->width() > 0 && (drawn.left() < room.left() - 2 || drawn.right() > room.right() + 2)) kind = "outside";
-    }
-    if (kind == nullptr) continue;
-    out.write(QStringLiteral("%1\t%2\t%3,%4 %5x%6 needs %7\t%8\n")
-                  .arg(page)
-                  .arg(QLatin1String(kind))
-                  .arg(qRound(at.x()))
-                  .arg(qRound(at.y()))
-                  .arg(qRound(item->width()))
-                  .arg(qRound(item->height()))
-                  .arg(qRound(needs))
-                  .arg(text.simplified().left(80))
-                  .toUtf8());
-  }
-}
-
 int Usage() {
   std::fprintf(
       stderr,
@@ -502,7 +451,7 @@ int Usage() {
       " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
       " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]"
       " [--dynamic <state> <countdown> <result> <sample placed>] [--service-test <code>]"
-      " [--system-hex <ident> <type> <hex>]...\n");
+      " [--system-hex <ident> <type> <hex>]... [--texts <file>] [--expect-text <text>]... [--another-pages-title]\n");
   return 2;
 }
 
@@ -721,6 +670,11 @@ int main(int argc, char* argv[]) {
   int language = qEnvironmentVariableIsSet("BELSORA_VIEWER_LANGUAGE")
                      ? qEnvironmentVariableIntValue("BELSORA_VIEWER_LANGUAGE")
                      : -1;
+  // Every text drawn, with its item, written to this file; the texts the picture must show.
+  const char* textsFile = nullptr;
+  QStringList expectedTexts;
+  // The title bar and content title as another page left them (the gallery's runs).
+  bool anotherPagesTitle = false;
   // The key sweep's run: the key to press and the report of it.
   int sweepKey = -1;
   const char* sweepReport = nullptr;
@@ -731,6 +685,12 @@ int main(int argc, char* argv[]) {
       sweepKey = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--sweep-report") == 0 && i + 1 < argc) {
       sweepReport = argv[++i];
+    } else if (std::strcmp(argv[i], "--texts") == 0 && i + 1 < argc) {
+      textsFile = argv[++i];
+    } else if (std::strcmp(argv[i], "--expect-text") == 0 && i + 1 < argc) {
+      expectedTexts << QString::fromUtf8(argv[++i]);
+    } else if (std::strcmp(argv[i], "--another-pages-title") == 0) {
+      anotherPagesTitle = true;
     } else if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) {
       language = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--placeholder") == 0 && i + 2 < argc) {
@@ -1378,6 +1338,8 @@ int main(int argc, char* argv[]) {
       // title bar behind.
       Viewer::ShowPageBelow(static_cast<int>(page));
       Viewer::LeaveAnotherPagesTitleBar();
+    } else if (anotherPagesTitle) {
+      Viewer::LeaveAnotherPagesTitleBar();
     }
     for (const int via : viaPages) {
       manager->showScreen(via, true);
@@ -1468,9 +1430,20 @@ int main(int argc, char* argv[]) {
       return;
     }
     const QImage image = window->grabWindow();
-    ReportOverflow(window, page);
+    const std::vector<Viewer::DrawnText> texts = Viewer::DrawnTexts(*window);
+    Viewer::ReportOverflow(texts, page);
     result = image.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     if (result != 0) std::fprintf(stderr, "belsora-page-viewer: could not write %s\n", argv[2]);
+    if (result == 0 && textsFile != nullptr && !Viewer::WriteTexts(QString::fromLocal8Bit(textsFile), texts, page)) {
+      std::fprintf(stderr, "belsora-page-viewer: could not write %s\n", textsFile);
+      result = 1;
+    }
+    // The picture stays for a look at what is missing.
+    for (const QString& missing : Viewer::MissingTexts(texts, expectedTexts)) {
+      std::fprintf(stderr, "belsora-page-viewer: page %ld does not show \"%s\" whole\n", page,
+                   missing.toUtf8().constData());
+      result = 1;
+    }
     QGuiApplication::quit();
   });
   const int exitCode = QGuiApplication::exec();
