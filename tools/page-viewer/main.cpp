@@ -186,6 +186,7 @@
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "screens/workscreens/SCR_WorkScreenDataHandler.h"
+#include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
 #include "system/SYS_Locale.h"
 #include "system/SYS_Path.h"
 #include "weighing/WP_BalanceMngr_C.h"
@@ -1015,6 +1016,34 @@ int main(int argc, char* argv[]) {
   // The sweep hears every call the screens make into the business layer, those of the
   // pages the seeds show first included.
   if (sweepReport != nullptr) Viewer::RecordBusinessCalls();
+  // The module's parameters as a production balance holds them once the module's dump is
+  // in (the factory balance's module, then the bytes the command line changes), before
+  // anything the seeds start reads them: a work page reads d and Max as it starts.
+  QString profileError;
+  if (!Viewer::LoadModuleProfile(QString::fromUtf8(Viewer::kFactoryModuleProfile), profileError)) {
+    std::fprintf(stderr, "belsora-page-viewer: %s\n", profileError.toLocal8Bit().constData());
+    return 1;
+  }
+  for (const Stored& item : parameters) {
+    void* place = nullptr;
+    uint32_t size = 0;
+    if (!PlatformCore::WP_DataParameterMngr_C::GetSimpleParamInfo(item.id, &place, size) ||
+        item.offset + static_cast<size_t>(item.bytes.size()) > size) {
+      std::fprintf(stderr, "belsora-page-viewer: parameter %u has no such bytes\n", item.id);
+      return 1;
+    }
+    PlatformCore::WP_DataParameterMngr_C::CopyIn(static_cast<uint8_t*>(place) + item.offset, item.bytes.constData(),
+                                                 static_cast<size_t>(item.bytes.size()));
+    PlatformCore::WP_DataParameterMngr_C::SetParameterValid(item.id, true);
+  }
+  // The units follow the parameters as they do when the weighing manager starts.
+  PlatformCore::WP_WeighingUnit_I::Init();
+  // The store's lists (weighing profiles, test weights) read in as the business layer's
+  // start reads them, on these parameters.
+  (void)BalanceBusiness::UTL_DataOwner_C::Instance()->Init();
+  // As the module's state word reports it once its weight stream runs.
+  if (lftMode >= 0)
+    PlatformCore::WP_BalanceMngr_C::Instance()->BalanceStateHandler(static_cast<uint16_t>(0x0100 | lftMode));
   QGuiApplication application(argc, argv);
   Utilities::SYS_FixNumericLocale();
   QGuiApplication::setFont(
@@ -1097,33 +1126,6 @@ int main(int argc, char* argv[]) {
     recall.value1 = static_cast<uint16_t>(recallFlags);
     BalanceBusiness::UTL_DataOwner_C::Instance()->SetRecallValue(recall);
   }
-  // The module's parameters as a production balance holds them once the module's dump is
-  // in: the factory balance's module, then the bytes the command line changes.
-  QString profileError;
-  if (!Viewer::LoadModuleProfile(QString::fromUtf8(Viewer::kFactoryModuleProfile), profileError)) {
-    std::fprintf(stderr, "belsora-page-viewer: %s\n", profileError.toLocal8Bit().constData());
-    return 1;
-  }
-  for (const Stored& item : parameters) {
-    void* place = nullptr;
-    uint32_t size = 0;
-    if (!PlatformCore::WP_DataParameterMngr_C::GetSimpleParamInfo(item.id, &place, size) ||
-        item.offset + static_cast<size_t>(item.bytes.size()) > size) {
-      std::fprintf(stderr, "belsora-page-viewer: parameter %u has no such bytes\n", item.id);
-      return 1;
-    }
-    PlatformCore::WP_DataParameterMngr_C::CopyIn(static_cast<uint8_t*>(place) + item.offset, item.bytes.constData(),
-                                                 static_cast<size_t>(item.bytes.size()));
-    PlatformCore::WP_DataParameterMngr_C::SetParameterValid(item.id, true);
-  }
-  // The units follow the parameters as they do when the weighing manager starts.
-  PlatformCore::WP_WeighingUnit_I::Init();
-  // The store's lists (weighing profiles, test weights) read in as the business layer's
-  // start reads them, on these parameters.
-  (void)BalanceBusiness::UTL_DataOwner_C::Instance()->Init();
-  // As the module's state word reports it once its weight stream runs.
-  if (lftMode >= 0)
-    PlatformCore::WP_BalanceMngr_C::Instance()->BalanceStateHandler(static_cast<uint16_t>(0x0100 | lftMode));
   for (const Stored& item : stored) {
     auto record = std::make_unique<BalanceBusiness::BALTypes>();
     uint32_t length = 0;
@@ -1357,6 +1359,17 @@ int main(int argc, char* argv[]) {
   if (!weight.isEmpty()) {
     HMI::GUI_ModelManager_C::Instance()->GetWeighingModle()->On_WeightUpdate(weighed);
     QCoreApplication::processEvents();
+  }
+  // A work page that no seed gave a weight hears the run command's module too: its empty pan,
+  // in the module's one weighing range, which d and Max follow (before the first record the
+  // page reads them for range 1).
+  if (dynamic_cast<HMI::SCR_WorkPresenter_C*>(manager->getCurrentScreenPresenter()) != nullptr) {
+    auto* weighing = HMI::GUI_ModelManager_C::Instance()->GetWeighingModle();
+    BalanceBusiness::APP_WeighingInfo_ST current{};
+    if (weighing == nullptr || !weighing->GetCurrentWeight(current)) {
+      EmptyPan(*StartedModels());
+      QCoreApplication::processEvents();
+    }
   }
   // The page's entry puts a main-system installation under way back to its start: the
   // picture of that phase sets it again.
