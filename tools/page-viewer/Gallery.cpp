@@ -33,6 +33,7 @@ struct Page {
   QString standIn;               // why the page is still a stand-in; empty for a built page
   QString failure;               // why it could not be drawn; empty once drawn
   QString picture;               // file name inside the gallery folder
+  QString texts;                 // the file of the texts it shows, inside the gallery folder
   QString note;                  // what a reviewer should know of the page (one no user reaches)
   bool placeholderLook = false;  // drawn like the placeholder page of a stand-in
 };
@@ -72,6 +73,7 @@ bool LooksLikePlaceholder(const QImage& placeholder, const QImage& picture) {
 }
 
 QString PngName(int page) { return QStringLiteral("page-%1.png").arg(page, 3, 10, QLatin1Char('0')); }
+QString TextsName(int page) { return QStringLiteral("texts/page-%1.tsv").arg(page, 3, 10, QLatin1Char('0')); }
 
 bool ReadBuilt(const QString& file, QSet<QString>& built) {
   QFile f(file);
@@ -136,17 +138,18 @@ QString Reason(QProcess& run) {
 }
 
 // One line a page for tests: page, path, presenter, stand-in reason, failure, picture,
-// whether it looks like the placeholder.
+// whether it looks like the placeholder, its set-up and the file of its texts.
 bool WriteList(const QString& folder, const QList<Page>& pages) {
   QFile f(folder + QStringLiteral("/pages.tsv"));
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
   QTextStream out(&f);
-  out << "page\tpath\tpresenter\tstand-in\tfailure\tpicture\tplaceholder\tseed\n";
+  out << "page\tpath\tpresenter\tstand-in\tfailure\tpicture\tplaceholder\tseed\ttexts\n";
   for (const Page& page : pages) {
     out << page.number << '\t' << page.path << '\t' << page.presenter << '\t' << page.standIn << '\t'
         << QString(page.failure).replace(QLatin1Char('\t'), QLatin1Char(' ')) << '\t'
         << (page.failure.isEmpty() ? page.picture : QString()) << '\t' << (page.placeholderLook ? 1 : 0) << '\t'
-        << page.seed.join(QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' ')) << '\n';
+        << page.seed.join(QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' ')) << '\t'
+        << (page.failure.isEmpty() ? page.texts : QString()) << '\n';
   }
   return out.status() == QTextStream::Ok && f.flush();
 }
@@ -222,6 +225,9 @@ class Runner {
     page.picture = PngName(page.number);
     const QString png = m_folder + QLatin1Char('/') + page.picture;
     QFile::remove(png);
+    page.texts = TextsName(page.number);
+    const QString texts = m_folder + QLatin1Char('/') + page.texts;
+    QFile::remove(texts);
     auto root = std::make_shared<QTemporaryDir>();
     auto* run = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -232,33 +238,37 @@ class Runner {
     auto* timer = new QTimer(run);
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, run, [run] { run->kill(); });
-    QObject::connect(
-        run, &QProcess::finished, run, [this, run, root, timer, &page, png](int code, QProcess::ExitStatus status) {
-          const bool timedOut = !timer->isActive();
-          timer->stop();
-          const QString said = Reason(*run);
-          if (timedOut)
-            page.failure = QStringLiteral("no picture within %1 s").arg(kPageTimeoutMs / 1000);
-          else if (status != QProcess::NormalExit)
-            page.failure =
-                QStringLiteral("the viewer crashed") + (said.isEmpty() ? QString() : QStringLiteral(": ") + said);
-          else if (code != 0)
-            page.failure = said.isEmpty() ? QStringLiteral("the viewer ended with %1").arg(code) : said;
-          else if (QImage(png).isNull())
-            page.failure = QStringLiteral("the picture is empty");
-          std::fprintf(stderr, "page %d: %s\n", page.number,
-                       page.failure.isEmpty() ? "drawn" : page.failure.toLocal8Bit().constData());
-          run->deleteLater();
-          --m_running;
-          next();
-          if (m_running == 0) QCoreApplication::quit();
-        });
+    QObject::connect(run, &QProcess::finished, run,
+                     [this, run, root, timer, &page, png, texts](int code, QProcess::ExitStatus status) {
+                       const bool timedOut = !timer->isActive();
+                       timer->stop();
+                       const QString said = Reason(*run);
+                       if (timedOut)
+                         page.failure = QStringLiteral("no picture within %1 s").arg(kPageTimeoutMs / 1000);
+                       else if (status != QProcess::NormalExit)
+                         page.failure = QStringLiteral("the viewer crashed") +
+                                        (said.isEmpty() ? QString() : QStringLiteral(": ") + said);
+                       else if (code != 0)
+                         page.failure = said.isEmpty() ? QStringLiteral("the viewer ended with %1").arg(code) : said;
+                       else if (QImage(png).isNull())
+                         page.failure = QStringLiteral("the picture is empty");
+                       else if (!QFileInfo::exists(texts))
+                         page.failure = QStringLiteral("no list of its texts");
+                       std::fprintf(stderr, "page %d: %s\n", page.number,
+                                    page.failure.isEmpty() ? "drawn" : page.failure.toLocal8Bit().constData());
+                       run->deleteLater();
+                       --m_running;
+                       next();
+                       if (m_running == 0) QCoreApplication::quit();
+                     });
     QObject::connect(run, &QProcess::errorOccurred, run, [run](QProcess::ProcessError error) {
       if (error == QProcess::FailedToStart) emit run->finished(-1, QProcess::CrashExit);
     });
     ++m_running;
     timer->start(kPageTimeoutMs);
-    QStringList arguments{QString::number(page.number), png};
+    // Shown after a page that left its title, as a user comes to it.
+    QStringList arguments{QString::number(page.number), png, QStringLiteral("--texts"), texts,
+                          QStringLiteral("--another-pages-title")};
     // A page without a presenter in the table is drawn with a bare one: the screen manager
     // shows no page without.
     if (page.presenter.isEmpty()) arguments << QStringLiteral("--stub");
@@ -381,7 +391,7 @@ int RunGallery(int argc, char* argv[]) {
       if (only.contains(page.number)) chosen.append(page);
     pages = chosen;
   }
-  if (!QDir().mkpath(folder)) {
+  if (!QDir().mkpath(folder + QStringLiteral("/texts"))) {
     std::fprintf(stderr, "belsora-page-viewer: cannot make %s\n", argv[2]);
     return 1;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The gallery: every page of the page table that has a path, each drawn by a run of
-// this viewer of its own (so a page that crashes or hangs costs only its picture), and
-// an index page grouped by the pages' QML folders.
+// this viewer of its own (so a page that crashes or hangs costs only its picture) after a
+// page that left its title, with the texts it shows in texts/page-NNN.tsv, and an index
+// page grouped by the pages' QML folders.
 
 #include <QHash>
 #include <QSet>

@@ -39,6 +39,7 @@
 #include "models/GUI_ModelManager.h"
 #include "screens/basescreen/SCR_BasePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 
 namespace Viewer {
 
@@ -46,6 +47,7 @@ namespace {
 
 const QString kStaleTab = QStringLiteral("another page's tab");
 const QString kStaleIcon = QStringLiteral("qrc:///icons/another_pages_title_icon");
+const QString kStaleTitle = QStringLiteral("another page's title");
 
 // How long a page may take to answer a key: a shown page, a message, a save.
 constexpr int kSettleMs = 200;
@@ -576,6 +578,19 @@ void LeaveAnotherPagesTitleBar() {
   data->set_tabItem4Text(kStaleTab);
   data->set_titleBarTopIcon(kStaleIcon);
   data->set_titleBarTopBottomIcon(kStaleIcon);
+  data->setContentTitleMainText(kStaleTitle);
+  // The keyboards' titles and tabs, which their pages set from the field they edit.
+  auto* keyboard = HMI::SCR_KeyboardDataHandler_C::Instance();
+  for (const char* title :
+       {"ContentTitleMainText", "AlphaKeyboardContentTitleMainText", "NumberKeyboardContentTitleMainText",
+        "LanguageKeyboardContentTitleMainText", "TimeServerNameKeyboardContentTitleMainText",
+        "SpecialKeyboardContentTitleMainText", "IPKeyboardContentTitleMainText"})
+    (void)keyboard->setProperty(title, kStaleTitle);
+  for (int tab = 1; tab <= 4; ++tab) {
+    (void)keyboard->setProperty(QByteArray("alphaKeyBoardTab%1Text").replace("%1", QByteArray::number(tab)), kStaleTab);
+    (void)keyboard->setProperty(QByteArray("numberKeyBoardTabItem%1Text").replace("%1", QByteArray::number(tab)),
+                                kStaleTab);
+  }
 }
 
 void SweepPress(QQmlApplicationEngine& engine, QQuickWindow& window, int key, const QString& report,

@@ -21,7 +21,8 @@ int RunSweep(int argc, char* argv[]);
 // The page below the swept page, kept on the stack: the balance menu (the general
 // settings below the balance menu itself).
 void ShowPageBelow(int page);
-// The title bar as another page left it, for a page about to be shown.
+// The title bar and the content title as another page left them, for a page about to be
+// shown: its tabs read "another page's tab", its title "another page's title".
 void LeaveAnotherPagesTitleBar();
 
 // In a viewer run with --sweep-press <key>: lists the keys of the shown page into the

@@ -1,43 +1,110 @@
 #!/usr/bin/env python3
-"""Runs the page viewer's gallery over the whole page table and checks its pictures:
-every page with a path is drawn to a non-empty PNG, no page is a stand-in any more, and
-no page's picture is the placeholder page.
+"""Runs the page viewer's gallery over the whole page table, in English and in German at
+once, and checks its pictures: every page with a path is drawn to a non-empty PNG, no page
+is a stand-in any more, no page's picture is the placeholder page, and no page shows a text
+drawn past its item or cut (the overflow list), a raw key or placeholder ("STR_", "%1",
+"undefined", "NaN", "[object"), another page's title, or a status line that does not read
+the module the pages are drawn on (d = 0.01 g, Max 220 g).
 
-  check_gallery.py VIEWER PAGE_TABLE FOLDER [--notes NOTES] [SEEDS...]
+  check_gallery.py VIEWER PAGE_TABLE FOLDER [--notes NOTES] [--known-faults FILE]
+                   [--own-texts DIR]... [SEEDS...]
 
 The seeds files set pages up (records, a series, a weight) as the viewer's options do;
-the notes file's note of a page stands beside its picture.
-The pages are drawn in English, the texts a user of a new balance reads, unless
-BELSORA_VIEWER_LANGUAGE names another language.
+the notes file's note of a page stands beside its picture. The English gallery is drawn
+into FOLDER, the German one into FOLDER/de; BELSORA_VIEWER_LANGUAGE names one language to
+draw instead. The known-faults file lists faults the pictures show that their pages'
+owners are mending (page, language, text, why); any other fault fails, and so does an
+entry whose fault is gone. The translation sources in the --own-texts folders hold the
+program's own texts, among them those in which "undefined" is a word of the text.
 """
 import csv
+import glob
 import html
 import os
+import re
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+LANGUAGES = {0: "en", 1: "de"}
+# What the pages show of their title when they leave another page's there (the viewer's
+# --another-pages-title).
+ANOTHER_PAGES_TITLE = ("another page's tab", "another page's title")
+# The module of the run command's factory balance, whose parameters the viewer loads.
+STATUS_LINE = "d=0.01 g | Max 220 g"
+# A text of the viewer's items or a script value where a translated text should be.
+RAW = [re.compile(p) for p in (r"STR_", r"%L?\d", r"\[object")]
+# Words a text of the program's own may hold.
+RAW_WORDS = [re.compile(p) for p in (r"\bundefined\b", r"\bNaN\b")]
 
 
-def main(viewer, table, folder, *seeds):
-    notes = None
-    if seeds[:1] == ("--notes",):
-        notes, seeds = seeds[1], seeds[2:]
-    with open(table, newline="", encoding="utf-8") as f:
-        expected = {int(r["page"]): r["path"] for r in csv.DictReader(f) if r["path"]}
-    command = [viewer, "--gallery", folder, "--jobs", "4"]
-    for f in seeds:
-        command += ["--seeds", f]
-    if notes:
-        command += ["--notes", notes]
-    env = dict(os.environ)
-    env.setdefault("BELSORA_VIEWER_LANGUAGE", "0")
-    done = subprocess.run(command, stderr=subprocess.PIPE, text=True, env=env)
-    print(done.stderr[-4000:], file=sys.stderr)
+def own_texts(folders):
+    """The program's own texts that hold one of the RAW_WORDS."""
+    texts = set()
+    for folder in folders:
+        for ts in glob.glob(os.path.join(folder, "*.ts")):
+            for element in ElementTree.parse(ts).iter():
+                if element.tag in ("source", "translation", "numerusform") and element.text:
+                    text = " ".join(element.text.split())
+                    if any(p.search(text) for p in RAW_WORDS):
+                        texts.add(text)
+    return texts
+
+
+def raw_in(text, own):
+    if any(p.search(text) for p in RAW):
+        return True
+    return any(p.search(text) for p in RAW_WORDS) and not any(o in text for o in own)
+
+
+def read_known(path):
+    """(page, language, text) -> why."""
+    known = {}
+    if not path:
+        return known
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if len(cells) != 4 or not all(c.strip() for c in cells):
+                raise SystemExit("%s:%d: not page, language, text and why" % (path, number))
+            known[(cells[0], cells[1], cells[2])] = cells[3]
+    return known
+
+
+def text_faults(folder, rows, own):
+    """(page, text, what is wrong) of every page drawn into the folder."""
+    faults = []
+    overflow = os.path.join(folder, "overflow.tsv")
+    if os.path.exists(overflow):
+        with open(overflow, encoding="utf-8") as f:
+            for line in f:
+                page, kind, place, text = line.rstrip("\n").split("\t", 3)
+                faults.append((page, text, "drawn %s its item (%s)" % (
+                    "cut by" if kind == "cut" else "outside" if kind == "outside" else kind + " than", place)))
+    for r in rows:
+        if not r["texts"]:
+            continue
+        with open(os.path.join(folder, r["texts"]), encoding="utf-8") as f:
+            for line in f:
+                page, _, _, _, item, text = line.rstrip("\n").split("\t", 5)
+                if raw_in(text, own):
+                    faults.append((page, text, "a raw key or placeholder"))
+                if text in ANOTHER_PAGES_TITLE:
+                    faults.append((page, text, "another page's title (%s)" % item))
+                if item.endswith("/dAndMax") and text != STATUS_LINE and "--parameter-hex" not in r["seed"]:
+                    faults.append((page, text, "a status line that does not read \"%s\"" % STATUS_LINE))
+    return faults
+
+
+def check_folder(folder, expected, notes):
+    """The gallery's own checks of one language's folder; its rows and faults."""
     listing = os.path.join(folder, "pages.tsv")
     if not os.path.exists(listing):
-        print("the gallery wrote no page list (exit %d)" % done.returncode)
-        return 1
+        return [], ["%s: the gallery wrote no page list" % folder]
     with open(listing, newline="", encoding="utf-8") as f:
         rows = list(csv.DictReader(f, delimiter="\t"))
     faults, stand_ins = [], []
@@ -79,6 +146,66 @@ def main(viewer, table, folder, *seeds):
                         faults.append("the index does not note page %s" % page)
     if stand_ins:
         faults.append("still stand-ins:\n    " + "\n    ".join(stand_ins))
+    return rows, faults
+
+
+def main(viewer, table, folder, *rest):
+    rest = list(rest)
+    notes, known_file, own_folders, seeds = None, None, [], []
+    while rest:
+        option = rest.pop(0)
+        if option == "--notes":
+            notes = rest.pop(0)
+        elif option == "--known-faults":
+            known_file = rest.pop(0)
+        elif option == "--own-texts":
+            own_folders.append(rest.pop(0))
+        else:
+            seeds.append(option)
+    with open(table, newline="", encoding="utf-8") as f:
+        expected = {int(r["page"]): r["path"] for r in csv.DictReader(f) if r["path"]}
+    known = read_known(known_file)
+    own = own_texts(own_folders)
+    chosen = os.environ.get("BELSORA_VIEWER_LANGUAGE")
+    languages = [int(chosen)] if chosen else sorted(LANGUAGES)
+    runs = []
+    for language in languages:
+        # The first language in the folder itself, each other in a folder of its own inside.
+        place = folder if language == languages[0] else os.path.join(folder, LANGUAGES.get(language, str(language)))
+        os.makedirs(place, exist_ok=True)
+        overflow = os.path.join(place, "overflow.tsv")
+        if os.path.exists(overflow):
+            os.remove(overflow)
+        command = [viewer, "--gallery", place, "--jobs", "4"]
+        for f in seeds:
+            command += ["--seeds", f]
+        if notes:
+            command += ["--notes", notes]
+        env = dict(os.environ, BELSORA_VIEWER_LANGUAGE=str(language), BELSORA_VIEWER_OVERFLOW=overflow)
+        runs.append((language, place, subprocess.Popen(command, stderr=subprocess.PIPE, text=True, env=env)))
+    faults, listed, seen_known = [], [], set()
+    for language, place, run in runs:
+        _, stderr = run.communicate()
+        print(stderr[-4000:], file=sys.stderr)
+        name = LANGUAGES.get(language, str(language))
+        rows, folder_faults = check_folder(place, expected, notes)
+        faults += ["%s: %s" % (name, f) for f in folder_faults]
+        # A text shown twice on a page is one fault.
+        for page, text, what in dict.fromkeys(text_faults(place, rows, own)):
+            why = known.get((page, name, text))
+            entry = "%s page %s: \"%s\": %s" % (name, page, text, what)
+            if why is None:
+                faults.append(entry)
+            else:
+                seen_known.add((page, name, text))
+                listed.append("%s (%s)" % (entry, why))
+    if listed:
+        print("known faults, being mended:\n  " + "\n  ".join(listed))
+    drawn = {LANGUAGES.get(language, str(language)) for language in languages}
+    gone = sorted(k for k in set(known) - seen_known if k[1] in drawn)
+    if gone:
+        faults.append("listed as known faults but not shown any more (strike them from %s):\n    %s"
+                      % (known_file, "\n    ".join("page %s %s \"%s\"" % k for k in gone)))
     if faults:
         print("faults:\n  " + "\n  ".join(faults))
         return 1
