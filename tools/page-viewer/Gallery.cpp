@@ -332,7 +332,7 @@ bool ReadSeedFiles(const QStringList& files, QHash<int, QStringList>& seeds) {
   return true;
 }
 
-bool ParseBatchArguments(int argc, char* argv[], bool notes, BatchArguments& out) {
+bool ParseBatchArguments(int argc, char* argv[], bool gallery, BatchArguments& out) {
   if (argc < 3) return false;
   out.folder = QString::fromLocal8Bit(argv[2]);
   for (int i = 3; i < argc; ++i) {
@@ -341,8 +341,10 @@ bool ParseBatchArguments(int argc, char* argv[], bool notes, BatchArguments& out
       if (out.jobs < 1 || out.jobs > 64) return false;
     } else if (std::strcmp(argv[i], "--seeds") == 0 && i + 1 < argc) {
       out.seedFiles << QString::fromLocal8Bit(argv[++i]);
-    } else if (notes && std::strcmp(argv[i], "--notes") == 0 && i + 1 < argc) {
+    } else if (gallery && std::strcmp(argv[i], "--notes") == 0 && i + 1 < argc) {
       out.noteFiles << QString::fromLocal8Bit(argv[++i]);
+    } else if (!gallery && std::strcmp(argv[i], "--values") == 0 && i + 1 < argc) {
+      out.valueFiles << QString::fromLocal8Bit(argv[++i]);
     } else if (std::strcmp(argv[i], "--pages") == 0 && i + 1 < argc) {
       for (const QByteArray& part : QByteArray(argv[++i]).split(',')) {
         bool ok = false;

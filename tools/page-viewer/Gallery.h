@@ -12,16 +12,18 @@
 namespace Viewer {
 
 // What the gallery and the key sweep take: <folder> [--jobs <n>] [--pages <n,n,...>]
-// [--seeds <file>]... and, for the gallery, [--notes <file>]...
+// [--seeds <file>]... and, for the gallery, [--notes <file>]..., for the sweep,
+// [--values <file>]...
 struct BatchArguments {
   QString folder;
   int jobs = 4;
   QSet<int> only;
   QStringList seedFiles;
   QStringList noteFiles;
+  QStringList valueFiles;
 };
 // argv[1] is the mode; false for bad arguments.
-bool ParseBatchArguments(int argc, char* argv[], bool notes, BatchArguments& out);
+bool ParseBatchArguments(int argc, char* argv[], bool gallery, BatchArguments& out);
 
 // "page<TAB>option<TAB>option...", '#' lines and blank lines aside; the first line of a page
 // counts, so a file listed earlier wins.

@@ -285,7 +285,8 @@ class Press : public QObject {
     for (auto it = m_settled.files.cbegin(); it != m_settled.files.cend(); ++it)
       if (!after.files.contains(it.key())) files << it.key();
     if (!files.isEmpty()) evidence << QStringLiteral("stored ") + files.mid(0, 2).join(QLatin1Char(' '));
-    // Only a property that held still while the page settled speaks for the key.
+    // Only a property that held still while the page settled can speak for the key, and
+    // only when it is the value the key is meant to change (the driver's list says).
     QStringList properties;
     if (after.presenter == m_settled.presenter) {
       for (auto it = after.properties.cbegin(); it != after.properties.cend(); ++it) {
@@ -296,9 +297,6 @@ class Press : public QObject {
       }
     }
     properties.sort();
-    if (!properties.isEmpty()) evidence << QStringLiteral("property ") + properties.mid(0, 3).join(QLatin1Char(' '));
-    if (m_before.picture == m_settled.picture && after.picture != m_settled.picture)
-      evidence << QStringLiteral("the picture");
     // A question asked is no answer; an order given to the business layer is.
     static const QRegularExpression question(
         QStringLiteral(
@@ -309,12 +307,11 @@ class Press : public QObject {
     for (const QString& call : BusinessCallsHeard())
       if (!question.match(call).hasMatch() && !orders.contains(call)) orders << call;
     if (!orders.isEmpty()) evidence << QStringLiteral("asked ") + orders.mid(0, 3).join(QLatin1Char(' '));
-    const bool handled = !evidence.isEmpty();
-    if (!handled && m_window) (void)after.picture.save(m_png, "PNG");
+    // A new picture alone is no evidence: a key that only repaints does nothing.
+    if (evidence.isEmpty() && m_window) (void)after.picture.save(m_png, "PNG");
     m_lines << QStringLiteral("pressed\t%1\t%2\t%3")
                    .arg(m_key)
-                   .arg(handled ? QStringLiteral("handled") : QStringLiteral("dropped"),
-                        evidence.join(QStringLiteral("; ")));
+                   .arg(evidence.join(QStringLiteral("; ")), properties.join(QLatin1Char(' ')));
     finish();
   }
 
@@ -353,6 +350,7 @@ struct SweptKey {
   QString ended;    // where the key ended when a default handler took it
   QString outcome;  // handled, dropped, or why the run gave no answer
   QString evidence;
+  QString changed;  // the screens' properties the press changed, a space between
 };
 
 struct SweptPage {
@@ -420,16 +418,17 @@ bool ReadReport(const QString& report, SweptPage& page, int key) {
   std::vector<SweptKey> listed;
   QString title;
   bool pressed = false;
-  QString outcome;
   QString evidence;
+  QString changed;
   while (!f.atEnd()) {
     const QStringList cells = QString::fromUtf8(f.readLine()).remove(QLatin1Char('\n')).split(QLatin1Char('\t'));
     if (cells[0] == QStringLiteral("title") && cells.size() > 1) title = cells[1];
-    if (cells[0] == QStringLiteral("key") && cells.size() > 3) listed.push_back({cells[2], cells[3], {}, {}, {}, {}});
+    if (cells[0] == QStringLiteral("key") && cells.size() > 3)
+      listed.push_back({cells[2], cells[3], {}, {}, {}, {}, {}});
     if (cells[0] == QStringLiteral("pressed") && cells.size() > 3 && cells[1].toInt() == key) {
       pressed = true;
-      outcome = cells[2];
-      evidence = cells[3];
+      evidence = cells[2];
+      changed = cells[3];
     }
   }
   if (key == 0) {
@@ -443,9 +442,62 @@ bool ReadReport(const QString& report, SweptPage& page, int key) {
     return true;
   }
   if (!pressed) return false;
-  swept.outcome = outcome;
+  // The driver counts a changed property once it knows the key's name and what it sent.
+  swept.outcome = evidence.isEmpty() ? QStringLiteral("dropped") : QStringLiteral("handled");
   swept.evidence = evidence;
+  swept.changed = changed;
   return true;
+}
+
+// "page<TAB>key<TAB>property<TAB>why", '#' lines and blank lines aside: the value a key
+// is meant to change, page "*" for every page.
+struct KeyValue {
+  QString page;
+  QString key;
+  QString property;
+};
+
+bool ReadValues(const QString& file, std::vector<KeyValue>& values) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  while (!f.atEnd()) {
+    const QString line = QString::fromUtf8(f.readLine()).remove(QLatin1Char('\n'));
+    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    const QStringList cells = line.split(QLatin1Char('\t'));
+    if (cells.size() != 4 || cells[2].isEmpty()) return false;
+    values.push_back({cells[0], cells[1], cells[2]});
+  }
+  return true;
+}
+
+// The names a list may give a key by: its name, its items without what it shows, the key
+// numbers it sent and, for the tab already selected, "selected tab".
+QStringList KeyNames(const SweptKey& key) {
+  QStringList names{key.name, key.name.section(QStringLiteral(" \""), 0, 0).section(QStringLiteral(" ("), 0, 0)};
+  if (key.name.endsWith(QStringLiteral("(selected)"))) names << QStringLiteral("selected tab");
+  names += key.sent.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  return names;
+}
+
+// A dropped key that changed the value it is meant to change did what it is there for.
+void CountValues(QList<SweptPage>& pages, const std::vector<KeyValue>& values, const QString& folder) {
+  for (SweptPage& page : pages) {
+    for (size_t k = 0; k < page.keys.size(); ++k) {
+      SweptKey& key = page.keys[k];
+      if (key.outcome != QStringLiteral("dropped")) continue;
+      const QStringList names = KeyNames(key);
+      const QStringList changed = key.changed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      for (const KeyValue& value : values) {
+        if ((value.page != QStringLiteral("*") && value.page != QString::number(page.number)) ||
+            !names.contains(value.key) || !changed.contains(value.property))
+          continue;
+        key.outcome = QStringLiteral("handled");
+        key.evidence = QStringLiteral("changed ") + value.property;
+        QFile::remove(folder + QStringLiteral("/page-%1-key-%2.png").arg(page.number, 3, 10, QLatin1Char('0')).arg(k));
+        break;
+      }
+    }
+  }
 }
 
 class Sweeper {
@@ -535,17 +587,17 @@ bool WriteSweep(const QString& folder, const QList<SweptPage>& pages) {
   QFile f(folder + QStringLiteral("/sweep.tsv"));
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
   QTextStream out(&f);
-  out << "page\tkey\tbar\tname\tsent\tended\toutcome\tevidence\tpresenter\tseed\n";
+  out << "page\tkey\tbar\tname\tsent\tended\toutcome\tevidence\tchanged\tpresenter\tseed\n";
   for (const SweptPage& page : pages) {
     const QString tail =
         QLatin1Char('\t') + page.presenter + QLatin1Char('\t') + Cell(page.seed.join(QLatin1Char(' ')));
     out << page.number << "\ttitle\t\t\t\t\t" << (page.title.isEmpty() ? QStringLiteral("own") : Cell(page.title))
-        << '\t' << Cell(page.failure) << tail << '\n';
+        << '\t' << Cell(page.failure) << '\t' << tail << '\n';
     for (size_t k = 0; k < page.keys.size(); ++k) {
       const SweptKey& key = page.keys[k];
       out << page.number << '\t' << k << '\t' << Cell(key.bar) << '\t' << Cell(key.name) << '\t' << key.sent << '\t'
           << Cell(key.ended) << '\t' << Cell(key.outcome.isEmpty() ? QStringLiteral("no answer") : key.outcome) << '\t'
-          << Cell(key.evidence) << tail << '\n';
+          << Cell(key.evidence) << '\t' << key.changed << tail << '\n';
     }
   }
   return out.status() == QTextStream::Ok && f.flush();
@@ -603,6 +655,13 @@ void SweepPress(QQmlApplicationEngine& engine, QQuickWindow& window, int key, co
 int RunSweep(int argc, char* argv[]) {
   BatchArguments arguments;
   if (!ParseBatchArguments(argc, argv, false, arguments)) return 2;
+  std::vector<KeyValue> values;
+  for (const QString& file : arguments.valueFiles) {
+    if (!ReadValues(file, values)) {
+      std::fprintf(stderr, "belsora-page-viewer: the values file %s does not read\n", file.toLocal8Bit().constData());
+      return 1;
+    }
+  }
   const QString& folder = arguments.folder;
   const int jobs = arguments.jobs;
   const QSet<int>& only = arguments.only;
@@ -632,6 +691,7 @@ int RunSweep(int argc, char* argv[]) {
   Sweeper sweeper(chosen, folder, jobs);
   QTimer::singleShot(0, &application, [&sweeper] { sweeper.start(); });
   QCoreApplication::exec();
+  CountValues(chosen, values, folder);
   if (!WriteSweep(folder, chosen)) {
     std::fprintf(stderr, "belsora-page-viewer: cannot write the sweep\n");
     return 1;

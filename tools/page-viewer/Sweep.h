@@ -1,10 +1,11 @@
 #pragma once
 // The key sweep: every page of the page table, set up as the gallery sets it up, and on
 // it each key of its action bar and title bar that a person can see and press, pressed
-// once on a fresh page (a viewer run of its own), with what followed: the page changed,
-// a property of the screens' data changed, the store was written, a message came, or
-// nothing (the key was dropped). Before each page shows, the title bar holds another
-// page's tabs and icon, so a page that does not set its own shows them.
+// once on a fresh page (a viewer run of its own), with what followed: a page or message
+// shown, the store written, the business layer asked, or the value the key is meant to
+// change (a property of the screens' data a values file names for it) changed; else the
+// key was dropped, however the picture changed. Before each page shows, the title bar
+// holds another page's tabs and icon, so a page that does not set its own shows them.
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -12,8 +13,9 @@ class QString;
 
 namespace Viewer {
 
-// belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...:
-// writes <folder>/sweep.tsv (one line a key, and a line a page for its title bar) and a
+// belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...
+// [--values <file>]... (page or "*", key, property, why; a tab between each): writes
+// <folder>/sweep.tsv (one line a key, and a line a page for its title bar) and a
 // picture of each page after a dropped key; 0 when every run ended, 1 when some did not
 // (their lines say why), 2 for bad arguments.
 int RunSweep(int argc, char* argv[]);

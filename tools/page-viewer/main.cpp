@@ -1,7 +1,7 @@
 // belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...
 // [--notes <file>]...: every page of the page table with a path (or the pages listed), each
 // drawn as below, and index.html with each page's set-up and note.
-// belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>]: the key sweep
+// belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--values <file>]...: the key sweep
 // (Sweep.h) over the same pages; each of its runs is a run as below with --sweep-press.
 // belsora-page-viewer <page> <file.png> [--stub] [--placeholder <path> <presenter>] [--message] [--list <position>]
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
@@ -427,7 +427,8 @@ int Usage() {
       stderr,
       "usage: belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]..."
       " [--notes <file>]...\n"
-      "       belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...\n"
+      "       belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]..."
+      " [--values <file>]...\n"
       "       belsora-page-viewer <page> <file.png> [--language <n>] [--stub] [--placeholder <path> <presenter>]"
       " [--message] [--list "
       "<position>] [--panel]"

@@ -3,8 +3,11 @@
 of an action bar or title bar did: the sweep fails on a key that was dropped unless the
 list of keys without a meaning names it, on a page that shows another page's title bar,
 and on a run that gave no answer. The dropped keys the list names are printed, to be read.
+A key counts handled when it shows a page or a message, writes the store, asks the
+business layer, or changes the value VALUES names for it; a key that only repaints is
+dropped.
 
-  check_sweep.py VIEWER FOLDER WITHOUT_MEANING [--jobs N] [SEEDS...]
+  check_sweep.py VIEWER FOLDER WITHOUT_MEANING [--jobs N] [--values VALUES] [SEEDS...]
 
 WITHOUT_MEANING has one line a key: the page (or * for every page), the key (the number
 it sends, "selected tab" for a tap on the tab already selected, or the name the sweep
@@ -42,10 +45,14 @@ def key_names(row):
 def main(viewer, folder, without_meaning, *rest):
     rest = list(rest)
     jobs = "12"
-    if rest[:1] == ["--jobs"]:
-        jobs = rest[1]
+    values = []
+    while rest[:1] in (["--jobs"], ["--values"]):
+        if rest[0] == "--jobs":
+            jobs = rest[1]
+        else:
+            values += ["--values", rest[1]]
         rest = rest[2:]
-    command = [viewer, "--sweep", folder, "--jobs", jobs]
+    command = [viewer, "--sweep", folder, "--jobs", jobs] + values
     for f in rest:
         command += ["--seeds", f]
     started = time.monotonic()
