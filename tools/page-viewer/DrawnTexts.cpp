@@ -4,6 +4,8 @@
 #include <QList>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <algorithm>
 
 #include "TouchTargets.h"
@@ -16,6 +18,20 @@ bool Shown(const QQuickItem* item) {
   for (; item != nullptr; item = item->parentItem())
     if (!item->isVisible() || item->opacity() <= 0) return false;
   return true;
+}
+
+// The text as the item draws it: markup read as its format says (a plain-text item shows
+// its tags).
+QString ShownText(const QQuickItem* item) {
+  const QVariant value = item->property("text");
+  if (value.typeId() != QMetaType::QString) return {};
+  const QString text = value.toString();
+  const QVariant format = item->property("textFormat");
+  constexpr int kPlain = 0;
+  constexpr int kAuto = 2;
+  const bool markup =
+      format.isValid() && format.toInt() != kPlain && (format.toInt() != kAuto || Qt::mightBeRichText(text));
+  return markup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
 QString ItemPath(const QQuickItem* item) {
@@ -70,7 +86,7 @@ std::vector<DrawnText> DrawnTexts(QQuickWindow& window) {
     if (!label && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) continue;
     if (!Shown(item) || item->width() <= 0) continue;
     DrawnText text;
-    const QString plain = Touch::PlainText(item);
+    const QString plain = ShownText(item);
     text.text = plain.simplified();
     if (text.text.isEmpty()) continue;
     for (const QString& line : plain.split(QLatin1Char('\n')))
@@ -118,16 +134,41 @@ bool WriteTexts(const QString& file, const std::vector<DrawnText>& texts, long p
   return out.write(lines) == lines.size() && out.flush();
 }
 
+namespace {
+
+bool InView(const std::vector<DrawnText>& texts, const QString& wanted, bool whole) {
+  const QString want = wanted.simplified();
+  return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& text) {
+    return text.inView && (!whole || text.fault.isEmpty()) && (text.text == want || text.lines.contains(want));
+  });
+}
+
+}  // namespace
+
 QStringList MissingTexts(const std::vector<DrawnText>& texts, const QStringList& expected) {
   QStringList missing;
-  for (const QString& wanted : expected) {
-    const QString want = wanted.simplified();
-    const bool shown = std::any_of(texts.begin(), texts.end(), [&want](const DrawnText& text) {
-      return text.inView && text.fault.isEmpty() && (text.text == want || text.lines.contains(want));
-    });
-    if (!shown) missing << wanted;
-  }
+  for (const QString& wanted : expected)
+    if (!InView(texts, wanted, true)) missing << wanted;
   return missing;
+}
+
+QStringList UnmatchedPatterns(const std::vector<DrawnText>& texts, const QStringList& patterns) {
+  QStringList unmatched;
+  for (const QString& pattern : patterns) {
+    const QRegularExpression expression(pattern);
+    const bool matched = expression.isValid() && std::any_of(texts.begin(), texts.end(), [&](const DrawnText& text) {
+                           return text.inView && text.fault.isEmpty() && expression.match(text.text).hasMatch();
+                         });
+    if (!matched) unmatched << pattern;
+  }
+  return unmatched;
+}
+
+QStringList ShownTexts(const std::vector<DrawnText>& texts, const QStringList& unwanted) {
+  QStringList shown;
+  for (const QString& text : unwanted)
+    if (InView(texts, text, false)) shown << text;
+  return shown;
 }
 
 }  // namespace Viewer

@@ -1,7 +1,8 @@
 #pragma once
 // The texts a picture shows, read from the window's items once it is drawn: for the list
 // of texts drawn past their item or cut (BELSORA_VIEWER_OVERFLOW), the file of every text
-// with its item (--texts) and the texts a picture test expects (--expect-text). GUI thread.
+// with its item (--texts) and the texts a picture test expects (--expect-text, or one that
+// matches --expect-match) or must not show (--expect-no-text). GUI thread.
 
 #include <QRect>
 #include <QString>
@@ -35,5 +36,9 @@ bool WriteTexts(const QString& file, const std::vector<DrawnText>& texts, long p
 // The expected texts that no text in view shows whole: a text is shown when an item in view
 // shows it, or one line of it, and fits.
 QStringList MissingTexts(const std::vector<DrawnText>& texts, const QStringList& expected);
+// The patterns (regular expressions) that no text in view, whole and fitting, matches.
+QStringList UnmatchedPatterns(const std::vector<DrawnText>& texts, const QStringList& patterns);
+// The unwanted texts that a text in view shows, whole or as one line.
+QStringList ShownTexts(const std::vector<DrawnText>& texts, const QStringList& unwanted);
 
 }  // namespace Viewer

@@ -24,9 +24,10 @@
 // [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]
 // [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]
 // [--service-test <code>] [--system-hex <ident> <type> <hex>]... [--texts <file>]
-// [--expect-text <text>]... [--another-pages-title]: starts the
-// QML root through the screen manager (which shows the start-up page), then shows the
-// page with the presenter the page table makes for it, or with a bare stand-in presenter
+// [--expect-text <text>]... [--expect-match <pattern>]... [--expect-no-text <text>]...
+// [--another-pages-title]: starts the QML root through the screen manager (which shows
+// the start-up page), then shows the page with the presenter the page table makes for
+// it, or with a bare stand-in presenter
 // (--stub), or the placeholder page of a stand-in naming a path and presenter (--placeholder),
 // or a list page with one row of every kind scrolled to the position 0.0 to 1.0 (--list)
 // or with panels (--panel), or the date picker in a date format (--date) or the 12-hour
@@ -95,9 +96,10 @@
 // command seeds a balance leaving the factory (--system-hex 21009 k1 01),
 // and writes the window's picture; with --texts every text it shows, with its item and
 // whether it fits, into a file; with --expect-text it fails unless the picture shows that
-// text whole (as one text or one line of one), in view; with --another-pages-title the
-// page is shown after one that left its tabs and titles ("another page's tab", "another
-// page's title").
+// text whole (as one text or one line of one), in view, with --expect-match unless a text
+// in view matches the regular expression, and with --expect-no-text unless it shows none
+// such; with --another-pages-title the page is shown after one that left its tabs and
+// titles ("another page's tab", "another page's title").
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT. The weighing
@@ -453,7 +455,8 @@ int Usage() {
       " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
       " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]"
       " [--dynamic <state> <countdown> <result> <sample placed>] [--service-test <code>]"
-      " [--system-hex <ident> <type> <hex>]... [--texts <file>] [--expect-text <text>]... [--another-pages-title]\n");
+      " [--system-hex <ident> <type> <hex>]... [--texts <file>] [--expect-text <text>]..."
+      " [--expect-match <pattern>]... [--expect-no-text <text>]... [--another-pages-title]\n");
   return 2;
 }
 
@@ -675,6 +678,8 @@ int main(int argc, char* argv[]) {
   // Every text drawn, with its item, written to this file; the texts the picture must show.
   const char* textsFile = nullptr;
   QStringList expectedTexts;
+  QStringList unwantedTexts;
+  QStringList expectedPatterns;
   // The title bar and content title as another page left them (the gallery's runs).
   bool anotherPagesTitle = false;
   // The key sweep's run: the key to press and the report of it.
@@ -691,6 +696,10 @@ int main(int argc, char* argv[]) {
       textsFile = argv[++i];
     } else if (std::strcmp(argv[i], "--expect-text") == 0 && i + 1 < argc) {
       expectedTexts << QString::fromUtf8(argv[++i]);
+    } else if (std::strcmp(argv[i], "--expect-match") == 0 && i + 1 < argc) {
+      expectedPatterns << QString::fromUtf8(argv[++i]);
+    } else if (std::strcmp(argv[i], "--expect-no-text") == 0 && i + 1 < argc) {
+      unwantedTexts << QString::fromUtf8(argv[++i]);
     } else if (std::strcmp(argv[i], "--another-pages-title") == 0) {
       anotherPagesTitle = true;
     } else if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) {
@@ -1456,6 +1465,14 @@ int main(int argc, char* argv[]) {
     for (const QString& missing : Viewer::MissingTexts(texts, expectedTexts)) {
       std::fprintf(stderr, "belsora-page-viewer: page %ld does not show \"%s\" whole\n", page,
                    missing.toUtf8().constData());
+      result = 1;
+    }
+    for (const QString& pattern : Viewer::UnmatchedPatterns(texts, expectedPatterns)) {
+      std::fprintf(stderr, "belsora-page-viewer: page %ld shows no text like %s\n", page, pattern.toUtf8().constData());
+      result = 1;
+    }
+    for (const QString& shown : Viewer::ShownTexts(texts, unwantedTexts)) {
+      std::fprintf(stderr, "belsora-page-viewer: page %ld shows \"%s\"\n", page, shown.toUtf8().constData());
       result = 1;
     }
     QGuiApplication::quit();
