@@ -1345,18 +1345,14 @@ int main(int argc, char* argv[]) {
   } else if (page != manager->getCurrentScreenID()) {
     if (!updatePhase.isEmpty()) SetUpdatePhase(updatePhase);
     if (upperTab >= 0) HMI::SCR_RegularScreenDataHandler_C::Instance()->set_tabIndexOfUpperScreen(upperTab);
-    if (sweepReport != nullptr) {
-      // A page to go back to, as every page but the work pages has one; it leaves its
-      // title bar behind.
-      Viewer::ShowPageBelow(static_cast<int>(page));
-      Viewer::LeaveAnotherPagesTitleBar();
-    } else if (anotherPagesTitle) {
-      Viewer::LeaveAnotherPagesTitleBar();
-    }
+    // A page to go back to, as every page but the work pages has one.
+    if (sweepReport != nullptr) Viewer::ShowPageBelow(static_cast<int>(page));
     for (const int via : viaPages) {
       manager->showScreen(via, true);
       QCoreApplication::processEvents();
     }
+    // The page before leaves its title bar behind, as a page on the way to this one would.
+    if (sweepReport != nullptr || anotherPagesTitle) Viewer::LeaveAnotherPagesTitleBar();
     manager->showScreen(static_cast<int>(page), true);
   }
   const bool shown = areaPage ? HMI::SCR_ActivityAreaDataHandler_C::Instance()->showAppSelectionScreen()
