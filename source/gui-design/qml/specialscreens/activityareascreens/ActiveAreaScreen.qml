@@ -225,7 +225,11 @@ Rectangle {
                     width: parent.width - 16
                     height: parent.height - y - 8
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
+                    // Words stay whole: a name with a word wider than the tile ("Dynamisches")
+                    // shrinks a little rather than break inside it.
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 15
                     elide: Text.ElideRight
                     maximumLineCount: 2
                     textFormat: Text.PlainText
