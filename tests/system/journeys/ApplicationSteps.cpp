@@ -156,6 +156,30 @@ testing::AssertionResult SeriesOn(Screen& screen, int page, bool statistics) {
 
 QString Grams(double grams) { return QString::number(grams, 'f', 2) + QStringLiteral(" g"); }
 
+testing::AssertionResult CheckWeighingTarget(Screen& screen) {
+  if (!screen.Press(QStringLiteral("titleLeftButton"))) return testing::AssertionFailure() << "no settings key";
+  if (!screen.Press(QStringLiteral("Target weight"))) return testing::AssertionFailure() << "no target row";
+  if (!screen.WaitForPage(436)) return testing::AssertionFailure() << "no target page";
+  if (auto typed = KeyIn(screen, QStringLiteral("100")); !typed) return typed;
+  if (!screen.Press(QStringLiteral("\u00b1 Tol."))) return testing::AssertionFailure() << "no tolerance tab";
+  if (!screen.Sees(QStringLiteral("0.00")) || screen.CanPress(QStringLiteral("titleSwitch")))
+    (void)screen.Press(QStringLiteral("titleSwitch"));
+  if (auto typed = KeyIn(screen, QStringLiteral("5")); !typed) return typed;
+  if (!screen.Press(QStringLiteral("OK"))) return testing::AssertionFailure() << "no OK";
+  if (!screen.WaitForPage(435)) return testing::AssertionFailure() << "not back on the settings";
+  if (!screen.Press(QStringLiteral("Save"))) return testing::AssertionFailure() << "no Save";
+  if (!screen.WaitForPage(26)) return testing::AssertionFailure() << "not back on the work page";
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult Captured(Screen& screen) {
+  if (!screen.Press(QStringLiteral("Add"))) return testing::AssertionFailure() << "no Add";
+  (void)WaitUntil([&] { return Drawn(screen, QStringLiteral("busyIndicator")); }, 5s);
+  if (!WaitUntil([&] { return !Drawn(screen, QStringLiteral("busyIndicator")); }, 30s))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the capture's end"));
+  return testing::AssertionSuccess();
+}
+
 testing::AssertionResult ApplicationJourney::Quiet() {
   if (!seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")))
     return testing::AssertionFailure() << "the noise stayed";

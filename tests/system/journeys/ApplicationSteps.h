@@ -56,6 +56,12 @@ testing::AssertionResult PressFor(Screen& screen, const QString& key, const QStr
 testing::AssertionResult SeriesOn(Screen& screen, int page, bool statistics = false);
 // A weight in grams as the balance shows it, with d = 0.01 g.
 QString Grams(double grams);
+// On check weighing's work page: a target of 100 g with 5 g either side set on its
+// settings, saved; back on the work page.
+testing::AssertionResult CheckWeighingTarget(Screen& screen);
+// Add pressed and the capture over: it shows as the field's wait mark (a short one may
+// pass unseen), its end as the weight's return.
+testing::AssertionResult Captured(Screen& screen);
 
 // Loads that give exact readings: no noise, settled before a value is taken.
 class ApplicationJourney : public Journey {

@@ -216,7 +216,7 @@ TEST_F(Application, BasicWeighingCarriesASampleToItsResult) {
 
     ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
     ASSERT_TRUE(screen.WaitForPage(24));
-    screen.Key(Qt::Key_F11);  // tare
+    screen.Key(Qt::Key_F11);                                    // tare
     ASSERT_TRUE(screen.Press(QStringLiteral("statusIcon47")));  // the net mark
     ASSERT_TRUE(screen.WaitForPage(359));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Weighing value status")));
@@ -270,27 +270,13 @@ TEST_F(Application, CheckWeighingRatesASampleAgainstTheTargetSetOnItsSettings) {
     ASSERT_TRUE(Weighing(screen));
     ASSERT_TRUE(Quiet());
     ASSERT_TRUE(ChooseApp(screen, {"Check\nweighing", 26}));
-    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Target weight")));
-    ASSERT_TRUE(screen.WaitForPage(436));
-    ASSERT_TRUE(KeyIn(screen, QStringLiteral("100")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("\u00b1 Tol.")));
-    if (!screen.Sees(QStringLiteral("0.00")) || screen.CanPress(QStringLiteral("titleSwitch")))
-      (void)screen.Press(QStringLiteral("titleSwitch"));
-    ASSERT_TRUE(KeyIn(screen, QStringLiteral("5")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForPage(435));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForPage(26));
+    ASSERT_TRUE(CheckWeighingTarget(screen));
     ASSERT_TRUE(SeriesOn(screen, 26));
     ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
     ASSERT_TRUE(Place(screen, 101, QStringLiteral("101.00")));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance"))) << screen.Where(QStringLiteral("the rating"));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
-    // The rating stays in the coaching line: the capture shows as the field's wait mark, a
-    // short one may pass unseen, and its end as the weight's return.
-    (void)WaitUntil([&] { return Drawn(screen, QStringLiteral("busyIndicator")); }, 5s);
-    ASSERT_TRUE(WaitUntil([&] { return !Drawn(screen, QStringLiteral("busyIndicator")); }, 30s));
+    // The rating stays in the coaching line.
+    ASSERT_TRUE(Captured(screen));
     ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
     ASSERT_TRUE(screen.WaitForPage(100));
     EXPECT_TRUE(screen.WaitForText(Grams(101))) << screen.Where(QStringLiteral("the sample"));

@@ -71,16 +71,6 @@ testing::AssertionResult SampleDetails(Screen& screen, int overview, const QStri
 // level, the sample is in its tolerance and every routine test passed and none is due.
 // A balance leaves the factory adjusted with no test due: its first samples are "OK",
 // a check-weighing sample in tolerance too; once a routine test failed, "Not OK".
-// Add pressed and the capture over: it shows as the field's wait mark (a short one may
-// pass unseen), its end as the weight's return.
-testing::AssertionResult Captured(Screen& screen) {
-  if (!screen.Press(QStringLiteral("Add"))) return testing::AssertionFailure() << "no Add";
-  (void)WaitUntil([&] { return Drawn(screen, QStringLiteral("busyIndicator")); }, 5s);
-  if (!WaitUntil([&] { return !Drawn(screen, QStringLiteral("busyIndicator")); }, 30s))
-    return testing::AssertionFailure() << screen.Where(QStringLiteral("the capture's end"));
-  return testing::AssertionSuccess();
-}
-
 // The running series stopped from the work page, its results dropped.
 testing::AssertionResult StopTheSeries(Screen& screen) {
   if (!screen.Press(QStringLiteral("Stop"))) return testing::AssertionFailure() << "no Stop";
@@ -111,18 +101,7 @@ TEST_F(Results, SamplesAreOkOnAFactoryBalanceAndNotOkOnceARoutineTestFailed) {
 
     // Check weighing, 100 g with 5 g either side: a sample of 99 g is in tolerance.
     ASSERT_TRUE(ChooseApp(screen, {"Check\nweighing", 26}));
-    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Target weight")));
-    ASSERT_TRUE(screen.WaitForPage(436));
-    ASSERT_TRUE(KeyIn(screen, QStringLiteral("100")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("\u00b1 Tol.")));
-    if (!screen.Sees(QStringLiteral("0.00")) || screen.CanPress(QStringLiteral("titleSwitch")))
-      (void)screen.Press(QStringLiteral("titleSwitch"));
-    ASSERT_TRUE(KeyIn(screen, QStringLiteral("5")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
-    ASSERT_TRUE(screen.WaitForPage(435));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForPage(26));
+    ASSERT_TRUE(CheckWeighingTarget(screen));
     ASSERT_TRUE(SeriesOn(screen, 26));
     ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
     ASSERT_TRUE(Place(screen, 99, QStringLiteral("99.00")));
