@@ -286,9 +286,8 @@ class EthernetPages : public GuiTest::UserScreens {
     return {k->ipKeyBoardInputfirstSectionIp().toStdString(), k->ipKeyBoardInputsecondSectionIp().toStdString(),
             k->ipKeyBoardInputthirdSectionIp().toStdString(), k->ipKeyBoardInputfouthSectionIp().toStdString()};
   }
-  // Page 253's read-back, page 243 made manual on page 244 and confirmed, until the apply
-  // page 250 has returned to page 172.
-  void ApplyManual() {
+  // Page 253's read-back and page 243 made manual on page 244: back on page 243.
+  void MakeManual() {
     manager->showScreen(172, true);
     GuiTest::Flush();
     manager->showScreen(253, false);
@@ -298,6 +297,10 @@ class EthernetPages : public GuiTest::UserScreens {
     Tap(1);  // manual
     Press(kConfirm);
     ASSERT_EQ(manager->getCurrentScreenID(), 243);
+  }
+  // That confirmed, until the apply page 250 has returned to page 172.
+  void ApplyManual() {
+    MakeManual();
     Press(kConfirm);
     ASSERT_TRUE(WaitForPage(250));
     ASSERT_TRUE(WaitForPage(172));
@@ -884,14 +887,7 @@ TEST_F(EthernetPages, AnApplyGivenUpOnAHungCallLeavesAtOnceAndDropsTheLateAnswer
   network.holdLimit = std::chrono::seconds(20);
   network.hold = true;
   network.refuseStatic = true;
-  manager->showScreen(172, true);
-  GuiTest::Flush();
-  manager->showScreen(253, false);
-  ASSERT_TRUE(WaitForPage(243));
-  Build();
-  Tap(2);
-  Tap(1);  // manual
-  Press(kConfirm);
+  ASSERT_NO_FATAL_FAILURE(MakeManual());
   calls.Clear();
   Press(kConfirm);
   ASSERT_EQ(manager->getCurrentScreenID(), 250);
