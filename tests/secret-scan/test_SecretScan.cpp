@@ -35,7 +35,9 @@ TEST(SecretScan, FindsEveryFormAndNamesTheSecretWithoutItsValue) {
       {"XP0000 ***", nullptr},
       // A short number counts only standing alone; the log prefix is not searched.
       {"value 16381 and 63810", nullptr},
+      {"App Start cost time: 6381.154s and 0.6381 s", nullptr},
       {"code=6381;", "as is"},
+      {"the code is 6381.", "as is"},
       {"DB [ 6381] 2026:12:17-12:00:00.638 WARN x.cpp:6381 nothing here", nullptr},
       {"DB [ 6381] 2026:12:17-12:00:00.638 WARN x.cpp:1 code 6381", "as is"},
   };

@@ -112,12 +112,16 @@ std::string_view messageOf(std::string_view line) {
 }
 
 bool holds(std::string_view text, const std::string& form, bool wholeNumber) {
+  const auto digit = [&text](size_t at) {
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0;
+  };
   for (size_t at = text.find(form); at != std::string_view::npos; at = text.find(form, at + 1)) {
     if (!wholeNumber) return true;
-    const bool digitBefore = at > 0 && std::isdigit(static_cast<unsigned char>(text[at - 1]));
     const size_t end = at + form.size();
-    const bool digitAfter = end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]));
-    if (!digitBefore && !digitAfter) return true;
+    // Part of a longer number, a decimal one too ("cost time: 6381.154s"), is no code.
+    const bool before = at > 0 && (digit(at - 1) || (text[at - 1] == '.' && at > 1 && digit(at - 2)));
+    const bool after = digit(end) || (end < text.size() && text[end] == '.' && digit(end + 1));
+    if (!before && !after) return true;
   }
   return false;
 }
