@@ -199,12 +199,9 @@ class WorkScreen : public testing::Test {
     char* argv[] = {name, nullptr};
     std::thread driver;
     HMI::GUI_ProgramOptions options;
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string artefacts =
-        std::string(BELSORA_TEST_ARTEFACTS) + "/work-screen/" + test->test_suite_name() + "." + test->name();
     options.started = [&](QQmlApplicationEngine& engine) {
       Watch();
-      screen = std::make_unique<Journeys::Screen>(engine, artefacts);
+      StartScreen(engine);
       driver = std::thread([&] {
         steps(engine);
         // The last page is noted before the end: the poll may not have run since it came.
@@ -220,6 +217,18 @@ class WorkScreen : public testing::Test {
     EXPECT_EQ(HMI::GUI_RunProgram(argc, argv, options), 0);
     if (driver.joinable()) driver.join();
     screen.reset();
+  }
+
+  // What the steps see and press of the program's window; a step that fails says where
+  // the screen stood, with its picture under the test's artefacts.
+  void StartScreen(QQmlApplicationEngine& engine) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string artefacts =
+        std::string(BELSORA_TEST_ARTEFACTS) + "/work-screen/" + test->test_suite_name() + "." + test->name();
+    Journeys::Screen::Reports reports{
+        [](const std::string& message) { ADD_FAILURE() << message; },
+        [test] { return QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name()); }};
+    screen = std::make_unique<Journeys::Screen>(engine, artefacts, std::move(reports));
   }
 
   // How a person drops the edits of a settings page: its X at the top, or the front

@@ -1,5 +1,6 @@
 // The work-screen system test, continued: messages, histories, users and updates.
 
+#include "ApplicationSteps.h"
 #include "WorkScreenFixture.h"
 
 namespace {
@@ -178,23 +179,30 @@ TEST_F(WorkScreen, EachHistoryListOpensItsNewestRecordInItsDetailsAndStepsToTheO
 }
 
 // The history screens end to end with user management on and a printer on a
-// pseudo-terminal: three records of each history stored through the history manager
-// (a year and more ago by anna, ten days ago by bert, today by anna). Each list shows
-// its records newest first; the date filter's default range, applied on its page,
-// leaves out the record older than a year; where a user filter is offered, bert ticked
-// on the names page leaves his record alone, and its details show it; the printer key
-// leads through the publishing page to that history's printout on the pty.
+// pseudo-terminal, by touch from the balance menu: three records of each history stored
+// through the history manager (a year and more ago by anna, ten days ago by bert,
+// yesterday by anna). Each list shows the three; the date filter's default range, applied on its
+// page, leaves out the one older than a year; where a user filter is offered, bert ticked
+// on the names page leaves his record alone, the list's title names him and his record's
+// details show it; the printer key leads through the publishing page to that history's
+// printout on the pty.
 class HistoryWorkScreen : public GermanWorkScreen {
  protected:
   struct Case {
-    int item, list, details;
+    const char* history;  // its row on the history top level
+    int list, details;
     BalanceBusiness::CFG_HistoryAndLogType_E kind;
-    bool byUser;           // a user (or technician) filter is offered
+    const char* byUser;    // the user (or technician) filter's row, or none where none is offered
     const char* printout;  // the printout's title, or none where the list does not publish
   };
+  // The ages of the records: 400 days ago, 10 days ago, yesterday (apart from the entries
+  // the program makes today).
+  struct Ages {
+    Utilities::SYS_Clock_ST clocks[3];
+  };
 
-  // The records of the kind in the three ages; whether all were stored.
-  static bool StoreThreeOfEach() {
+  // The records of each kind at the three ages; whether all were stored.
+  static bool StoreThreeOfEach(const Ages& ages) {
     using namespace BalanceBusiness;
     auto* store = UTL_HistoryMngr_C::Instance();
     auto record = std::make_unique<CFG_HistoryUnions_U>();
@@ -207,238 +215,181 @@ class HistoryWorkScreen : public GermanWorkScreen {
     GuiTest::PutUser(*list, 3, true, "bert", 0);
     if (!users->setUserListData(*list)) return false;
     bool stored = true;
-    const std::pair<int, const char*> ages[] = {{400, "anna"}, {10, "bert"}, {0, "anna"}};
-    for (const auto& [days, who] : ages) {
-      const Utilities::SYS_Clock_ST clock = ClockDaysAgo(days);
+    const char* const who[] = {"anna", "bert", "anna"};
+    for (int age = 0; age < 3; ++age) {
+      const Utilities::SYS_Clock_ST& clock = ages.clocks[age];
+      // An external adjustment and an eccentricity test with their results, which their
+      // details show, as a run of theirs leaves them.
       *record = CFG_HistoryUnions_U();
       record->adjustment.category = 1;
       record->adjustment.clock = clock;
-      name(record->adjustment.userName, sizeof record->adjustment.userName, who);
+      name(record->adjustment.userName, sizeof record->adjustment.userName, who[age]);
+      auto adjusted = std::make_unique<ADP_ExternalAdjustmentResult_ST>();
+      name(adjusted->userName, sizeof adjusted->userName, who[age]);
+      adjusted->dateTime = clock;
+      std::memcpy(record->adjustment.result, adjusted.get(), sizeof *adjusted);
       stored = stored && store->StoreAdjustmentHistory(record->adjustment) == 1;
       *record = CFG_HistoryUnions_U();
       record->routineTest.testType = 1;
       record->routineTest.clock = clock;
-      name(record->routineTest.userName, sizeof record->routineTest.userName, who);
+      name(record->routineTest.userName, sizeof record->routineTest.userName, who[age]);
+      auto tested = std::make_unique<ADP_EccentricityTestResult_ST>();
+      name(tested->userName, sizeof tested->userName, who[age]);
+      tested->start = tested->end = clock;
+      std::memcpy(record->routineTest.test, tested.get(), sizeof *tested);
       stored = stored && store->StoreRoutineTestHistory(record->routineTest) == 1;
       *record = CFG_HistoryUnions_U();
       record->service.clock = clock;
       record->service.lastService = clock.date;
-      name(record->service.text, sizeof record->service.text, who);
+      name(record->service.text, sizeof record->service.text, who[age]);
       stored = stored && store->StoreServiceHistory(record->service) == 1;
       *record = CFG_HistoryUnions_U();
       record->activity.type = 6;
       record->activity.clock = clock;
       // With the user's name, as a login of theirs leaves it; not through the business's
       // current user, which an entry the program logs meanwhile would take as well.
-      name(record->activity.userName, sizeof record->activity.userName, who);
+      name(record->activity.userName, sizeof record->activity.userName, who[age]);
       stored = stored && store->StoryOneHistory(CFG_HISTORY_ACTIVITY, &record->activity) == 1;
       *record = CFG_HistoryUnions_U();
       record->software.type = 2;
       record->software.clock = clock;
       name(record->software.versions[0], sizeof record->software.versions[0], "3.4.0");
-      name(record->software.userName, sizeof record->software.userName, who);
+      name(record->software.userName, sizeof record->software.userName, who[age]);
       stored = stored && store->StoreSoftwareHistory(record->software) == 1;
       *record = CFG_HistoryUnions_U();
       record->error.category = 1;
       record->error.clock = clock;
-      name(record->error.userName, sizeof record->error.userName, who);
+      name(record->error.userName, sizeof record->error.userName, who[age]);
       stored = stored && store->StoreErrorLog(record->error) == 1;
     }
     return stored;
   }
 
-  // The date and the user (technician) name of the n-th record of the handler's list.
-  static std::pair<Utilities::SYS_Date_ST, std::string> Entry(BalanceBusiness::CFG_HistoryAndLogType_E kind, size_t n) {
-    using namespace BalanceBusiness;
-    const auto& r = (*HMI::SCR_HistoryDataHandler_C::Instance()->getHistoryDataList())[n];
-    const auto text = [](const char* field, size_t size) { return std::string(field, strnlen(field, size)); };
-    switch (kind) {
-      case CFG_HISTORY_ROUTINE_TEST:
-        return {r.routineTest.clock.date, text(r.routineTest.userName, sizeof r.routineTest.userName)};
-      case CFG_HISTORY_ADJUSTMENT:
-        return {r.adjustment.clock.date, text(r.adjustment.userName, sizeof r.adjustment.userName)};
-      case CFG_HISTORY_SERVICE:
-        return {r.service.clock.date, text(r.service.text, sizeof r.service.text)};
-      case CFG_HISTORY_SOFTWARE:
-        return {r.software.clock.date, text(r.software.userName, sizeof r.software.userName)};
-      case CFG_HISTORY_ACTIVITY:
-        return {r.activity.clock.date, text(r.activity.userName, sizeof r.activity.userName)};
-      default:
-        return {r.error.clock.date, text(r.error.userName, sizeof r.error.userName)};
-    }
-  }
-  static long DayNumber(const Utilities::SYS_Date_ST& d) { return (d.year * 13L + d.month) * 32L + d.day; }
-
-  // The list's records as the page counts them, newest first: the ones stored here come
-  // in the reverse order of storing (the program's own entries may stand between them).
-  static testing::AssertionResult ListedNewestFirst(BalanceBusiness::CFG_HistoryAndLogType_E kind,
-                                                    std::vector<std::string>* names, long* oldest) {
-    return OnGui([&]() -> testing::AssertionResult {
-      auto* list = dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(
-          HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
-      if (list == nullptr) return testing::AssertionFailure() << "no list page";
-      names->clear();
-      *oldest = std::numeric_limits<long>::max();
-      long before = std::numeric_limits<long>::max();
-      for (size_t n = 0; n < list->recordCount(); ++n) {
-        const auto [date, who] = Entry(kind, n);
-        const long day = DayNumber(date);
-        *oldest = std::min(*oldest, day);
-        if (who == "anna" || who == "bert") {
-          if (day > before) return testing::AssertionFailure() << who << "'s record " << n << " comes too late";
-          before = day;
-          names->push_back(who);
-        }
-      }
-      return testing::AssertionSuccess();
+  // The text a list's row shows for a record of that age: the service history's date of
+  // the service, the others' date and time.
+  static QString RowText(BalanceBusiness::CFG_HistoryAndLogType_E kind, const Utilities::SYS_Clock_ST& clock) {
+    return Journeys::OnGui([kind, clock] {
+      return kind == BalanceBusiness::CFG_HISTORY_SERVICE
+                 ? HMI::GUI_ScreenUtility_C::formatDateString(clock.date)
+                 : HMI::GUI_ScreenUtility_C::formatDateTimeString(clock, false);
     });
   }
-  // The list page's count, on the GUI thread (WaitUntil's conditions run there).
-  static int CountNow() {
-    auto* list = dynamic_cast<HMI::SCR_HistoryListPresenter_C*>(
-        HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
-    return list != nullptr ? static_cast<int>(list->recordCount()) : -1;
+  // Whether the list shows that text, in view or where a finger drags it.
+  bool Listed(const QString& text) { return screen->Sees(text) || (screen->ScrollTo(text) && screen->Sees(text)); }
+  // Which of the three records the list shows, oldest first ("101": the oldest and the newest).
+  std::string Shown(BalanceBusiness::CFG_HistoryAndLogType_E kind, const Ages& ages) {
+    std::string shown;
+    for (const Utilities::SYS_Clock_ST& clock : ages.clocks) shown += Listed(RowText(kind, clock)) ? '1' : '0';
+    return shown;
   }
-  static int Count() { return OnGui(CountNow); }
-  static int Page() {
-    return OnGui([] { return HMI::GUI_CurrentPage(); });
-  }
-  static testing::AssertionResult Reaches(int page, std::chrono::seconds limit = 30s) {
-    if (WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }, limit)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "page " << page << " did not come, page " << Page() << " did";
+  // Until the list shows the records so.
+  bool Shows(BalanceBusiness::CFG_HistoryAndLogType_E kind, const Ages& ages, const std::string& which) {
+    return Journeys::WaitUntil([&] { return Shown(kind, ages) == which; }, 30s);
   }
 };
 
 TEST_F(HistoryWorkScreen, EachListIsFilteredByDateAndUserAndPrintedThroughItsPublishingPage) {
-  using K = HMI::GUI_QMLDefinitions_C;
   using namespace BalanceBusiness;
   Run([&](QQmlApplicationEngine&) {
-    ASSERT_TRUE(Reaches(24, 120s));
+    ASSERT_TRUE(screen->WaitForPage(24, 120s));
     ConnectPrinterAndStick();
     if (HasFatalFailure()) return Disconnect();
     ASSERT_TRUE(OnGui([] { return GuiTest::LogInTester(true, {}); }));
-    ASSERT_TRUE(OnGui([] { return StoreThreeOfEach(); }));
-    const long yearAgo = DayNumber(ClockDaysAgo(366).date);
+    const Ages ages{{ClockDaysAgo(400), ClockDaysAgo(10), ClockDaysAgo(1)}};
+    ASSERT_TRUE(OnGui([&] { return StoreThreeOfEach(ages); }));
 
-    const Case cases[] = {{0, 394, 400, CFG_HISTORY_ADJUSTMENT, true, "ADJUSTMENT HISTORY"},
-                          {1, 395, 401, CFG_HISTORY_ROUTINE_TEST, true, "TEST HISTORY"},
-                          {2, 396, 403, CFG_HISTORY_SERVICE, true, "SERVICE HISTORY"},
-                          {3, 397, 402, CFG_HISTORY_ACTIVITY, true, "ACTIVITY LOG"},
-                          {4, 398, 404, CFG_HISTORY_SOFTWARE, false, "SOFTWARE HISTORY"},
-                          {5, 399, 405, CFG_HISTORY_ERROR, true, nullptr}};
+    const Case cases[] = {
+        {"Adjustments history", 394, 400, CFG_HISTORY_ADJUSTMENT, "By user", "ADJUSTMENT HISTORY"},
+        {"Tests history", 395, 401, CFG_HISTORY_ROUTINE_TEST, "By user", "TEST HISTORY"},
+        {"Service history", 396, 403, CFG_HISTORY_SERVICE, "By service technician", "SERVICE HISTORY"},
+        {"Activity log", 397, 402, CFG_HISTORY_ACTIVITY, "By user", "ACTIVITY LOG"},
+        {"Software update history", 398, 404, CFG_HISTORY_SOFTWARE, nullptr, "SOFTWARE HISTORY"},
+        {"Error log", 399, 405, CFG_HISTORY_ERROR, "By user", nullptr}};
+    ASSERT_TRUE(screen->Press(QStringLiteral("Menu")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("History")));
     for (const Case& c : cases) {
       SCOPED_TRACE(c.list);
-      // The filter key sits beside the printer key, or alone where the list does not publish.
-      const int filterKey =
-          c.printout != nullptr ? K::QML_KeyEvent_E_ActionBarCenter22 : K::QML_KeyEvent_E_ActionBarCenter1;
-      OnGui([] {
-        HMI::GUI_ScreenManager_C::Instance()->showScreen(389, true);
-        return true;
-      });
-      ASSERT_TRUE(Reaches(389));
-      OnGui([&c] {
-        HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(c.item);
-        return true;
-      });
-      ASSERT_TRUE(Reaches(c.list));
-      std::vector<std::string> names;
-      long oldest = 0;
-      ASSERT_TRUE(ListedNewestFirst(c.kind, &names, &oldest));
-      const int all = Count();
-      EXPECT_EQ(names, (std::vector<std::string>{"anna", "bert", "anna"}));
-      EXPECT_LT(oldest, yearAgo) << "the record of 400 days ago is listed";
+      ASSERT_TRUE(screen->WaitForPage(389));
+      ASSERT_TRUE(screen->Press(QString::fromLatin1(c.history)));
+      ASSERT_TRUE(screen->WaitForPage(c.list));
+      EXPECT_TRUE(Shows(c.kind, ages, "111")) << Shown(c.kind, ages);
+      // The filter key sits below the printer key, or alone where the list does not publish.
+      const QString filterKey =
+          c.printout != nullptr ? QStringLiteral("centerButton2") : QStringLiteral("centerButton1");
 
       // The date filter: its page with the default range (the last year), applied.
-      Key(filterKey);
-      if (c.byUser) {
-        ASSERT_TRUE(Reaches(390));
-        OnGui([] {
-          HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(0);  // by date
-          return true;
-        });
-        Key(K::QML_KeyEvent_E_Regular_Confirm);
+      ASSERT_TRUE(screen->Press(filterKey));
+      if (c.byUser != nullptr) {
+        ASSERT_TRUE(screen->WaitForPage(390));
+        ASSERT_TRUE(screen->Press(QStringLiteral("By date")));
+        ASSERT_TRUE(screen->Press(QStringLiteral("Next")));
       }
-      ASSERT_TRUE(Reaches(391));
-      Key(K::QML_KeyEvent_E_Regular_Confirm);
-      ASSERT_TRUE(Reaches(c.list));
-      ASSERT_TRUE(WaitUntil([&] { return CountNow() == all - 1; })) << Count() << " of " << all;
-      ASSERT_TRUE(ListedNewestFirst(c.kind, &names, &oldest));
-      EXPECT_GE(oldest, yearAgo);
-      EXPECT_EQ(names, (std::vector<std::string>{"anna", "bert"}));
+      ASSERT_TRUE(screen->WaitForPage(391));
+      ASSERT_TRUE(screen->Press(QStringLiteral("Apply")));
+      ASSERT_TRUE(screen->WaitForPage(c.list));
+      EXPECT_TRUE(Shows(c.kind, ages, "011")) << Shown(c.kind, ages);
 
-      if (c.byUser) {
-        Key(filterKey);
-        ASSERT_TRUE(Reaches(390));
-        OnGui([] {
-          HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(1);  // by user or technician
-          return true;
-        });
-        Key(K::QML_KeyEvent_E_Regular_Confirm);
-        ASSERT_TRUE(Reaches(392));
-        const int bert = OnGui([] {
-          auto* users = dynamic_cast<HMI::SCR_HistoryFilterUserPresenter_C*>(
-              HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
-          if (users == nullptr) return -1;
-          const auto& offered = users->names();
-          const auto at = std::find(offered.begin(), offered.end(), "bert");
-          return at == offered.end() ? -1 : static_cast<int>(at - offered.begin());
-        });
-        ASSERT_GE(bert, 0) << "bert is not offered";
-        OnGui([bert] {
-          HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(bert);
-          return true;
-        });
-        Key(K::QML_KeyEvent_E_Regular_Confirm);
-        ASSERT_TRUE(Reaches(c.list));
-        ASSERT_TRUE(WaitUntil([] { return CountNow() == 1; })) << Count();
-        ASSERT_TRUE(ListedNewestFirst(c.kind, &names, &oldest));
-        EXPECT_EQ(names, std::vector<std::string>{"bert"});
-        EXPECT_EQ(oldest, DayNumber(ClockDaysAgo(10).date));
-        // Its details show that record.
-        OnGui([] {
-          HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(0);
-          return true;
-        });
-        ASSERT_TRUE(Reaches(c.details));
-        EXPECT_EQ(OnGui([&c] {
-                    auto* page = dynamic_cast<HMI::SCR_HistoryDetailsPresenterBase_C*>(
-                        HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
-                    return page == nullptr ? std::string("no details page")
-                                           : Entry(c.kind, static_cast<size_t>(page->currentIndex())).second;
-                  }),
-                  "bert");
-        Key(K::QML_KeyEvent_E_Regular_Back);
-        ASSERT_TRUE(Reaches(c.list));
+      if (c.byUser != nullptr) {
+        ASSERT_TRUE(screen->Press(filterKey));
+        ASSERT_TRUE(screen->WaitForPage(390));
+        ASSERT_TRUE(screen->Press(QString::fromLatin1(c.byUser)));
+        ASSERT_TRUE(screen->Press(QStringLiteral("Next")));
+        ASSERT_TRUE(screen->WaitForPage(392));
+        ASSERT_TRUE(screen->Press(QStringLiteral("bert")));
+        EXPECT_TRUE(Journeys::WaitUntil([&] { return Journeys::Ticked(*screen, QStringLiteral("bert")); }, 5s))
+            << screen->Where(QStringLiteral("bert ticked"));
+        ASSERT_TRUE(screen->Press(QStringLiteral("Apply")));
+        ASSERT_TRUE(screen->WaitForPage(c.list));
+        EXPECT_TRUE(Shows(c.kind, ages, "010")) << Shown(c.kind, ages);
+        EXPECT_TRUE(Journeys::WaitUntil(
+            [&] {
+              const QStringList texts = screen->Texts();
+              return std::any_of(texts.begin(), texts.end(),
+                                 [](const QString& text) { return text.endsWith(QStringLiteral("bert")); });
+            },
+            10s))
+            << screen->Where(QStringLiteral("bert named in the title"));
+        // His record's details.
+        ASSERT_TRUE(screen->Press(RowText(c.kind, ages.clocks[1])));
+        ASSERT_TRUE(screen->WaitForPage(c.details));
+        EXPECT_TRUE(Journeys::WaitUntil([&] { return Listed(QStringLiteral("bert")); }, 30s))
+            << screen->Where(QStringLiteral("bert on his record's details"));
+        ASSERT_TRUE(screen->Press(QStringLiteral("\u2190")));
+        ASSERT_TRUE(screen->WaitForPage(c.list));
       }
 
-      if (c.printout == nullptr) continue;
-      // The printer key, then OK on the publishing page: the printout of this history.
-      const size_t from = peer->Bytes().size();
-      Key(K::QML_KeyEvent_E_ActionBarCenter21);
-      ASSERT_TRUE(Reaches(406));
-      Key(K::QML_KeyEvent_E_Regular_Confirm);
-      EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find(c.printout, from) != std::string::npos; }, 60s))
-          << "the printer got: " << testing::PrintToString(peer->Bytes().substr(from));
-      if (c.byUser) {
-        EXPECT_TRUE(PrinterTest::WaitFor([&] { return peer->Bytes().find("- bert", from) != std::string::npos; }, 60s))
-            << "no user filter in: " << testing::PrintToString(peer->Bytes().substr(from));
+      if (c.printout != nullptr) {
+        // The printer key, then OK on the publishing page: the printout of this history.
+        const size_t from = peer->Bytes().size();
+        ASSERT_TRUE(screen->Press(QStringLiteral("centerButton1")));
+        ASSERT_TRUE(screen->WaitForPage(406));
+        ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
+        EXPECT_TRUE(
+            PrinterTest::WaitFor([&] { return peer->Bytes().find(c.printout, from) != std::string::npos; }, 60s))
+            << "the printer got: " << testing::PrintToString(peer->Bytes().substr(from));
+        if (c.byUser != nullptr) {
+          EXPECT_TRUE(
+              PrinterTest::WaitFor([&] { return peer->Bytes().find("- bert", from) != std::string::npos; }, 60s))
+              << "no user filter in: " << testing::PrintToString(peer->Bytes().substr(from));
+        }
+        // The publishing pages end when the printer is done.
+        ASSERT_TRUE(screen->WaitForPage(c.list, 60s));
       }
-      // The publishing pages end when the printer is done.
-      EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 406 && HMI::GUI_CurrentPage() != 501; }, 60s))
-          << Page();
+      ASSERT_TRUE(screen->Press(QStringLiteral("\u2190")));
     }
+    EXPECT_TRUE(screen->WaitForPage(389));
     Disconnect();
   });
 }
 
 // An adjustment the simulator runs by itself (no requester on the balance) is a service
-// adjustment: printed from the adjustments list through its publishing page with the
-// service user, the adjustment's date, the cell temperature and the adjusted flag.
+// adjustment: the adjustments list from the balance menu shows it, and its printer key
+// prints it through its publishing page with the service user, the adjustment's date, the
+// cell temperature and the adjusted flag.
 TEST_F(HistoryWorkScreen, AServiceAdjustmentOfTheModuleIsPrintedWithItsValues) {
-  using K = HMI::GUI_QMLDefinitions_C;
   using namespace BalanceBusiness;
   Run([&](QQmlApplicationEngine&) {
-    ASSERT_TRUE(Reaches(24, 120s));
+    ASSERT_TRUE(screen->WaitForPage(24, 120s));
     ConnectPrinterAndStick();
     if (HasFatalFailure()) return Disconnect();
     ASSERT_TRUE(OnGui([] { return GuiTest::LogInTester(true, {}); }));
@@ -470,20 +421,19 @@ TEST_F(HistoryWorkScreen, AServiceAdjustmentOfTheModuleIsPrintedWithItsValues) {
     EXPECT_EQ(stored->dateTime.date.day, today.date.day);
     EXPECT_EQ(stored->dateTime.date.year, today.date.year);
 
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->showScreen(389, true);
-      return true;
-    });
-    ASSERT_TRUE(Reaches(389));
-    OnGui([] {
-      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(0);
-      return true;
-    });
-    ASSERT_TRUE(Reaches(394));
+    // Its row on the adjustments list, beside the factory's: both service adjustments.
+    const QString row = RowText(CFG_HISTORY_ADJUSTMENT, newest->adjustment.clock);
+    ASSERT_TRUE(screen->WaitForPage(24));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Menu")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("History")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Adjustments history")));
+    ASSERT_TRUE(screen->WaitForPage(394));
+    EXPECT_TRUE(Journeys::WaitUntil([&] { return Listed(row); }, 30s)) << screen->Where(QStringLiteral("its row"));
+    EXPECT_EQ(screen->TextBeside(row).toStdString(), "Service");
     const size_t from = peer->Bytes().size();
-    Key(K::QML_KeyEvent_E_ActionBarCenter21);
-    ASSERT_TRUE(Reaches(406));
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    ASSERT_TRUE(screen->Press(QStringLiteral("centerButton1")));
+    ASSERT_TRUE(screen->WaitForPage(406));
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
     // The date wraps below "At" in this date format.
     const std::string at = PUB_PrinterFormatter_C::AdapterDetailClock(stored->dateTime, " - ");
     const std::string entry =
@@ -498,8 +448,7 @@ TEST_F(HistoryWorkScreen, AServiceAdjustmentOfTheModuleIsPrintedWithItsValues) {
         },
         60s))
         << "the printer got: " << testing::PrintToString(peer->Bytes().substr(from));
-    EXPECT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() != 406 && HMI::GUI_CurrentPage() != 501; }, 60s))
-        << Page();
+    EXPECT_TRUE(screen->WaitForPage(394, 60s));
     Disconnect();
   });
 }
@@ -546,111 +495,98 @@ TEST_F(WorkScreen, TheLoginPageLetsOnlyTheRightPasswordIn) {
   });
 }
 
-// Continuous capture of basic weighing against the simulator: Continuous chosen on page 68
-// (from the Weighing tab of page 56) with an interval of 2 s typed on page 550, confirmed
-// up to 56 and saved, makes the work screen at rest offer "Start continuous capture mode
-// (Every 2 seconds)" (in the program's language); the same edits discarded leave record
-// 61102 as it was, byte for byte.
+// Continuous capture of basic weighing against the simulator, by touch: Continuous's radio
+// button on page 68 (from the Weighing tab of page 56, which the work page's settings key
+// opens), an interval of 2 s typed on page 550, confirmed up to 56 and saved, makes the
+// work screen at rest offer "Start continuous capture mode (Every 2 seconds)"; the same
+// edits dropped with the front Home key leave record 61102 as it was, byte for byte.
 class CaptureModeWorkScreen : public AutomationWorkScreen {
  protected:
-  // Page 68 from page 56, continuous chosen, page 550 with the interval typed, confirmed
-  // back to 56; empty, or what did not come.
-  static std::string Edit(const char* interval) {
-    using Capture = HMI::SCR_CaptureModeSelectionPresenter_C;
-    using Interval = HMI::SCR_PublishIntervalPresenter_C;
-    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_ContextualSetting);
-    if (!OnPage(56)) return "page 56 did not come";
-    if (!ClickTo(23, 3, 68)) return "page 68 did not come";
-    if (!WaitUntil([] {
-          auto* capture = Shown<Capture>();
-          if (capture == nullptr) return false;
-          HMI::SCR_RegularScreenDataHandler_C::Instance()->contentRadioClicked(4);
-          return capture->selectedMode() == BalanceBusiness::APP_CAPTURE_MODE_CONTINUOUS;
-        }))
-      return "continuous was not taken";
-    for (int i = 0; i < 20 && HMI::GUI_CurrentPage() != 550; ++i) {
-      OnGui([] {
-        HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(4);
-        return true;
-      });
-      (void)WaitUntil([] { return HMI::GUI_CurrentPage() == 550; }, 1s);
-    }
-    if (!OnPage(550)) return "page 550 did not come";
-    if (!WaitUntil([interval] {
-          auto* keys = Shown<Interval>();
-          if (keys == nullptr) return false;
-          keys->inputBarKeyHandle(2);
-          for (const char* c = interval; *c != 0; ++c) keys->numberKeyHandle(QLatin1Char(*c));
-          return keys->text() == QLatin1String(interval) && keys->checkCurrentValueValid();
-        }))
-      return "the interval was not taken";
-    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
-    if (!OnPage(68)) return "Confirm on 550 did not return to 68";
-    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
-    if (!OnPage(56)) return "Confirm on 68 did not return to 56";
-    return {};
+  // The interval as page 68 (context 68) or 56 shows it, in the program's language.
+  static QString Seconds(int n, bool onPage68) {
+    return Journeys::OnGui([n, onPage68] {
+      return onPage68
+                 ? QCoreApplication::translate("HMI::SCR_CaptureModeSelectionPresenter_C", "%n second(s)", nullptr, n)
+                 : QCoreApplication::translate("HMI::SCR_ApplicationSettingTopLevelPresenter_C", "%n second(s)", "", n);
+    });
+  }
+  // From the work page: page 68 from page 56, Continuous's own radio button, the
+  // interval typed on page 550 (its row's value), confirmed back to 56.
+  void Edit(int interval) {
+    ASSERT_TRUE(screen->Press(QStringLiteral("titleLeftButton")));
+    ASSERT_TRUE(screen->WaitForPage(56));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Weighing")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Weight capture mode")));
+    ASSERT_TRUE(screen->WaitForPage(68));
+    ASSERT_TRUE(screen->PressBeside(QStringLiteral("Continuous"), QStringLiteral("radioMark")));
+    EXPECT_TRUE(Journeys::WaitUntil([&] { return Journeys::Marked(*screen, QStringLiteral("Continuous")); }, 5s))
+        << screen->Where(QStringLiteral("the mark on Continuous"));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Continuous")));
+    ASSERT_TRUE(screen->WaitForPage(550));
+    ASSERT_TRUE(Journeys::KeyIn(*screen, QString::number(interval)));
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen->WaitForPage(68));
+    EXPECT_TRUE(screen->WaitForText(Seconds(interval, true)));
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen->WaitForPage(56));
+    EXPECT_TRUE(screen->WaitForText(Seconds(interval, false))) << "the capture mode's row";
   }
 };
 
 TEST_F(CaptureModeWorkScreen, ContinuousEveryTwoSecondsIsOfferedAtRestAndDiscardedEditsLeaveTheRecord) {
-  using K = HMI::GUI_QMLDefinitions_C;
   std::vector<uint8_t> kept;
   std::vector<uint8_t> afterDiscard;
   Run([&](QQmlApplicationEngine&) {
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
-    ASSERT_EQ(Edit("2"), "");
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    EXPECT_TRUE(OnPage(24)) << "Confirm on 56 did not save";
+    ASSERT_TRUE(screen->WaitForPage(24, 120s));
+    ASSERT_NO_FATAL_FAILURE(Edit(2));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen->WaitForPage(24));
     ASSERT_TRUE(EmptyPanAtRest());
     // In the program's language: "Start continuous capture mode (Every 2 seconds)" in English.
-    const QString offer = OnGui([] {
+    const QString offer = Journeys::OnGui([] {
       return QCoreApplication::translate("HMI::SCR_WeighingWorkPresenter_C",
                                          "Start continuous capture mode (Every %n second(s))", nullptr, 2);
     });
-    EXPECT_TRUE(offer.contains(QLatin1Char('2'))) << offer.toStdString();
-    EXPECT_TRUE(WaitUntil([&] { return Work()->getCoachingText() == offer; }, 30s))
-        << OnGui([] { return Work()->getCoachingText(); }).toStdString();
+    EXPECT_TRUE(screen->WaitForText(offer));
 
     // The same edits again, dropped with the front Home key and its question's OK.
     kept = Settings();
-    ASSERT_EQ(Edit("5"), "");
+    ASSERT_NO_FATAL_FAILURE(Edit(5));
     EXPECT_TRUE(DiscardByTouch(Discard::Home));
-    EXPECT_TRUE(OnPage(24));
+    EXPECT_TRUE(screen->WaitForPage(24));
     afterDiscard = Settings();
   });
   EXPECT_FALSE(kept.empty());
   EXPECT_EQ(afterDiscard, kept);
 }
 
-// The weighing profile shortcut of basic weighing against the simulator: the work screen's
-// profile key opens page 66, where the second profile (stored with environment 4,
-// dosing and value release 3) chosen and confirmed is applied at once, so that the
-// module holds its parameters; the same page's choice discarded leaves record 61102 as it
-// was, byte for byte.
+// The weighing profile shortcut of basic weighing against the simulator, by touch: the
+// work page's weight opens page 66, where the second profile (stored as "Dosing" with
+// environment 4, dosing and value release 3) tapped and confirmed is applied at once, so
+// that the module holds its parameters; the first profile ("General") tapped there and dropped with
+// the page's X leaves record 61102 as it was, byte for byte.
 TEST_F(CaptureModeWorkScreen, TheProfileKeysPageAppliesTheChosenProfileAndADiscardedChoiceLeavesTheRecord) {
-  using K = HMI::GUI_QMLDefinitions_C;
-  using Selection = HMI::SCR_WeighingProfileSelectionPresenter_C;
   using Profile = BalanceBusiness::CFG_Tolerance_Profile_ST;
   std::string environment;
   std::string weighingMode;
   std::vector<uint8_t> kept;
   std::vector<uint8_t> afterDiscard;
-  // The radio of a profile on page 66 once its list is built.
-  const auto choose = [](int profile) {
-    return WaitUntil([profile] {
-      auto* selection = Shown<Selection>();
-      if (selection == nullptr) return false;
-      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentRadioClicked(profile);
-      return selection->selectedProfile() == profile;
-    });
-  };
   const auto param = [this](int ident) {
     const std::string reply = sim.Call("get_param", "\"ident\": " + std::to_string(ident));
     const auto at = reply.find("\"result\": \"");
     return at == std::string::npos ? reply : reply.substr(at + 11, 2);
   };
+  // A profile's radio button tapped on page 66, which the weight opens, and its mark seen
+  // (the row itself opens the profile's details).
+  const auto choose = [this](const QString& profile) {
+    ASSERT_TRUE(screen->Press(QStringLiteral("weightValue")));
+    ASSERT_TRUE(screen->WaitForPage(66));
+    ASSERT_TRUE(screen->PressBeside(profile, QStringLiteral("radioMark")));
+    EXPECT_TRUE(Journeys::WaitUntil([&] { return Journeys::Marked(*screen, profile); }, 5s))
+        << screen->Where(QStringLiteral("the mark on ") + profile);
+  };
   Run([&](QQmlApplicationEngine&) {
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(screen->WaitForPage(24, 120s));
     ASSERT_TRUE(OnGui([] {
       BalanceBusiness::BALArrayTypes entry{};
       uint32_t length = 0;
@@ -665,22 +601,18 @@ TEST_F(CaptureModeWorkScreen, TheProfileKeysPageAppliesTheChosenProfileAndADisca
       return owner->UpdateArrayUserData(60032, 1, &entry) == 1;
     })) << "the second profile was not stored";
 
-    Key(K::QML_KeyEvent_E_ProfileSelection_ShortCut);
-    ASSERT_TRUE(OnPage(66)) << "the profile key did not open page 66";
-    ASSERT_TRUE(choose(1)) << "the second profile was not taken";
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    EXPECT_TRUE(OnPage(24)) << "Confirm on 66 did not return to the work screen";
+    ASSERT_NO_FATAL_FAILURE(choose(QStringLiteral("Dosing")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Save")));
+    EXPECT_TRUE(screen->WaitForPage(24));
     EXPECT_TRUE(WaitUntil([&] { return param(41002) == "04"; }, 30s)) << param(41002);
     environment = param(41002);
     weighingMode = param(41001);
 
-    // The first profile chosen, then dropped with the X of page 66 and its question's OK.
+    // The first profile tapped, then dropped with the X of page 66 and its question's OK.
     kept = Settings();
-    Key(K::QML_KeyEvent_E_ProfileSelection_ShortCut);
-    ASSERT_TRUE(OnPage(66));
-    ASSERT_TRUE(choose(0));
+    ASSERT_NO_FATAL_FAILURE(choose(QStringLiteral("General")));
     EXPECT_TRUE(DiscardByTouch(Discard::Cancel));
-    EXPECT_TRUE(OnPage(24));
+    EXPECT_TRUE(screen->WaitForPage(24));
     afterDiscard = Settings();
   });
   EXPECT_EQ(environment, "04");
@@ -752,10 +684,11 @@ TEST_F(WorkScreen, UserManagementAndCommunicationSwitchedOnPage282TakeEffectWhen
 }
 
 // The sample identification of basic weighing edited from its settings against the
-// simulator, with a printer on a pseudo-terminal: switched on on page 84 with the default
-// value "LOT0042" typed on page 86 and confirmed up to page 56, it reaches record 61300
-// and the samples printed next carry it, counting on; the same edits discarded leave the
-// record as it was, byte for byte.
+// simulator, by touch, with a printer on a pseudo-terminal: switched on on page 84 (the
+// Sample ID row of page 56's ID format tab) with the default value "LOT0042" typed on the
+// keyboard of page 86 and confirmed up to page 56 and saved, it reaches record 61300, and
+// the samples printed next with the work page's Publish carry it, counting on; the same
+// edits dropped with the front Home key leave the record as it was, byte for byte.
 class IdentificationWorkScreen : public AutomationWorkScreen {
  protected:
   static constexpr uint16_t kIdentificationRecord = 61300;
@@ -763,45 +696,42 @@ class IdentificationWorkScreen : public AutomationWorkScreen {
   static constexpr size_t kValue = kSample + 101;
   static constexpr size_t kActive = kSample + 101 + 801;
 
-  // 56, its ID format tab's sample identification (84) switched on, the default value
-  // (86) typed and confirmed back to 84; empty, or what did not come.
-  static std::string EditSampleId(const QString& value) {
-    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_ContextualSetting);
-    if (!OnPage(56)) return "page 56 did not come";
-    if (!ClickTo(22, 0, 84)) return "page 84 did not come";
-    OnGui([] {
-      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentTitleOnOffSwitch(true);
-      return true;
-    });
-    if (!ClickTo(22, 1, 86)) return "page 86 did not come";
-    OnGui([value] {
-      auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
-      keys->onInputBarKeyPressed(2);
-      for (const QChar c : value) keys->onKeyBoardAlphaKeyPressed(c);
-      return true;
-    });
-    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
-    if (!OnPage(84)) return "Confirm on 86 did not return to 84";
-    return {};
+  // From the work page: 56, its ID format tab's Sample ID (84) switched on, the default
+  // value typed on 86 over what it held and confirmed back to 84, then to 56.
+  void EditSampleId(const QString& value) {
+    ASSERT_TRUE(screen->Press(QStringLiteral("titleLeftButton")));
+    ASSERT_TRUE(screen->WaitForPage(56));
+    ASSERT_TRUE(screen->Press(QStringLiteral("ID format")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Sample ID")));
+    ASSERT_TRUE(screen->WaitForPage(84));
+    const auto on = [this] { return screen->Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
+    if (!on()) ASSERT_TRUE(screen->Press(QStringLiteral("titleSwitch")));
+    ASSERT_TRUE(Journeys::WaitUntil(on, 10s)) << screen->Where(QStringLiteral("the sample ID on"));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Default value")));
+    ASSERT_TRUE(screen->WaitForPage(86));
+    for (int i = 0; i < 20 && !screen->Property(QStringLiteral("inputText"), "text").toString().isEmpty(); ++i)
+      ASSERT_TRUE(screen->Press(QStringLiteral("deleteKey")));
+    ASSERT_TRUE(Journeys::TypeByTouch(*screen, value));
+    EXPECT_EQ(screen->Property(QStringLiteral("inputText"), "text").toString(), value);
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen->WaitForPage(84));
+    EXPECT_TRUE(screen->WaitForText(value)) << "the default value's row";
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen->WaitForPage(56));
   }
   static std::string Text(const std::vector<uint8_t>& record, size_t at) {
     if (record.size() <= at) return {};
     const char* begin = reinterpret_cast<const char*>(record.data() + at);
     return std::string(begin, strnlen(begin, record.size() - at));
   }
-  // A stable load published from the work page; the printer's bytes once name appears.
+  // A stable load published with the work page's Publish; the printer's bytes once name
+  // appears.
   std::string Publish(double grams, const std::string& name) {
     if (!Load(grams)) return "no load";
     // The stable state of the weight before may still stand: wait for the load itself.
-    if (!PrinterTest::WaitFor(
-            [grams] {
-              return std::fabs(BalanceBusiness::SYS_WeightMngr_C::Instance()->GetLastStableWeight().netWeight - grams) <
-                     0.005;
-            },
-            30s))
-      return "no stable load";
+    if (!screen->WaitForText(QString::number(grams, 'f', 2))) return "the load was not shown";
     if (!WaitUntil([] { return Work()->getStableStatus(); })) return "not stable";
-    Key(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Publish);
+    if (!screen->Press(QStringLiteral("Publish"))) return "no Publish";
     if (!PrinterTest::WaitFor([&] { return peer->Bytes().find(name) != std::string::npos; }, 60s))
       return "the printer got: " + testing::PrintToString(peer->Bytes());
     return {};
@@ -809,7 +739,6 @@ class IdentificationWorkScreen : public AutomationWorkScreen {
 };
 
 TEST_F(IdentificationWorkScreen, TheSampleIdSavedOnItsPagesIsPrintedCountingOnAndDiscardedEditsLeaveTheRecord) {
-  using K = HMI::GUI_QMLDefinitions_C;
   std::vector<uint8_t> before;
   std::vector<uint8_t> saved;
   std::vector<uint8_t> kept;
@@ -817,16 +746,17 @@ TEST_F(IdentificationWorkScreen, TheSampleIdSavedOnItsPagesIsPrintedCountingOnAn
   std::string first;
   std::string second;
   Run([&](QQmlApplicationEngine&) {
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(screen->WaitForPage(24, 120s));
     ConnectPrinterAndStick();
     if (HasFatalFailure()) return Disconnect();
     before = Record(kIdentificationRecord);
 
-    ASSERT_EQ(EditSampleId(QStringLiteral("LOT0042")), "");
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    EXPECT_TRUE(OnPage(56)) << "Confirm on 84 did not return to 56";
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    EXPECT_TRUE(OnPage(24)) << "Confirm on 56 did not save";
+    EditSampleId(QStringLiteral("LOT0042"));
+    if (HasFatalFailure()) return Disconnect();
+    // The counted part of the value marked.
+    EXPECT_TRUE(screen->WaitForText(QStringLiteral("LOT[0042]"))) << "the Sample ID row of page 56";
+    ASSERT_TRUE(screen->Press(QStringLiteral("Save")));
+    EXPECT_TRUE(screen->WaitForPage(24));
     saved = Record(kIdentificationRecord);
 
     EXPECT_EQ(Publish(12.34, "LOT0042"), "");
@@ -836,11 +766,10 @@ TEST_F(IdentificationWorkScreen, TheSampleIdSavedOnItsPagesIsPrintedCountingOnAn
 
     // The same edits again, then dropped with the front Home key and its question's OK.
     kept = Record(kIdentificationRecord);
-    ASSERT_EQ(EditSampleId(QStringLiteral("X9")), "");
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    EXPECT_TRUE(OnPage(56));
+    EditSampleId(QStringLiteral("X9"));
+    if (HasFatalFailure()) return Disconnect();
     EXPECT_TRUE(DiscardByTouch(Discard::Home));
-    EXPECT_TRUE(OnPage(24));
+    EXPECT_TRUE(screen->WaitForPage(24));
     afterDiscard = Record(kIdentificationRecord);
     Disconnect();
   });
@@ -856,11 +785,13 @@ TEST_F(IdentificationWorkScreen, TheSampleIdSavedOnItsPagesIsPrintedCountingOnAn
   EXPECT_EQ(afterDiscard, kept);
 }
 
-// The command service switched on from its page 198 on a free network port and confirmed
-// through the apply page 199: a host on 127.0.0.1 then gets the weight for "SI"; switched off
-// the same way, the port no longer takes connections.
+// The command service switched on by touch on a free network port, once Ethernet is
+// switched on on the Interfaces tab of the balance's settings: the service's row on the
+// Services tab opens page 198, whose switch and Save lead through the apply page 199 back
+// to the settings, which show the service on the network;
+// a host on 127.0.0.1 then gets the weight for "SI"; switched off the same way, the port no
+// longer takes connections.
 TEST_F(WorkScreen, TheCommandServiceSwitchedOnItsPageServesTheHostPortUntilSwitchedOff) {
-  using K = HMI::GUI_QMLDefinitions_C;
   const uint16_t port = FreePort();
   ASSERT_NE(port, 0);
   SeedHostService(port);
@@ -873,31 +804,38 @@ TEST_F(WorkScreen, TheCommandServiceSwitchedOnItsPageServesTheHostPortUntilSwitc
     ASSERT_EQ(BalanceBusiness::SYS_MemStorageMngr_C::Instance()->WriteNVUserData(50110, service.get(), false), 1);
   }
   PlatformCore::DEV_NVMemoryStorage_I::Uninit();
-  const auto switchTo = [](bool on) {
-    OnGui([] {
-      auto* screens = HMI::GUI_ScreenManager_C::Instance();
-      screens->showScreen(172, true);
-      HMI::SCR_ServicesDataHandler_C::Instance()->setServicesType(static_cast<BalanceBusiness::VoshServicesItem_E>(0));
-      screens->showScreen(198, true);
-      return true;
-    });
-    if (!WaitUntil([] { return HMI::GUI_CurrentPage() == 198; }, 30s)) return testing::AssertionFailure() << "no 198";
-    OnGui([on] {
-      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentTitleOnOffSwitch(on);
-      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
-      return true;
-    });
-    if (!WaitUntil([] { return HMI::GUI_CurrentPage() == 172; }, 60s))
-      return testing::AssertionFailure() << "page " << OnGui([] { return HMI::GUI_CurrentPage(); });
-    return testing::AssertionSuccess();
+  const QString service = QStringLiteral("QZ-KVEL service");
+  // From the Services tab: page 198, its switch turned to on, saved, back on the tab.
+  const auto switchTo = [&](bool on) {
+    const auto shown = [&] { return screen->Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
+    ASSERT_TRUE(screen->Press(service));
+    ASSERT_TRUE(screen->WaitForPage(198));
+    ASSERT_TRUE(Journeys::WaitUntil([&] { return screen->CanPress(QStringLiteral("titleSwitch")); }, 10s));
+    if (shown() != on) ASSERT_TRUE(screen->Press(QStringLiteral("titleSwitch")));
+    ASSERT_TRUE(Journeys::WaitUntil([&] { return shown() == on; }, 10s)) << screen->Where(QStringLiteral("the switch"));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen->WaitForPage(172, 60s));
   };
   std::string reply;
   bool closed = false;
   Run([&](QQmlApplicationEngine&) {
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
     ASSERT_TRUE(Load(100.0));
-    ASSERT_TRUE(switchTo(true));
+    ASSERT_NO_FATAL_FAILURE(Journeys::OpenSettings(*screen));
+    // The factory balance's Ethernet is off, and page 198 offers no Save for a service on
+    // a network that is off: Ethernet switched on first on the Interfaces tab.
+    ASSERT_TRUE(screen->Press(QStringLiteral("Interfaces")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Ethernet")));
+    ASSERT_TRUE(screen->WaitForPage(243));
+    ASSERT_TRUE(screen->Press(QStringLiteral("titleSwitch")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen->WaitForPage(172, 60s));
+    EXPECT_TRUE(Journeys::WaitUntil([&] { return screen->TextBeside(QStringLiteral("Ethernet")) == "DHCP"; }, 30s))
+        << screen->Where(QStringLiteral("Ethernet on"));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Services")));
+    ASSERT_NO_FATAL_FAILURE(switchTo(true));
     EXPECT_TRUE(OnGui([this] { return seen.pages.contains(199); })) << "the apply page was not shown";
+    EXPECT_TRUE(Journeys::WaitUntil([&] { return screen->TextBeside(service) == QStringLiteral("Network"); }, 10s))
+        << screen->Where(QStringLiteral("the service's row"));
     kvel_test::LineClient host;
     const auto end = std::chrono::steady_clock::now() + 30s;
     bool connected = false;
@@ -907,7 +845,9 @@ TEST_F(WorkScreen, TheCommandServiceSwitchedOnItsPageServesTheHostPortUntilSwitc
     const auto lines = host.Command("SI");
     reply = lines.empty() ? std::string() : lines.front();
     host.Close();
-    ASSERT_TRUE(switchTo(false));
+    ASSERT_NO_FATAL_FAILURE(switchTo(false));
+    EXPECT_TRUE(Journeys::WaitUntil([&] { return screen->TextBeside(service) == QStringLiteral("Inactive"); }, 10s))
+        << screen->Where(QStringLiteral("the service's row"));
     kvel_test::LineClient late;
     closed = WaitUntil([&late, port] { return !late.Connect(port); }, 30s);
   });
@@ -916,10 +856,11 @@ TEST_F(WorkScreen, TheCommandServiceSwitchedOnItsPageServesTheHostPortUntilSwitc
   EXPECT_TRUE(closed) << "the port still takes connections";
 }
 
-// The weighing options against the simulator: the first profile's weighing mode changed
-// on page 311 from the profile editor (page 306), confirmed down to the weighing options
-// (page 304) and saved there reaches the module as parameter 41001 (M01), since basic
-// weighing has that profile selected.
+// The weighing options against the simulator, by touch: the first profile's weighing mode
+// tapped on page 311 from the profile editor (page 306, from the Weighing profiles row of
+// the weighing options, page 304, on the balance's settings), confirmed down to 304 and
+// saved there reaches the module as parameter 41001 (M01), since basic weighing has that
+// profile selected.
 class WeighingProfileWorkScreen : public AutomationWorkScreen {
  protected:
   void SetUp() override {
@@ -931,38 +872,36 @@ class WeighingProfileWorkScreen : public AutomationWorkScreen {
 };
 
 TEST_F(WeighingProfileWorkScreen, TheFirstProfilesWeighingModeSavedOnTheWeighingOptionsReachesTheModule) {
-  using K = HMI::GUI_QMLDefinitions_C;
   const auto param = [this](int ident) {
     const std::string reply = sim.Call("get_param", "\"ident\": " + std::to_string(ident));
     const auto at = reply.find("\"result\": \"");
     return at == std::string::npos ? reply : reply.substr(at + 11, 2);
   };
+  const QString modes[] = {QStringLiteral("Universal"), QStringLiteral("Dosing"), QStringLiteral("Sensor mode")};
   std::string before;
   std::string after;
   int mode = 1;
   Run([&](QQmlApplicationEngine&) {
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    ASSERT_TRUE(screen->WaitForPage(24, 120s));
     before = param(41001);
     mode = before == "01" ? 2 : 1;
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->showScreen(304, true);
-      return true;
-    });
-    ASSERT_TRUE(OnPage(304)) << "the weighing options did not come";
-    ASSERT_TRUE(ClickTo(21, 0, 306)) << "the profile editor did not come";
-    ASSERT_TRUE(ClickTo(21, 4, 311)) << "the weighing mode page did not come";
-    ASSERT_TRUE(WaitUntil([mode] {
-      auto* modes = Shown<HMI::SCR_WeighingProfileWeighingModePresenter_C>();
-      if (modes == nullptr) return false;
-      modes->contentItemClicked(21, mode);
-      return modes->selected() == mode;
-    })) << "the weighing mode was not taken";
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    ASSERT_TRUE(OnPage(306)) << "Confirm on 311 did not return to 306";
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    ASSERT_TRUE(OnPage(304)) << "Confirm on 306 did not return to 304";
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    EXPECT_TRUE(OnPage(24)) << "saving the weighing options did not return to the work screen";
+    ASSERT_NO_FATAL_FAILURE(Journeys::OpenSettings(*screen));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Weighing / Quality")));
+    ASSERT_TRUE(screen->WaitForPage(304));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Weighing profiles")));
+    ASSERT_TRUE(screen->WaitForPage(306));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Weighing mode")));
+    ASSERT_TRUE(screen->WaitForPage(311));
+    ASSERT_TRUE(screen->Press(modes[mode]));
+    EXPECT_TRUE(Journeys::WaitUntil([&] { return Journeys::Marked(*screen, modes[mode]); }, 5s))
+        << screen->Where(QStringLiteral("the mark on ") + modes[mode]);
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen->WaitForPage(306));
+    EXPECT_EQ(screen->TextBeside(QStringLiteral("Weighing mode")).toStdString(), modes[mode].toStdString());
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen->WaitForPage(304));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Save")));
+    EXPECT_TRUE(screen->WaitForPage(172));
     const std::string expected = "0" + std::to_string(mode);
     EXPECT_TRUE(WaitUntil([&] { return param(41001) == expected; }, 30s)) << param(41001);
     after = param(41001);
@@ -971,12 +910,13 @@ TEST_F(WeighingProfileWorkScreen, TheFirstProfilesWeighingModeSavedOnTheWeighing
   EXPECT_EQ(after, "0" + std::to_string(mode));
 }
 
-// The software update from the stick to the restart, on the real update entry points
-// with RAUC's installer on the test bus: a bundle named for this series lies in the
-// stick's folder of the sandbox, the wizard lists it, the analysis passes (634), the
-// installation hands it to the installer, whose completion (615) deletes the QML cache;
-// the restart (at once, or from the finish page after a main-system-only update) ends
-// the program with exit code 1.
+// The software update from the stick to the restart, by touch from the balance menu's
+// maintenance, on the real update entry points with RAUC's installer on the test bus: a
+// bundle named for this series lies in the stick's folder of the sandbox, the wizard lists
+// it, the analysis passes (634) and says the software can be installed, the installation
+// warning's OK and Update hand it to the installer, whose completion (615) deletes the QML
+// cache; the restart (at once, or from the finish page's Finish after a main-system-only
+// update) ends the program with exit code 1.
 class SoftwareUpdateRun : public WorkScreen {
  protected:
   static constexpr const char* kStick = "/media/dev/sda1";
@@ -1027,8 +967,9 @@ class SoftwareUpdateRun : public WorkScreen {
     char* argv[] = {name, nullptr};
     std::thread driver;
     HMI::GUI_ProgramOptions options;
-    options.started = [&](QQmlApplicationEngine&) {
+    options.started = [&](QQmlApplicationEngine& engine) {
       Watch();
+      StartScreen(engine);
       driver = std::thread([&] {
         if (steps()) return;  // the program ends by itself; nothing more is asked of it
         QMetaObject::invokeMethod(
@@ -1037,10 +978,8 @@ class SoftwareUpdateRun : public WorkScreen {
     };
     const int code = HMI::GUI_RunProgram(argc, argv, options);
     if (driver.joinable()) driver.join();
+    screen.reset();
     return code;
-  }
-  static bool OnPage(int page, std::chrono::seconds limit = 30s) {
-    return WaitUntil([page] { return HMI::GUI_CurrentPage() == page; }, limit);
   }
   bool PlugStick() {
     const std::string folder = Utilities::root_path(kStick);
@@ -1063,67 +1002,31 @@ class SoftwareUpdateRun : public WorkScreen {
 };
 
 TEST_F(SoftwareUpdateRun, ABundleOnTheStickIsAnalysedInstalledAndTheProgramEndsWithTheRestartCode) {
-  using K = HMI::GUI_QMLDefinitions_C;
   auto* maintenance = HMI::SCR_MaintenanceDataHandler::Instance();
   const int code = RunToItsEnd([&]() -> bool {
-    if (!OnPage(24, 120s)) {
-      ADD_FAILURE() << "page 24 never came";
-      return false;
-    }
+    if (!screen->WaitForPage(24, 120s)) return false;
     if (!PlugStick()) {
       ADD_FAILURE() << "the stick was not connected";
       return false;
     }
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->showScreen(382, true);
-      return true;
-    });
-    if (!OnPage(382)) {
-      ADD_FAILURE() << "page 382 did not come";
+    // The balance menu's maintenance, its software update row.
+    if (!screen->Press(QStringLiteral("Menu")) || !screen->Press(QStringLiteral("Maintenance")) ||
+        !screen->WaitForPage(362) || !screen->Press(QStringLiteral("Software update")) || !screen->WaitForPage(382))
       return false;
-    }
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    if (!screen->Press(QStringLiteral("Next")) || !screen->WaitForPage(386)) return false;
     // The list follows the stick's events: the bundle is listed once the stick is seen.
-    const bool listed = WaitUntil([&] {
-      return HMI::GUI_CurrentPage() == 386 &&
-             maintenance->packagedataModel().value(1).toStringList().contains("Zelvo_V1.3.0.raucb");
-    });
-    if (!listed) {
-      ADD_FAILURE() << "the bundle was not listed on 386";
-      return false;
-    }
-    OnGui([] {
-      auto* select = dynamic_cast<HMI::SCR_SoftwareUpdateSelectSWPresenter_C*>(
-          HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter());
-      if (select != nullptr) select->contentItemClicked(21, 2);
-      return true;
-    });
-    if (!WaitUntil([&] { return maintenance->selectedInstallPackageName() == QLatin1String(kBundle); })) {
-      ADD_FAILURE() << "the bundle was not chosen";
-      return false;
-    }
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    if (!OnPage(384, 60s)) {
-      ADD_FAILURE() << "the analysis did not lead to the comparison (page " << OnGui(HMI::GUI_CurrentPage) << ")";
-      return false;
-    }
+    const QString bundle = QStringLiteral("Zelvo_V1.3.0.raucb");
+    if (!screen->Press(bundle)) return false;
+    EXPECT_TRUE(Journeys::WaitUntil([&] { return Journeys::Marked(*screen, bundle); }, 5s))
+        << screen->Where(QStringLiteral("the mark on the bundle"));
+    if (!screen->Press(QStringLiteral("Next")) || !screen->WaitForPage(384, 60s)) return false;
+    EXPECT_TRUE(screen->WaitForText(QStringLiteral("The software can be installed")));
     // The sandbox's modules report no versions: the update is the main system's only.
     const bool mainSystemOnly = OnGui([&] { return maintenance->IsSoftwareMainSystemOnly(); });
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    auto* messages = HMI::SCR_MessagePresenter_C::Instance();
-    if (!WaitUntil([&] { return messages->isVisible() && messages->getMsgScreenSerialNumber() == 108; })) {
-      ADD_FAILURE() << "no installation warning";
+    if (!screen->Press(QStringLiteral("Next")) || !screen->WaitForText(QStringLiteral("Installation warning")))
       return false;
-    }
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->onMessageScreenKeyPress(K::QML_MessageKey_E_Confirm);
-      return true;
-    });
-    if (!OnPage(385)) {
-      ADD_FAILURE() << "the warning's confirm did not open 385";
-      return false;
-    }
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
+    if (!screen->Press(QStringLiteral("OK")) || !screen->WaitForPage(385)) return false;
+    if (!screen->Press(QStringLiteral("Update"))) return false;
     if (!rauc->waitForCalls("Install", 1, 60s)) {
       ADD_FAILURE() << "the installer got no bundle";
       return false;
@@ -1132,17 +1035,9 @@ TEST_F(SoftwareUpdateRun, ABundleOnTheStickIsAnalysedInstalledAndTheProgramEndsW
     RaucTest::sendCompleted(*rauc, 0);
     if (!mainSystemOnly) return true;  // 615 restarts at once
     // The completed view; Next opens the finish page, whose Finish restarts.
-    if (!WaitUntil([&] { return maintenance->IsSoftwareUpdateInstallationCompeleted(); }, 60s)) {
-      ADD_FAILURE() << "the installation did not complete";
-      return false;
-    }
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    if (!OnPage(387)) {
-      ADD_FAILURE() << "Next did not open 387";
-      return false;
-    }
-    Key(K::QML_KeyEvent_E_Regular_Confirm);
-    return true;
+    if (!screen->Press(QStringLiteral("Next"), 60s) || !screen->WaitForPage(387)) return false;
+    EXPECT_TRUE(screen->Sees(QStringLiteral("Installation complete")));
+    return screen->Press(QStringLiteral("Finish"));
   });
   EXPECT_EQ(code, 1);
   EXPECT_EQ(actions->exits.load(), 1);
@@ -1153,11 +1048,13 @@ TEST_F(SoftwareUpdateRun, ABundleOnTheStickIsAnalysedInstalledAndTheProgramEndsW
 
 }  // namespace
 
-// The differential weighing result overview against the simulator: a series of three
-// samples, the initial weight of the first taken from the pan; page 520 (shown by number
-// until the differential work screen opens it) lists them, the right icon of sample 2
-// starts it on the work page and the next weight taken is sample 2's; a barcode read on
-// 520 shows the found samples (544) with the sample of that number.
+// The differential weighing result overview against the simulator, by touch: a series of
+// three samples (initial weights first, immediate capture), differential weighing chosen by
+// its tile and started, the initial weight of the first taken from the pan with OK; the
+// work page's results key opens page 520, which lists the three; the right icon of sample
+// 2 makes it current on the work page and the next weight taken is sample 2's; a barcode
+// read on 520 shows the found samples (544) with the sample of that number, and Finish
+// returns to 520.
 class DifferentialResultsWorkScreen : public AutomationWorkScreen {
  protected:
   using Sample = BalanceBusiness::ADP_DifferentialWeighingSample_ST;
@@ -1173,30 +1070,57 @@ class DifferentialResultsWorkScreen : public AutomationWorkScreen {
     const auto* list = static_cast<const Sample*>(result.sampleList);
     return list == nullptr ? std::vector<Sample>{} : std::vector<Sample>(list, list + result.sampleCount);
   }
-  static int CurrentSample() { return static_cast<int>(Result().currentSample); }
-  static bool Event(uint32_t event) {
-    return OnGui([event] {
-      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->ExecuteProcessing(
-          BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING, static_cast<BalanceBusiness::APP_OperationEvent_E>(event));
+  // Three samples of one back-weighing, initial weights first, immediate capture, no tare
+  // container; with the communication switch on for a barcode reader.
+  static bool StoreThreeSamples(bool communication) {
+    return OnGui([communication] {
+      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
+      auto value = std::make_unique<BalanceBusiness::BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(61112, *value, length);
+      const uint32_t immediate = 1;
+      std::memcpy(value->bytes + 112, &immediate, sizeof immediate);
+      value->bytes[143] = 1;
+      value->bytes[152] = 3;
+      value->bytes[153] = 1;
+      std::memset(value->bytes + 156, 0, 4);  // initial weights first
+      value->bytes[160] = 0;
+      if (owner->SetUserData(61112, value.get()) != 1) return false;
+      if (!communication) return true;
+      auto general = std::make_unique<BalanceBusiness::BALTypes>();
+      (void)owner->GetUserData(60027, *general, length);
+      general->bytes[12] = 1;
+      return owner->SetUserData(60027, general.get()) == 1;
     });
   }
-  // Immediate capture: the sample on the pan, accepted, taken with the next weight.
-  bool Take(double grams, const std::function<bool()>& taken) {
-    if (!Load(grams) || !WaitUntil([grams] { return ModelShows(grams); })) return false;
-    return Event(27) && WaitUntil(taken, 20s);
+  // Differential weighing chosen by its tile on an empty pan and started: the work page asks
+  // for sample 1.
+  void Start() {
+    ASSERT_TRUE(EmptyPanAtRest());
+    ASSERT_TRUE(Journeys::ChooseApp(*screen, {"Differential\nweighing", 511}));
+    ASSERT_TRUE(Journeys::WaitUntil([] { return Samples().size() == 3; }, 20s));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen->WaitForText(QStringLiteral("Place sample 1 and accept")));
   }
-  // The pan emptied as the application sees it.
-  bool Empty() {
-    return Load(0.0) && WaitUntil([] { return ModelShows(0.0); });
+  // The sample on the pan, shown, and accepted with OK: the page asks to take it off.
+  void Take(int sample, double grams) {
+    ASSERT_TRUE(screen->WaitForText(QStringLiteral("Place sample %1 and accept").arg(sample)));
+    ASSERT_TRUE(Load(grams));
+    ASSERT_TRUE(screen->WaitForText(Journeys::Grams(grams)));
+    ASSERT_TRUE(screen->Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen->WaitForText(QStringLiteral("Remove sample and proceed")));
   }
-  // The differential work page is a stand-in still: the weight is read from the model;
-  // on the GUI thread.
-  static bool ModelShows(double grams) {
-    BalanceBusiness::APP_WeighingInfo_ST record{};
-    auto* model = HMI::GUI_ModelManager_C::Instance()->GetWeighingModle();
-    if (model == nullptr || !model->GetCurrentWeight(record)) return false;
-    const auto length = static_cast<int>(strnlen(record.mainValue, sizeof record.mainValue));
-    return QString::fromLatin1(record.mainValue, length).trimmed() == QString::number(grams, 'f', 2);
+  // The pan emptied. The page shows the sample's stored weight until the next is asked
+  // for: the empty pan is read from the weighing model.
+  void Empty() {
+    ASSERT_TRUE(Load(0.0));
+    ASSERT_TRUE(WaitUntil([] {
+      BalanceBusiness::APP_WeighingInfo_ST record{};
+      auto* model = HMI::GUI_ModelManager_C::Instance()->GetWeighingModle();
+      if (model == nullptr || !model->GetCurrentWeight(record)) return false;
+      const auto length = static_cast<int>(strnlen(record.mainValue, sizeof record.mainValue));
+      return QString::fromLatin1(record.mainValue, length).trimmed() == QStringLiteral("0.00");
+    }));
   }
   // The sample rows of the list shown; on the GUI thread.
   static int Rows(QQmlApplicationEngine& engine) {
@@ -1212,138 +1136,78 @@ class DifferentialResultsWorkScreen : public AutomationWorkScreen {
 };
 
 TEST_F(DifferentialResultsWorkScreen, TheOverviewListsTheSeriesStartsATappedSampleAndFindsAScannedOne) {
-  using K = HMI::GUI_QMLDefinitions_C;
   Run([&](QQmlApplicationEngine& engine) {
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
-    // Three samples of one back-weighing, initial weights first, immediate capture, no
-    // tare container; the communication switch on for the barcode reader.
-    ASSERT_TRUE(OnGui([] {
-      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
-      auto value = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      (void)owner->GetUserData(61112, *value, length);
-      const uint32_t immediate = 1;
-      std::memcpy(value->bytes + 112, &immediate, sizeof immediate);
-      value->bytes[143] = 1;
-      value->bytes[152] = 3;
-      value->bytes[153] = 1;
-      std::memset(value->bytes + 156, 0, 4);
-      value->bytes[160] = 0;
-      auto general = std::make_unique<BalanceBusiness::BALTypes>();
-      (void)owner->GetUserData(60027, *general, length);
-      general->bytes[12] = 1;
-      return owner->SetUserData(61112, value.get()) == 1 && owner->SetUserData(60027, general.get()) == 1;
-    }));
-    ASSERT_TRUE(EmptyPanAtRest());
-    OnGui([] {
-      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->ActiveApplication(
-          BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
-    });
-    ASSERT_TRUE(OnPage(511)) << "the differential work page did not come";
-    ASSERT_TRUE(WaitUntil([] { return Samples().size() == 3; }, 20s));
-    ASSERT_TRUE(Event(13)) << "the measurement did not start";
-    // A weight is taken, then tested on the next one before the pan is emptied.
-    ASSERT_TRUE(Take(11.0, [] { return Samples()[0].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
+    ASSERT_TRUE(screen->WaitForPage(24, 120s));
+    ASSERT_TRUE(StoreThreeSamples(true));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Take(1, 11.0));
+    ASSERT_TRUE(Journeys::WaitUntil([] { return Samples()[0].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
         << "no initial weight for sample 1";
-    ASSERT_TRUE(Empty());
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->showScreen(520, true);
-      return true;
-    });
-    ASSERT_TRUE(OnPage(520));
-    EXPECT_TRUE(WaitUntil([&] { return Rows(engine) == 3; })) << OnGui([&] { return Rows(engine); });
-    // The right icon of the second sample: it becomes current and the work page shows.
-    OnGui([] {
-      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentNestIconClicked(1);
-      return true;
-    });
-    ASSERT_TRUE(OnPage(511)) << "the right icon showed no work page";
-    ASSERT_TRUE(WaitUntil([] { return CurrentSample() == 2; }));
-    ASSERT_TRUE(Take(12.0, [] { return Samples()[1].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
+    ASSERT_NO_FATAL_FAILURE(Empty());
+
+    ASSERT_TRUE(screen->Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen->WaitForPage(520));
+    EXPECT_TRUE(Journeys::WaitUntil([&] { return Rows(engine) == 3; })) << OnGui([&] { return Rows(engine); });
+    EXPECT_TRUE(screen->WaitForText(QStringLiteral("0/3 completed")));
+    // The right icon of the second sample: it becomes current and the work page asks for it.
+    ASSERT_TRUE(screen->PressBeside(QStringLiteral("2"), QStringLiteral("nestControl")));
+    ASSERT_TRUE(screen->WaitForPage(511)) << "the right icon showed no work page";
+    ASSERT_NO_FATAL_FAILURE(Take(2, 12.0));
+    ASSERT_TRUE(Journeys::WaitUntil([] { return Samples()[1].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
         << "the next weight did not go to sample 2";
     const auto after = OnGui([] { return Samples(); });
     EXPECT_NE(after[1].initial.done, 0);
     EXPECT_EQ(after[2].initial.done, 0);
     EXPECT_EQ(after[0].state, BalanceBusiness::APP_DIFF_SAMPLE_REMOVE) << "sample 1 was left as it was";
-    ASSERT_TRUE(Empty());
-    // A barcode read on the overview: the found samples with sample 3.
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->showScreen(520, true);
-      return true;
-    });
-    ASSERT_TRUE(OnPage(520));
-    Press(engine, Qt::Key_3);
-    Press(engine, Qt::Key_Return);
-    ASSERT_TRUE(OnPage(544)) << "the barcode showed no found samples";
-    EXPECT_TRUE(WaitUntil([&] { return Rows(engine) == 1; })) << OnGui([&] { return Rows(engine); });
-    EXPECT_EQ(OnGui([] { return HMI::SCR_ContextualSettingDataHandler_C::Instance()->resultSampleSearchValue(); }),
-              QStringLiteral("3"));
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->onGlobalKeyPress(K::QML_KeyEvent_E_Regular_Confirm);
-      return true;
-    });
-    EXPECT_TRUE(OnPage(520)) << "finish showed no overview";
+    ASSERT_NO_FATAL_FAILURE(Empty());
+
+    // A barcode read on the overview, its keys as a reader types them: the found samples
+    // with sample 3.
+    ASSERT_TRUE(screen->Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen->WaitForPage(520));
+    screen->Key(Qt::Key_3);
+    screen->Key(Qt::Key_Return);
+    ASSERT_TRUE(screen->WaitForPage(544)) << "the barcode showed no found samples";
+    EXPECT_TRUE(Journeys::WaitUntil([&] { return Rows(engine) == 1; })) << OnGui([&] { return Rows(engine); });
+    EXPECT_TRUE(screen->WaitForText(QStringLiteral("Search for: \"3\"")));
+    EXPECT_TRUE(screen->Sees(QStringLiteral("3")));
+    ASSERT_TRUE(screen->Press(QStringLiteral("Finish")));
+    EXPECT_TRUE(screen->WaitForPage(520)) << "Finish showed no overview";
   });
 }
 
-// The sample navigation against the simulator: three samples, initial weights first, the
-// first sample's initial weight taken from the pan; the work page's navigation key opens
-// 528 with the samples not completed, a tap on the third starts it on the work page and
-// the next weight taken is sample 3's. The live navigation page stays as a picture.
+// The sample navigation against the simulator, by touch: three samples, initial weights
+// first, the first sample's initial weight taken from the pan; the work page's navigation
+// key opens 528 with the samples not completed, a tap on the third makes it current on the
+// work page and the next weight taken is sample 3's. The live navigation page stays as a
+// picture.
 TEST_F(DifferentialResultsWorkScreen, TheNavigationStartsTheTappedSampleAndTheNextWeightGoesToIt) {
-  using K = HMI::GUI_QMLDefinitions_C;
   const std::string artefacts = BELSORA_TEST_ARTEFACTS;
   std::filesystem::create_directories(artefacts);
   const QString shot = QString::fromStdString(artefacts + "/differential-528-live.png");
   QFile::remove(shot);
   Run([&](QQmlApplicationEngine& engine) {
-    ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
-    ASSERT_TRUE(OnGui([] {
-      auto* owner = BalanceBusiness::UTL_DataOwner_C::Instance();
-      auto value = std::make_unique<BalanceBusiness::BALTypes>();
-      uint32_t length = 0;
-      (void)owner->GetUserData(61112, *value, length);
-      const uint32_t immediate = 1;
-      std::memcpy(value->bytes + 112, &immediate, sizeof immediate);
-      value->bytes[143] = 1;
-      value->bytes[152] = 3;
-      value->bytes[153] = 1;
-      std::memset(value->bytes + 156, 0, 4);  // initial weights first
-      value->bytes[160] = 0;
-      return owner->SetUserData(61112, value.get()) == 1;
-    }));
-    ASSERT_TRUE(EmptyPanAtRest());
-    OnGui([] {
-      return BalanceInterface::UI_InterfaceProvider_C::Instance()->GetBalanceAccessIface()->ActiveApplication(
-          BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING);
-    });
-    ASSERT_TRUE(OnPage(511)) << "the differential work page did not come";
-    ASSERT_TRUE(WaitUntil([] { return Samples().size() == 3; }, 20s));
-    ASSERT_TRUE(Event(13)) << "the measurement did not start";
-    ASSERT_TRUE(Take(11.0, [] { return Samples()[0].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
+    ASSERT_TRUE(screen->WaitForPage(24, 120s));
+    ASSERT_TRUE(StoreThreeSamples(false));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Take(1, 11.0));
+    ASSERT_TRUE(Journeys::WaitUntil([] { return Samples()[0].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
         << "no initial weight for sample 1";
-    ASSERT_TRUE(Empty());
-    OnGui([] {
-      HMI::GUI_ScreenManager_C::Instance()->getCurrentScreenPresenter()->handleKeyEvent(
-          K::QML_KeyEvent_E_Sample_Navigation);
-      return true;
-    });
-    ASSERT_TRUE(OnPage(528)) << "the navigation key showed no navigation";
+    ASSERT_NO_FATAL_FAILURE(Empty());
+    ASSERT_TRUE(screen->Press(QStringLiteral("titleCenterLeft")));
+    ASSERT_TRUE(screen->WaitForPage(528)) << "the navigation key showed no navigation";
     EXPECT_TRUE(OnGui([] { return HMI::GUI_ScreenManager_C::Instance()->isCurrentStacked(); }));
     // The list is built once the page's QML has loaded: its three rows, then the tap.
     auto listed = [&] {
       const QQuickItem* list = FindItem(HMI::GUI_ProgramWindow(engine)->contentItem(), "listContainer");
       return list != nullptr && list->property("createdItemList").toList().size() >= 3;
     };
-    ASSERT_TRUE(WaitUntil(listed)) << "the navigation listed no samples";
+    ASSERT_TRUE(Journeys::WaitUntil(listed)) << "the navigation listed no samples";
     EXPECT_TRUE(OnGui([&] { return HMI::GUI_ProgramWindow(engine)->grabWindow().save(shot); }));
-    OnGui([] {
-      HMI::SCR_RegularScreenDataHandler_C::Instance()->contentItemClicked(2);  // sample 3
-      return true;
-    });
-    ASSERT_TRUE(OnPage(511)) << "the tap showed no work page";
-    ASSERT_TRUE(WaitUntil([] { return CurrentSample() == 3; })) << CurrentSample();
-    ASSERT_TRUE(Take(13.0, [] { return Samples()[2].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
+    ASSERT_TRUE(screen->Press(QStringLiteral("3")));
+    ASSERT_TRUE(screen->WaitForPage(511)) << "the tap showed no work page";
+    ASSERT_NO_FATAL_FAILURE(Take(3, 13.0));
+    ASSERT_TRUE(Journeys::WaitUntil([] { return Samples()[2].state == BalanceBusiness::APP_DIFF_SAMPLE_REMOVE; }))
         << "the next weight did not go to sample 3";
     const auto after = OnGui([] { return Samples(); });
     EXPECT_NE(after[2].initial.done, 0);

@@ -248,6 +248,35 @@ QVariant Screen::PropertyBeside(const QString& text, const QString& objectName, 
   });
 }
 
+bool Screen::PressBeside(const QString& text, const QString& objectName, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  QString why;
+  for (;;) {
+    const bool pressed = OnGui([&] {
+      QQuickWindow* window = Window();
+      if (window == nullptr) return false;
+      QQuickItem* beside = Beside(window, text, Named(objectName), false);
+      if (beside == nullptr) {
+        why = QStringLiteral("no such item beside the text");
+        return false;
+      }
+      QPointF centre;
+      why = Unpressable(window, beside, &centre);
+      if (!why.isEmpty()) return false;
+      const QPoint at = centre.toPoint();
+      QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+      QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+      return true;
+    });
+    if (pressed) return true;
+    if (std::chrono::steady_clock::now() >= end) break;
+    // A person scrolls a list to the row first.
+    if (!ScrollTo(text)) std::this_thread::sleep_for(50ms);
+  }
+  Failed(Where(QStringLiteral("pressing \"%1\" beside \"%2\" (%3)").arg(objectName, text, why)));
+  return false;
+}
+
 bool Screen::DrawnBeside(const QString& text, const QString& objectName) const {
   return OnGui([&] {
     QQuickWindow* window = Window();

@@ -61,6 +61,9 @@ class Screen {
   // A property of the item of that object name that is drawn with a shown text, in the
   // same row or key as the text (a row's radio mark, a key's state); invalid without one.
   QVariant PropertyBeside(const QString& text, const QString& objectName, const char* property) const;
+  // Waits until the item of that object name in the row or key of a shown text can be
+  // pressed (a row's own radio button or icon), then presses and releases at its centre.
+  bool PressBeside(const QString& text, const QString& objectName, std::chrono::milliseconds limit = 30s);
   // The other text drawn in the row of a shown label (a row's value); empty without one.
   QString TextBeside(const QString& label) const;
   // Whether that item beside the text is drawn where a person sees it: shown, not
