@@ -164,19 +164,32 @@ bool Screen::Press(const QString& textOrName, std::chrono::milliseconds limit) {
 }
 
 bool Screen::PressNth(const QString& textOrName, int nth, std::chrono::milliseconds limit) {
+  return TapWhenFound(
+      [&](QQuickWindow* window, QPointF* at, QString* why) {
+        QStringList reasons;
+        const std::vector<Candidate> found = Matching(window, textOrName, &reasons);
+        if (static_cast<int>(found.size()) <= nth) {
+          *why =
+              reasons.isEmpty() ? QStringLiteral("nothing of that text or name") : reasons.join(QStringLiteral("; "));
+          return false;
+        }
+        *at = found[static_cast<size_t>(nth)].centre;
+        return true;
+      },
+      textOrName, QStringLiteral("pressing \"%1\"").arg(textOrName), limit);
+}
+
+bool Screen::TapWhenFound(const std::function<bool(QQuickWindow*, QPointF*, QString*)>& find,
+                          const QString& scrollTarget, const QString& step, std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   QString why;
   for (;;) {
     const bool pressed = OnGui([&] {
       QQuickWindow* window = Window();
       if (window == nullptr) return false;
-      QStringList reasons;
-      const std::vector<Candidate> found = Matching(window, textOrName, &reasons);
-      if (static_cast<int>(found.size()) <= nth) {
-        why = reasons.isEmpty() ? QStringLiteral("nothing of that text or name") : reasons.join(QStringLiteral("; "));
-        return false;
-      }
-      const QPoint at = found[static_cast<size_t>(nth)].centre.toPoint();
+      QPointF centre;
+      if (!find(window, &centre, &why)) return false;
+      const QPoint at = centre.toPoint();
       QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
       QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
       return true;
@@ -184,9 +197,9 @@ bool Screen::PressNth(const QString& textOrName, int nth, std::chrono::milliseco
     if (pressed) return true;
     if (std::chrono::steady_clock::now() >= end) break;
     // A person scrolls a list to what it holds beyond its edge.
-    if (!ScrollTo(textOrName)) std::this_thread::sleep_for(50ms);
+    if (!ScrollTo(scrollTarget)) std::this_thread::sleep_for(50ms);
   }
-  Failed(Where(QStringLiteral("pressing \"%1\" (%2)").arg(textOrName, why)));
+  Failed(Where(QStringLiteral("%1 (%2)").arg(step, why)));
   return false;
 }
 
@@ -249,32 +262,17 @@ QVariant Screen::PropertyBeside(const QString& text, const QString& objectName, 
 }
 
 bool Screen::PressBeside(const QString& text, const QString& objectName, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  QString why;
-  for (;;) {
-    const bool pressed = OnGui([&] {
-      QQuickWindow* window = Window();
-      if (window == nullptr) return false;
-      QQuickItem* beside = Beside(window, text, Named(objectName), false);
-      if (beside == nullptr) {
-        why = QStringLiteral("no such item beside the text");
-        return false;
-      }
-      QPointF centre;
-      why = Unpressable(window, beside, &centre);
-      if (!why.isEmpty()) return false;
-      const QPoint at = centre.toPoint();
-      QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
-      QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
-      return true;
-    });
-    if (pressed) return true;
-    if (std::chrono::steady_clock::now() >= end) break;
-    // A person scrolls a list to the row first.
-    if (!ScrollTo(text)) std::this_thread::sleep_for(50ms);
-  }
-  Failed(Where(QStringLiteral("pressing \"%1\" beside \"%2\" (%3)").arg(objectName, text, why)));
-  return false;
+  return TapWhenFound(
+      [&](QQuickWindow* window, QPointF* at, QString* why) {
+        QQuickItem* beside = Beside(window, text, Named(objectName), false);
+        if (beside == nullptr) {
+          *why = QStringLiteral("no such item beside the text");
+          return false;
+        }
+        *why = Unpressable(window, beside, at);
+        return why->isEmpty();
+      },
+      text, QStringLiteral("pressing \"%1\" beside \"%2\"").arg(objectName, text), limit);
 }
 
 bool Screen::DrawnBeside(const QString& text, const QString& objectName) const {

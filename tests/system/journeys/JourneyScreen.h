@@ -88,6 +88,10 @@ class Screen {
 
  private:
   void Failed(const std::string& message) const;
+  // Taps where `find` (on the GUI thread) points, scrolling to `scrollTarget` between
+  // tries until the limit; `find` returns false with the reason while nothing is there.
+  bool TapWhenFound(const std::function<bool(QQuickWindow*, QPointF*, QString*)>& find, const QString& scrollTarget,
+                    const QString& step, std::chrono::milliseconds limit);
 
   QQmlApplicationEngine& m_engine;
   std::string m_artefacts;
