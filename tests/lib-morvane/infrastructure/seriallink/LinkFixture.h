@@ -142,14 +142,18 @@ class NodeControlRecorder : public PlatformCore::DEV_LoadCellNodeControl_I {
 class SluvorObserverRecorder : public PlatformCore::DEV_SluvorObserver_I {
  public:
   void OnConnectStatusChanged(bool connected) override {
-    std::lock_guard<std::mutex> lock(mutex);
-    states.push_back(connected);
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      states.push_back(connected);
+    }
+    changed.notify_all();
   }
   std::vector<bool> States() {
     std::lock_guard<std::mutex> lock(mutex);
     return states;
   }
   std::mutex mutex;
+  std::condition_variable changed;
   std::vector<bool> states;
 };
 

@@ -126,6 +126,9 @@ TEST_F(SimLink, SluvorModeFromAConnectionWithTheRightPassesFramesRaw) {
   (void)manager->ProcessCommand(1, "XM0001 0");
   ASSERT_TRUE(WaitUntil(recorder, [&] { return recorder.calls.back().name == "StartMainWeightStream 200"; }));
   EXPECT_FALSE(link->IsSluvorMode());
+  // The node's restart runs on the control thread, which may finish before the link
+  // thread tells the observer.
+  EXPECT_TRUE(WaitUntil(observer, [&] { return observer.states.size() >= 2; })) << observer.states.size();
   EXPECT_EQ(observer.States(), (std::vector<bool>{true, false}));
   for (const auto& c : recorder.Calls()) EXPECT_TRUE(c.locksFree) << c.name;
 
