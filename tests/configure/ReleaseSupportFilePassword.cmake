@@ -38,10 +38,22 @@ file(REMOVE_RECURSE ${WORK})
 expect("release preset without a value" refused "BELSORA_SUPPORT_FILE_PASSWORD"
   ${env} ${CMAKE_COMMAND} -S ${SOURCE} --preset release -B ${WORK})
 file(REMOVE_RECURSE ${WORK})
+# Without precompiled headers, so that the one source compiles on its own (below).
 expect("release preset with the service side's value" ok ""
-  ${env} BELSORA_SUPPORT_FILE_PASSWORD=Zq8Wn3Lp5Rt7Vx9Y ${CMAKE_COMMAND} -S ${SOURCE} --preset release -B ${WORK})
+  ${env} BELSORA_SUPPORT_FILE_PASSWORD=Zq8Wn3Lp5Rt7Vx9Y ${CMAKE_COMMAND} -S ${SOURCE} --preset release -B ${WORK}
+  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON)
 set(object source/lib-business/CMakeFiles/business.dir/src/balanceinterface/IMP_SettingAccessSupportFile.cpp.o)
-expect("the release build of the password's source" ok "" ${CMAKE_COMMAND} --build ${WORK} --target ${object})
+# The object's own compile line, as the build runs it: building the object through ninja
+# would first run the code generators of everything the layer links (minutes on two cores).
+find_program(ninja NAMES ninja ninja-build REQUIRED)
+execute_process(COMMAND ${ninja} -C ${WORK} -t commands ${object} RESULT_VARIABLE listed OUTPUT_VARIABLE commands
+  ERROR_QUIET)
+string(STRIP "${commands}" commands)
+string(REGEX MATCH "[^\n]+$" compile "${commands}")
+if(NOT listed EQUAL 0 OR NOT compile MATCHES "IMP_SettingAccessSupportFile\\.cpp")
+  message(SEND_ERROR "the release tree has no compile line for the password's source")
+endif()
+expect("the release build of the password's source" ok "" sh -c "cd '${WORK}' && ${compile}")
 file(STRINGS ${WORK}/${object} given REGEX "Zq8Wn3Lp5Rt7Vx9Y")
 file(STRINGS ${WORK}/${object} development REGEX "Dv7kQ2mTx9LbR4wZ")
 if(NOT given OR development)
