@@ -186,9 +186,43 @@ class PdfReports : public kvel_test::KvelSystem {
       return app != nullptr && app->GetApplicationType() == type;
     })) << "application "
         << type << " never started";
-    ASSERT_TRUE(PrinterTest::WaitFor([] {
-      return UTL_DataOwner_C::Instance()->GetCurrentPrintParam().bytes[0] == 'L';
+    // The application's own report settings, as stored (a title edited just before
+    // included): the ones of the application before it may still stand for a moment.
+    const uint16_t record = ReportRecord(type);
+    ASSERT_NE(record, 0) << "no report record for application " << type;
+    ASSERT_TRUE(PrinterTest::WaitFor([record] {
+      auto* owner = UTL_DataOwner_C::Instance();
+      if (owner->GetCurrentPrintParamId() != record) return false;
+      auto stored = std::make_unique<BALTypes>();
+      uint32_t length = 0;
+      (void)owner->GetUserData(record, *stored, length);
+      const APP_ReportsContextualData_ST given = owner->GetCurrentPrintParam();
+      return std::memcmp(given.bytes, stored->bytes, sizeof given.bytes) == 0;
     })) << "the report settings were not handed over";
+  }
+  static uint16_t ReportRecord(APP_ApplicationType_E type) {
+    switch (type) {
+      case APP_TYPE_WEIGHING:
+        return 61600;
+      case APP_TYPE_CHECK_WEIGHING:
+        return 61601;
+      case APP_TYPE_TOTALING:
+        return 61602;
+      case APP_TYPE_PIECE_COUNTING:
+        return 61603;
+      case APP_TYPE_DYNAMIC_WEIGHING:
+        return 61606;
+      case APP_TYPE_FORMULATION:
+        return 61607;
+      case APP_TYPE_DENSITY:
+        return 61608;
+      case APP_TYPE_BACK_WEIGHING:
+        return 61609;
+      case APP_TYPE_DIFFERENTIAL_WEIGHING:
+        return 61610;
+      default:
+        return 0;
+    }
   }
   void Load(double grams) { Load(grams, grams); }
   // The load on the pan and the stable net it gives (a tare taken off).
