@@ -12,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "system/SYS_SandboxClock.h"
+
 namespace fs = std::filesystem;
 
 namespace TestSupport {
@@ -52,6 +54,9 @@ SandboxRoot::SandboxRoot() {
   LinkReportFonts(m_folder);
   m_scanner = std::make_unique<SecretScanner>(m_folder);
   ::setenv("BELSORA_ROOT", m_folder.c_str(), 1);
+  // A run started at a chosen moment (the clock-edge runs) starts every root's clock there.
+  std::string error;
+  if (!Utilities::ApplyTestClock(&error)) throw std::runtime_error(error);
 }
 
 namespace {

@@ -23,7 +23,7 @@
 // [--pinyin <letters>] [--test-weights]
 // [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]
 // [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]
-// [--service-test <code>] [--system-hex <ident> <type> <hex>]... [--texts <file>]
+// [--service-test <code>] [--system-hex <ident> <type> <hex>]... [--clock <YYYY-MM-DDTHH:MM:SS>] [--texts <file>]
 // [--expect-text <text>]... [--expect-match <pattern>]... [--expect-no-text <text>]...
 // [--another-pages-title]: starts the QML root through the screen manager (which shows
 // the start-up page), then shows the page with the presenter the page table makes for
@@ -92,7 +92,8 @@
 // sets the software update's phase states, main-system-only and completed flags before
 // the page shows (--update-phase 2,1,0,0,0), requests the service self-test of a host
 // command's code before the self-test pages show (--service-test XU0017),
-// writes system records of a type definition into its sandbox, which is seeded as the run
+// writes system records of a type definition into its sandbox, starts the sandbox clock at a
+// local time (--clock; without it BELSORA_TEST_CLOCK, when set), the sandbox seeded as the run
 // command seeds a balance leaving the factory (--system-hex 21009 k1 01),
 // and writes the window's picture; with --texts every text it shows, with its item and
 // whether it fits, into a file; with --expect-text it fails unless the picture shows that
@@ -191,6 +192,7 @@
 #include "screens/workscreens/workscreen/SCR_WorkPresenter.h"
 #include "system/SYS_Locale.h"
 #include "system/SYS_Path.h"
+#include "system/SYS_SandboxClock.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
@@ -455,7 +457,7 @@ int Usage() {
       " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
       " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]"
       " [--dynamic <state> <countdown> <result> <sample placed>] [--service-test <code>]"
-      " [--system-hex <ident> <type> <hex>]... [--texts <file>] [--expect-text <text>]..."
+      " [--system-hex <ident> <type> <hex>]... [--clock <YYYY-MM-DDTHH:MM:SS>] [--texts <file>] [--expect-text <text>]..."
       " [--expect-match <pattern>]... [--expect-no-text <text>]... [--another-pages-title]\n");
   return 2;
 }
@@ -658,6 +660,9 @@ int main(int argc, char* argv[]) {
   // --adjustment-state: the application (40, 41; -1 not asked for), its state and phase.
   int adjustmentState[3] = {-1, 0, 0};
   bool snapshot = false;
+  // --clock: the sandbox clock starts at that local time (YYYY-MM-DDTHH:MM:SS).
+  std::time_t clockAt = 0;
+  bool clockGiven = false;
   // System records written into the seeded sandbox (--system-hex).
   struct SystemRecord {
     uint16_t id;
@@ -931,6 +936,9 @@ int main(int argc, char* argv[]) {
       i += 3;
     } else if (std::strcmp(argv[i], "--snapshot") == 0) {
       snapshot = true;
+    } else if (std::strcmp(argv[i], "--clock") == 0 && i + 1 < argc) {
+      if (!Utilities::ParseLocalClock(argv[++i], clockAt)) return Usage();
+      clockGiven = true;
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);
       if (adjustment == nullptr) return Usage();
@@ -948,6 +956,16 @@ int main(int argc, char* argv[]) {
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/belsora-page-viewer");
   QTemporaryDir root;
   if (std::getenv("BELSORA_ROOT") == nullptr) qputenv("BELSORA_ROOT", root.path().toLocal8Bit());
+  // A page that shows the time reads the sandbox clock: --clock, or a whole run's
+  // BELSORA_TEST_CLOCK, fixes the moment it draws.
+  {
+    std::string error;
+    if (clockGiven ? !Utilities::SetSandboxClockTo(clockAt) : !Utilities::ApplyTestClock(&error)) {
+      std::fprintf(stderr, "belsora-page-viewer: the sandbox clock is not set: %s\n",
+                   clockGiven ? "the offset cannot be written" : error.c_str());
+      return 1;
+    }
+  }
   // The sandbox as the balance leaves the factory, as the run command seeds it (KVEL on
   // the network at its port), and the settings a new balance has, as the program hands
   // them out from its start; then the system records a seed writes over it.

@@ -15,6 +15,7 @@
 #include "morvanewrapper/ADP_Records.h"
 #include "system/SYS_Clock.h"
 #include "system/SYS_Path.h"
+#include "time/SYS_RealTimeClock_I.h"
 
 #ifndef BELSORA_LICENCE_ARCHIVE
 #define BELSORA_LICENCE_ARCHIVE ""
@@ -69,15 +70,10 @@ bool WriteMask(uint16_t id, uint32_t mask, uint16_t value, const char* type) {
   return Storage::WriteNVSystemData(id, &record, 0, type) == 0;
 }
 
-// The local time now; false when the machine has none.
+// The local time now as the balance reads it (the sandbox's clock), so that its factory
+// dates are today's for the program too.
 bool Now(Utilities::SYS_Clock_ST& clock) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (localtime_r(&now, &local) == nullptr) return false;
-  clock.date = {static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
-                static_cast<uint16_t>(local.tm_year + 1900)};
-  clock.time = {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min),
-                static_cast<uint8_t>(local.tm_sec), 0};
+  PlatformCore::SYS_RealTimeClock_I::GetClock(clock);
   return true;
 }
 

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "system/SYS_Path.h"
+#include "system/SYS_SandboxClock.h"
+
+namespace {
+
+// The zone a test asks for, the caller's given back after it.
+class Zone {
+ public:
+  explicit Zone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) m_old = old, m_had = true;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~Zone() {
+    if (m_had)
+      ::setenv("TZ", m_old.c_str(), 1);
+    else
+      ::unsetenv("TZ");
+    ::tzset();
+  }
+
+ private:
+  std::string m_old;
+  bool m_had{false};
+};
+
+struct ClockText {
+  const char* text;
+  bool valid;
+  long long utc;  // seconds since 1970 in Europe/Berlin when valid
+};
+
+TEST(SandboxClock, LocalTimesParseAndImpossibleOnesAreRefused) {
+  Zone zone("Europe/Berlin");
+  const ClockText cases[] = {
+      {"2027-01-01T09:00:00", true, 1798790400},  // winter: UTC+1
+      {"2028-02-29T00:00:01", true, 1835391601},  // a leap day
+      {"2027-07-01T12:00:00", true, 1814436000},  // summer: UTC+2
+      {"2027-03-28T01:59:58", true, 1806195598},  // two seconds before the change
+      {"2027-03-28T02:30:00", false, 0},          // the hour the change skips
+      {"2027-02-29T12:00:00", false, 0},          // no leap year
+      {"2027-13-01T12:00:00", false, 0},         {"2027-01-01 09:00:00", false, 0},
+      {"2027-01-01T09:00:00Z", false, 0},        {"", false, 0},
+  };
+  for (const ClockText& c : cases) {
+    std::time_t when = 0;
+    EXPECT_EQ(Utilities::ParseLocalClock(c.text, when), c.valid) << c.text;
+    if (c.valid) EXPECT_EQ(static_cast<long long>(when), c.utc) << c.text;
+  }
+}
+
+TEST(SandboxClock, TheTestClockMovesTheRootsClockThere) {
+  const std::string file = Utilities::root_path(Utilities::kSandboxClockOffsetFile);
+  ::setenv("BELSORA_TEST_CLOCK", "2030-06-15T12:00:00", 1);
+  std::string error;
+  const bool applied = Utilities::ApplyTestClock(&error);
+  ::unsetenv("BELSORA_TEST_CLOCK");
+  ASSERT_TRUE(applied) << error;
+  std::ifstream in(file);
+  long long offset = 0;
+  ASSERT_TRUE(in >> offset);
+  std::time_t target = 0;
+  ASSERT_TRUE(Utilities::ParseLocalClock("2030-06-15T12:00:00", target));
+  // The offset is the distance to that moment from now, within a generous minute.
+  const long long now = static_cast<long long>(std::time(nullptr));
+  EXPECT_NEAR(static_cast<double>(now + offset / 1000000), static_cast<double>(target), 60.0);
+
+  ::setenv("BELSORA_TEST_CLOCK", "tomorrow", 1);
+  EXPECT_FALSE(Utilities::ApplyTestClock(&error));
+  ::unsetenv("BELSORA_TEST_CLOCK");
+  EXPECT_NE(error.find("BELSORA_TEST_CLOCK"), std::string::npos);
+  EXPECT_TRUE(Utilities::ApplyTestClock());  // unset: nothing to do
+}
+
+}  // namespace
