@@ -14,14 +14,18 @@ find_program(BELSORA_SDBUS_XML2CPP sdbus-c++-xml2cpp REQUIRED)
 function(belsora_sdbus_glue name xml)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/generated)
   set(tmp ${out}/tmp)
+  file(MAKE_DIRECTORY ${tmp})
   set(proxy ${name}-proxy.h)
   set(adaptor ${name}-adaptor.h)
   add_custom_command(
     OUTPUT ${out}/${proxy} ${out}/${adaptor}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${tmp}
-    COMMAND ${BELSORA_SDBUS_XML2CPP} ${xml} --proxy=${tmp}/${proxy} --adaptor=${tmp}/${adaptor}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${tmp}/${proxy} ${out}/${proxy}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${tmp}/${adaptor} ${out}/${adaptor}
+    # Written by bare names in their folder: the generator makes each header's include guard
+    # of the path it is given, and a guard holding the build folder would differ in every
+    # clone, so that the compiler cache could serve no file including it.
+    COMMAND ${BELSORA_SDBUS_XML2CPP} ${xml} --proxy=${proxy} --adaptor=${adaptor}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${proxy} ${out}/${proxy}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${adaptor} ${out}/${adaptor}
+    WORKING_DIRECTORY ${tmp}
     MAIN_DEPENDENCY ${xml}
     DEPENDS ${BELSORA_SDBUS_XML2CPP}
     COMMENT "sdbus-c++-xml2cpp ${name}"

@@ -199,8 +199,9 @@ class WorkPresenter : public BusinessTest::BusinessFixture {
     GuiTest::Flush();
     const QImage image = window->grabWindow();
     ASSERT_FALSE(image.isNull());
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(BELSORA_TEST_ARTEFACTS)));
-    EXPECT_TRUE(image.save(QStringLiteral(BELSORA_TEST_ARTEFACTS "/%1.png").arg(QLatin1String(name))));
+    ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(BELSORA_TEST_ARTEFACTS)));
+    EXPECT_TRUE(
+        image.save((QString::fromUtf8(BELSORA_TEST_ARTEFACTS) + QStringLiteral("/%1.png")).arg(QLatin1String(name))));
   }
 #endif
   void Key(HMI::SCR_WorkPresenter_C* presenter, HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E key) {

@@ -287,7 +287,7 @@ struct Row {
 };
 
 std::map<int, Row> ReadTable() {
-  std::ifstream in(BELSORA_SOURCE_DIR "/source/gui-design/pages/GUI_PageTable.csv");
+  std::ifstream in(std::string(BELSORA_SOURCE_DIR) + "/source/gui-design/pages/GUI_PageTable.csv");
   std::map<int, Row> table;
   std::string line;
   std::getline(in, line);  // header

@@ -430,7 +430,7 @@ TEST(ScreenUtilitySettingNames, TheRussianNameIsNotItsCyrillicOnlySpelling) {
 
 TEST(ScreenUtilitySettingNames, InGermanOnlyTheTranslatedRowsChange) {
   QTranslator german;
-  ASSERT_TRUE(german.load(QStringLiteral(BELSORA_GUI_BINARY_DIR "/belsora_de.qm")));
+  ASSERT_TRUE(german.load((QString::fromUtf8(BELSORA_GUI_BINARY_DIR) + QStringLiteral("/belsora_de.qm"))));
   Installed installed(german);
   using namespace BalanceBusiness;
   EXPECT_EQ(S(U::getDeviceTypeName(CFG_DEVICE_PRINTER)), "Drucker");
@@ -445,7 +445,7 @@ TEST(ScreenUtilitySettingNames, InGermanOnlyTheTranslatedRowsChange) {
 // Every (context, source) pair of a context in the English translation file.
 std::set<std::pair<std::string, std::string>> EnglishRows() {
   std::set<std::pair<std::string, std::string>> rows;
-  QFile file(QStringLiteral(BELSORA_SOURCE_DIR "/source/gui-design/translations/belsora_en.ts"));
+  QFile file((QString::fromUtf8(BELSORA_SOURCE_DIR) + QStringLiteral("/source/gui-design/translations/belsora_en.ts")));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&file);
   std::string context;

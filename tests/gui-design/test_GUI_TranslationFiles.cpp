@@ -122,8 +122,9 @@ TEST_P(TranslationContents, EveryTextIsTranslatedWithItsPlaceholdersAndFits) {
     QString source;
     QString built;
   } catalogues[] = {
-      {QStringLiteral(GUI_TS_DIR "/belsora_%1.ts").arg(language), QStringLiteral(":/belsora_%1.qm").arg(language)},
-      {QStringLiteral(BUSINESS_TS_DIR "/belsora_%1.ts").arg(language),
+      {(QString::fromUtf8(GUI_TS_DIR) + QStringLiteral("/belsora_%1.ts")).arg(language),
+       QStringLiteral(":/belsora_%1.qm").arg(language)},
+      {(QString::fromUtf8(BUSINESS_TS_DIR) + QStringLiteral("/belsora_%1.ts")).arg(language),
        QStringLiteral(":/business/belsora_%1.qm").arg(language)},
   };
   for (const auto& catalogue : catalogues) {

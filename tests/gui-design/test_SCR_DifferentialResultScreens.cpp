@@ -118,7 +118,7 @@ bool Has(const RecordingContainer& list, const std::string& line) {
 class English {
  public:
   English() {
-    loaded = m_translator.load(QStringLiteral(BELSORA_GUI_BINARY_DIR "/belsora_en.qm"));
+    loaded = m_translator.load((QString::fromUtf8(BELSORA_GUI_BINARY_DIR) + QStringLiteral("/belsora_en.qm")));
     QCoreApplication::installTranslator(&m_translator);
   }
   ~English() { QCoreApplication::removeTranslator(&m_translator); }

@@ -65,7 +65,8 @@ class EthernetLive : public GuiTest::UserScreens {
  protected:
   EthernetLive()
       : nm(bus, TestSupport::DbusMockSpec::fromTemplate(
-                    kNm, "/org/freedesktop", BELSORA_SOURCE_DIR "/tests/platform/support/templates/nm_extended.py")),
+                    kNm, "/org/freedesktop",
+                    std::string(BELSORA_SOURCE_DIR) + "/tests/platform/support/templates/nm_extended.py")),
         connection(sdbus::createSystemBusConnection()) {}
 
   void SetUp() override {

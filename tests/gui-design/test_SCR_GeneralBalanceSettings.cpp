@@ -356,8 +356,8 @@ TEST_F(GeneralBalanceSettings, PictureOfEveryRowWithThePanel) {
   GuiTest::Flush();
   const QImage image = window->grabWindow();
   ASSERT_FALSE(image.isNull());
-  ASSERT_TRUE(QDir().mkpath(QStringLiteral(BELSORA_TEST_ARTEFACTS)));
-  EXPECT_TRUE(image.save(QStringLiteral(BELSORA_TEST_ARTEFACTS "/general-282-all.png")));
+  ASSERT_TRUE(QDir().mkpath(QString::fromUtf8(BELSORA_TEST_ARTEFACTS)));
+  EXPECT_TRUE(image.save((QString::fromUtf8(BELSORA_TEST_ARTEFACTS) + QStringLiteral("/general-282-all.png"))));
 }
 
 // ---------------------------------------------------------------- the save

@@ -70,7 +70,7 @@ class KeyboardData : public ::testing::Test {
 };
 
 std::map<int, std::string> KeyboardPages() {
-  std::ifstream in(BELSORA_SOURCE_DIR "/source/gui-design/pages/GUI_PageTable.csv");
+  std::ifstream in(std::string(BELSORA_SOURCE_DIR) + "/source/gui-design/pages/GUI_PageTable.csv");
   std::map<int, std::string> pages;
   std::string line;
   std::getline(in, line);

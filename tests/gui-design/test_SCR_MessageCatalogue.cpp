@@ -617,7 +617,7 @@ struct Case {
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = [] {
     std::vector<Case> found;
-    const QDir folder(QStringLiteral(BELSORA_CATALOGUE_FIXTURES));
+    const QDir folder(QString::fromUtf8(BELSORA_CATALOGUE_FIXTURES));
     for (const QString& name : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
       QFile file(folder.filePath(name));
       if (!file.open(QIODevice::ReadOnly)) continue;

@@ -368,9 +368,9 @@ int RunGallery(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   QSet<QString> built;
   QList<Page> pages;
-  if (!ReadBuilt(QStringLiteral(BELSORA_PAGES_DIR "/GUI_BuiltPresenters.txt"), built) ||
-      !ReadTable(QStringLiteral(BELSORA_PAGES_DIR "/GUI_PageTable.csv"), built, QStringLiteral(BELSORA_QML_DIR),
-                 pages)) {
+  if (!ReadBuilt((QString::fromUtf8(BELSORA_PAGES_DIR) + QStringLiteral("/GUI_BuiltPresenters.txt")), built) ||
+      !ReadTable((QString::fromUtf8(BELSORA_PAGES_DIR) + QStringLiteral("/GUI_PageTable.csv")), built,
+                 QString::fromUtf8(BELSORA_QML_DIR), pages)) {
     std::fprintf(stderr, "belsora-page-viewer: the page table does not read\n");
     return 1;
   }

@@ -10,7 +10,7 @@
 namespace Viewer {
 
 // The module the run command's factory balance plays: its profile, written at build time.
-inline constexpr const char* kFactoryModuleProfile = BELSORA_MODULE_PROFILE;
+inline const char* const kFactoryModuleProfile = BELSORA_MODULE_PROFILE;
 
 // False and what is wrong, with its line, when the file does not read.
 bool LoadModuleProfile(const QString& file, QString& error);

@@ -667,7 +667,7 @@ int RunSweep(int argc, char* argv[]) {
   const QSet<int>& only = arguments.only;
   QCoreApplication application(argc, argv);
   QList<SweptPage> pages;
-  if (!ReadRows(QStringLiteral(BELSORA_PAGES_DIR "/GUI_PageTable.csv"), pages)) {
+  if (!ReadRows((QString::fromUtf8(BELSORA_PAGES_DIR) + QStringLiteral("/GUI_PageTable.csv")), pages)) {
     std::fprintf(stderr, "belsora-page-viewer: the page table does not read\n");
     return 1;
   }

@@ -113,7 +113,7 @@ class SettingsFile : public ImportExportFixture {
 TEST_F(SettingsFile, GoldenFileOfTheUserManagementGroup) {
   SeedUserManagement();
   const std::string path = Export("golden.vke", false, true, false, false);
-  const std::string golden = TestSupport::readWholeFile(SETTINGS_GOLDEN_DIR "/user_management.vke");
+  const std::string golden = TestSupport::readWholeFile(std::string(SETTINGS_GOLDEN_DIR) + "/user_management.vke");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(TestSupport::readWholeFile(path), golden);
 }

@@ -25,7 +25,7 @@ TEST_F(ApplicationSettingsGroup, GoldenFileOfTheApplicationSettingsGroup) {
   Seed();
   SetUserManagement(true);
   const std::string path = ExportGroup();
-  const std::string golden = TestSupport::readWholeFile(SETTINGS_GOLDEN_DIR "/application_settings.vke");
+  const std::string golden = TestSupport::readWholeFile(std::string(SETTINGS_GOLDEN_DIR) + "/application_settings.vke");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(TestSupport::readWholeFile(path), golden);
   std::vector<std::string> names;

@@ -142,7 +142,7 @@ TEST_F(BalanceSettingsGroup, GoldenFileOfTheBalanceSettingsGroup) {
   SetApproved(true);
   Seed();
   const std::string path = ExportGroup();
-  const std::string golden = TestSupport::readWholeFile(SETTINGS_GOLDEN_DIR "/balance_settings.vke");
+  const std::string golden = TestSupport::readWholeFile(std::string(SETTINGS_GOLDEN_DIR) + "/balance_settings.vke");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(TestSupport::readWholeFile(path), golden);
 }

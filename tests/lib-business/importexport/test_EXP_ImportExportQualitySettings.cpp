@@ -388,7 +388,7 @@ class QualitySettingsGroup : public ImportExportFixture {
 TEST_F(QualitySettingsGroup, GoldenFileOfTheQualitySettingsGroup) {
   Seed();
   const std::string path = ExportGroup();
-  const std::string golden = TestSupport::readWholeFile(SETTINGS_GOLDEN_DIR "/quality_settings.vke");
+  const std::string golden = TestSupport::readWholeFile(std::string(SETTINGS_GOLDEN_DIR) + "/quality_settings.vke");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(TestSupport::readWholeFile(path), golden);
 }

@@ -25,7 +25,7 @@ namespace PcRpcTest {
 class PcPeerProcess {
  public:
   PcPeerProcess() {
-    const std::string entry = BELSORA_SOURCE_DIR "/tools/pc-rpc-peer/pc-rpc-peer";
+    const std::string entry = std::string(BELSORA_SOURCE_DIR) + "/tools/pc-rpc-peer/pc-rpc-peer";
     std::vector<std::string> args = {"/usr/bin/python3", entry, "--control", "--trace"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

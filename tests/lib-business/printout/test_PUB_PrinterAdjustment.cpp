@@ -547,7 +547,8 @@ TEST_F(PrinterAdjustment, EveryLanguagesPrintoutsStayInTheLine) {
   for (const auto& row : languages) {
     SCOPED_TRACE(row.code);
     QTranslator catalogue;
-    ASSERT_TRUE(catalogue.load(QStringLiteral(BUSINESS_QM_DIR "/belsora_%1.qm").arg(QLatin1String(row.code))));
+    ASSERT_TRUE(catalogue.load(
+        (QString::fromUtf8(BUSINESS_QM_DIR) + QStringLiteral("/belsora_%1.qm")).arg(QLatin1String(row.code))));
     ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
     SetLanguage(row.language);
     // Printer type 1, the RX10, prints East Asian text as pixels; 0 the others.

@@ -53,7 +53,7 @@ TEST_F(XmlDocTest, GoldenFilePinsTheSavedBytes) {
   buildSettings(doc);
   ASSERT_TRUE(doc.saveFile(file("settings.xml"), true));
   const std::string saved = TestSupport::readWholeFile(file("settings.xml"));
-  const std::string golden = TestSupport::readWholeFile(XML_GOLDEN_DIR "/settings.xml");
+  const std::string golden = TestSupport::readWholeFile(std::string(XML_GOLDEN_DIR) + "/settings.xml");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(saved, golden);
 

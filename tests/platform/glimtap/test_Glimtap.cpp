@@ -107,9 +107,9 @@ class Glimtap : public ::testing::Test {
     ::setenv("TSLIB_PLUGINDIR", GLIMTAP_TEST_PLUGINS, 1);
     ::setenv("TSLIB_GLIMTAP_CONFFILE", (m_root + "/glimtap.conf").c_str(), 1);
     // Opened before tslib opens them, so that the test reaches the very modules it loads.
-    m_recordingModule = ::dlopen(GLIMTAP_TEST_PLUGINS "/glimtap.so", RTLD_NOW | RTLD_LOCAL);
+    m_recordingModule = ::dlopen((std::string(GLIMTAP_TEST_PLUGINS) + "/glimtap.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(m_recordingModule, nullptr) << ::dlerror();
-    m_feederModule = ::dlopen(GLIMTAP_TEST_PLUGINS "/feeder.so", RTLD_NOW | RTLD_LOCAL);
+    m_feederModule = ::dlopen((std::string(GLIMTAP_TEST_PLUGINS) + "/feeder.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(m_feederModule, nullptr) << ::dlerror();
     using RecordingEntry = GlimtapTest::Recording* (*)();
     using FeederEntry = GlimtapTest::Feeder* (*)();
@@ -570,7 +570,7 @@ TEST_F(Glimtap, TheDevicesModuleKeepsToTheSandboxRoot) {
   fs::remove_all(plugins);
   fs::create_directories(plugins);
   fs::create_symlink(GLIMTAP_DEVICE_MODULE, plugins + "/glimtap.so");
-  fs::create_symlink(GLIMTAP_TEST_PLUGINS "/feeder.so", plugins + "/feeder.so");
+  fs::create_symlink(std::string(GLIMTAP_TEST_PLUGINS) + "/feeder.so", plugins + "/feeder.so");
   ::setenv("TSLIB_PLUGINDIR", plugins.c_str(), 1);
   ::unsetenv("TSLIB_GLIMTAP_CONFFILE");
   fs::create_directories(m_root + "/etc");

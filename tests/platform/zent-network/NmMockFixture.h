@@ -68,7 +68,8 @@ class NmMockTest : public ::testing::Test {
  protected:
   NmMockTest()
       : nm(bus, TestSupport::DbusMockSpec::fromTemplate(
-                    kNm, "/org/freedesktop", BELSORA_SOURCE_DIR "/tests/platform/support/templates/nm_extended.py")),
+                    kNm, "/org/freedesktop",
+                    std::string(BELSORA_SOURCE_DIR) + "/tests/platform/support/templates/nm_extended.py")),
         connection(sdbus::createSystemBusConnection()) {}
 
   std::unique_ptr<sdbus::IProxy> proxy(const std::string& path) { return sdbus::createProxy(*connection, kNm, path); }

@@ -395,7 +395,8 @@ TEST(NetworkClientOnALostBus, TheLoopEndsQuietlyAndCallsFail) {
   auto bus = std::make_unique<TestSupport::DbusTestBus>();
   auto nm = std::make_unique<TestSupport::DbusMock>(
       *bus, TestSupport::DbusMockSpec::fromTemplate(
-                kNm, "/org/freedesktop", BELSORA_SOURCE_DIR "/tests/platform/support/templates/nm_extended.py"));
+                kNm, "/org/freedesktop",
+                std::string(BELSORA_SOURCE_DIR) + "/tests/platform/support/templates/nm_extended.py"));
   NetworkManager client;
   ASSERT_NO_THROW(client.GetNmVersion());
   const size_t threads = TestSupport::ProcessThreadCount();

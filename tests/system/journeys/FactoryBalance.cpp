@@ -91,10 +91,11 @@ FactoryBalance::~FactoryBalance() { Stop(); }
 std::string FactoryBalance::Start(const std::string& programDir, uint16_t kvelPort, bool paced,
                                   const std::vector<std::string>& program) {
   int output = -1;
-  std::vector<std::string> args = {"/usr/bin/python3", BELSORA_SOURCE_DIR "/tools/factory-balance/factory-balance",
-                                   "--build",          BELSORA_BUILD_DIR,
-                                   "--program-dir",    programDir,
-                                   "--kvel-port",      std::to_string(kvelPort)};
+  std::vector<std::string> args = {
+      "/usr/bin/python3", std::string(BELSORA_SOURCE_DIR) + "/tools/factory-balance/factory-balance",
+      "--build",          BELSORA_BUILD_DIR,
+      "--program-dir",    programDir,
+      "--kvel-port",      std::to_string(kvelPort)};
   if (!paced) args.push_back("--sim-arg=--no-pacing");
   if (!program.empty()) {
     args.push_back("--program=" + program.front());

@@ -26,7 +26,7 @@ using namespace Journeys;
 // The lines of the settings printout of that title in the golden of a new balance's
 // settings printouts (its title, then what follows the opening block).
 std::vector<std::string> GoldenSettingsPrintout(const std::string& title) {
-  std::ifstream file(BELSORA_SOURCE_DIR "/tests/lib-business/setprint/golden/fresh-balance-settings.txt");
+  std::ifstream file(std::string(BELSORA_SOURCE_DIR) + "/tests/lib-business/setprint/golden/fresh-balance-settings.txt");
   std::vector<std::string> lines;
   bool in = false;
   for (std::string line; std::getline(file, line);) {

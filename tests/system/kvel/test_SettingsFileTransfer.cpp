@@ -88,7 +88,7 @@ TEST_F(SettingsFileTransfer, AllFourGroupsExportedOnOneBalanceAreStoredOnAFreshO
                              Group{"user_management.vke", false, true, false, false},
                              Group{"application_settings.vke", false, false, true, false},
                              Group{"quality_settings.vke", false, false, false, true}}) {
-    PutFile(group.file, TestSupport::readWholeFile(std::string(SETTINGS_GOLDEN_DIR "/") + group.file));
+    PutFile(group.file, TestSupport::readWholeFile((std::string(SETTINGS_GOLDEN_DIR) + "/") + group.file));
     ASSERT_EQ(Import(group.file, group.balance, group.users, group.applications, group.quality), 0) << group.file;
   }
   ASSERT_EQ(access.exportSettingsToFile(CFG_STORAGE_USB, true, true, true, true, "all.vke"), 0);

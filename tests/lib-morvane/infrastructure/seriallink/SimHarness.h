@@ -138,7 +138,7 @@ class SimProcess {
   // goes to the simulator's command line as it stands ("--leveling", "207").
   SimProcess(const std::string& root, const std::string& device, const std::string& role,
              const std::vector<std::string>& extra = {}) {
-    const std::string entry = BELSORA_SOURCE_DIR "/tools/weighing-module-sim/weighing-module-sim";
+    const std::string entry = std::string(BELSORA_SOURCE_DIR) + "/tools/weighing-module-sim/weighing-module-sim";
     m_control = role == "weighing" && device == "/dev/ttymxc2" ? root + "/run/weighing-module-sim.sock"
                                                                : root + "/run/module-sim-" + role + ".sock";
     std::vector<std::string> args = {"/usr/bin/python3", entry,    "--link", root + device, "--control",
