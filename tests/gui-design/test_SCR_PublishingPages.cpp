@@ -36,6 +36,7 @@ constexpr Key kBack = GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back;
 constexpr size_t kGeneralSettings = 95;
 constexpr uint16_t kPrint = 60240;
 constexpr uint16_t kTransfer = 60241;
+constexpr int kAE = 0;  // State_AE
 constexpr int kAN = 1;  // State_AN
 constexpr int kIN = 3;  // State_IN
 constexpr auto kDevicesChanged = static_cast<BalanceInterface::BalanceEvent_E>(69);
@@ -486,7 +487,7 @@ class ExportFilePages : public PublishingPages {
 TEST_F(ExportFilePages, DefaultsShowUsbCsvAndTabWithEveryRowGreyedUntilTheSwitchIsOn) {
   AnswerRecords({1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1});
   const Strings rows = OpenExportFile();
-  EXPECT_EQ(rows, (Strings{"0|Export to|USB storage|0", "1|File type|csv|0", "2|Field delimiter|TAB|1", "1",
+  EXPECT_EQ(rows, (Strings{"0|Export to|USB storage|0", "1|File type|csv|0", "2|Field delimiter|TAB|0", "1",
                            "4|File location|1", "5|\\QUORBEL PRALDE\\Results|1", "1"}));
   EXPECT_FALSE(data->GetContentOnoffChanged());
   Strings greyed;
@@ -494,6 +495,46 @@ TEST_F(ExportFilePages, DefaultsShowUsbCsvAndTabWithEveryRowGreyedUntilTheSwitch
     greyed.push_back(std::to_string(position) + "|" + std::to_string(kIN));
   EXPECT_EQ(Calls("updateOneItemStatus"), greyed);
   EXPECT_EQ(data->contentTitleType(), GUI_QMLDefinitions_C::QML_ContentTitleType_E_WithOneControl);
+}
+
+// Switched on, the rows that open a choice page can be pressed, the delimiter's among them,
+// and the file location only shows; switched off, all are greyed again.
+TEST_F(ExportFilePages, SwitchedOnTheChoiceRowsThePressableDelimiterIncludedOpenTheirPages) {
+  struct Row {
+    const char* type;
+    uint8_t stored;
+    Strings on;
+  };
+  const std::string ae = std::to_string(kAE);
+  const std::string an = std::to_string(kAN);
+  const Row rows[] = {
+      {"csv", 2, {"0|" + ae, "1|" + ae, "2|" + ae, "3|" + an, "4|" + an, "5|" + an, "6|" + an}},
+      {"xml", 1, {"0|" + ae, "1|" + ae, "2|" + an, "3|" + an, "4|" + an, "5|" + an}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.type);
+    AnswerRecords({1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, row.stored, 0, 0, 0, 0, 0, 0, 0, 1});
+    (void)OpenExportFile();
+    const size_t built = Calls("updateOneItemStatus").size();
+    data->contentTitleOnOffSwitch(true);
+    GuiTest::Flush();
+    Strings after = Calls("updateOneItemStatus");
+    after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(built));
+    EXPECT_EQ(after, row.on);
+    data->contentTitleOnOffSwitch(false);
+    GuiTest::Flush();
+    after = Calls("updateOneItemStatus");
+    after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(built + row.on.size()));
+    for (const std::string& state : after) EXPECT_EQ(state.substr(state.find('|') + 1), std::to_string(kIN));
+    EXPECT_EQ(after.size(), row.on.size());
+    if (row.stored == 2) {
+      Click(2);
+      EXPECT_EQ(manager->getCurrentScreenID(), 263);
+    }
+    Manager()->dropParameterSnapshotArray();
+    manager->showScreen(home, false);
+    GuiTest::Flush();
+  }
 }
 
 TEST_F(ExportFilePages, TheFileServerTakesXmlAndDropsTheDelimiterAndUsbStorageGoesBackToCsvEvenAfterPdf) {
@@ -512,7 +553,7 @@ TEST_F(ExportFilePages, TheFileServerTakesXmlAndDropsTheDelimiterAndUsbStorageGo
   rows = Choose(0, 0);
   EXPECT_EQ(Value(rows[0]), "USB storage");
   EXPECT_EQ(Value(rows[1]), "csv");
-  EXPECT_EQ(rows[2], "2|Field delimiter|TAB|1");
+  EXPECT_EQ(rows[2], "2|Field delimiter|TAB|0");
   Click(1);
   EXPECT_EQ(Rows(), (Strings{"2|csv|true|0", "3|txt|false|0", "1|xml|false|0", "0|pdf|false|0"}));
 }
@@ -574,7 +615,7 @@ TEST_F(ExportFilePages, ASemicolonChosenForCsvShowsOnTheExportFilePageAndTheSele
   Click(3);
   Press(kConfirm);
   ASSERT_EQ(manager->getCurrentScreenID(), 260);
-  EXPECT_EQ(Rows()[2], "2|Field delimiter|;|1");
+  EXPECT_EQ(Rows()[2], "2|Field delimiter|;|0");
 }
 
 // ---- The data transfer (264 to 272) ----

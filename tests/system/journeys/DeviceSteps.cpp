@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "SettingsSteps.h"
+
 namespace Journeys {
 
 QStringList ResultFiles(const std::string& stick) {
@@ -46,7 +48,7 @@ void OpenExportFile(Screen& screen) {
   ASSERT_TRUE(screen.WaitForPage(260));
 }
 
-void SetExportToTheStick(Screen& screen, const QString& fileType) {
+void SetExportToTheStick(Screen& screen, const QString& fileType, const QString& delimiter) {
   OpenExportFile(screen);
   if (testing::Test::HasFatalFailure()) return;
   // The stick is there: the page names it rather than "Not available".
@@ -62,6 +64,17 @@ void SetExportToTheStick(Screen& screen, const QString& fileType) {
   ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
   ASSERT_TRUE(screen.WaitForPage(260));
   ASSERT_TRUE(screen.WaitForText(fileType));
+  if (!delimiter.isEmpty()) {
+    ASSERT_TRUE(screen.Press(QStringLiteral("Field delimiter")));
+    ASSERT_TRUE(screen.WaitForPage(263));
+    ASSERT_TRUE(screen.Press(delimiter));
+    EXPECT_TRUE(WaitUntil([&] { return Marked(screen, delimiter); }, 5s))
+        << screen.Where(QStringLiteral("the mark on ") + delimiter);
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(260));
+    ASSERT_TRUE(WaitUntil([&] { return screen.TextBeside(QStringLiteral("Field delimiter")) == delimiter; }, 10s))
+        << screen.Where(QStringLiteral("the delimiter chosen"));
+  }
   ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
   ASSERT_TRUE(screen.WaitForPage(254));
   ASSERT_TRUE(screen.WaitForText(QStringLiteral("USB storage")));

@@ -26,8 +26,9 @@ Csv ReadCsv(const QString& path, QChar delimiter);
 
 // The export file page of the publishing settings, from the work page.
 void OpenExportFile(Screen& screen);
-// The export set to the stick with that file type, by touch from the work page and back.
-void SetExportToTheStick(Screen& screen, const QString& fileType);
+// The export set to the stick with that file type, by touch from the work page and back;
+// for csv with a field delimiter named, that delimiter chosen too.
+void SetExportToTheStick(Screen& screen, const QString& fileType, const QString& delimiter = {});
 
 // The Devices / Printers tab of the settings, from the work page.
 void OpenDevicesTab(Screen& screen);

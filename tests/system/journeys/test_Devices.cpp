@@ -159,6 +159,34 @@ TEST_F(Journey, ASamplePublishedToAStickAsCsvTxtAndPdf) {
   });
 }
 
+// A laboratory whose spreadsheet reads ";": the field delimiter chosen by touch on its
+// page below the export file page, and the exported CSV file's cells separated by it,
+// with no TAB left between them.
+TEST_F(Journey, ASemicolonChosenByTouchSeparatesTheCellsOfTheExportedCsv) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(Plug("stick").empty());
+    const std::string stick = StickFolder();
+    const auto load = [this](double grams) { return Load(grams); };
+
+    SetExportToTheStick(screen, QStringLiteral("csv"), QStringLiteral(";"));
+    if (HasFatalFailure()) return;
+    const QString csvFile = CaptureIntoANewFile(load, screen, stick, 100, QStringLiteral(".csv"));
+    ASSERT_FALSE(csvFile.isEmpty());
+    ASSERT_TRUE(Unplug("stick"));
+
+    const Csv csv = ReadCsv(csvFile, QLatin1Char(';'));
+    EXPECT_TRUE(csv.problem.isEmpty()) << csv.problem.toStdString();
+    QStringList rows;
+    for (const QStringList& row : csv.rows) rows << row.join(QLatin1Char('|'));
+    EXPECT_FALSE(rows.join(QString()).contains(QLatin1Char('\t'))) << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(),
+              "Description 1 label|Description 1 value|Description 2 label|Description 2 value|Description 3 label|"
+              "Description 3 value|Sample ID label|Sample ID value|Net value|Net unit|Stable|Pretared\n"
+              "N/A|N/A|N/A|N/A|N/A|N/A|N/A|N/A|100.00|g|TRUE|FALSE");
+  });
+}
+
 namespace {
 
 // What an RX-10 on a USB-RS232 converter is sent, as the printer device, its channel and

@@ -138,8 +138,9 @@ void SCR_ExportFilePresenter_C::createGenericContentItems(QObject* container) {
   if (type == kCsv) {
     BAL_PublishFieldDelimiterType_E delimiter{};
     snapshot->getCsvFieldDelimiterType(delimiter);
+    // Pressable like the rows above it: its click opens the delimiter choice.
     createLabelValueNewItem(container, 2, tr("Field delimiter"),
-                            GUI_ScreenUtility_C::getPublishFieldDelimiterName(delimiter), State_AN);
+                            GUI_ScreenUtility_C::getPublishFieldDelimiterName(delimiter), State_AE);
     m_hasDelimiterRow = true;
   }
   createPanelItemTop(container, State_AN);
@@ -163,11 +164,11 @@ void SCR_ExportFilePresenter_C::showOnOffState() {
   data->SetContentOnoffChanged(m_contentOn);
   if (data->titleBarActive() != m_contentOn) data->set_titleBarActive(m_contentOn);
   if (m_container == nullptr) return;
-  updateOneListItemStatus(0, m_contentOn ? State_AE : State_IN);
-  updateOneListItemStatus(1, m_contentOn ? State_AE : State_IN);
-  const int last = m_hasDelimiterRow ? 6 : 5;
-  for (int position = 2; position <= last; ++position)
-    updateOneListItemStatus(position, m_contentOn ? State_AN : State_IN);
+  // The rows that open a choice page, then the file-location panel, which only informs.
+  const int choices = m_hasDelimiterRow ? 3 : 2;
+  const int last = choices + 3;
+  for (int position = 0; position <= last; ++position)
+    updateOneListItemStatus(position, !m_contentOn ? State_IN : position < choices ? State_AE : State_AN);
 }
 
 void SCR_ExportFilePresenter_C::contentTitleOnOffSwitch(bool on) {
