@@ -30,6 +30,7 @@ using Storage = PlatformCore::DEV_NVMemoryStorage_I;
 
 constexpr uint16_t kAgreement = 60127;
 constexpr uint16_t kHostService = 50110;
+constexpr uint16_t kInterfaces = 60230;
 constexpr uint16_t kBalanceType = 301;
 constexpr uint16_t kSerialNumber = 304;
 constexpr uint16_t kApplications = 322;
@@ -149,6 +150,11 @@ SeedResult SeedSandbox(const SeedOptions& options, std::string* failed) {
   if (options.agreementAccepted && !Edit(
                                        kAgreement, [](uint8_t* bytes, uint16_t) { bytes[0] = 1; }, 0))
     return fail("the end-user agreement");
+  // Ethernet on (DHCP, the default host name): the KVEL service is on the network, and a
+  // service on a network that is off could not be saved again on its page.
+  if (!Edit(
+          kInterfaces, [](uint8_t* bytes, uint16_t) { bytes[0] = 1; }, 0))
+    return fail("the Ethernet interface");
   const bool host = options.kvelPort == 0 || Edit(
                                                  kHostService,
                                                  [](uint8_t* bytes, uint16_t port) {

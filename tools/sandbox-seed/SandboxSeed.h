@@ -7,8 +7,9 @@
 // A factory-fresh balance holds: the type-data-set name of this firmware; the board's
 // identification (balance type, serial number, every application selectable, every date
 // and time format); the service dates of a balance just serviced at the factory; its
-// factory adjustment, passed, in the adjustment history; the end-user agreement accepted; the KVEL service on the
-// network interface; the licence texts where the program looks for them.
+// factory adjustment, passed, in the adjustment history; the end-user agreement accepted;
+// Ethernet on, by DHCP (the board's adapter is there); the KVEL service on the network
+// interface; the licence texts where the program looks for them.
 
 #include <cstdint>
 #include <string>

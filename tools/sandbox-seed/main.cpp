@@ -1,6 +1,6 @@
 // belsora-seed-sandbox [--port <n>]: seeds the sandbox root named by BELSORA_ROOT as a
-// balance leaves the factory (KVEL on the network at port n, 9001 by default; 0 leaves the
-// host services as they are), unless it is seeded already.
+// balance leaves the factory (Ethernet on, KVEL on the network at port n, 9001 by default; 0
+// leaves the host services as they are), unless it is seeded already.
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     case DevTools::SeedResult::Seeded:
       std::printf(
           "sandbox seeded as a balance leaves the factory: identification, service dates, factory "
-          "adjustment, agreement accepted, licence texts, KVEL on the network at %lu\n",
+          "adjustment, agreement accepted, licence texts, Ethernet on, KVEL on the network at %lu\n",
           port);
       return 0;
     case DevTools::SeedResult::AlreadySeeded:

@@ -785,10 +785,10 @@ TEST_F(IdentificationWorkScreen, TheSampleIdSavedOnItsPagesIsPrintedCountingOnAn
   EXPECT_EQ(afterDiscard, kept);
 }
 
-// The command service switched on by touch on a free network port, once Ethernet is
-// switched on on the Interfaces tab of the balance's settings: the service's row on the
-// Services tab opens page 198, whose switch and Save lead through the apply page 199 back
-// to the settings, which show the service on the network;
+// The command service switched on by touch on a free network port of the factory
+// balance, whose Ethernet is on: the service's row on the Services tab of the balance's
+// settings opens page 198, whose switch and Save lead through the apply page 199 back to
+// the settings, which show the service on the network;
 // a host on 127.0.0.1 then gets the weight for "SI"; switched off the same way, the port no
 // longer takes connections.
 TEST_F(WorkScreen, TheCommandServiceSwitchedOnItsPageServesTheHostPortUntilSwitchedOff) {
@@ -821,16 +821,6 @@ TEST_F(WorkScreen, TheCommandServiceSwitchedOnItsPageServesTheHostPortUntilSwitc
   Run([&](QQmlApplicationEngine&) {
     ASSERT_TRUE(Load(100.0));
     ASSERT_NO_FATAL_FAILURE(Journeys::OpenSettings(*screen));
-    // The factory balance's Ethernet is off, and page 198 offers no Save for a service on
-    // a network that is off: Ethernet switched on first on the Interfaces tab.
-    ASSERT_TRUE(screen->Press(QStringLiteral("Interfaces")));
-    ASSERT_TRUE(screen->Press(QStringLiteral("Ethernet")));
-    ASSERT_TRUE(screen->WaitForPage(243));
-    ASSERT_TRUE(screen->Press(QStringLiteral("titleSwitch")));
-    ASSERT_TRUE(screen->Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen->WaitForPage(172, 60s));
-    EXPECT_TRUE(Journeys::WaitUntil([&] { return screen->TextBeside(QStringLiteral("Ethernet")) == "DHCP"; }, 30s))
-        << screen->Where(QStringLiteral("Ethernet on"));
     ASSERT_TRUE(screen->Press(QStringLiteral("Services")));
     ASSERT_NO_FATAL_FAILURE(switchTo(true));
     EXPECT_TRUE(OnGui([this] { return seen.pages.contains(199); })) << "the apply page was not shown";

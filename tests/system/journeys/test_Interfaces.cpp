@@ -173,13 +173,15 @@ TEST_F(Journey, AManualEthernetAddressIsSavedAppliedAndReadBack) {
 }
 
 // NetworkManager refuses the manual configuration: the page says so as it is, and the
-// stored settings and the adapter's both stay as they were before (Ethernet off, DHCP).
+// stored settings and the adapter's both stay as the factory left them (Ethernet on, DHCP).
 TEST_F(Journey, ARefusedEthernetApplyIsToldAndLeavesStoredAndActiveSettingsAlike) {
   const std::string log = Path("/run/networkmanager.log");
+  const auto ethernetRow = [](Screen& screen) { return screen.TextBeside(QStringLiteral("Ethernet")); };
   Run([&](Screen& screen) {
     OpenInterfacesTab(screen);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Inactive")));
+    ASSERT_TRUE(WaitUntil([&] { return ethernetRow(screen) == QStringLiteral("DHCP"); }, 10s))
+        << screen.Where(QStringLiteral("the factory's Ethernet row"));
     {
       std::string profile;
       EthernetProfile(&profile);
@@ -199,21 +201,60 @@ TEST_F(Journey, ARefusedEthernetApplyIsToldAndLeavesStoredAndActiveSettingsAlike
     ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
     ASSERT_TRUE(screen.WaitForPage(172));
     ASSERT_TRUE(screen.WaitUntilGone(QStringLiteral("Settings not applied")));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Inactive"))) << "the Interfaces row as stored before";
+    EXPECT_TRUE(WaitUntil([&] { return ethernetRow(screen) == QStringLiteral("DHCP"); }, 10s))
+        << screen.Where(QStringLiteral("the Interfaces row as stored before"));
     // The manual configuration reached NetworkManager, which refused it; the adapter was
-    // given the previous settings again: switched off, its profile on DHCP.
+    // given the previous settings again: its profile on DHCP, activated.
     EXPECT_NE(ReadFile(log).find("Update {\"connection\""), std::string::npos) << "no profile update was sent";
     EXPECT_NE(ReadFile(log).find("\"method\": \"manual\""), std::string::npos) << "no manual profile was sent";
     const std::vector<std::string> commands = AdapterCommands(log);
     ASSERT_FALSE(commands.empty());
-    EXPECT_EQ(commands.back(), "Disconnect");
+    EXPECT_EQ(commands.back(), "ActivateConnection");
     const Settings profile = EthernetProfile();
     EXPECT_EQ(Method(profile), "auto");
     EXPECT_TRUE(Addresses(profile).empty());
     OpenEthernet(screen);
     if (HasFatalFailure()) return;
-    EXPECT_FALSE(SwitchOn(screen));
+    EXPECT_TRUE(SwitchOn(screen));
     EXPECT_TRUE(screen.Sees(QStringLiteral("DHCP")));
+  });
+}
+
+// The command service of a new balance, on the network the factory switched on, switched
+// off and on again on its page 198: the unchanged setting can be saved back, through the
+// apply page, and the host port answers SI with the weight afterwards.
+TEST_F(Journey, TheFactoryCommandServiceSwitchedOffAndOnAgainIsSavedAndAnswersOnTheHostPort) {
+  const QString service = QStringLiteral("QZ-KVEL service");
+  const auto si = [this] {
+    const QStringList reply = Kvel("SI");
+    return reply.isEmpty() ? std::string() : reply.front().toStdString();
+  };
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_TRUE(Load(100.0));
+    ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Services")));
+    EXPECT_TRUE(WaitUntil([&] { return screen.TextBeside(service) == QStringLiteral("Network"); }, 10s))
+        << screen.Where(QStringLiteral("the factory's command service"));
+    ASSERT_TRUE(screen.Press(service));
+    ASSERT_TRUE(screen.WaitForPage(198));
+    ASSERT_TRUE(WaitUntil([&] { return SwitchOn(screen); }, 10s)) << screen.Where(QStringLiteral("the service on"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+    ASSERT_TRUE(WaitUntil([&] { return !SwitchOn(screen); }, 10s)) << screen.Where(QStringLiteral("the service off"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+    ASSERT_TRUE(WaitUntil([&] { return SwitchOn(screen); }, 10s))
+        << screen.Where(QStringLiteral("the service on again"));
+    QString why;
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Save"), &why); }, 10s))
+        << screen.Where(QStringLiteral("Save offered: ") + why);
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(172, 60s));
+    EXPECT_FALSE(screen.Sees(QStringLiteral("The settings could not be saved.")));
+    EXPECT_TRUE(WaitUntil([&] { return screen.TextBeside(service) == QStringLiteral("Network"); }, 10s))
+        << screen.Where(QStringLiteral("the service's row after the save"));
+    std::string reply;
+    EXPECT_TRUE(WaitUntil([&] { return (reply = si()).rfind("S ", 0) == 0; }, 30s)) << "SI: " << reply;
+    EXPECT_NE(reply.find("100.00 g"), std::string::npos) << reply;
   });
 }
 
