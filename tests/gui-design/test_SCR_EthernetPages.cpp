@@ -88,6 +88,20 @@ PlatformCore::device::NetworkAdapterIPConfigurations Live() {
   return live;
 }
 
+// A device table with a printer on the network (10.0.0.9, port 9100) and a foot switch on USB.
+CFG_DeviceSettings_All_ST PrinterOnTheNetworkFootSwitchOnUsb() {
+  CFG_DeviceSettings_All_ST table{};
+  table.entries[0].active = 1;
+  table.entries[0].deviceType = CFG_DEVICE_PRINTER;
+  table.entries[0].interfaceType = CFG_INTERFACE_NETWORK;
+  Copy(table.entries[0].ipAddress, sizeof table.entries[0].ipAddress, "10.0.0.9");
+  table.entries[0].port = 9100;
+  table.entries[1].active = 1;
+  table.entries[1].deviceType = CFG_DEVICE_FOOT_SWITCH;
+  table.entries[1].interfaceType = CFG_INTERFACE_USB;
+  return table;
+}
+
 std::string Item(int index, const std::string& label, const std::string& value, int state) {
   return "createLabelValueNewItem|" + std::to_string(index) + "|" + label + "|" + value + "|" + std::to_string(state);
 }
@@ -121,7 +135,8 @@ using Record = PlatformCore::device::NetworkAdapterIPConfigurations;
 
 // The network operation as the pages reach it: what the adapter reads back, whether it
 // takes a configuration (or a static one), every configuration received. A held call
-// waits until released, at most holdLimit (2 s, as a bus call under its time-out).
+// (while hold, the first holdCalls calls) waits until released, at most holdLimit (2 s,
+// as a bus call under its time-out).
 class RecordingNetwork final : public SYS_NetworkOperation_I {
  public:
   void Init(PlatformCore::device::DEV_NetworkObserver_I*, const Record&) override {}
@@ -129,7 +144,7 @@ class RecordingNetwork final : public SYS_NetworkOperation_I {
     std::unique_lock lock(mutex);
     sent.push_back(config);
     ++calling;
-    released.wait_for(lock, holdLimit, [this] { return !hold; });
+    if (sent.size() <= holdCalls) released.wait_for(lock, holdLimit, [this] { return !hold; });
     --calling;
     return accept && (config.dhcpEnabled || !config.ethernetEnabled || !refuseStatic);
   }
@@ -158,6 +173,7 @@ class RecordingNetwork final : public SYS_NetworkOperation_I {
   std::mutex mutex;
   std::condition_variable released;
   bool hold{false};
+  size_t holdCalls{SIZE_MAX};
   std::chrono::milliseconds holdLimit{2000};
   int calling{0};
   bool accept{true};
@@ -747,15 +763,7 @@ TEST_F(EthernetPages, ApplySendsTheStoredSettings) {
 }
 
 TEST_F(EthernetPages, ApplyWithEthernetOffDetachesNetworkDevicesOnlyWhenTheAdapterTookIt) {
-  CFG_DeviceSettings_All_ST table{};
-  table.entries[0].active = 1;
-  table.entries[0].deviceType = CFG_DEVICE_PRINTER;
-  table.entries[0].interfaceType = CFG_INTERFACE_NETWORK;
-  Copy(table.entries[0].ipAddress, sizeof table.entries[0].ipAddress, "10.0.0.9");
-  table.entries[0].port = 9100;
-  table.entries[1].active = 1;
-  table.entries[1].deviceType = CFG_DEVICE_FOOT_SWITCH;
-  table.entries[1].interfaceType = CFG_INTERFACE_USB;
+  const CFG_DeviceSettings_All_ST table = PrinterOnTheNetworkFootSwitchOnUsb();
   const auto* raw = reinterpret_cast<const uint8_t*>(&table);
   const Bytes before(raw, raw + sizeof table);
   Store(Interfaces(false, true));
@@ -916,6 +924,74 @@ TEST_F(EthernetPages, AnApplyGivenUpOnAHungCallLeavesAtOnceAndDropsTheLateAnswer
   EXPECT_EQ(std::memcmp(&committed, &after, sizeof after), 0);
   EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
             Strings{"SCR_MessagePresenter_C::showSettingsStillApplyingMessageScreen"});
+}
+
+// Ethernet switched off with a network printer configured, and the adapter's answer comes
+// after the watchdog gave page 250 up: the late success still detaches the printer, as a
+// timely one does, unless a later apply has started meanwhile (here one switching
+// Ethernet on again), which leaves the devices to that apply.
+TEST_F(EthernetPages, ALateSuccessSwitchingEthernetOffDetachesTheNetworkPrinterUnlessALaterApplyRan) {
+  const CFG_DeviceSettings_All_ST table = PrinterOnTheNetworkFootSwitchOnUsb();
+  const auto* raw = reinterpret_cast<const uint8_t*>(&table);
+  const Bytes before(raw, raw + sizeof table);
+  const auto read = [] {
+    const Bytes bytes = SnapshotTest::MainSettingSnapshots::Stored(60025, sizeof(CFG_DeviceSettings_All_ST));
+    CFG_DeviceSettings_All_ST entries{};
+    std::memcpy(&entries, bytes.data(), std::min(bytes.size(), sizeof entries));
+    return entries;
+  };
+  for (bool laterApply : {false, true}) {
+    SCOPED_TRACE(laterApply ? "a later apply" : "no later apply");
+    SnapshotTest::MainSettingSnapshots::Store(60025, before);
+    Store(Interfaces(false, true));
+    network.sent.clear();
+    HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(500);
+    network.holdLimit = std::chrono::seconds(20);
+    network.holdCalls = 1;
+    network.hold = true;
+    calls.Clear();
+    manager->showScreen(172, true);
+    GuiTest::Flush();
+    manager->showScreen(250, true);
+    GuiTest::Flush();
+    const bool gaveUp = WaitForPage(172);
+    const bool stillCalling = network.Calling();
+    const Bytes atGiveUp = SnapshotTest::MainSettingSnapshots::Stored(60025, sizeof table);
+    HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
+    bool later = true;
+    if (laterApply) {
+      HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+      Store(Interfaces(true, true));
+      manager->showScreen(250, true);
+      GuiTest::Flush();
+      later = WaitForPage(172);
+    }
+    network.Unhold();
+    const bool ended = QTest::qWaitFor([] { return HMI::SCR_BusyApplyJob_C::LiveWorkersForTest() == 0; }, 10000);
+    GuiTest::Flush();
+    ASSERT_TRUE(gaveUp);
+    ASSERT_TRUE(stillCalling) << "the call returned before the page left";
+    ASSERT_TRUE(later) << "the later apply did not end";
+    ASSERT_TRUE(ended) << "the given-up worker did not end";
+    EXPECT_EQ(atGiveUp, before) << "the devices changed before the answer";
+    ASSERT_EQ(network.Sent().size(), laterApply ? 2u : 1u);
+    EXPECT_FALSE(network.Sent()[0].ethernetEnabled);
+    if (laterApply) {
+      EXPECT_EQ(SnapshotTest::MainSettingSnapshots::Stored(60025, sizeof table), before);
+    } else {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return read().entries[0].active == 0; }, 10000)) << "the printer stayed";
+      const auto detached = read();
+      EXPECT_EQ(detached.entries[0].interfaceType, 0);
+      EXPECT_EQ(std::string(detached.entries[0].ipAddress), "...");
+      EXPECT_EQ(detached.entries[1].active, 1);
+      EXPECT_EQ(detached.entries[1].interfaceType, CFG_INTERFACE_USB);
+    }
+    EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::show"),
+              Strings{"SCR_MessagePresenter_C::showSettingsStillApplyingMessageScreen"});
+    HMI::SCR_MessagePresenter_C::Instance()->hideAll();
+    network.holdCalls = SIZE_MAX;
+    network.hold = false;
+  }
 }
 
 // ---------------------------------------------------------------- pages 245 and 252

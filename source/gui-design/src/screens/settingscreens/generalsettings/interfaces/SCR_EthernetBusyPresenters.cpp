@@ -1,5 +1,6 @@
 #include "screens/settingscreens/generalsettings/interfaces/SCR_EthernetBusyPresenters.h"
 
+#include <QCoreApplication>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -62,6 +63,12 @@ void BusySetUp(const QString& text) {
   data->set_busyIndicatorStop(false);
   data->set_busyIndicatorText(text);
   data->set_busyIndicatorTimeout(0);
+}
+
+// The number of the newest apply page 250 started; GUI thread only.
+uint64_t& NewestApply() {
+  static uint64_t newest = 0;
+  return newest;
 }
 
 std::optional<CFG_InterfaceSettings_All_ST>& StoredBeforeApply() {
@@ -210,6 +217,7 @@ void SCR_EthernetConnectApplyPresenter_C::initializeData() {
   set_timeoutsecond(5000);
   if (m_job.isStarted()) return;
   m_apply->storedBefore = Ethernet::TakeStoredBeforeApply();
+  m_apply->number = ++NewestApply();
   if (!m_job.start([apply = m_apply, givenUp = m_job.givenUpFlag()] { ApplyStored(*apply, *givenUp); })) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s: the worker did not start", "initializeData");
     auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
@@ -243,9 +251,12 @@ void SCR_EthernetConnectApplyPresenter_C::ApplyStored(Apply& apply, const std::a
   const bool applied = interfaces != nullptr && interfaces->SaveIP4Configuration(record);
   if (givenUp.load()) {
     // The page has left and told the user the settings are still being applied; what
-    // the user did since must not be undone by a late answer.
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "%s: the adapter answered after the time-out (%s), dropped",
-                      "applyConfiguration", applied ? "applied" : "refused");
+    // the user did since must not be undone by a late answer. An adapter switched off
+    // still has its network devices detached, as on a timely answer.
+    const bool detach = applied && !record.ethernetEnabled;
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "%s: the adapter answered after the time-out (%s)%s",
+                      "applyConfiguration", applied ? "applied" : "refused", detach ? "" : ", dropped");
+    if (detach) DetachAfterTheTimeOut(apply.number);
     return;
   }
   if (applied) {
@@ -289,6 +300,24 @@ bool SCR_EthernetConnectApplyPresenter_C::GoBack(const Apply& apply, BalanceInte
     return false;
   }
   return true;
+}
+
+void SCR_EthernetConnectApplyPresenter_C::DetachAfterTheTimeOut(uint64_t number) {
+  auto* application = QCoreApplication::instance();
+  if (application == nullptr) return;
+  // On the GUI thread, where applies start: none can start between the check and the
+  // detach. A later apply decides the devices itself.
+  QMetaObject::invokeMethod(
+      application,
+      [number] {
+        if (number != NewestApply()) {
+          SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                            "%s: a later apply ran, the network devices are left as they are", "applyConfiguration");
+          return;
+        }
+        DetachNetworkDevices();
+      },
+      Qt::QueuedConnection);
 }
 
 void SCR_EthernetConnectApplyPresenter_C::updateDeviceSettings() { DetachNetworkDevices(); }

@@ -8,10 +8,13 @@
 // those again, so stored and active settings stay alike; the page says the network did
 // not take them. Both end on the job's watchdog too, at once: the workers hold what they
 // write themselves, so a worker still in a network call ends on its own after the page
-// has gone, and its late result is dropped. Home is ignored and neither has keys.
+// has gone, and its late result is dropped, but for an adapter switched off: its network
+// devices are still detached, unless a later apply has started. Home is ignored and
+// neither has keys.
 // GUI thread only; owned by the screen manager.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -124,6 +127,9 @@ class SCR_EthernetConnectApplyPresenter_C : public SCR_RegularBasePresenter_C {
     // Taken on the GUI thread before the worker starts; read by the worker only.
     std::optional<BalanceBusiness::CFG_InterfaceSettings_All_ST> storedBefore;
     std::atomic<Outcome> outcome{Outcome::Refused};
+    // Which apply this is, set before the worker starts: a late answer acts only while
+    // no later apply has started.
+    uint64_t number{0};
   };
   static void ApplyStored(Apply& apply, const std::atomic<bool>& givenUp);
   void end(Outcome outcome);
@@ -132,6 +138,9 @@ class SCR_EthernetConnectApplyPresenter_C : public SCR_RegularBasePresenter_C {
   // nothing was handed over.
   static bool GoBack(const Apply& apply, BalanceInterface::UI_SettingAccess_I& settings, bool resend);
   static void DetachNetworkDevices();
+  // From the worker, for an answer that came after the give-up: the network devices
+  // detached on the GUI thread unless a later apply has started.
+  static void DetachAfterTheTimeOut(uint64_t number);
 
   SCR_BusyApplyJob_C m_job;
   int m_timeoutsecond{0};
