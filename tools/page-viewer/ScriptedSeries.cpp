@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "balance/applications/APP_StateData.h"
+#include "balance/applications/density/APP_DensityAppl.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_Models.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
@@ -15,6 +18,8 @@ namespace Viewer {
 namespace {
 
 using namespace BalanceBusiness;
+
+constexpr uint16_t kDensitySettings = 61109;
 
 template <size_t N>
 void Put(char (&field)[N], const char* text) {
@@ -84,6 +89,9 @@ ADP_FormulationSamples_ST FormulationEntry(int i, uint16_t number, bool tare) {
   return e;
 }
 
+// A determination as the application writes it: its result texts from the two weighings
+// by the application's own formatting, in the decimals and with the liquid of the
+// density settings the sandbox holds; the weights in the module's 0.01 g.
 ADP_DensitySamples_ST DensitySample(int i) {
   ADP_DensitySamples_ST s;
   std::memset(static_cast<void*>(&s), 0, sizeof s);
@@ -93,27 +101,34 @@ ADP_DensitySamples_ST DensitySample(int i) {
   SampleIds(s.ids, text, i == 0);
   s.resultState = i % 7 == 5 ? 1 : 0;
   s.excluded = i == 1 ? 1 : 0;
-  std::snprintf(text, sizeof text, "%.5f g/cm3", 2.6987 + 0.0011 * i);
-  Put(s.density, text);
-  Put(s.densityCopy, text);
-  Put(s.volume, "3.70550 cm3");
-  Put(s.liquidName, "Distilled water");
-  Put(s.temperature,
-      "20.0  \xc2\xb0"
-      "C");
-  Put(s.liquidDensity, "0.99820 g/cm3");
-  Put(s.inAir.grossText, "10.0000 g");
+  constexpr double kTare = 1.0;
+  const double inAir = 10.0;
+  const double inLiquid = 6.29 + 0.01 * (i % 4);
+  s.inAir.grams = inAir;
+  std::snprintf(text, sizeof text, "%.2f g", inAir);
+  Put(s.inAir.text, text);
+  Put(s.inAir.grossText, text);
   s.inAir.clock = Clock(i);
   s.inAir.levelState = 2;
   s.inAir.brevoltState = 1;
+  s.inLiquid.grams = inLiquid;
+  std::snprintf(text, sizeof text, "%.2f g", inLiquid);
+  Put(s.inLiquid.text, text);
   s.inLiquid.tarePresent = 1;
-  Put(s.inLiquid.netText, "6.2980 g");
+  Put(s.inLiquid.netText, text);
   s.inLiquid.tareTextPresent = 1;
-  Put(s.inLiquid.tareText, "1.0000 g");
-  Put(s.inLiquid.grossText, "7.2980 g");
+  std::snprintf(text, sizeof text, "%.2f g", kTare);
+  Put(s.inLiquid.tareText, text);
+  std::snprintf(text, sizeof text, "%.2f g", inLiquid + kTare);
+  Put(s.inLiquid.grossText, text);
   s.inLiquid.clock = Clock(i + 2);
   s.inLiquid.levelState = 2;
   s.inLiquid.brevoltState = 2;
+  auto settings = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  (void)UTL_DataOwner_C::Instance()->GetUserData(kDensitySettings, *settings, length);
+  (void)APP_DensityAppl_C::WriteResult(s, APP_DensityAppl_C::LiquidOf(*settings, true),
+                                       APP_DensityAppl_C::DecimalsOf(*settings), 1.0);
   return s;
 }
 
@@ -152,7 +167,7 @@ ADP_BackWeighingSamples_ST BackSample(int i, bool final) {
 
 }  // namespace
 
-ScriptedSeries::ScriptedSeries(APP_ApplicationType_E type, int samples) : m_type(type) {
+ScriptedSeries::ScriptedSeries(APP_ApplicationType_E type, int samples) : m_type(type), m_count(samples) {
   auto list = std::make_shared<std::vector<ADP_ApplicationSamples_ST>>(static_cast<size_t>(samples));
   for (int i = 0; i < samples; ++i) {
     auto& s = (*list)[static_cast<size_t>(i)];
@@ -201,7 +216,6 @@ ScriptedSeries::ScriptedSeries(APP_ApplicationType_E type, int samples) : m_type
   }
   m_samples = std::move(list);
   auto formulation = std::make_shared<std::vector<ADP_FormulationSamples_ST>>();
-  auto density = std::make_shared<std::vector<ADP_DensitySamples_ST>>();
   auto back = std::make_shared<std::vector<ADP_BackWeighingSamples_ST>>();
   for (int i = 0; i < samples; ++i) {
     const bool tare = i % 4 == 3;
@@ -212,12 +226,19 @@ ScriptedSeries::ScriptedSeries(APP_ApplicationType_E type, int samples) : m_type
       ++m_components;
       formulation->push_back(FormulationEntry(i, m_components, false));
     }
-    density->push_back(DensitySample(i));
     back->push_back(BackSample(i, true));
   }
   m_formulation = std::move(formulation);
-  m_density = std::move(density);
   m_back = std::move(back);
+}
+
+const std::shared_ptr<const std::vector<ADP_DensitySamples_ST>>& ScriptedSeries::Densities() {
+  if (!m_density) {
+    auto density = std::make_shared<std::vector<ADP_DensitySamples_ST>>();
+    for (int i = 0; i < m_count; ++i) density->push_back(DensitySample(i));
+    m_density = std::move(density);
+  }
+  return m_density;
 }
 
 bool ScriptedSeries::GetApplicationResult(BALApplicationResult& result, AppType type) {
@@ -234,8 +255,9 @@ bool ScriptedSeries::GetApplicationResult(BALApplicationResult& result, AppType 
     return true;
   }
   if (type == APP_TYPE_DENSITY) {
-    result.sampleList = m_density->empty() ? nullptr : m_density->data();
-    result.held = m_density;
+    const auto& density = Densities();
+    result.sampleList = density->empty() ? nullptr : density->data();
+    result.held = density;
   } else if (type == APP_TYPE_BACK_WEIGHING) {
     result.sampleList = m_back->empty() ? nullptr : m_back->data();
     result.held = m_back;
@@ -316,7 +338,8 @@ void ScriptedSeries::announceState() const {
 bool ScriptedSeries::GetSingleSampleResult(BALSingleSampleResult& result) {
   result = BALSingleSampleResult{};
   if (m_type == APP_TYPE_DENSITY) {
-    const auto sample = m_density->empty() ? DensitySample(0) : m_density->back();
+    const auto& density = Densities();
+    const auto sample = density->empty() ? DensitySample(0) : density->back();
     std::memcpy(result.bytes, &sample, sizeof sample);
   } else if (m_type == APP_TYPE_BACK_WEIGHING) {
     const auto sample = m_back->empty() ? BackSample(0, false) : m_back->back();

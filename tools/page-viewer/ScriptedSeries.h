@@ -33,7 +33,12 @@ class ScriptedSeries final : public BalanceInterface::IMP_BalanceAccess_C {
   void announceState() const;
 
  private:
+  // Density's determinations, written when first asked for: their texts follow the density
+  // settings of the store, which the viewer reads in after it makes this access.
+  const std::shared_ptr<const std::vector<BalanceBusiness::ADP_DensitySamples_ST>>& Densities();
+
   BalanceBusiness::APP_ApplicationType_E m_type;
+  int m_count;
   std::shared_ptr<const std::vector<BalanceBusiness::ADP_ApplicationSamples_ST>> m_samples;
   std::shared_ptr<const std::vector<BalanceBusiness::ADP_FormulationSamples_ST>> m_formulation;
   std::shared_ptr<const std::vector<BalanceBusiness::ADP_DensitySamples_ST>> m_density;

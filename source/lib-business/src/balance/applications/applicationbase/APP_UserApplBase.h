@@ -330,6 +330,7 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   bool FormatTargetDifference(const Utilities::WP_WEIGHT_tWeight& weight, double diff, uint32_t unit, char (&text)[15],
                               const char* function);
   uint8_t SettingByte(size_t offset) const { return m_settings.bytes[offset]; }
+  const BALTypes& Settings() const { return m_settings; }
   // A value raised in the loaded settings only (the stored item stays).
   void SetSettingByte(size_t offset, uint8_t value) { m_settings.bytes[offset] = value; }
   uint32_t SettingWord(size_t offset) const;

@@ -105,19 +105,37 @@ APP_SeriesValue_ST APP_DensityAppl_C::SeriesValueOf::operator()(const ADP_Densit
 
 // --- settings ------------------------------------------------------------------------------
 
-int32_t APP_DensityAppl_C::DensityDecimals() const {
-  if (!HasGeneralSetting()) return 4;
-  const auto decimals = static_cast<int32_t>(SettingWord(kDecimals));
+int32_t APP_DensityAppl_C::DensityDecimals() const { return HasGeneralSetting() ? DecimalsOf(Settings()) : 4; }
+
+int32_t APP_DensityAppl_C::DecimalsOf(const BALTypes& settings) {
+  int32_t decimals = 0;
+  std::memcpy(&decimals, settings.bytes + kDecimals, sizeof decimals);
   // An imported value out of reason would make texts that fit no field.
   return decimals < 0 || decimals > 8 ? 4 : decimals;
 }
 
-double APP_DensityAppl_C::SettingDouble(size_t offset) const {
-  uint8_t bytes[sizeof(double)];
-  for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = SettingByte(offset + i);
-  double value = 0;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+APP_DensityAppl_C::Liquid_ST APP_DensityAppl_C::LiquidOf(const BALTypes& settings, bool entered) {
+  const auto real = [&settings](size_t offset) {
+    double value = 0;
+    std::memcpy(&value, settings.bytes + offset, sizeof value);
+    return value;
+  };
+  uint32_t type = 0;
+  std::memcpy(&type, settings.bytes + kLiquidType, sizeof type);
+  Liquid_ST liquid;
+  if (entered && type == kOtherLiquid) {
+    liquid.density = real(kLiquidDensity);
+    liquid.temperature = real(kLiquidTemperature);
+    char name[kLiquidNameSize] = {};
+    std::memcpy(name, settings.bytes + kLiquidName, sizeof name - 1);
+    liquid.name = name;
+  } else {
+    // The stored water density is not read: the table gives it for the temperature.
+    liquid.temperature = real(kWaterTemperature);
+    liquid.density = UTL_Utilities_C::getWaterDensityValue(liquid.temperature);
+    liquid.name = kWaterName;
+  }
+  return liquid;
 }
 
 // --- state ---------------------------------------------------------------------------------
@@ -644,57 +662,46 @@ uint32_t APP_DensityAppl_C::getDensityResultState() {
 
 bool APP_DensityAppl_C::saveSampleResult() {
   ADP_DensitySamples_ST& r = *m_current;
-  const bool other = HasGeneralSetting() && SettingWord(kLiquidType) == kOtherLiquid;
-  double liquid = 0;
-  double temperature = 0;
-  if (other) {
-    liquid = SettingDouble(kLiquidDensity);
-    temperature = SettingDouble(kLiquidTemperature);
-  } else {
-    // The stored water density is not read: the table gives it for the temperature.
-    temperature = SettingDouble(kWaterTemperature);
-    liquid = UTL_Utilities_C::getWaterDensityValue(temperature);
-  }
-  // An imported setting can hold anything: a liquid no denser than air gives no density.
-  if (!std::isfinite(liquid) || !Utilities::UTL_CompGT(liquid, kAirDensity)) {
-    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
-                                 "auxiliary liquid density %f not above the air density, no result", liquid);
-    return false;
-  }
-  r.ids = m_nextIds;
-  r.resultState = static_cast<int32_t>(getDensityResultState());
-  const double a = r.inAir.grams;
-  const double b = r.inLiquid.grams;
-  const int32_t dp = DensityDecimals();
-  r.densityValue = Utilities::UTL_RoundDouble(dp, a / (a - b) * (liquid - kAirDensity) + kAirDensity);
-  Put(r.density, APP_FixedText(r.densityValue, dp) + " " + kDensityUnit);
-  Put(r.densityCopy, r.density);
+  const Liquid_ST liquid = LiquidOf(Settings(), HasGeneralSetting());
   uint32_t platform = 0;
   double factor = 1;
   if (ADP_WeighingParameter_I::ToPlatformUnit(m_mainUnit, platform)) {
     factor = PlatformCore::WP_WeighingUnit_I::GetUnitFactor(platform);
     if (!std::isfinite(factor) || factor <= 0) factor = 1;
   }
-  const double volume = 0.99985 * (a - b) / (liquid - kAirDensity) / factor;
-  Put(r.volume, APP_FixedText(volume, 5) + " cm3");
-  if (other) {
-    char name[kLiquidNameSize] = {};
-    for (size_t i = 0; i + 1 < sizeof name; ++i) name[i] = static_cast<char>(SettingByte(kLiquidName + i));
-    Put(r.liquidName, name);
-  } else {
-    Put(r.liquidName, "Distilled water");
+  if (!WriteResult(r, liquid, DensityDecimals(), factor)) return false;
+  r.ids = m_nextIds;
+  r.resultState = static_cast<int32_t>(getDensityResultState());
+  r.clock = Now();
+  return true;
+}
+
+bool APP_DensityAppl_C::WriteResult(ADP_DensitySamples_ST& r, const Liquid_ST& liquid, int32_t decimals,
+                                    double unitFactor) {
+  // An imported setting can hold anything: a liquid no denser than air gives no density.
+  if (!std::isfinite(liquid.density) || !Utilities::UTL_CompGT(liquid.density, kAirDensity)) {
+    Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,
+                                 "auxiliary liquid density %f not above the air density, no result", liquid.density);
+    return false;
   }
-  const std::string number = APP_FixedText(temperature, 1);
+  const double a = r.inAir.grams;
+  const double b = r.inLiquid.grams;
+  r.densityValue = Utilities::UTL_RoundDouble(decimals, a / (a - b) * (liquid.density - kAirDensity) + kAirDensity);
+  Put(r.density, APP_FixedText(r.densityValue, decimals) + " " + kDensityUnit);
+  Put(r.densityCopy, r.density);
+  const double volume = 0.99985 * (a - b) / (liquid.density - kAirDensity) / unitFactor;
+  Put(r.volume, APP_FixedText(volume, 5) + " cm3");
+  Put(r.liquidName, liquid.name);
+  const std::string number = APP_FixedText(liquid.temperature, 1);
   if (number.size() + 5 >= sizeof r.temperature) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_FAIL,
-                                 "fun: %s, line: %d, string is too long, iLen: %d", __func__, __LINE__,
+                                 "fun: %s, line: %d, string is too long, iLen: %d", "saveSampleResult", __LINE__,
                                  static_cast<int>(number.size() + 5));
     std::memset(r.temperature, 0, sizeof r.temperature);
   } else {
     Put(r.temperature, number + "  \u00b0C");
   }
-  Put(r.liquidDensity, APP_FixedText(liquid, 5) + " g/cm3");
-  r.clock = Now();
+  Put(r.liquidDensity, APP_FixedText(liquid.density, 5) + " g/cm3");
   return true;
 }
 

@@ -46,6 +46,8 @@ enum APP_DensityState_E : uint32_t {
 class APP_DensityAppl_C : public APP_UserApplBase_C {
  public:
   static constexpr double kAirDensity = 0.0012;  // g/cm3
+  // The name a determination in distilled water records for its liquid.
+  static constexpr const char* kWaterName = "Distilled water";
 
   APP_DensityAppl_C();
   ~APP_DensityAppl_C() override;
@@ -78,6 +80,22 @@ class APP_DensityAppl_C : public APP_UserApplBase_C {
   void On_NVArrayDataChange(uint16_t id, uint16_t index) override;
   void ActiveWeighingOption() override;
   void On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) override;
+
+  // The auxiliary liquid of a settings record (user data 61109): distilled water at its
+  // temperature, or the liquid entered when `entered` allows it and the record names it.
+  struct Liquid_ST {
+    std::string name;
+    double temperature{0};
+    double density{0};
+  };
+  static Liquid_ST LiquidOf(const BALTypes& settings, bool entered);
+  // The density's decimal places of a settings record; 4 for a value out of reason.
+  static int32_t DecimalsOf(const BALTypes& settings);
+  // A determination's result texts from its two weighings (inAir.grams, inLiquid.grams in
+  // the main unit, whose value of one gram is unitFactor): the density in the decimals
+  // given, the volume, the liquid. False, with nothing written, for a liquid no denser
+  // than air (logged).
+  static bool WriteResult(ADP_DensitySamples_ST& r, const Liquid_ST& liquid, int32_t decimals, double unitFactor);
 
   APP_DensityState_E GetState();
   // The series as it stands (copies).
@@ -128,7 +146,6 @@ class APP_DensityAppl_C : public APP_UserApplBase_C {
   bool OutOfAcceptanceRange(double density);
   // Settings.
   int32_t DensityDecimals() const;
-  double SettingDouble(size_t offset) const;
 
   APP_DensityState_E m_state{APP_DensityState_E_Idle};
   APP_DensityState_E m_savedState{APP_DensityState_E_Idle};
