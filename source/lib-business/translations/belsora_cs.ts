@@ -1025,4 +1025,55 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>PUB_DateTimeFormat_C</name>
+    <message>
+        <source>Jan</source>
+        <translation>led</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>úno</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>bře</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>dub</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>kvě</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>čvn</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>čvc</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>srp</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>zář</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>říj</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>lis</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>pro</translation>
+    </message>
+</context>
 </TS>

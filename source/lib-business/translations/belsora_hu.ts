@@ -1023,4 +1023,55 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>PUB_DateTimeFormat_C</name>
+    <message>
+        <source>Jan</source>
+        <translation>jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>már</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>ápr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>máj</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jún</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>júl</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sze</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dec</translation>
+    </message>
+</context>
 </TS>

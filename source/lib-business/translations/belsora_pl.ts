@@ -1025,4 +1025,55 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>PUB_DateTimeFormat_C</name>
+    <message>
+        <source>Jan</source>
+        <translation>sty</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>lut</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>kwi</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>cze</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>lip</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>wrz</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>paź</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>lis</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>gru</translation>
+    </message>
+</context>
 </TS>

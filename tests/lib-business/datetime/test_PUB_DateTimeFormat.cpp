@@ -1,8 +1,11 @@
-// Date and time texts: the built-in formats, the pattern tokens, the 99-byte limit
-// and the formats selected in the settings.
+// Date and time texts: the built-in formats, the pattern tokens, the 99-byte limit,
+// the formats selected in the settings and their months in the catalogues' languages.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+#include <cctype>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -244,6 +247,47 @@ TEST_F(SelectedFormats, FollowTheSettings) {
   PUB_DateTimeFormat_C::FormatDateToString(out, date);
   PUB_DateTimeFormat_C::FormatTimeToString(out, time, true);
   EXPECT_EQ(out, "kept");
+}
+
+// In the formats of the settings the month is the language's, from the business layer's
+// catalogue, whole however many bytes its letters take; an explicit pattern (the host
+// commands') keeps the English name.
+TEST(DateTimeFormat, TheSettingsFormatsWriteTheLanguagesMonth) {
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  QCoreApplication application(argc, argv);
+  const struct {
+    const char* language;
+    SYS_Date_ST date;
+    int format;
+    const char* text;
+  } rows[] = {
+      {"en", Date(14, 3, 2026), 0, "14.Mar.2026"},
+      {"de", Date(14, 3, 2026), 0, "14.M\xc3\xa4r.2026"},
+      {"de", Date(31, 12, 2009), 1, "Dez 31 2009"},
+      {"de", Date(4, 3, 2025), 2, "04.03.2025"},
+      {"fr", Date(1, 8, 2025), 0, "1.ao\xc3\xbb.2025"},
+      {"cs", Date(4, 3, 2025), 0, "4.b\xc5\x99\x65.2025"},  // three letters, four bytes
+      {"ru", Date(1, 5, 2025), 1, "\xd0\xbc\xd0\xb0\xd0\xb9 1 2025"},
+      {"zh", Date(9, 10, 2025), 0, "9.10\xe6\x9c\x88.2025"},
+      {"tr", Date(2, 2, 2025), 0, "2.\xc5\x9eub.2025"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.language) + " " + row.text);
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QStringLiteral(BUSINESS_QM_DIR "/belsora_%1.qm").arg(QLatin1String(row.language))));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
+    std::string out;
+    PUB_DateTimeFormat_C::FormatDateToString(out, row.date, static_cast<BAL_DateFormat_E>(row.format));
+    EXPECT_EQ(out, row.text);
+    PUB_DateTimeFormat_C::FormatDateString(out, &row.date, "%d %n3 %N3");
+    const std::string english = PUB_DateTimeFormat_C::GetMonthString(&row.date);
+    std::string upper = english;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(out, std::to_string(row.date.day) + " " + english + " " + upper);
+    QCoreApplication::removeTranslator(&catalogue);
+  }
 }
 
 }  // namespace

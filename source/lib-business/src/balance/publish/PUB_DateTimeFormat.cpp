@@ -1,5 +1,8 @@
 #include "balance/publish/PUB_DateTimeFormat.h"
 
+#include <QCoreApplication>
+#include <QString>
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <iterator>
@@ -19,6 +22,8 @@ namespace {
 
 constexpr uint16_t kDateTimeItem = 60023;
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// The catalogue context of the months' names in the formats of the settings.
+constexpr const char* kMonthContext = "PUB_DateTimeFormat_C";
 constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 constexpr const char* kDatePatterns[] = {
@@ -52,6 +57,13 @@ class Area {
     const uint32_t length = Utilities::UTL_FORMAT_ULong(digits, static_cast<uint32_t>(value), sizeof digits);
     if (twoDigits && length < 2) Put('0');
     Put(digits, length);
+  }
+  // A name of the language: the limit counts characters, so that no character is cut.
+  void Name(const QString& name, unsigned int limit, bool capitals) {
+    QString text = name.left(static_cast<qsizetype>(std::min(limit, 20u)));
+    if (capitals) text = text.toUpper();
+    const QByteArray bytes = text.toUtf8();
+    Put(bytes.constData(), static_cast<size_t>(bytes.size()));
   }
   void Name(const char* name, unsigned int limit, bool capitals) {
     char text[21]{};
@@ -99,12 +111,56 @@ std::string ExpandPattern(const char* pattern, Handler&& handle) {
   return area.Text();
 }
 
+// The date by the pattern; the month's name in the language of the catalogues when
+// `translated`, else in English.
+std::string ExpandDate(const SYS_Date_ST& date, const char* pattern, bool translated) {
+  return ExpandPattern(pattern, [&date, translated](Area& area, char token, const char*& p) {
+    switch (token) {
+      case 'D':
+        area.Number(date.day, true);
+        break;
+      case 'd':
+        area.Number(date.day, false);
+        break;
+      case 'B':
+        area.Number(date.month, true);
+        break;
+      case 'b':
+        area.Number(date.month, false);
+        break;
+      case 'Y':
+        area.Number(date.year, false);
+        break;
+      case 'y':
+        area.Number(date.year % 100u, true);
+        break;
+      case 'n':
+      case 'N': {
+        const char* month = PUB_DateTimeFormat_C::GetMonthString(&date);
+        const unsigned int limit = PUB_DateTimeFormat_C::GetNumExt(&p);
+        if (translated)
+          area.Name(QCoreApplication::translate(kMonthContext, month), limit, token == 'N');
+        else
+          area.Name(month, limit, token == 'N');
+        break;
+      }
+      case 'w':
+      case 'W':
+        area.Name(PUB_DateTimeFormat_C::GetWeekdayString(&date), PUB_DateTimeFormat_C::GetNumExt(&p), token == 'W');
+        break;
+      default:
+        area.Put(token);  // the "%" is dropped
+        break;
+    }
+  });
+}
+
 }  // namespace
 
 void PUB_DateTimeFormat_C::FormatDateToString(std::string& output, const SYS_Date_ST& date,
                                               const BAL_DateFormat_E& format) {
   if (format >= std::size(kDatePatterns)) return;
-  FormatDateString(output, &date, kDatePatterns[format]);
+  output = ExpandDate(date, kDatePatterns[format], true);
 }
 
 void PUB_DateTimeFormat_C::FormatDateToString(std::string& output, const SYS_Date_ST& date) {
@@ -113,39 +169,7 @@ void PUB_DateTimeFormat_C::FormatDateToString(std::string& output, const SYS_Dat
 
 void PUB_DateTimeFormat_C::FormatDateString(std::string& output, const SYS_Date_ST* date, const char* pattern) {
   if (date == nullptr || pattern == nullptr) return;
-  output = ExpandPattern(pattern, [date](Area& area, char token, const char*& p) {
-    switch (token) {
-      case 'D':
-        area.Number(date->day, true);
-        break;
-      case 'd':
-        area.Number(date->day, false);
-        break;
-      case 'B':
-        area.Number(date->month, true);
-        break;
-      case 'b':
-        area.Number(date->month, false);
-        break;
-      case 'Y':
-        area.Number(date->year, false);
-        break;
-      case 'y':
-        area.Number(date->year % 100u, true);
-        break;
-      case 'n':
-      case 'N':
-        area.Name(GetMonthString(date), GetNumExt(&p), token == 'N');
-        break;
-      case 'w':
-      case 'W':
-        area.Name(GetWeekdayString(date), GetNumExt(&p), token == 'W');
-        break;
-      default:
-        area.Put(token);  // the "%" is dropped
-        break;
-    }
-  });
+  output = ExpandDate(*date, pattern, false);
 }
 
 void PUB_DateTimeFormat_C::FormatTimeToString(std::string& output, const SYS_Time_ST& time,

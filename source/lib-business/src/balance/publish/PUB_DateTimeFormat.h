@@ -1,7 +1,10 @@
 #pragma once
 // Date and time texts for printouts, export files and transfer lines: in one of the
 // formats selectable in the settings or with an explicit pattern. Static and without
-// state; any thread may call it. A pattern's text never passes 99 bytes.
+// state; any thread may call it. A pattern's text never passes 99 bytes. A date format of
+// the settings writes a month's name in the language of the loaded catalogues (context
+// "PUB_DateTimeFormat_C"), as the user reads it; an explicit pattern, as the host
+// commands use, writes the English names of GetMonthString.
 
 #include <cstdint>
 #include <string>
