@@ -362,7 +362,7 @@ std::vector<NameRow> NameRows() {
       {"getLanguageName(5)", [] { return U::getLanguageName(static_cast<SYS_MUTIL_LANGUAGE_TYPE_E>(5)); },
        "Pycck\xd0\xb8\xd0\xb9", false},
       {"getLanguageName(6)", [] { return U::getLanguageName(static_cast<SYS_MUTIL_LANGUAGE_TYPE_E>(6)); }, "", false},
-      {"getStorageTypeName(0)", [] { return U::getStorageTypeName(CFG_STORAGE_USB); }, "USB storage", false},
+      {"getStorageTypeName(0)", [] { return U::getStorageTypeName(CFG_STORAGE_USB); }, "USB storage", true},
       {"getCaptureModeLabelString(4)", [] { return U::getCaptureModeLabelString(APP_CAPTURE_MODE_CONTINUOUS); }, "",
        false},
       {"getCaptureModeMainString(4)", [] { return U::getCaptureModeMainString(APP_CAPTURE_MODE_CONTINUOUS); },
@@ -435,7 +435,7 @@ TEST(ScreenUtilitySettingNames, InGermanOnlyTheTranslatedRowsChange) {
   using namespace BalanceBusiness;
   EXPECT_EQ(S(U::getDeviceTypeName(CFG_DEVICE_PRINTER)), "Drucker");
   EXPECT_EQ(S(U::getLanguageName(static_cast<SYS_MUTIL_LANGUAGE_TYPE_E>(1))), "Deutsch");
-  EXPECT_EQ(S(U::getStorageTypeName(CFG_STORAGE_USB)), "USB storage");
+  EXPECT_EQ(S(U::getStorageTypeName(CFG_STORAGE_USB)), "USB-Speicher");
   EXPECT_EQ(S(U::getApplicationName(static_cast<APP_ApplicationType_E>(54))), "Unbekannt");
   EXPECT_EQ(S(HMI::getStableStatusString(HMI::STABLE_STATUS_VERY_STABLE)), "Sehr stabil");
   EXPECT_EQ(S(U::getLeadTimeHourString(1)), "1 Stunde vor dem Test");

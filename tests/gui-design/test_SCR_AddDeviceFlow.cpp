@@ -577,7 +577,7 @@ TEST_F(AddDeviceFlow, TheDeviceTypesOfEachConnectionAndWhereTheyLead) {
     EXPECT_EQ(snapshot->getPhysicalConnectionType(i), row.connection);
     if (row.chosen == 4) {
       EXPECT_EQ(Build(), (Strings{Item(1, "Physical connection", "USB-RS232 converter", kAN),
-                                  Item(2, "Baudrate", "9600 dps", kAN), Item(3, "Bits/Parity", "8/No", kAN),
+                                  Item(2, "Baudrate", "9600 bps", kAN), Item(3, "Bits/Parity", "8/No", kAN),
                                   Item(4, "Data flow", "Xon/Xoff", kAN), Item(5, "Stop bit", "1 bit", kAN)}));
     }
     HMI::SCR_MessagePresenter_C::Instance()->hideAll();
@@ -711,7 +711,7 @@ TEST_F(AddDeviceFlow, TheOverviewShowsTheItemsOfEachDevice) {
       {"converter second display",
        false,
        Device(CFG_DEVICE_SECOND_DISPLAY, CFG_INTERFACE_USB_RS232, false),
-       {Item(1, "Physical connection", "USB-RS232 converter", kAN), Item(2, "Baudrate", "9600 dps", kAN),
+       {Item(1, "Physical connection", "USB-RS232 converter", kAN), Item(2, "Baudrate", "9600 bps", kAN),
         Item(3, "Bits/Parity", "8/No", kAN), Item(4, "Data flow", "Xon/Xoff", kAN), Item(5, "Stop bit", "1 bit", kAN)},
        -1},
   };

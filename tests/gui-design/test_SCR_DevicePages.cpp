@@ -945,7 +945,7 @@ TEST_F(DevicePages, TheSecondDisplayShowsItsFixedLineSetting) {
   Configure({display});
   Open(176);
   EXPECT_EQ(GuiTest::Rows(list), (Strings{Item(0, "Physical connection", "USB-RS232 converter", kAN),
-                                          Item(1, "Baudrate", "9600 dps", kAN), Item(2, "Bits/Parity", "8/No", kAN),
+                                          Item(1, "Baudrate", "9600 bps", kAN), Item(2, "Bits/Parity", "8/No", kAN),
                                           Item(3, "Data flow", "Xon/Xoff", kAN), Item(4, "Stop bit", "1 bit", kAN)}));
   EXPECT_EQ(Data()->contentTitleMainText(), QStringLiteral("Second display"));
   for (int item = 0; item < 5; ++item) Tap(item);

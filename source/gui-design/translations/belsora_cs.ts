@@ -854,6 +854,10 @@ tiskárny</translation>
         <source>Sunday</source>
         <translation>Neděle</translation>
     </message>
+    <message>
+        <source>File server</source>
+        <translation>Souborový server</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
@@ -3309,6 +3313,10 @@ va</translation>
         <source>Smallest net weight state</source>
         <translation>Stav nejmenší hmotnosti netto</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Destilovaná voda</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4184,6 +4192,30 @@ va</translation>
         <source>Show next items</source>
         <translation>Zobrazit další</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Hmotnost táry</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Počáteční hmotnost</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Surová</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Korigovaná</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Konečná hmotnost</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Konečná hmotnost %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4218,6 +4250,34 @@ va</translation>
     <message>
         <source>Show next items</source>
         <translation>Zobrazit další</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Hmotnost táry</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Počáteční hmotnost</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Počáteční</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Surová</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Korigovaná</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Konečná hmotnost</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Konečná hmotnost %1</translation>
     </message>
 </context>
 <context>

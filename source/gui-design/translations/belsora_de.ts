@@ -853,6 +853,10 @@ Drucker</translation>
         <source>Sunday</source>
         <translation>Sonntag</translation>
     </message>
+    <message>
+        <source>File server</source>
+        <translation>Dateiserver</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
@@ -3306,6 +3310,10 @@ ment</translation>
         <source>Smallest net weight state</source>
         <translation>Status kleinstes Nettogewicht</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Destilliertes Wasser</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4176,6 +4184,30 @@ ment</translation>
         <source>Show next items</source>
         <translation>Nächste Einträge anzeigen</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Taragewicht</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Anfangsgewicht</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Roh</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Korrigiert</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Endgewicht</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Endgewicht %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4208,6 +4240,34 @@ ment</translation>
     <message>
         <source>Show next items</source>
         <translation>Nächste Einträge anzeigen</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Taragewicht</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Anfangsgewicht</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Einwaage</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Roh</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Korrigiert</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Endgewicht</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Endgewicht %1</translation>
     </message>
 </context>
 <context>

@@ -853,6 +853,10 @@ Printers</translation>
         <source>Sunday</source>
         <translation>Sunday</translation>
     </message>
+    <message>
+        <source>File server</source>
+        <translation>File server</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
@@ -3306,6 +3310,10 @@ ment</translation>
         <source>Smallest net weight state</source>
         <translation>Smallest net weight state</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Distilled water</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4176,6 +4184,30 @@ ment</translation>
         <source>Show next items</source>
         <translation>Show next items</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Tare weight</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Initial weight</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Raw</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corrected</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Final weight</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Final weight %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4208,6 +4240,34 @@ ment</translation>
     <message>
         <source>Show next items</source>
         <translation>Show next items</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Tare weight</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Initial weight</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Initial</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Raw</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corrected</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Final weight</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Final weight %1</translation>
     </message>
 </context>
 <context>

@@ -819,7 +819,7 @@ Impresoras</translation>
     </message>
     <message>
         <source>Pive In User Mode</source>
-        <translation>Pive In User Mode</translation>
+        <translation>Pive en modo usuario</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -852,6 +852,10 @@ Impresoras</translation>
     <message>
         <source>Sunday</source>
         <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation>Servidor de archivos</translation>
     </message>
 </context>
 <context>
@@ -3306,6 +3310,10 @@ tión</translation>
         <source>Smallest net weight state</source>
         <translation>Estado del peso neto mínimo</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Agua destilada</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4176,6 +4184,30 @@ tión</translation>
         <source>Show next items</source>
         <translation>Mostrar elementos siguientes</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Peso de tara</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Peso inicial</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corregido</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Peso final</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Peso final %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4208,6 +4240,34 @@ tión</translation>
     <message>
         <source>Show next items</source>
         <translation>Mostrar elementos siguientes</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Peso de tara</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Peso inicial</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Inicial</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corregido</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Peso final</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Peso final %1</translation>
     </message>
 </context>
 <context>

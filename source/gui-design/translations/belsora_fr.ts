@@ -819,7 +819,7 @@ Imprimantes</translation>
     </message>
     <message>
         <source>Pive In User Mode</source>
-        <translation>Pive In User Mode</translation>
+        <translation>Pive en mode utilisateur</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -852,6 +852,10 @@ Imprimantes</translation>
     <message>
         <source>Sunday</source>
         <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation>Serveur de fichiers</translation>
     </message>
 </context>
 <context>
@@ -3306,6 +3310,10 @@ tion</translation>
         <source>Smallest net weight state</source>
         <translation>État du plus petit poids net</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Eau distillée</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4176,6 +4184,30 @@ tion</translation>
         <source>Show next items</source>
         <translation>Afficher les éléments suivants</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Poids de tare</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Poids initial</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Brut</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Poids final</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Poids final %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4208,6 +4240,34 @@ tion</translation>
     <message>
         <source>Show next items</source>
         <translation>Afficher les éléments suivants</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Poids de tare</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Poids initial</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Initial</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Brut</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Poids final</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Poids final %1</translation>
     </message>
 </context>
 <context>

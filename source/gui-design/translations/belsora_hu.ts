@@ -852,6 +852,10 @@ nyomtatók</translation>
         <source>Sunday</source>
         <translation>Vasárnap</translation>
     </message>
+    <message>
+        <source>File server</source>
+        <translation>Fájlkiszolgáló</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
@@ -3303,6 +3307,10 @@ lés</translation>
         <source>Smallest net weight state</source>
         <translation>Legkisebb nettó tömeg állapota</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Desztillált víz</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4168,6 +4176,30 @@ lés</translation>
         <source>Show next items</source>
         <translation>Következő elemek megjelenítése</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Tára tömege</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Kezdeti tömeg</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Nyers</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Korrigált</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Végső tömeg</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Végső tömeg %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4198,6 +4230,34 @@ lés</translation>
     <message>
         <source>Show next items</source>
         <translation>Következő elemek megjelenítése</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Tára tömege</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Kezdeti tömeg</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Kezdeti</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Nyers</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Korrigált</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Végső tömeg</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Végső tömeg %1</translation>
     </message>
 </context>
 <context>

@@ -819,7 +819,7 @@ Stampanti</translation>
     </message>
     <message>
         <source>Pive In User Mode</source>
-        <translation>Pive In User Mode</translation>
+        <translation>Pive in modalità utente</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -852,6 +852,10 @@ Stampanti</translation>
     <message>
         <source>Sunday</source>
         <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation>File server</translation>
     </message>
 </context>
 <context>
@@ -3306,6 +3310,10 @@ ne</translation>
         <source>Smallest net weight state</source>
         <translation>Stato peso netto minimo</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Acqua distillata</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4176,6 +4184,30 @@ ne</translation>
         <source>Show next items</source>
         <translation>Mostra elementi successivi</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Peso tara</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Peso iniziale</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Grezzo</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corretto</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Peso finale</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Peso finale %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4208,6 +4240,34 @@ ne</translation>
     <message>
         <source>Show next items</source>
         <translation>Mostra elementi successivi</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Peso tara</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Peso iniziale</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Iniziale</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Grezzo</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corretto</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Peso finale</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Peso finale %1</translation>
     </message>
 </context>
 <context>

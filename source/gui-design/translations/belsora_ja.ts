@@ -852,6 +852,10 @@ Printers</source>
         <source>Sunday</source>
         <translation>日曜日</translation>
     </message>
+    <message>
+        <source>File server</source>
+        <translation>ファイルサーバー</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
@@ -3303,6 +3307,10 @@ ment</source>
         <source>Smallest net weight state</source>
         <translation>最小正味重量の状態</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>蒸留水</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4168,6 +4176,30 @@ ment</source>
         <source>Show next items</source>
         <translation>次の項目を表示</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>風袋重量</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>初回重量</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>未補正</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>補正済み</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>最終重量</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>最終重量 %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4198,6 +4230,34 @@ ment</source>
     <message>
         <source>Show next items</source>
         <translation>次の項目を表示</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>風袋重量</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>初回重量</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>初回</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>未補正</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>補正済み</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>最終重量</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>最終重量 %1</translation>
     </message>
 </context>
 <context>

@@ -852,6 +852,10 @@ Printers</source>
         <source>Sunday</source>
         <translation>일요일</translation>
     </message>
+    <message>
+        <source>File server</source>
+        <translation>파일 서버</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
@@ -3303,6 +3307,10 @@ ment</source>
         <source>Smallest net weight state</source>
         <translation>최소 순중량 상태</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>증류수</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4168,6 +4176,30 @@ ment</source>
         <source>Show next items</source>
         <translation>다음 항목 표시</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>용기 무게</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>초기 중량</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>원시</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>보정됨</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>최종 중량</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>최종 중량 %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4198,6 +4230,34 @@ ment</source>
     <message>
         <source>Show next items</source>
         <translation>다음 항목 표시</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>용기 무게</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>초기 중량</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>초기</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>원시</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>보정됨</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>최종 중량</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>최종 중량 %1</translation>
     </message>
 </context>
 <context>

@@ -515,7 +515,7 @@ printers</translation>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation>Drop to cursor</translation>
+        <translation>Invoegen op cursorpositie</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -523,7 +523,7 @@ printers</translation>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle-weegschaal</translation>
     </message>
     <message>
         <source>USB</source>
@@ -852,6 +852,10 @@ printers</translation>
     <message>
         <source>Sunday</source>
         <translation>Zondag</translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation>Bestandsserver</translation>
     </message>
 </context>
 <context>
@@ -3306,6 +3310,10 @@ heer</translation>
         <source>Smallest net weight state</source>
         <translation>Status kleinste nettogewicht</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Gedestilleerd water</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4176,6 +4184,30 @@ heer</translation>
         <source>Show next items</source>
         <translation>Volgende items tonen</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Tarragewicht</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Begingewicht</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Ruw</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Gecorrigeerd</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Eindgewicht</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Eindgewicht %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4208,6 +4240,34 @@ heer</translation>
     <message>
         <source>Show next items</source>
         <translation>Volgende items tonen</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Tarragewicht</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Begingewicht</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Ruw</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Gecorrigeerd</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Eindgewicht</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Eindgewicht %1</translation>
     </message>
 </context>
 <context>
@@ -4571,7 +4631,7 @@ heer</translation>
     <name>HMI::SCR_DropToCursorServiceSettingPresenter_C</name>
     <message>
         <source>Drop to cursor</source>
-        <translation>Drop to cursor</translation>
+        <translation>Invoegen op cursorpositie</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -5351,7 +5411,7 @@ heer</translation>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation>Drop to cursor</translation>
+        <translation>Invoegen op cursorpositie</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -5363,7 +5423,7 @@ heer</translation>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle-weegschaal</translation>
     </message>
     <message>
         <source>Vosh</source>
@@ -6099,11 +6159,11 @@ heer</translation>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle-weegschaal</translation>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation>Drop to cursor</translation>
+        <translation>Invoegen op cursorpositie</translation>
     </message>
     <message>
         <source>File server</source>
@@ -11219,14 +11279,14 @@ heer</translation>
     <name>HMI::SCR_TrovanelleServiceSettingApplyPresenter_C</name>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle-weegschaal</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TrovanelleServiceSettingPresenter_C</name>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle-weegschaal</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -14035,11 +14095,11 @@ en wordt de weegschaal geblokkeerd.</translation>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle-weegschaal</translation>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation>Drop to cursor</translation>
+        <translation>Invoegen op cursorpositie</translation>
     </message>
     <message>
         <source>A problem occurred while transferring data.</source>

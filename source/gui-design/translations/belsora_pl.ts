@@ -854,6 +854,10 @@ drukarki</translation>
         <source>Sunday</source>
         <translation>Niedziela</translation>
     </message>
+    <message>
+        <source>File server</source>
+        <translation>Serwer plików</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
@@ -3309,6 +3313,10 @@ dzanie</translation>
         <source>Smallest net weight state</source>
         <translation>Stan najmniejszej masy netto</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Woda destylowana</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4184,6 +4192,30 @@ dzanie</translation>
         <source>Show next items</source>
         <translation>Pokaż następne</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Masa tary</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Masa początkowa</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Surowa</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Skorygowana</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Masa końcowa</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Masa końcowa %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4218,6 +4250,34 @@ dzanie</translation>
     <message>
         <source>Show next items</source>
         <translation>Pokaż następne</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Masa tary</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Masa początkowa</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Początkowa</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Surowa</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Skorygowana</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Masa końcowa</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Masa końcowa %1</translation>
     </message>
 </context>
 <context>

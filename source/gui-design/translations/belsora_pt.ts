@@ -853,6 +853,10 @@ Impressoras</translation>
         <source>Sunday</source>
         <translation>Domingo</translation>
     </message>
+    <message>
+        <source>File server</source>
+        <translation>Servidor de arquivos</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
@@ -3306,6 +3310,10 @@ mento</translation>
         <source>Smallest net weight state</source>
         <translation>Status do menor peso líquido</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Água destilada</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4176,6 +4184,30 @@ mento</translation>
         <source>Show next items</source>
         <translation>Mostrar próximos itens</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Peso da tara</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Peso inicial</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corrigido</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Peso final</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Peso final %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4208,6 +4240,34 @@ mento</translation>
     <message>
         <source>Show next items</source>
         <translation>Mostrar próximos itens</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Peso da tara</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Peso inicial</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Inicial</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Corrigido</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Peso final</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Peso final %1</translation>
     </message>
 </context>
 <context>

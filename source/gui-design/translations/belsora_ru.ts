@@ -854,6 +854,10 @@ Printers</source>
         <source>Sunday</source>
         <translation>Воскресенье</translation>
     </message>
+    <message>
+        <source>File server</source>
+        <translation>Файловый сервер</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
@@ -3309,6 +3313,10 @@ ment</source>
         <source>Smallest net weight state</source>
         <translation>Состояние мин. веса нетто</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Дистил. вода</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4184,6 +4192,30 @@ ment</source>
         <source>Show next items</source>
         <translation>Показать следующие</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Вес тары</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Начальный вес</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Исходное</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Скорректированное</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Конечный вес</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Конечный вес %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4218,6 +4250,34 @@ ment</source>
     <message>
         <source>Show next items</source>
         <translation>Показать следующие</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Вес тары</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Начальный вес</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Начальный</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Исходное</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Скорректированное</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Конечный вес</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Конечный вес %1</translation>
     </message>
 </context>
 <context>

@@ -514,7 +514,7 @@ yazıcılar</translation>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation>Drop to cursor</translation>
+        <translation>İmleç konumuna ekle</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -522,7 +522,7 @@ yazıcılar</translation>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle terazisi</translation>
     </message>
     <message>
         <source>USB</source>
@@ -851,6 +851,10 @@ yazıcılar</translation>
     <message>
         <source>Sunday</source>
         <translation>Pazar</translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation>Dosya sunucusu</translation>
     </message>
 </context>
 <context>
@@ -3303,6 +3307,10 @@ tim</translation>
         <source>Smallest net weight state</source>
         <translation>En küçük net ağırlık durumu</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>Saf su</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4168,6 +4176,30 @@ tim</translation>
         <source>Show next items</source>
         <translation>Sonraki öğeleri göster</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Dara ağırlığı</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>İlk ağırlık</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Ham</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Düzeltilmiş</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Son ağırlık</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Son ağırlık %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4198,6 +4230,34 @@ tim</translation>
     <message>
         <source>Show next items</source>
         <translation>Sonraki öğeleri göster</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>Dara ağırlığı</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>İlk ağırlık</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>İlk</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Ham</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Düzeltilmiş</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>Son ağırlık</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>Son ağırlık %1</translation>
     </message>
 </context>
 <context>
@@ -4560,7 +4620,7 @@ tim</translation>
     <name>HMI::SCR_DropToCursorServiceSettingPresenter_C</name>
     <message>
         <source>Drop to cursor</source>
-        <translation>Drop to cursor</translation>
+        <translation>İmleç konumuna ekle</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -5340,7 +5400,7 @@ tim</translation>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation>Drop to cursor</translation>
+        <translation>İmleç konumuna ekle</translation>
     </message>
     <message>
         <source>QZ-KVEL service</source>
@@ -5352,7 +5412,7 @@ tim</translation>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle terazisi</translation>
     </message>
     <message>
         <source>Vosh</source>
@@ -6088,11 +6148,11 @@ tim</translation>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle terazisi</translation>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation>Drop to cursor</translation>
+        <translation>İmleç konumuna ekle</translation>
     </message>
     <message>
         <source>File server</source>
@@ -11202,14 +11262,14 @@ tim</translation>
     <name>HMI::SCR_TrovanelleServiceSettingApplyPresenter_C</name>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle terazisi</translation>
     </message>
 </context>
 <context>
     <name>HMI::SCR_TrovanelleServiceSettingPresenter_C</name>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle terazisi</translation>
     </message>
     <message>
         <source>Interface</source>
@@ -14014,11 +14074,11 @@ ve terazi kilitlenecek.</translation>
     </message>
     <message>
         <source>Trovanelle Balance</source>
-        <translation>Trovanelle Balance</translation>
+        <translation>Trovanelle terazisi</translation>
     </message>
     <message>
         <source>Drop to cursor</source>
-        <translation>Drop to cursor</translation>
+        <translation>İmleç konumuna ekle</translation>
     </message>
     <message>
         <source>A problem occurred while transferring data.</source>

@@ -852,6 +852,10 @@ Printers</source>
         <source>Sunday</source>
         <translation>星期日</translation>
     </message>
+    <message>
+        <source>File server</source>
+        <translation>文件服务器</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
@@ -3303,6 +3307,10 @@ ment</source>
         <source>Smallest net weight state</source>
         <translation>最小净重状态</translation>
     </message>
+    <message>
+        <source>Distilled water</source>
+        <translation>蒸馏水</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DensityResultPresenter_C</name>
@@ -4168,6 +4176,30 @@ ment</source>
         <source>Show next items</source>
         <translation>显示下一页</translation>
     </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>皮重</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>初始重量</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>已修正</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>最终重量</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>最终重量 %1</translation>
+    </message>
 </context>
 <context>
     <name>HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C</name>
@@ -4198,6 +4230,34 @@ ment</source>
     <message>
         <source>Show next items</source>
         <translation>显示下一页</translation>
+    </message>
+    <message>
+        <source>Tare weight</source>
+        <translation>皮重</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>初始重量</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>初始</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>已修正</translation>
+    </message>
+    <message>
+        <source>Final weight</source>
+        <translation>最终重量</translation>
+    </message>
+    <message>
+        <source>Final weight %1</source>
+        <translation>最终重量 %1</translation>
     </message>
 </context>
 <context>

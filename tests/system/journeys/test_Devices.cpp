@@ -317,7 +317,7 @@ TEST_F(Journey, ASecondDisplayIsAddedOnTheConverter) {
     ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
     ASSERT_TRUE(screen.WaitForPage(181));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("Second display")));
-    EXPECT_TRUE(screen.Sees(QStringLiteral("9600 dps")));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("9600 bps")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
     ASSERT_TRUE(screen.WaitForPage(172));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Second display")));

@@ -741,7 +741,8 @@ QString GUI_ScreenUtility_C::getBackupDataTypeIcon(BalanceBusiness::CFG_BackupDa
 }
 
 QString GUI_ScreenUtility_C::getStorageTypeName(BalanceBusiness::CFG_ImportExportStorageType_E type) {
-  static constexpr Row kRows[] = {{0, "USB storage", F}, {1, "File server", F}};
+  static constexpr Row kRows[] = {{0, QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "USB storage"), T},
+                                  {1, QT_TRANSLATE_NOOP("HMI::GUI_ScreenUtility_C", "File server"), T}};
   return Lookup(kRows, type);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "balance/applications/APP_StateData.h"
+#include "balance/applications/density/APP_DensityAppl.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
 #include "balanceinterface/UI_BalanceAccess.h"
 #include "balanceinterface/UI_SettingAccess.h"
@@ -122,7 +123,10 @@ bool SCR_DensityResultDetailsBase_C::buildDensityList(QObject* container, const 
   line(tr("Weight in air"), StepWeight(sample.inAir));
   line(tr("Weight in liquid"), StepWeight(sample.inLiquid));
   line(tr("Sample volume"), ResultSeries::Text(sample.volume));
-  line(tr("Auxiliary liquid name"), ResultSeries::Text(sample.liquidName));
+  // Distilled water is the program's own name for it, a user's liquid the name typed.
+  const QString liquid = ResultSeries::Text(sample.liquidName);
+  line(tr("Auxiliary liquid name"),
+       liquid == QLatin1String(APP_DensityAppl_C::kWaterName) ? tr("Distilled water") : liquid);
   line(tr("Temperature"), ResultSeries::Text(sample.temperature));
   line(tr("Auxiliary liquid density"), ResultSeries::Text(sample.liquidDensity));
 

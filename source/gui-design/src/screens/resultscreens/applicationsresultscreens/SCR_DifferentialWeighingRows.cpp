@@ -37,6 +37,20 @@ constexpr int kSampleIdEntry = 3;
     QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingResultOverviewSearchedPresenter_C", "Corrected"),
     QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingResultOverviewSearchedPresenter_C", "Final weight"),
     QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingResultOverviewSearchedPresenter_C", "Final weight %1"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C", "Tare weight"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C", "Initial weight"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C", "Initial"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C", "Raw"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C", "Corrected"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C", "Final weight"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetAreaPresenter_C", "Final weight %1"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C", "Tare weight"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C", "Initial weight"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C", "Initial"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C", "Raw"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C", "Corrected"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C", "Final weight"),
+    QT_TRANSLATE_NOOP("HMI::SCR_DifferentialWeighingSampleResetSearchedPresenter_C", "Final weight %1"),
 };
 
 QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }

@@ -218,12 +218,15 @@ void SCR_AddDeviceOverviewPresenter_C::createGenericContentItemsForbarcodeReader
 }
 
 void SCR_AddDeviceOverviewPresenter_C::createGenericContentItemsForSecondDisplay(QObject* container) {
-  // The second display speaks one fixed line setting, whatever the entry holds.
+  // The second display speaks one fixed line setting, whatever the entry holds, written
+  // as a printer's line settings are.
+  using BalanceBusiness::CFG_BAUD_9600, BalanceBusiness::CFG_BITS_8_NO, BalanceBusiness::CFG_FLOW_XONXOFF,
+      BalanceBusiness::CFG_STOPBIT_1;
   item(container, 1, tr("Physical connection"), Interface(record().interfaceType), State_AN);
-  item(container, 2, tr("Baudrate"), QStringLiteral("9600 dps"), State_AN);
-  item(container, 3, tr("Bits/Parity"), QStringLiteral("8/No"), State_AN);
-  item(container, 4, tr("Data flow"), QStringLiteral("Xon/Xoff"), State_AN);
-  item(container, 5, tr("Stop bit"), QStringLiteral("1 bit"), State_AN);
+  item(container, 2, tr("Baudrate"), GUI_ScreenUtility_C::getBaudrateStr(CFG_BAUD_9600), State_AN);
+  item(container, 3, tr("Bits/Parity"), GUI_ScreenUtility_C::getBitParityStr(CFG_BITS_8_NO), State_AN);
+  item(container, 4, tr("Data flow"), GUI_ScreenUtility_C::getDataflowStr(CFG_FLOW_XONXOFF), State_AN);
+  item(container, 5, tr("Stop bit"), GUI_ScreenUtility_C::getStopBitStr(CFG_STOPBIT_1), State_AN);
 }
 
 void SCR_AddDeviceOverviewPresenter_C::createGenericContentItemsForFootSwitch(QObject* container) {

@@ -419,12 +419,17 @@ void SCR_SecondDisplayDetailsSettingPresenter_C::setContentTitle() { showContent
 
 void SCR_SecondDisplayDetailsSettingPresenter_C::createGenericContentItems(QObject* container) {
   if (snapshot("createGenericContentItems") == nullptr) return;
-  // The second display speaks one fixed line setting, whatever its entry holds.
+  // The second display speaks one fixed line setting, whatever its entry holds, written
+  // as a printer's line settings are.
+  using BalanceBusiness::CFG_BAUD_9600, BalanceBusiness::CFG_BITS_8_NO, BalanceBusiness::CFG_FLOW_XONXOFF,
+      BalanceBusiness::CFG_STOPBIT_1;
   createLabelValueNewItem(container, 0, tr("Physical connection"), Interface(m_record.interfaceType), State_AN);
-  createLabelValueNewItem(container, 1, tr("Baudrate"), QStringLiteral("9600 dps"), State_AN);
-  createLabelValueNewItem(container, 2, tr("Bits/Parity"), QStringLiteral("8/No"), State_AN);
-  createLabelValueNewItem(container, 3, tr("Data flow"), QStringLiteral("Xon/Xoff"), State_AN);
-  createLabelValueNewItem(container, 4, tr("Stop bit"), QStringLiteral("1 bit"), State_AN);
+  createLabelValueNewItem(container, 1, tr("Baudrate"), GUI_ScreenUtility_C::getBaudrateStr(CFG_BAUD_9600), State_AN);
+  createLabelValueNewItem(container, 2, tr("Bits/Parity"), GUI_ScreenUtility_C::getBitParityStr(CFG_BITS_8_NO),
+                          State_AN);
+  createLabelValueNewItem(container, 3, tr("Data flow"), GUI_ScreenUtility_C::getDataflowStr(CFG_FLOW_XONXOFF),
+                          State_AN);
+  createLabelValueNewItem(container, 4, tr("Stop bit"), GUI_ScreenUtility_C::getStopBitStr(CFG_STOPBIT_1), State_AN);
 }
 
 void SCR_SecondDisplayDetailsSettingPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
