@@ -653,11 +653,11 @@ TEST_F(TopLevels, ClicksOnRowsNotBuiltOrInactiveChangeNothing) {
   EXPECT_EQ(snapshot->getStatisticSettingsEnabled(), statistics);
   EXPECT_EQ(Shown(), 56);
 
-  // An inactive work screen leaves every item shown only.
+  // A running series locks every item: drawn inactive, and it stays so.
   Work()->set_isNeedInactiveContextualsetting(true);
   screen->createContentItems(&list, K::QML_KeyEvent_E_Regular_Tab1);
   Work()->set_isNeedInactiveContextualsetting(false);
-  EXPECT_EQ(screen->itemState(), K::State_AN);
+  EXPECT_EQ(screen->itemState(), K::State_IN);
   Click(4);
   EXPECT_FALSE(snapshot->getMeasurementSeriesOn());
 }
@@ -676,6 +676,36 @@ TEST_F(TopLevels, TheItemsOpenTheirPagesWithTheirStackFlags) {
     if (c.tab != 21) Tab(c.tab);
     Click(c.item);
     EXPECT_EQ(Shown(), c.page);
+  }
+}
+
+// Differential weighing's main items open their pages; while a running series locks them
+// (samples stored) every one of them is drawn inactive and opens nothing.
+TEST_F(TopLevels, DifferentialWeighingsItemsOpenTheirPagesOrAreDrawnInactiveWhileLocked) {
+  struct Case {
+    int item, page;
+    const char* label;
+  };
+  const Case cases[] = {{0, 515, "Samples"},         {1, 516, "Back-weighings"},   {2, 517, "Weighing sequence"},
+                        {5, 512, "Difference unit"}, {7, 513, "Difference value"}, {8, 57, "Unit"}};
+  for (const bool locked : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.label << (locked ? ", locked" : ""));
+      auto* screen = Open<HMI::SCR_DifferentialWeighingSettingPresenter_C>(9);
+      if (locked) {
+        // As the work page leaves it while the series holds samples.
+        Work()->set_isNeedInactiveContextualsetting(true);
+        screen->createContentItems(&list, K::QML_KeyEvent_E_Regular_Tab1);
+        Work()->set_isNeedInactiveContextualsetting(false);
+      }
+      const int shown = Shown();
+      const std::string row =
+          RowOf(Rows(list), "createLabelValueNewItem|" + std::to_string(c.item) + "|" + c.label + "|");
+      ASSERT_FALSE(row.empty());
+      EXPECT_EQ(row.substr(row.rfind('|') + 1), locked ? "3" : "0") << row;
+      Click(c.item);
+      EXPECT_EQ(Shown(), locked ? shown : c.page);
+    }
   }
 }
 

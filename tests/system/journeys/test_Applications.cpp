@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QRegularExpression>
 #include <QString>
 #include <chrono>
@@ -445,6 +446,32 @@ TEST_F(Application, DifferentialWeighingsResultsKeyOpensTheSeriesAndASamplesDeta
     ASSERT_TRUE(screen.Press(QStringLiteral("topButton")));
     ASSERT_TRUE(screen.WaitForPage(520)) << screen.Where(QStringLiteral("back on the overview"));
     EXPECT_TRUE(screen.WaitForText(difference));
+  });
+}
+
+// Differential weighing's settings while its series holds a sample: the items the series
+// locks are drawn inactive (grey), and a press on one leaves the page as it is.
+TEST_F(Application, DifferentialWeighingsSettingsDrawTheItemsASeriesLocksInactive) {
+  const QColor inactive(QStringLiteral("#A3ACBD"));
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(DifferentialSample(screen, 20.0, 19.5));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("\u03b4  = ") + Grams(-0.5)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleLeftButton")));
+    ASSERT_TRUE(screen.WaitForPage(510));
+    const struct {
+      const char* label;
+      int page;  // what it opens while no series holds it
+    } rows[] = {{"Samples", 515}, {"Difference unit", 512}, {"Unit", 57}};
+    for (const auto& item : rows) {
+      const QString row = QString::fromLatin1(item.label);
+      ASSERT_TRUE(screen.ScrollTo(row)) << screen.Where(row);
+      EXPECT_EQ(screen.PropertyBeside(row, QStringLiteral("primaryText"), "color").value<QColor>(), inactive)
+          << screen.Where(row + QStringLiteral(" drawn inactive"));
+      ASSERT_TRUE(screen.Press(row));
+      EXPECT_FALSE(WaitUntil([&] { return screen.Page() == item.page; }, 2s))
+          << screen.Where(row + QStringLiteral(" opened its page"));
+      EXPECT_EQ(screen.Page(), 510);
+    }
   });
 }
 

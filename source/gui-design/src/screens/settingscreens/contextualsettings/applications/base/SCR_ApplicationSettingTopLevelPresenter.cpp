@@ -40,6 +40,9 @@ constexpr uint32_t kBalanceEventPublishStarted = 132;
 constexpr uint32_t kPublishOneSample = 22;
 constexpr int kPublishBusyPage = 501;
 constexpr unsigned kHighestUnit = 31;
+// The items a running series locks: drawn inactive, so that none looks as if it opened
+// something.
+constexpr GUI_QMLDefinitions_C::QML_ControlState_E kLockedState = GUI_QMLDefinitions_C::State_IN;
 
 // The screens of the family; a page not listed uses the first row.
 constexpr Traits kScreens[] = {
@@ -173,7 +176,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::createContentItems(QObject* cont
   const QML_KeyEvent_E current = getCurrentTabIndex();
   Data()->setTabIndex(current);
   SCR_ContextualTopLevelPresenter_C::createContentItems(container, current);  // the tab's slot
-  if (Work()->isNeedInactiveContextualsetting()) m_itemState = State_AN;
+  if (Work()->isNeedInactiveContextualsetting()) m_itemState = kLockedState;
   updateContentItem(current);
 }
 
@@ -182,7 +185,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::handleTabItemClick(QML_KeyEvent_
   setCurrentTabIndex(tab);
   Data()->setTabIndex(tab);
   SCR_ContextualTopLevelPresenter_C::createContentItems(m_container.data(), tab);
-  if (Work()->isNeedInactiveContextualsetting()) m_itemState = State_AN;
+  if (Work()->isNeedInactiveContextualsetting()) m_itemState = kLockedState;
   updateContentItem(tab);
   setContentTitle();
 }
@@ -676,7 +679,7 @@ void SCR_ApplicationSettingTopLevelPresenter_C::createContainContent_ID_Format_D
   const bool inactive =
       (application == BalanceBusiness::APP_TYPE_BACK_WEIGHING && Work()->backWeighingDuringMeasurement()) ||
       (application == BalanceBusiness::APP_TYPE_DIFFERENTIAL_WEIGHING && Work()->isNeedInactiveContextualsetting());
-  const QML_ControlState_E state = inactive ? State_AN : State_AE;
+  const QML_ControlState_E state = inactive ? kLockedState : State_AE;
   const QString& value = m_idValues[i];
   if (active && value.isEmpty()) {
     createLeftIconLabelNotDefinedRightTwoIconsNewItem(row(number, state), number, left.constData(), m_idLabels[i],
