@@ -134,6 +134,7 @@
 #include "Gallery.h"
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
+#include "MissedTranslations.h"
 #include "ModuleProfile.h"
 #include "RecordingCalls.h"
 #include "SampleAdjustment.h"
@@ -457,7 +458,8 @@ int Usage() {
       " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
       " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]"
       " [--dynamic <state> <countdown> <result> <sample placed>] [--service-test <code>]"
-      " [--system-hex <ident> <type> <hex>]... [--clock <YYYY-MM-DDTHH:MM:SS>] [--texts <file>] [--expect-text <text>]..."
+      " [--system-hex <ident> <type> <hex>]... [--clock <YYYY-MM-DDTHH:MM:SS>] [--texts <file>] [--expect-text "
+      "<text>]..."
       " [--expect-match <pattern>]... [--expect-no-text <text>]... [--another-pages-title]\n");
   return 2;
 }
@@ -1077,6 +1079,9 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setFont(
       QFont(QStringLiteral("Noto Sans, Noto Sans Display, Noto Sans SC, Noto Sans JP, Noto Sans KR")));
   HMI::GUI_RegisterTypes();
+  // Asked after the language's catalogues, for what they lack.
+  Viewer::MissedTranslations missedTranslations;
+  if (language >= 0) (void)QCoreApplication::installTranslator(&missedTranslations);
   if (language >= 0) {
     // Before the root loads, so every binding is evaluated translated; the translator sets
     // the language's font as the program does.
@@ -1469,6 +1474,7 @@ int main(int argc, char* argv[]) {
     const QImage image = window->grabWindow();
     const std::vector<Viewer::DrawnText> texts = Viewer::DrawnTexts(*window);
     Viewer::ReportOverflow(texts, page);
+    missedTranslations.Report(page);
     result = image.save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
     if (result != 0) std::fprintf(stderr, "belsora-page-viewer: could not write %s\n", argv[2]);
     if (result == 0 && textsFile != nullptr && !Viewer::WriteTexts(QString::fromLocal8Bit(textsFile), texts, page)) {

@@ -7,7 +7,8 @@
   tsfill.py apply LANG done.jsonl...             fills the sources with {"id", "t"} lines
   tsfill.py reuse LANG > reused.jsonl            the translations a text already has in another
                                                  context, as lines for apply (review them first)
-  tsfill.py check [LANG...]                      unfinished, obsolete, placeholders, printout widths
+  tsfill.py check [LANG...]                      unfinished, obsolete, placeholders, printout widths,
+                                                 rows English lacks or has, texts left in English
 
 The files are edited in place in the layout lupdate writes, so a later lupdate run changes only
 what it must. A translation whose placeholders or markup differ from its source is refused.
@@ -30,6 +31,9 @@ PRINTOUT_CONTEXT = re.compile(r"^PUB_Printer")
 PRINTOUT_WIDTH = 24
 
 PLACEHOLDER = re.compile(r"%L?(?:[1-9][0-9]?|n)")
+# The texts a language writes as English does (names, codes, units, words spelt the same):
+# text, languages ("*" for all) and why, a tab between each.
+SAME_AS_ENGLISH = GUI_DIR / "glossary/same_as_english.tsv"
 MARKUP = re.compile(r"<[^<>]*>")
 
 MESSAGE = re.compile(r"( *)<message( numerus=\"yes\")?>\n(.*?)\n\1</message>", re.S)
@@ -226,8 +230,55 @@ def apply(lang, done_files, force):
     return refused == 0
 
 
+def read_same_as_english(path=SAME_AS_ENGLISH):
+    """(language, text) pairs a language writes as English does; "*" stands for every one."""
+    same = set()
+    for n, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        cells = line.split("\t")
+        if len(cells) != 3 or not all(c.strip() for c in cells):
+            raise SystemExit(f"{path}:{n}: not text, languages and why")
+        text = cells[0].replace("\\n", "\n")
+        for lang in cells[1].split():
+            if lang != "*" and lang not in LANGUAGES:
+                raise SystemExit(f"{path}:{n}: no language {lang}")
+            same.add((lang, text))
+    return same
+
+
+def has_words(text):
+    """Whether a text holds letters of its own, outside its markup and placeholders."""
+    bare = PLACEHOLDER.sub("", MARKUP.sub("", text))
+    return any(ch.isalpha() for ch in bare)
+
+
+def rows_of(lang):
+    """The live rows of a language, by catalogue: (catalogue, context, source, comment, numerus) -> texts."""
+    rows = {}
+    for path in files(lang):
+        for context, m in messages(path):
+            if m["state"] not in ("obsolete", "vanished"):
+                rows[(path.parent.parent.name, context, m["source"], m["comment"] or "", m["numerus"])] = (
+                    m["forms"] if m["numerus"] else [m["text"]])
+    return rows
+
+
+def left_in_english(lang, english, same):
+    """The rows whose translation is the English one, though the language has its own words for it."""
+    found = []
+    for row, texts in rows_of(lang).items():
+        for text, theirs in zip(texts, english.get(row, [])):
+            if text == theirs and has_words(text) and (lang, text) not in same and ("*", text) not in same:
+                found.append((row, text))
+                break
+    return found
+
+
 def check(langs):
     ok = True
+    english = rows_of("en")
+    same = read_same_as_english()
     for lang in langs:
         unfinished = obsolete = bad = 0
         for path in files(lang):
@@ -241,8 +292,18 @@ def check(langs):
                     if found:
                         bad += 1
                         print(f"{path.relative_to(ROOT)}: {context}: {m['source']!r}: {'; '.join(found)}")
-        print(f"{lang}: {unfinished} unfinished, {obsolete} obsolete, {bad} with problems")
-        ok = ok and unfinished == obsolete == bad == 0
+        rows = rows_of(lang)
+        # A row English has and the language lacks shows in English there.
+        differ = sorted(set(english) ^ set(rows), key=str)
+        for catalogue, context, source, _, _ in differ:
+            where = "only English" if (catalogue, context, source) in {r[:3] for r in english} else "not in English"
+            print(f"{lang}: {catalogue}: {context}: {source!r}: a row {where} has")
+        english_left = [] if lang == "en" else left_in_english(lang, english, same)
+        for (catalogue, context, source, _, _), text in english_left:
+            print(f"{lang}: {catalogue}: {context}: {source!r}: left in English ({text!r})")
+        print(f"{lang}: {unfinished} unfinished, {obsolete} obsolete, {bad} with problems, "
+              f"{len(differ)} rows unlike English's, {len(english_left)} left in English")
+        ok = ok and unfinished == obsolete == bad == len(differ) == len(english_left) == 0
     return ok
 
 

@@ -3,19 +3,24 @@
 once, and checks its pictures: every page with a path is drawn to a non-empty PNG, no page
 is a stand-in any more, no page's picture is the placeholder page, and no page shows a text
 drawn past its item or cut (the overflow list), a raw key or placeholder ("STR_", "%1",
-"undefined", "NaN", "[object"), another page's title, or a status line that does not read
-the module the pages are drawn on (d = 0.01 g, Max 220 g).
+"undefined", "NaN", "[object"), another page's title, a status line that does not read
+the module the pages are drawn on (d = 0.01 g, Max 220 g), or a text left in English:
+one the page asked the translator for that no catalogue holds (the viewer's list of such
+texts), a drawn text that is an English source text the language translates otherwise,
+or a date that writes an English month where the language has its own.
 
   check_gallery.py VIEWER PAGE_TABLE FOLDER [--notes NOTES] [--known-faults FILE]
-                   [--own-texts DIR]... [SEEDS...]
+                   [--own-texts DIR]... [--kept-english FILE] [SEEDS...]
 
 The seeds files set pages up (records, a series, a weight) as the viewer's options do;
 the notes file's note of a page stands beside its picture. The English gallery is drawn
 into FOLDER, the German one into FOLDER/de; BELSORA_VIEWER_LANGUAGE names one language to
 draw instead. The known-faults file lists faults the pictures show that their pages'
 owners are mending (page, language, text, why); any other fault fails, and so does an
-entry whose fault is gone. The translation sources in the --own-texts folders hold the
-program's own texts, among them those in which "undefined" is a word of the text.
+entry whose fault is gone. The kept-English file lists the texts the program shows in
+English in every language (text, the pages or "*", why). The translation sources in the --own-texts folders hold the
+program's own texts, among them those in which "undefined" is a word of the text, and
+the catalogues the texts left in English are found with.
 """
 import csv
 import glob
@@ -27,7 +32,10 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
-LANGUAGES = {0: "en", 1: "de"}
+# The program's language values; the gallery draws English and German unless told one.
+LANGUAGES = {0: "en", 1: "de", 2: "fr", 3: "es", 4: "it", 5: "ru", 8: "pl", 10: "cs", 11: "hu", 14: "nl",
+             16: "zh", 17: "ja", 18: "ko", 19: "pt", 21: "tr"}
+DRAWN = (0, 1)
 # What the pages show of their title when they leave another page's there (the viewer's
 # --another-pages-title).
 ANOTHER_PAGES_TITLE = ("another page's tab", "another page's title")
@@ -52,6 +60,111 @@ def own_texts(folders):
     return texts
 
 
+# The month abbreviations of a date the balance writes (date formats "D.MMM.YYYY" and
+# "MMM D YYYY"), as they stand in English.
+MONTHS = ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec")
+ENGLISH_DATE = re.compile(r"(?<![\w.])(?:\d{1,2}\.(%s)\.\d{4}|(%s) \d{1,2} \d{4})(?![\w.])"
+                          % ("|".join(MONTHS), "|".join(MONTHS)))
+# Qt's own contexts (the layout direction it asks for, its own messages), which the
+# program's catalogues do not hold.
+QT_CONTEXT = re.compile(r"^Q[A-Z]")
+
+
+class Catalogue:
+    """What the program's translation sources say of one language."""
+
+    def __init__(self, folders, name):
+        self.name = name
+        self.contexts = set()
+        self.sources = set()      # the English source texts
+        self.translations = set()
+        self.months = {}          # English month abbreviation -> the language's (the date picker's)
+        for folder in folders:
+            path = os.path.join(folder, "belsora_%s.ts" % name)
+            if not os.path.exists(path):
+                continue
+            for context in ElementTree.parse(path).getroot().iter("context"):
+                context_name = context.findtext("name", default="")
+                self.contexts.add(context_name)
+                for message in context.iter("message"):
+                    source = message.findtext("source", default="")
+                    translation = message.find("translation")
+                    forms = [f.text or "" for f in translation.iter("numerusform")] or [translation.text or ""]
+                    texts = {" ".join(t.split()) for t in forms}
+                    self.sources.add(" ".join(source.split()))
+                    self.translations.update(texts)
+                    if context_name == "SCR_DatePicker_C" and source in MONTHS:
+                        self.months[source] = forms[0]
+
+    def left_in_english(self, text):
+        """A drawn text that is an English source text the language writes otherwise."""
+        return text in self.sources and text not in self.translations
+
+    def english_month(self, text):
+        """The English month a date in the text writes where the language has its own."""
+        for found in ENGLISH_DATE.finditer(text):
+            month = found.group(1) or found.group(2)
+            if self.months.get(month, month) != month:
+                return month
+        return None
+
+
+def table_rows(path, columns, what):
+    """The rows of a tab-separated list (blank and "#" lines aside), each of that many cells."""
+    if not path:
+        return
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if len(cells) != columns or not all(c.strip() for c in cells):
+                raise SystemExit("%s:%d: not %s" % (path, number, what))
+            yield cells
+
+
+def drawn_texts(folder, rows):
+    """(row, page, item, text) of every text the folder's pages drew."""
+    for r in rows:
+        if not r["texts"]:
+            continue
+        with open(os.path.join(folder, r["texts"]), encoding="utf-8") as f:
+            for line in f:
+                page, _, _, _, item, text = line.rstrip("\n").split("\t", 5)
+                yield r, page, item, text
+
+
+def read_kept(path):
+    """(page or "*", text) of the texts the pages show in English in every language."""
+    return {(page.strip(), text) for text, pages, _ in table_rows(path, 3, "text, pages and why")
+            for page in pages.split(",")}
+
+
+def untranslated_faults(folder, rows, catalogue, kept):
+    """(page, text, what is wrong) of the texts the folder's pages left in English."""
+    faults = []
+    missed = os.path.join(folder, "untranslated.tsv")
+    if os.path.exists(missed):
+        with open(missed, encoding="utf-8") as f:
+            for line in f:
+                page, context, text = line.rstrip("\n").split("\t", 2)
+                if {(page, text), ("*", text)} & kept or (QT_CONTEXT.match(context) and context not in catalogue.contexts):
+                    continue
+                faults.append((page, text, "no catalogue translates it in the context %s" % context))
+    if catalogue.name == "en":
+        return faults
+    for _, page, item, text in drawn_texts(folder, rows):
+        if {(page, text), ("*", text)} & kept:
+            continue
+        if catalogue.left_in_english(text):
+            faults.append((page, text, "left in English (%s)" % item))
+        month = catalogue.english_month(text)
+        if month:
+            faults.append((page, text, "a date with the English month \"%s\" (%s)" % (month, item)))
+    return faults
+
+
 def raw_in(text, own):
     if any(p.search(text) for p in RAW):
         return True
@@ -60,19 +173,8 @@ def raw_in(text, own):
 
 def read_known(path):
     """(page, language, text) -> why."""
-    known = {}
-    if not path:
-        return known
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cells = line.split("\t")
-            if len(cells) != 4 or not all(c.strip() for c in cells):
-                raise SystemExit("%s:%d: not page, language, text and why" % (path, number))
-            known[(cells[0], cells[1], cells[2])] = cells[3]
-    return known
+    return {(page, language, text): why
+            for page, language, text, why in table_rows(path, 4, "page, language, text and why")}
 
 
 def text_faults(folder, rows, own):
@@ -85,18 +187,13 @@ def text_faults(folder, rows, own):
                 page, kind, place, text = line.rstrip("\n").split("\t", 3)
                 faults.append((page, text, "drawn %s its item (%s)" % (
                     "cut by" if kind == "cut" else "outside" if kind == "outside" else kind + " than", place)))
-    for r in rows:
-        if not r["texts"]:
-            continue
-        with open(os.path.join(folder, r["texts"]), encoding="utf-8") as f:
-            for line in f:
-                page, _, _, _, item, text = line.rstrip("\n").split("\t", 5)
-                if raw_in(text, own):
-                    faults.append((page, text, "a raw key or placeholder"))
-                if text in ANOTHER_PAGES_TITLE:
-                    faults.append((page, text, "another page's title (%s)" % item))
-                if item.endswith("/dAndMax") and text != STATUS_LINE and "--parameter-hex" not in r["seed"]:
-                    faults.append((page, text, "a status line that does not read \"%s\"" % STATUS_LINE))
+    for r, page, item, text in drawn_texts(folder, rows):
+        if raw_in(text, own):
+            faults.append((page, text, "a raw key or placeholder"))
+        if text in ANOTHER_PAGES_TITLE:
+            faults.append((page, text, "another page's title (%s)" % item))
+        if item.endswith("/dAndMax") and text != STATUS_LINE and "--parameter-hex" not in r["seed"]:
+            faults.append((page, text, "a status line that does not read \"%s\"" % STATUS_LINE))
     return faults
 
 
@@ -151,7 +248,7 @@ def check_folder(folder, expected, notes):
 
 def main(viewer, table, folder, *rest):
     rest = list(rest)
-    notes, known_file, own_folders, seeds = None, None, [], []
+    notes, known_file, kept_file, own_folders, seeds = None, None, None, [], []
     while rest:
         option = rest.pop(0)
         if option == "--notes":
@@ -160,28 +257,34 @@ def main(viewer, table, folder, *rest):
             known_file = rest.pop(0)
         elif option == "--own-texts":
             own_folders.append(rest.pop(0))
+        elif option == "--kept-english":
+            kept_file = rest.pop(0)
         else:
             seeds.append(option)
     with open(table, newline="", encoding="utf-8") as f:
         expected = {int(r["page"]): r["path"] for r in csv.DictReader(f) if r["path"]}
     known = read_known(known_file)
     own = own_texts(own_folders)
+    kept = read_kept(kept_file)
     chosen = os.environ.get("BELSORA_VIEWER_LANGUAGE")
-    languages = [int(chosen)] if chosen else sorted(LANGUAGES)
+    languages = [int(chosen)] if chosen else list(DRAWN)
     runs = []
     for language in languages:
         # The first language in the folder itself, each other in a folder of its own inside.
         place = folder if language == languages[0] else os.path.join(folder, LANGUAGES.get(language, str(language)))
         os.makedirs(place, exist_ok=True)
         overflow = os.path.join(place, "overflow.tsv")
-        if os.path.exists(overflow):
-            os.remove(overflow)
+        untranslated = os.path.join(place, "untranslated.tsv")
+        for listing in (overflow, untranslated):
+            if os.path.exists(listing):
+                os.remove(listing)
         command = [viewer, "--gallery", place, "--jobs", "4"]
         for f in seeds:
             command += ["--seeds", f]
         if notes:
             command += ["--notes", notes]
-        env = dict(os.environ, BELSORA_VIEWER_LANGUAGE=str(language), BELSORA_VIEWER_OVERFLOW=overflow)
+        env = dict(os.environ, BELSORA_VIEWER_LANGUAGE=str(language), BELSORA_VIEWER_OVERFLOW=overflow,
+                   BELSORA_VIEWER_UNTRANSLATED=untranslated)
         runs.append((language, place, subprocess.Popen(command, stderr=subprocess.PIPE, text=True, env=env)))
     faults, listed, seen_known = [], [], set()
     for language, place, run in runs:
@@ -190,8 +293,10 @@ def main(viewer, table, folder, *rest):
         name = LANGUAGES.get(language, str(language))
         rows, folder_faults = check_folder(place, expected, notes)
         faults += ["%s: %s" % (name, f) for f in folder_faults]
+        catalogue = Catalogue(own_folders, name)
+        found = text_faults(place, rows, own) + untranslated_faults(place, rows, catalogue, kept)
         # A text shown twice on a page is one fault.
-        for page, text, what in dict.fromkeys(text_faults(place, rows, own)):
+        for page, text, what in dict.fromkeys(found):
             why = known.get((page, name, text))
             entry = "%s page %s: \"%s\": %s" % (name, page, text, what)
             if why is None:
