@@ -2,7 +2,9 @@
 // reaches the machine's /mnt/data, /dev or /etc. After every test the root's log
 // folder is scanned for the registered secrets; a hit fails the program. A program
 // that ends before every case it selected has ended fails too.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -54,16 +56,37 @@ class CaseRootListener : public ::testing::EmptyTestEventListener {
   std::unique_ptr<TestSupport::SandboxRoot> m_root;
 };
 
+// The _exit after ours: a sanitizer's (which reports what it found first), else the C
+// library's. Looked up before any case runs: a child forked from a threaded process may
+// not call into the dynamic linker.
+using ExitFunction = void (*)(int);
+extern "C" void __interceptor__exit(int) __attribute__((weak));
+ExitFunction g_nextExit = nullptr;
+
+[[noreturn]] void EndProcess(int status) {
+  if (g_nextExit != nullptr) g_nextExit(status);
+  ::syscall(SYS_exit_group, status);
+  __builtin_unreachable();
+}
+
 // A case that ends the process (an exit with status 0 on the way, say) leaves the cases
 // after it unrun, and the program would pass on those that ran: it fails instead, on an
-// exit from anywhere while cases run and when fewer cases ended than were selected.
-// Not in a death test's child, whose statement is to end the process.
+// exit from anywhere while cases run (atexit's, quick_exit's, and _exit's, which runs
+// neither) and when fewer cases ended than were selected. Not in a death test's child,
+// whose statement is to end the process, nor in a child a case forked.
 class CaseCountListener : public ::testing::EmptyTestEventListener {
  public:
   static void Install() {
+    g_nextExit = __interceptor__exit != nullptr ? __interceptor__exit
+                                                : reinterpret_cast<ExitFunction>(::dlsym(RTLD_NEXT, "_exit"));
     s_process = ::getpid();
     std::atexit(Ended);
     std::at_quick_exit(Ended);
+  }
+  // From _exit and _Exit, which end the process without the handlers above.
+  [[noreturn]] static void EndedAt(int status) {
+    Ended();
+    EndProcess(status);
   }
   void OnTestIterationStart(const ::testing::UnitTest& unit, int) override {
     s_selected = unit.test_to_run_count();
@@ -92,7 +115,7 @@ class CaseCountListener : public ::testing::EmptyTestEventListener {
     std::fprintf(stderr, "case count: the process ended in %s, after %d of the %d cases selected had ended\n",
                  s_current, s_ended.load(), s_selected.load());
     std::fflush(stderr);
-    ::_exit(1);
+    EndProcess(1);
   }
 
   static inline pid_t s_process{0};
@@ -104,6 +127,10 @@ class CaseCountListener : public ::testing::EmptyTestEventListener {
 };
 
 }  // namespace
+
+// A plain _exit or std::_Exit inside a case reaches no atexit handler: taken here first.
+extern "C" void _exit(int status) { CaseCountListener::EndedAt(status); }
+extern "C" void _Exit(int status) noexcept { CaseCountListener::EndedAt(status); }
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv, argv + argc);

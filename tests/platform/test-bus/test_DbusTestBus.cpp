@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,7 +163,9 @@ TEST(DbusTestBusHelper, DISABLED_StartsABusAndAMockThenEndsWithoutCleaningUp) {
   std::string pids;
   for (const pid_t pid : ownChildren()) pids += std::to_string(pid) + "\n";
   (void)!::write(fd, pids.data(), pids.size());
-  std::_Exit(66);
+  // Straight to the kernel, as a killed test ends: the test main would take a plain
+  // _Exit in a case for a fault and end with 1.
+  ::syscall(SYS_exit_group, 66);
 }
 
 TEST(DbusTestBus, ABusAndItsServicesEndWithATestThatDiesWithoutCleaningUp) {
