@@ -299,6 +299,31 @@ QString Screen::TextBeside(const QString& label) const {
   });
 }
 
+std::optional<QPointF> Screen::PlaceOf(const QString& textOrName) const {
+  return OnGui([&]() -> std::optional<QPointF> {
+    QQuickWindow* window = Window();
+    if (window == nullptr) return std::nullopt;
+    std::vector<QQuickItem*> all;
+    Collect(window->contentItem(), all);
+    for (QQuickItem* item : all) {
+      if (item->objectName() != textOrName && PlainText(item) != textOrName) continue;
+      if (!item->isVisible() || EffectiveOpacity(item) <= 0.01) continue;
+      const QRectF shown = VisibleRect(window, item);
+      if (!shown.isEmpty()) return shown.center();
+    }
+    return std::nullopt;
+  });
+}
+
+void Screen::TapAt(QPointF at) {
+  OnGui([&] {
+    QQuickWindow* window = Window();
+    if (window == nullptr) return;
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+  });
+}
+
 bool Screen::Drag(QPointF from, QPointF to) {
   // Step by step from this thread, as a finger moves, so that the list sees a drag.
   const qreal top = OnGui([this] {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QQmlApplicationEngine;
@@ -69,6 +70,12 @@ class Screen {
   // Whether that item beside the text is drawn where a person sees it: shown, not
   // transparent, inside the page and every list that clips it.
   bool DrawnBeside(const QString& text, const QString& objectName) const;
+  // Where the item of that text or name is drawn (the middle of what shows of it, in the
+  // window's coordinates), pressable or not; nothing when none is shown.
+  std::optional<QPointF> PlaceOf(const QString& textOrName) const;
+  // A tap at a point of the window (from PlaceOf), whatever is drawn there now: a key a
+  // person saw there a moment ago and taps again while it rests, say.
+  void TapAt(QPointF at);
   // A drag through the window from one point to another in page coordinates.
   bool Drag(QPointF from, QPointF to);
   // Drags the list that holds the item of that text or name until the item shows in

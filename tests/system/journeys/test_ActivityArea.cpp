@@ -14,10 +14,14 @@
 #include <QQuickWindow>
 #include <QString>
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "JourneyHarness.h"
 #include "SettingsSteps.h"
+#include "models/GUI_GroupRights.h"
+#include "models/GUI_UserManagement.h"
 
 namespace {
 
@@ -249,6 +253,39 @@ TEST_F(Journey, AnApplicationTheGroupMayNotRunIsNotOfferedAndItsPressIsRefused) 
   EXPECT_EQ(LoggedTimes(Root(), "appSelectionKeyPress: key 1 not offered or not allowed"), 1);
 }
 
+// Every group's right to run the application taken back in the store, as a change made
+// meanwhile leaves it: nothing on the screen hears of it.
+void WithdrawTheRightToRun(uint32_t application) {
+  OnGui([&] {
+    auto* users = HMI::GUI_UserManagement_C::Instance();
+    auto groups = std::make_unique<BalanceBusiness::CFG_UserGroupList_ST>();
+    ASSERT_TRUE(users->getGroupListData(*groups));
+    const size_t right = HMI::GroupRights::ApplicationByte(application);
+    ASSERT_NE(right, 0u);
+    for (auto& group : groups->groups) group.rights[right - HMI::GroupRights::kRunApplications] = 0;
+    ASSERT_TRUE(users->setGroupListData(*groups));
+    ASSERT_FALSE(users->canRunApplication(static_cast<BalanceBusiness::APP_ApplicationType_E>(application)));
+  });
+}
+
+// A tile the area offered when it opened is checked again when it is pressed: the right
+// to run its application was withdrawn while the area lay open.
+TEST_F(Journey, ATileWhoseRightWasWithdrawnWhileTheAreaShowedItIsRefused) {
+  constexpr uint32_t kCounting = 1;
+  Run([&](Screen& screen) {
+    ASSERT_NO_FATAL_FAILURE(SwitchUserManagementOn(screen));
+    ASSERT_TRUE(OpenTheArea(screen));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Counting")));
+    ASSERT_NO_FATAL_FAILURE(WithdrawTheRightToRun(kCounting));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Counting")));
+    EXPECT_FALSE(WaitUntil([&] { return screen.Page() == 25; }, 3s)) << "piece counting started";
+    EXPECT_EQ(screen.Page(), 24);
+  });
+  EXPECT_EQ(LoggedTimes(Root(), "appSelectionKeyPress: key 1 not offered or not allowed"), 1);
+  // Not even for a moment: the switch's own check would take it back to weighing at once.
+  EXPECT_EQ(LoggedTimes(Root(), "new application switched, index is 1"), 0);
+}
+
 // The sample on the pan added to the series: the results key rests while the balance
 // takes it.
 testing::AssertionResult AddSample(Screen& screen) {
@@ -347,6 +384,38 @@ TEST_F(Journey, DuringACheckWeighingCaptureNeitherTheResultsNorTheActivityAreaOp
   EXPECT_EQ(LoggedTimes(Root(), "handleKeyEvent, key: 87 refused: a weight capture runs"), 1);
   EXPECT_EQ(LoggedTimes(Root(), "showActivitySelectionScreen refused: a weight capture runs"), 1);
   EXPECT_EQ(LoggedTimes(Root(), "appSelectionKeyPress refused: a weight capture runs"), 1);
+}
+
+// The path a user takes: while the capture is held, taps where the results key and the
+// handle are drawn (they rest) open nothing; once the sample is taken the same tap on the
+// results key opens the results.
+TEST_F(Journey, DuringACheckWeighingCaptureTapsOnTheResultsKeyAndTheHandleOpenNothing) {
+  const QString results = QStringLiteral("titleRightButton");
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
+    ASSERT_NO_FATAL_FAILURE(CheckWeighingSeriesStarted(screen));
+    ASSERT_TRUE(Load(101));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance")));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(results); }, 10s));
+    const std::optional<QPointF> resultsAt = screen.PlaceOf(results);
+    const std::optional<QPointF> handleAt = screen.PlaceOf(kHandle);
+    ASSERT_TRUE(resultsAt && handleAt) << screen.Where(QStringLiteral("the results key and the handle drawn"));
+    // The sample never settles until it is let.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": true")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Capturing weight...")));
+    screen.TapAt(*resultsAt);
+    screen.TapAt(*handleAt);
+    EXPECT_FALSE(WaitUntil([&] { return screen.Page() != 26 || AreaOpen(screen); }, 3s))
+        << screen.Where(QStringLiteral("nothing opened during the capture"));
+    EXPECT_TRUE(screen.Sees(QStringLiteral("Capturing weight..."))) << screen.Where(QStringLiteral("the capture"));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": false")));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(results); }, 30s))
+        << screen.Where(QStringLiteral("the sample taken"));
+    screen.TapAt(*resultsAt);
+    ASSERT_TRUE(screen.WaitForPage(100));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("101.00 g")));
+  });
 }
 
 }  // namespace
