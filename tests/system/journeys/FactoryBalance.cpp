@@ -89,7 +89,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
 FactoryBalance::~FactoryBalance() { Stop(); }
 
 std::string FactoryBalance::Start(const std::string& programDir, uint16_t kvelPort, bool paced,
-                                  const std::vector<std::string>& program) {
+                                  const std::vector<std::string>& program, const std::vector<std::string>& programEnv) {
   int output = -1;
   std::vector<std::string> args = {
       "/usr/bin/python3", std::string(BELSORA_SOURCE_DIR) + "/tools/factory-balance/factory-balance",
@@ -101,7 +101,7 @@ std::string FactoryBalance::Start(const std::string& programDir, uint16_t kvelPo
     args.push_back("--program=" + program.front());
     for (size_t i = 1; i < program.size(); ++i) args.push_back("--program-arg=" + program[i]);
   }
-  m_pid = Spawn(args, {}, &m_input, &output);
+  m_pid = Spawn(args, programEnv, &m_input, &output);
   if (m_pid <= 0) return "the balance did not start";
   m_ready = seriallink_test::SimClient::ReadLine(output, m_buffer, 120000);
   // Only a balance that runs the program says more.

@@ -23,9 +23,10 @@ class FactoryBalance {
   // Starts it for the program in programDir (its firmware files belong beside it), with
   // the host command port, paced like the real line or not; empty when it came up, else
   // why not. With a program (its path and arguments) the balance starts that program
-  // itself, as under the run command, and starts it again after each restart it asks for.
+  // itself, as under the run command, and starts it again after each restart it asks for;
+  // programEnv ("NAME=value") is added to the environment it inherits.
   std::string Start(const std::string& programDir, uint16_t kvelPort, bool paced,
-                    const std::vector<std::string>& program = {});
+                    const std::vector<std::string>& program = {}, const std::vector<std::string>& programEnv = {});
   // Its JSON ready line: the bus, the simulator's control socket, the KVEL port.
   const std::string& Ready() const { return m_ready; }
   // With a program: the balance's next line about it (started, ended); empty when none

@@ -61,10 +61,41 @@ int LoggedTimes(const std::string& root, const std::string& line) {
 
 // ---- Journey ----
 
+namespace {
+
+// The phase a start of the program by the balance runs, counted in the root: 2 at the
+// first start.
+int NextPhaseOnTheBalance(const std::string& root) {
+  const std::string file = root + "/run/journey-phase";
+  int last = 1;
+  std::ifstream(file) >> last;
+  std::ofstream(file, std::ios::trunc) << last + 1;
+  return last + 1;
+}
+
+std::string Tail(const std::string& path, size_t size) {
+  std::ifstream file(path);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return text.size() > size ? text.substr(text.size() - size) : text;
+}
+
+// Where a phase the balance started notes that it failed: the balance starts the next one
+// after a restart whatever the exit code of the last.
+std::string FailedPhases(const std::string& root) { return root + "/run/journey-failed-phases"; }
+
+}  // namespace
+
 void Journey::SetUp() {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
   m_phase = std::atoi(EnvOr("BELSORA_JOURNEY_PHASE", "1").c_str());
-  if (m_phase > 1) {
+  if (const char* ready = std::getenv("BELSORA_BALANCE_READY"); ready != nullptr && StartedByTheBalance()) {
+    m_onTheBalance = true;
+    m_root = EnvOr("BELSORA_JOURNEY_ROOT", "");
+    m_ready = ready;
+    ASSERT_FALSE(m_root.empty()) << "the balance's start of a journey needs the root of its first phase";
+    ::setenv("BELSORA_ROOT", m_root.c_str(), 1);
+    m_phase = NextPhaseOnTheBalance(m_root);
+  } else if (m_phase > 1) {
     m_root = EnvOr("BELSORA_JOURNEY_ROOT", "");
     m_ready = EnvOr("BELSORA_JOURNEY_BALANCE", "");
     ASSERT_FALSE(m_root.empty() || m_ready.empty()) << "a later phase needs the root and the balance of the first";
@@ -94,12 +125,20 @@ void Journey::StartBalance() {
   ASSERT_GT(n, 0);
   self[n] = '\0';
   const std::string programDir = std::string(self).substr(0, std::string(self).rfind('/'));
-  const std::string failed = m_balance.Start(programDir, m_kvelPort, Paced());
+  std::vector<std::string> program;
+  std::vector<std::string> programEnv;
+  if (StartedByTheBalance()) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    program = {self, "--gtest_filter=" + std::string(test->test_suite_name()) + "." + test->name()};
+    programEnv = {"BELSORA_JOURNEY_ROOT=" + m_root, TestSupport::CaseChildEnvironment()};
+  }
+  const std::string failed = m_balance.Start(programDir, m_kvelPort, Paced(), program, programEnv);
   ASSERT_TRUE(failed.empty()) << failed << "; see " << m_root << "/run/";
   m_ready = m_balance.Ready();
 }
 
 void Journey::TearDown() {
+  if (m_onTheBalance && HasFailure()) std::ofstream(FailedPhases(m_root), std::ios::app) << m_phase << '\n';
   m_sim.reset();
   m_devices.reset();
   m_balance.Stop();
@@ -112,6 +151,9 @@ void Journey::Run(const std::function<void(Screen&)>& steps, int exitCode) {
   std::thread driver;
   std::unique_ptr<Screen> screen;
   HMI::GUI_ProgramOptions options;
+  // Started by the balance, the program ends as belsora does: a restart's code reboots,
+  // which the restart service hands to the balance.
+  options.deviceActions = m_onTheBalance;
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   const std::string artefacts = std::string(BELSORA_TEST_ARTEFACTS) + "/journeys/" +
                                 (test ? std::string(test->test_suite_name()) + "." + test->name() : "journey");
@@ -121,7 +163,8 @@ void Journey::Run(const std::function<void(Screen&)>& steps, int exitCode) {
   options.started = [&](QQmlApplicationEngine& engine) {
     // A restart, reset or restore ends the program as on the device, and nothing more:
     // the balance's module stays, and the machine is never touched.
-    BalanceInterface::IMP_BalanceAccess_C::Instance()->SetSystemActions(std::make_shared<ProgramEnd>());
+    if (!m_onTheBalance)
+      BalanceInterface::IMP_BalanceAccess_C::Instance()->SetSystemActions(std::make_shared<ProgramEnd>());
     Screen::Reports reports{[](const std::string& message) { ADD_FAILURE() << message; },
                             [test] {
                               return test ? QStringLiteral("%1.%2").arg(test->test_suite_name(), test->name())
@@ -165,6 +208,32 @@ testing::AssertionResult Journey::RunNextPhase() {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "phase " << m_phase + 1 << " failed (wait status " << status
                                      << "); its output is above";
+}
+
+testing::AssertionResult Journey::RunOnTheBalance(int starts) {
+  const std::string log = m_root + "/run/belsora.log";
+  int started = 0;
+  for (;;) {
+    // A phase may take minutes (a backup, a restore); a start of the program far less.
+    const std::string line = m_balance.NextLine(600s);
+    if (line.find("\"program\": \"started\"") != std::string::npos) {
+      ++started;
+      continue;
+    }
+    if (line.find("\"program\": \"ended\"") == std::string::npos)
+      return testing::AssertionFailure() << "after " << started << " starts the balance said \"" << line
+                                         << "\"; the program's output ends:\n"
+                                         << Tail(log, 20000);
+    const std::string failed = Tail(FailedPhases(m_root), 200);
+    if (!failed.empty())
+      return testing::AssertionFailure() << "phases that failed: " << failed << "; the program's output ends:\n"
+                                         << Tail(log, 20000);
+    if (started != starts || line.find("\"code\": 0") == std::string::npos)
+      return testing::AssertionFailure() << "the program ended (" << line << ") after " << started << " of " << starts
+                                         << " starts; its output ends:\n"
+                                         << Tail(log, 20000);
+    return testing::AssertionSuccess();
+  }
 }
 
 bool Journey::Load(double grams, int settleMs) {

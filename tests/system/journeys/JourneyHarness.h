@@ -49,6 +49,13 @@ class Journey : public testing::Test {
   // The simulator paces its output like the real line, as under the run command; off,
   // the start-up and every exchange are quicker.
   virtual bool Paced() const { return false; }
+  // The whole restart, as under the run command: the balance starts this test in the
+  // program's place and starts it again after each restart the program asks for through
+  // the restart service. Its first phase only starts the balance and waits
+  // (RunOnTheBalance); phase 2 runs on the balance's first start, phase 3 on its start
+  // after the restart, and so on, each with the program's own end (a restart's exit code
+  // reboots).
+  virtual bool StartedByTheBalance() const { return false; }
 
   // Runs the program until the steps are done; its exit code is checked against exitCode.
   // Steps that end in a restart of the balance (exit code 1) press last what restarts
@@ -59,6 +66,10 @@ class Journey : public testing::Test {
   // Runs this test once more in a new process on the same root and balance, as a
   // restart of the program; whether that phase passed.
   testing::AssertionResult RunNextPhase();
+  // The first phase of a journey StartedByTheBalance: whether the balance started this
+  // test `starts` times, each after a restart the run before asked for, and the last run
+  // ended without asking for one and passed. The program's output is in run/belsora.log.
+  testing::AssertionResult RunOnTheBalance(int starts);
 
   // The simulator of this balance.
   seriallink_test::SimClient& Sim() { return *m_sim; }
@@ -93,6 +104,7 @@ class Journey : public testing::Test {
   void StartBalance();
 
   int m_phase{1};
+  bool m_onTheBalance{false};  // this process is the program the balance started
   std::string m_root;
   std::string m_ready;  // the balance's ready line, handed to later phases
   uint16_t m_kvelPort{0};
@@ -100,6 +112,12 @@ class Journey : public testing::Test {
   std::unique_ptr<seriallink_test::SimClient> m_sim;
   std::unique_ptr<seriallink_test::SimClient> m_devices;
   std::string m_stickFolder;
+};
+
+// A journey whose program the balance starts and starts again after its restart.
+class WholeRestartJourney : public Journey {
+ protected:
+  bool StartedByTheBalance() const override { return true; }
 };
 
 }  // namespace Journeys

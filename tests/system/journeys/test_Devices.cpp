@@ -428,9 +428,13 @@ void OpenImportExport(Screen& screen) {
 
 // The balance's settings exported to a plugged stick and imported back into it by touch:
 // a setting changed after the export is the exported one again after the restart the
-// import ends in.
-TEST_F(Journey, SettingsExportedToAStickAndImportedBack) {
+// import ends in, on the program the balance started again after it.
+TEST_F(WholeRestartJourney, SettingsExportedToAStickAndImportedBack) {
   if (Phase() == 1) {
+    EXPECT_TRUE(RunOnTheBalance(2));
+    return;
+  }
+  if (Phase() == 2) {
     Run(
         [&](Screen& screen) {
           ASSERT_TRUE(screen.WaitForPage(24, 120s));
@@ -492,7 +496,6 @@ TEST_F(Journey, SettingsExportedToAStickAndImportedBack) {
           ASSERT_TRUE(screen.Press(QStringLiteral("OK")));  // the restart
         },
         1);
-    EXPECT_TRUE(RunNextPhase());
     return;
   }
   Run([&](Screen& screen) {

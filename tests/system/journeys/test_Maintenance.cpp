@@ -73,9 +73,15 @@ QStringList Backups(const std::string& stick) {
 
 // The repair data backed up on a stick with the service tool connected, a setting changed
 // after the backup, and the backup restored: after the restart its restore ends in, the
-// program is back on the work page with the setting as backed up.
-TEST_F(Journey, RepairDataBackedUpAndRestoredBringBackTheSettingsAfterTheRestart) {
+// program the balance started again after it is back on the work page with the setting
+// as backed up. Under the run command the repair-data pages are reached only this way:
+// with the service tool's key in the root and the tool connected on the host port.
+TEST_F(WholeRestartJourney, RepairDataBackedUpAndRestoredBringBackTheSettingsAfterTheRestart) {
   if (Phase() == 1) {
+    EXPECT_TRUE(RunOnTheBalance(2));
+    return;
+  }
+  if (Phase() == 2) {
     Run(
         [&](Screen& screen) {
           ASSERT_TRUE(screen.WaitForPage(24, 120s));
@@ -115,7 +121,6 @@ TEST_F(Journey, RepairDataBackedUpAndRestoredBringBackTheSettingsAfterTheRestart
           ASSERT_TRUE(screen.Press(QStringLiteral("OK")));  // the restart
         },
         1);
-    if (!HasFailure()) EXPECT_TRUE(RunNextPhase());
     return;
   }
   Run([&](Screen& screen) {
