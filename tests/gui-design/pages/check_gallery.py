@@ -4,13 +4,18 @@ once, and checks its pictures: every page with a path is drawn to a non-empty PN
 is a stand-in any more, no page's picture is the placeholder page, and no page shows a text
 drawn past its item or cut (the overflow list), a raw key or placeholder ("STR_", "%1",
 "undefined", "NaN", "[object"), another page's title, a status line that does not read
-the module the pages are drawn on (d = 0.01 g, Max 220 g), or a text left in English:
-one the page asked the translator for that no catalogue holds (the viewer's list of such
-texts), a drawn text that is an English source text the language translates otherwise,
-or a date that writes an English month where the language has its own.
+the module the pages are drawn on (d = 0.01 g, Max 220 g), whatever item draws it, or a
+text left in English: one the page asked the translator for that no catalogue holds (the
+viewer's list of such texts), a drawn text that is an English source text the language
+translates otherwise, or a date that writes an English month where the language has its
+own. A page whose QML draws the work pages' status bar (--qml: the QML folder the table's
+paths are in) must show that status line; a page drawn without a set-up must be listed as
+needing none (--unseeded: page, then why, a tab between), and a page listed there must have
+no set-up.
 
   check_gallery.py VIEWER PAGE_TABLE FOLDER [--notes NOTES] [--known-faults FILE]
-                   [--own-texts DIR]... [--kept-english FILE] [SEEDS...]
+                   [--own-texts DIR]... [--kept-english FILE] [--qml DIR] [--unseeded FILE]
+                   [SEEDS...]
 
 The seeds files set pages up (records, a series, a weight) as the viewer's options do;
 the notes file's note of a page stands beside its picture. The English gallery is drawn
@@ -41,6 +46,11 @@ DRAWN = (0, 1)
 ANOTHER_PAGES_TITLE = ("another page's tab", "another page's title")
 # The module of the run command's factory balance, whose parameters the viewer loads.
 STATUS_LINE = "d=0.01 g | Max 220 g"
+# A status line, whatever its values: the readability, then the capacity.
+STATUS_SHAPE = re.compile(r"^d\s*=.*\bMax\b")
+# The work pages' status bar, which draws the status line unless its range texts are off.
+STATUS_BAR = "WorkStatusInfoBar"
+STATUS_BAR_OFF = "rangeTextsShown: false"
 # A text of the viewer's items or a script value where a translated text should be.
 RAW = [re.compile(p) for p in (r"STR_", r"%L?\d", r"\[object")]
 # Words a text of the program's own may hold.
@@ -171,13 +181,80 @@ def raw_in(text, own):
     return any(p.search(text) for p in RAW_WORDS) and not any(o in text for o in own)
 
 
+def status_bar_pages(table_rows, qml):
+    """The pages whose QML file draws the status bar, itself or through the components
+    and loaded files it uses."""
+    components = {}
+    for folder, _, names in os.walk(qml):
+        for name in names:
+            if name.endswith(".qml"):
+                components.setdefault(name[:-4], []).append(os.path.join(folder, name))
+    used = re.compile(r"^\s*([A-Z]\w*)\s*\{", re.M)
+    loaded = re.compile(r'source\s*:\s*"([^"]+)\.qml"')
+    known = {}
+
+    def draws(path, seen):
+        if path in known:
+            return known[path]
+        if path in seen:
+            return False
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        names = set(used.findall(text)) | {os.path.basename(n) for n in loaded.findall(text)}
+        if STATUS_BAR in names and STATUS_BAR_OFF not in text:
+            found = True
+        else:
+            found = any(draws(other, seen | {path}) for name in names - {STATUS_BAR}
+                        for other in components.get(name, []) if other != path)
+        known[path] = found
+        return found
+
+    pages = set()
+    for page, path in table_rows.items():
+        file = os.path.join(qml, path)
+        if os.path.exists(file) and draws(file, frozenset()):
+            pages.add(page)
+    return pages
+
+
+def read_unseeded(path):
+    """page -> why it is drawn without a set-up."""
+    unseeded = {}
+    if not path:
+        return unseeded
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if len(cells) != 2 or not cells[0].strip().isdigit() or not cells[1].strip():
+                raise SystemExit("%s:%d: not page and why" % (path, number))
+            unseeded[int(cells[0])] = cells[1]
+    return unseeded
+
+
+def seed_faults(rows, unseeded, unseeded_file):
+    """A page drawn without a set-up that the list does not name, and a page it names that
+    has one."""
+    faults = []
+    for r in rows:
+        page = int(r["page"])
+        if not r["seed"] and page not in unseeded:
+            faults.append("page %s (%s) is drawn without a set-up: seed it, or name it in %s as one that "
+                          "opens in the factory state" % (page, r["path"], unseeded_file or "the --unseeded list"))
+        elif r["seed"] and page in unseeded:
+            faults.append("page %s has a set-up but %s names it as needing none" % (page, unseeded_file))
+    return faults
+
+
 def read_known(path):
     """(page, language, text) -> why."""
     return {(page, language, text): why
             for page, language, text, why in table_rows(path, 4, "page, language, text and why")}
 
 
-def text_faults(folder, rows, own):
+def text_faults(folder, rows, own, status_pages=frozenset()):
     """(page, text, what is wrong) of every page drawn into the folder."""
     faults = []
     overflow = os.path.join(folder, "overflow.tsv")
@@ -187,13 +264,22 @@ def text_faults(folder, rows, own):
                 page, kind, place, text = line.rstrip("\n").split("\t", 3)
                 faults.append((page, text, "drawn %s its item (%s)" % (
                     "cut by" if kind == "cut" else "outside" if kind == "outside" else kind + " than", place)))
+    shown = set()
     for r, page, item, text in drawn_texts(folder, rows):
+        # Another module's parameters give another status line.
+        own_module = "--parameter-hex" not in r["seed"]
         if raw_in(text, own):
             faults.append((page, text, "a raw key or placeholder"))
         if text in ANOTHER_PAGES_TITLE:
             faults.append((page, text, "another page's title (%s)" % item))
-        if item.endswith("/dAndMax") and text != STATUS_LINE and "--parameter-hex" not in r["seed"]:
-            faults.append((page, text, "a status line that does not read \"%s\"" % STATUS_LINE))
+        if STATUS_SHAPE.match(text):
+            if text == STATUS_LINE or not own_module:
+                shown.add(id(r))
+            if text != STATUS_LINE and own_module:
+                faults.append((page, text, "a status line that does not read \"%s\" (%s)" % (STATUS_LINE, item)))
+    for r in rows:
+        if r["texts"] and int(r["page"]) in status_pages and id(r) not in shown and "--parameter-hex" not in r["seed"]:
+            faults.append((r["page"], "", "no status line \"%s\" on a page that draws the status bar" % STATUS_LINE))
     return faults
 
 
@@ -248,11 +334,15 @@ def check_folder(folder, expected, notes):
 
 def main(viewer, table, folder, *rest):
     rest = list(rest)
-    notes, known_file, kept_file, own_folders, seeds = None, None, None, [], []
+    notes, known_file, kept_file, own_folders, seeds, qml, unseeded_file = None, None, None, [], [], None, None
     while rest:
         option = rest.pop(0)
         if option == "--notes":
             notes = rest.pop(0)
+        elif option == "--qml":
+            qml = rest.pop(0)
+        elif option == "--unseeded":
+            unseeded_file = rest.pop(0)
         elif option == "--known-faults":
             known_file = rest.pop(0)
         elif option == "--own-texts":
@@ -266,6 +356,8 @@ def main(viewer, table, folder, *rest):
     known = read_known(known_file)
     own = own_texts(own_folders)
     kept = read_kept(kept_file)
+    status_pages = status_bar_pages(expected, qml) if qml else set()
+    unseeded = read_unseeded(unseeded_file)
     chosen = os.environ.get("BELSORA_VIEWER_LANGUAGE")
     languages = [int(chosen)] if chosen else list(DRAWN)
     runs = []
@@ -294,7 +386,10 @@ def main(viewer, table, folder, *rest):
         rows, folder_faults = check_folder(place, expected, notes)
         faults += ["%s: %s" % (name, f) for f in folder_faults]
         catalogue = Catalogue(own_folders, name)
-        found = text_faults(place, rows, own) + untranslated_faults(place, rows, catalogue, kept)
+        # The set-ups are the same in every language.
+        if language == languages[0]:
+            faults += seed_faults(rows, unseeded, unseeded_file)
+        found = text_faults(place, rows, own, status_pages) + untranslated_faults(place, rows, catalogue, kept)
         # A text shown twice on a page is one fault.
         for page, text, what in dict.fromkeys(found):
             why = known.get((page, name, text))
