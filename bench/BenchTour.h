@@ -206,7 +206,7 @@ inline const std::vector<Stop>& MostMetPages() {
       {"Date format", 6, {"Date format"}, {"←"}},
       {"Date", 6, {"Date"}, {"←"}},
       {"System language", 6, {"System language"}, {"←"}},
-      {"Screen / Glimbar / Sound", 1, {"Screen / Glimbar / Sound"}, {"✕"}},
+      {"Screen / Glimbar / Sound", 1, {"Screen / Glimbar / Sound"}, {"←"}},
       {"History", 0, {"History"}, {"←"}},
       {"Adjustments history", 11, {"Adjustments history"}, {"←"}},
       {"Activity log", 11, {"Activity log"}, {"←"}},
@@ -368,5 +368,31 @@ class Tour {
   std::vector<int> m_path;  // the stops the tour stands in, from the work page down
   FrameWatch* m_watch{nullptr};
 };
+
+// The tour walked once, untimed, as a test of it: 0 when every stop was reached and left
+// again, else 1 with the stops given up on stderr. A tour that no longer fits the screens
+// fails here instead of leaving holes in a benchmark's figures.
+inline int WalkTourOnce(const char* title, const std::vector<Stop>& stops) {
+  using namespace std::chrono_literals;
+  std::vector<StopFigures> figures;
+  const int code = RunOnFactoryBalance(title, [&](Journeys::Screen& screen) {
+    if (!screen.WaitForPage(kWorkPage, 120s)) return;
+    (void)Journeys::WaitUntil([&] { return screen.CanPress(QStringLiteral("Menu")); }, 60s);
+    Tour tour(screen, stops);
+    tour.Round();
+    figures = tour.Figures();
+  });
+  int walked = 0;
+  for (size_t stop = 0; stop < figures.size(); ++stop) {
+    if (figures[stop].failed.empty() && !figures[stop].opened.empty()) {
+      ++walked;
+      continue;
+    }
+    std::printf("tour: %s: %s\n", stops[stop].name,
+                figures[stop].failed.empty() ? "never opened" : figures[stop].failed.c_str());
+  }
+  std::printf("tour: %d of %zu stops walked\n", walked, stops.size());
+  return code == 0 && walked == static_cast<int>(stops.size()) ? 0 : 1;
+}
 
 }  // namespace bench

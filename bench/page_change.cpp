@@ -7,6 +7,8 @@
 //
 //   bench-page_change [rounds]            (100 by default)
 //   bench-page_change --explore key...    presses the keys in turn and prints each page
+//   bench-page_change --tour-once         walks the tour once, untimed: fails on a stop it
+//                                         cannot reach or leave (a test of the tour)
 
 #include <QString>
 #include <algorithm>
@@ -119,6 +121,8 @@ int Explore(const std::vector<std::string>& keys) {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "--explore") == 0) return Explore({argv + 2, argv + argc});
+  if (argc >= 2 && std::strcmp(argv[1], "--tour-once") == 0)
+    return bench::WalkTourOnce("belsora-bench-tour", bench::MostMetPages());
   const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 100;
   return Measure(rounds);
 }

@@ -7,6 +7,8 @@
 // command's balance (BenchTour.h); the balance's own processes are not counted.
 //
 //   bench-page_memory [rounds]            (10 by default)
+//   bench-page_memory --tour-once         walks the tour once, unmeasured: fails on a stop
+//                                         it cannot reach or leave (a test of the tour)
 
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,8 @@ double SelfResidentMB() { return bench::ResidentMB(::getpid()); }
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "--tour-once") == 0)
+    return bench::WalkTourOnce("belsora-bench-tour", FiftyPages());
   const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 10;
   const std::vector<bench::Stop> pages = FiftyPages();
   std::vector<double> resident;  // after each round
