@@ -31,6 +31,7 @@
 #include <deque>
 #include <memory>
 
+#include "DrawnTexts.h"
 #include "Gallery.h"
 #include "RecordingCalls.h"
 #include "TouchTargets.h"
@@ -191,10 +192,24 @@ void ReadFiles(QHash<QString, QString>& out) {
   }
 }
 
+// The texts the page shows outside its bars, in view. A tab whose page's handler did
+// nothing shows no text it did not show before, even where the tab's own selection hides
+// the rows of the tab before it.
+QSet<QString> ShownContent(QQuickWindow& window) {
+  QSet<QString> shown;
+  for (const DrawnText& text : DrawnTexts(window)) {
+    const QString path = text.item.toLower();
+    if (!text.inView || path.contains(QLatin1String("titlebar")) || path.contains(QLatin1String("actionbar"))) continue;
+    shown.insert(text.text);
+  }
+  return shown;
+}
+
 struct State {
   int page = 0;
   const void* presenter = nullptr;
   QHash<QString, QString> properties;
+  QSet<QString> content;
   QHash<QString, QString> files;
   QImage picture;
 };
@@ -239,7 +254,10 @@ class Press : public QObject {
                      state.properties);
     ReadProperties(QStringLiteral("presenter"), screens->getCurrentScreenPresenter(), state.properties);
     ReadFiles(state.files);
-    if (m_window) state.picture = m_window->grabWindow();
+    if (m_window) {
+      state.picture = m_window->grabWindow();
+      state.content = ShownContent(*m_window);
+    }
     return state;
   }
 
@@ -296,6 +314,11 @@ class Press : public QObject {
         properties << it.key();
       }
     }
+    // "page.content": the page shows a text it did not show before, and held still while
+    // it settled.
+    if (after.presenter == m_settled.presenter && m_before.content == m_settled.content &&
+        !(after.content - m_settled.content).isEmpty())
+      properties << QStringLiteral("page.content");
     properties.sort();
     // A question asked is no answer; an order given to the business layer is.
     static const QRegularExpression question(
@@ -500,6 +523,23 @@ void CountValues(QList<SweptPage>& pages, const std::vector<KeyValue>& values, c
   }
 }
 
+// A tab counts by what its page then shows: its content changed, or another page or a
+// message came. A tab whose page's handler only selected it (and repainted, or asked the
+// business layer something on the way) is dropped, whatever else the press set off.
+void CountTabsByContent(QList<SweptPage>& pages) {
+  for (SweptPage& page : pages) {
+    for (SweptKey& key : page.keys) {
+      if (!key.name.contains(QStringLiteral("tabs/tab")) || key.name.endsWith(QStringLiteral("(selected)"))) continue;
+      if (key.outcome != QStringLiteral("handled")) continue;
+      const bool shown = key.evidence.startsWith(QStringLiteral("page ")) ||
+                         key.evidence.contains(QStringLiteral("a page or message shown"));
+      if (shown || key.changed.split(QLatin1Char(' ')).contains(QStringLiteral("page.content"))) continue;
+      key.outcome = QStringLiteral("dropped");
+      key.evidence = QStringLiteral("the page shows what it showed (%1)").arg(key.evidence);
+    }
+  }
+}
+
 class Sweeper {
  public:
   Sweeper(QList<SweptPage>& pages, const QString& folder, int jobs) : m_folder(folder), m_jobs(jobs) {
@@ -692,6 +732,7 @@ int RunSweep(int argc, char* argv[]) {
   QTimer::singleShot(0, &application, [&sweeper] { sweeper.start(); });
   QCoreApplication::exec();
   CountValues(chosen, values, folder);
+  CountTabsByContent(chosen);
   if (!WriteSweep(folder, chosen)) {
     std::fprintf(stderr, "belsora-page-viewer: cannot write the sweep\n");
     return 1;

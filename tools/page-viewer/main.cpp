@@ -99,7 +99,8 @@
 // whether it fits, into a file; with --expect-text it fails unless the picture shows that
 // text whole (as one text or one line of one), in view, with --expect-match unless a text
 // in view matches the regular expression, and with --expect-no-text unless it shows none
-// such; with --another-pages-title the page is shown after one that left its tabs and
+// such (BELSORA_VIEWER_EXPECT_TITLE names one more expected text, the title a picture
+// test's page shows); with --another-pages-title the page is shown after one that left its tabs and
 // titles ("another page's tab", "another page's title").
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
@@ -951,6 +952,9 @@ int main(int argc, char* argv[]) {
   char* end = nullptr;
   const long page = std::strtol(argv[1], &end, 10);
   if (end == argv[1] || *end != '\0' || page < 0 || page > 100000) return Usage();
+  // A picture test's title, given by its test's environment: expected as --expect-text is.
+  if (const QByteArray title = qgetenv("BELSORA_VIEWER_EXPECT_TITLE"); !title.isEmpty())
+    expectedTexts << QString::fromUtf8(title);
 
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The splash quit and other system calls must not reach this machine's services.

@@ -36,6 +36,8 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 
+from tab_lists import entries
+
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 # The program's language values; the gallery draws English and German unless told one.
 LANGUAGES = {0: "en", 1: "de", 2: "fr", 3: "es", 4: "it", 5: "ru", 8: "pl", 10: "cs", 11: "hu", 14: "nl",
@@ -220,17 +222,10 @@ def status_bar_pages(table_rows, qml):
 def read_unseeded(path):
     """page -> why it is drawn without a set-up."""
     unseeded = {}
-    if not path:
-        return unseeded
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line.strip() or line.startswith("#"):
-                continue
-            cells = line.split("\t")
-            if len(cells) != 2 or not cells[0].strip().isdigit() or not cells[1].strip():
-                raise SystemExit("%s:%d: not page and why" % (path, number))
-            unseeded[int(cells[0])] = cells[1]
+    for number, cells in entries(path):
+        if len(cells) != 2 or not cells[0].strip().isdigit() or not cells[1].strip():
+            raise SystemExit("%s:%d: not page and why" % (path, number))
+        unseeded[int(cells[0])] = cells[1]
     return unseeded
 
 

@@ -7,17 +7,27 @@ A key counts handled when it shows a page or a message, writes the store, asks t
 business layer, or changes the value VALUES names for it; a key that only repaints is
 dropped.
 
-  check_sweep.py VIEWER FOLDER WITHOUT_MEANING [--jobs N] [--values VALUES] [SEEDS...]
+  check_sweep.py VIEWER FOLDER WITHOUT_MEANING [--jobs N] [--values VALUES]
+                 [--back-keys BACK_KEYS] [SEEDS...]
 
 WITHOUT_MEANING has one line a key: the page (or * for every page), the key (the number
 it sends, "selected tab" for a tap on the tab already selected, or the name the sweep
 gives it) and why its page's Part gives it no meaning, a tab between each.
+BACK_KEYS names the page that a back or cancel key opens, as its page's flow gives it:
+the page, the key (named as above), the page it opens and the flow, a tab between each.
+Such a key that opens another page, or none, fails, and so does an entry that no key of
+its page matches.
 """
 import csv
 import os
+import re
 import subprocess
 import sys
 import time
+
+from tab_lists import entries
+
+OPENED = re.compile(r"^page (\d+)")
 
 
 def read_without_meaning(path):
@@ -30,6 +40,39 @@ def read_without_meaning(path):
             page, key, why = line.split("\t", 2)
             keys[(page, key)] = why
     return keys
+
+
+def read_back_keys(path):
+    """(page, key) -> (the page it opens, the flow)."""
+    keys = {}
+    for number, cells in entries(path):
+        if len(cells) != 4 or not cells[2].isdigit():
+            raise SystemExit("%s:%d: not page, key, the page it opens and the flow" % (path, number))
+        keys[(cells[0], cells[1])] = (cells[2], cells[3])
+    return keys
+
+
+def back_key_faults(rows, back_keys):
+    """Each back or cancel key of the list that opened another page than its flow's, or
+    none, and each entry of the list that no key matched."""
+    faults, matched = [], set()
+    for row in rows:
+        if row["key"] == "title":
+            continue
+        for name in key_names(row):
+            entry = back_keys.get((row["page"], name))
+            if entry is None:
+                continue
+            matched.add((row["page"], name))
+            opened = OPENED.match(row["evidence"])
+            if opened is None or opened.group(1) != entry[0]:
+                faults.append("page %s key %s %s opened %s; its flow opens page %s (%s)" % (
+                    row["page"], row["key"], row["name"], opened.group(0) if opened else "no page (%s: %s)" % (
+                        row["outcome"], row["evidence"] or "nothing"), entry[0], entry[1]))
+            break
+    for page, key in sorted(set(back_keys) - matched):
+        faults.append("page %s has no key %s any more, which the back keys' list names" % (page, key))
+    return faults
 
 
 def key_names(row):
@@ -46,12 +89,16 @@ def main(viewer, folder, without_meaning, *rest):
     rest = list(rest)
     jobs = "12"
     values = []
-    while rest[:1] in (["--jobs"], ["--values"]):
+    back_keys_file = None
+    while rest[:1] in (["--jobs"], ["--values"], ["--back-keys"]):
         if rest[0] == "--jobs":
             jobs = rest[1]
+        elif rest[0] == "--back-keys":
+            back_keys_file = rest[1]
         else:
             values += ["--values", rest[1]]
         rest = rest[2:]
+    back_keys = read_back_keys(back_keys_file)
     command = [viewer, "--sweep", folder, "--jobs", jobs] + values
     for f in rest:
         command += ["--seeds", f]
@@ -99,6 +146,9 @@ def main(viewer, folder, without_meaning, *rest):
             faults.append("%s%s dropped%s" % (key, sent, ended))
         else:
             meaningless.append("%s%s: %s" % (key, sent, why))
+    # Only pages the sweep went over: a run of some pages (--pages) checks their keys.
+    swept = {r["page"] for r in rows}
+    faults += back_key_faults(rows, {k: v for k, v in back_keys.items() if k[0] in swept})
     print("%d pages, %d keys" % (sum(1 for r in rows if r["key"] == "title"), keys))
     if meaningless:
         print("dropped keys to which their pages' Parts give no meaning:\n  " + "\n  ".join(meaningless))
