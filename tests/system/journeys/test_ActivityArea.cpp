@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -349,6 +350,17 @@ TEST_F(Journey, CheckWeighingRatesASeriesAgainstTheTargetSetOnItsSettings) {
   });
 }
 
+// Check weighing's series running with 101 g steady on the pan, in tolerance, its results
+// key ready to be pressed.
+void ASampleInToleranceOnTheSeries(Screen& screen, seriallink_test::SimClient& sim,
+                                   const std::function<bool(double)>& load) {
+  ASSERT_TRUE(seriallink_test::SimClient::Ok(sim.Call("set_noise", "\"sd\": 0")));
+  ASSERT_NO_FATAL_FAILURE(CheckWeighingSeriesStarted(screen));
+  ASSERT_TRUE(load(101));
+  ASSERT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance")));
+  ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("titleRightButton")); }, 10s));
+}
+
 // Right after Add, while the balance waits for the sample to settle, the results key, the
 // handle and a tile open nothing: they rest, and their presses, sent as QML would send
 // them before it learnt of the capture, are refused. Once the sample is taken the
@@ -358,11 +370,7 @@ TEST_F(Journey, DuringACheckWeighingCaptureNeitherTheResultsNorTheActivityAreaOp
   constexpr int kResultsKey = 87;
   const QString results = QStringLiteral("titleRightButton");
   Run([&](Screen& screen) {
-    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
-    ASSERT_NO_FATAL_FAILURE(CheckWeighingSeriesStarted(screen));
-    ASSERT_TRUE(Load(101));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance")));
-    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(results); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(ASampleInToleranceOnTheSeries(screen, Sim(), [&](double grams) { return Load(grams); }));
     // The sample never settles until it is let.
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": true")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
@@ -392,11 +400,7 @@ TEST_F(Journey, DuringACheckWeighingCaptureNeitherTheResultsNorTheActivityAreaOp
 TEST_F(Journey, DuringACheckWeighingCaptureTapsOnTheResultsKeyAndTheHandleOpenNothing) {
   const QString results = QStringLiteral("titleRightButton");
   Run([&](Screen& screen) {
-    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
-    ASSERT_NO_FATAL_FAILURE(CheckWeighingSeriesStarted(screen));
-    ASSERT_TRUE(Load(101));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance")));
-    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(results); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(ASampleInToleranceOnTheSeries(screen, Sim(), [&](double grams) { return Load(grams); }));
     const std::optional<QPointF> resultsAt = screen.PlaceOf(results);
     const std::optional<QPointF> handleAt = screen.PlaceOf(kHandle);
     ASSERT_TRUE(resultsAt && handleAt) << screen.Where(QStringLiteral("the results key and the handle drawn"));
