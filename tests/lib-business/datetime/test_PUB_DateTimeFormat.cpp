@@ -276,7 +276,8 @@ TEST(DateTimeFormat, TheSettingsFormatsWriteTheLanguagesMonth) {
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.language) + " " + row.text);
     QTranslator catalogue;
-    ASSERT_TRUE(catalogue.load(QStringLiteral(BUSINESS_QM_DIR "/belsora_%1.qm").arg(QLatin1String(row.language))));
+    ASSERT_TRUE(catalogue.load(
+        (QString::fromUtf8(BUSINESS_QM_DIR) + QStringLiteral("/belsora_%1.qm")).arg(QLatin1String(row.language))));
     ASSERT_TRUE(QCoreApplication::installTranslator(&catalogue));
     std::string out;
     PUB_DateTimeFormat_C::FormatDateToString(out, row.date, static_cast<BAL_DateFormat_E>(row.format));
