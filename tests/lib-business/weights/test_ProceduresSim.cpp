@@ -400,9 +400,9 @@ TEST_F(ProceduresSim, AnAdjustmentTheModuleStartsItselfIsStoredAsAServiceAdjustm
   SimCall("send_state", "\"word\": 770");  // 0x0302: method 2
   SimCall("send_state", "\"word\": 516");  // 0x0204: adjustment
   SimCall("send_state", "\"word\": 1025, \"verification_factor\": 0.9995, \"internal_weight\": 200.0");  // 0x0401
-  // The additional data of a word is the platform's until the next word replaces it.
-  ASSERT_TRUE(log.WaitFor("autoTriggerDone 0"));
+  // The next word, without the data, follows at once: the entry keeps the done word's.
   SimCall("send_state", "\"word\": 513");
+  ASSERT_TRUE(log.WaitFor("autoTriggerDone 0"));
   std::vector<BalanceBusiness::CFG_HistoryUnions_U> list;
   // The history writes on its own thread.
   ASSERT_TRUE(BusinessTest::Eventually([&list] {

@@ -340,6 +340,41 @@ TEST_F(Results, ASilentModulesLastWeightIsNoLongerServed) {
   });
 }
 
+// A module whose weights stop while its link lives (the heartbeat, three unanswered
+// requests 30 s apart, is far from given up): the stream's own silence ends the last
+// weight within seconds, as a lost link does, so no load put on meanwhile is served as
+// the old value. The weights coming again bring both back, on the same registration.
+TEST_F(Results, AModuleWhoseWeightsStopIsNotServedItsLastWeightWithinSeconds) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(Place(screen, 50, QStringLiteral("50.00")));
+    const auto si = [&] {
+      const QStringList reply = Kvel("SI");
+      return reply.isEmpty() ? QString() : reply.front().simplified();
+    };
+    ASSERT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 50.00 g"); }, 30s)) << si().toStdString();
+    const std::string mark = Sim().Call("mark");
+    const size_t at = mark.find("\"result\": ");
+    ASSERT_NE(at, std::string::npos) << mark;
+    const std::string since = std::to_string(std::stol(mark.substr(at + 10)));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("go_silent", "\"on\": true")));
+    // Well within the first unanswered heartbeat, let alone the third.
+    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S I"); }, 20s)) << si().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return Drawn(screen, QStringLiteral("noWeightMark")); }, 20s))
+        << screen.Where(QStringLiteral("no value"));
+    EXPECT_FALSE(Drawn(screen, QStringLiteral("weightValue")));
+    EXPECT_TRUE(NowhereShown(screen, QStringLiteral("50.00")));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("go_silent", "\"on\": false")));
+    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 50.00 g"); }, 30s)) << si().toStdString();
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("50.00"), 30s));
+    EXPECT_FALSE(Drawn(screen, QStringLiteral("noWeightMark")));
+    // The link was never taken down for it: no registration since the silence.
+    EXPECT_TRUE(Sim().NoEvent("\"since\": " + since + ", \"dir\": \"in\", \"ptype\": \"reg_req\""))
+        << "the silence of the weights was taken for a lost link";
+  });
+}
+
 // Zero on an empty pan with a tare: the zero is the module's, and it leaves the tare as
 // it is, so the net stays the tare's negative with the NET mark.
 TEST_F(Results, AZeroOnTheEmptyPanLeavesTheTare) {

@@ -58,10 +58,14 @@ struct StateRecorder : WP_BalanceStateObserver_I {
   std::condition_variable changed;
   std::vector<std::pair<int, int>> calls;  // kind, value
   uint32_t abortSeen = 0;
+  // What the platform held for each word when its observer heard of it.
+  std::vector<std::pair<uint32_t, double>> dataSeen;  // abort code, internal weight
   void Note(int kind, int value) {
     std::lock_guard<std::mutex> lock(mutex);
     calls.emplace_back(kind, value);
-    abortSeen = WP_BalanceMngr_C::Instance()->GetBalanceAbortCode();
+    auto* balance = WP_BalanceMngr_C::Instance();
+    abortSeen = balance->GetBalanceAbortCode();
+    dataSeen.emplace_back(abortSeen, balance->GetBalanceInternalWeight());
     changed.notify_all();
   }
   void On_LFTModeChanged(int32_t v) override { Note(1, v); }
@@ -390,6 +394,82 @@ TEST_F(WeighingManager, TemperatureOutOfRangeIsReportedOnce) {
   ASSERT_EQ(exceptions->GetException(&report), 0u);
   EXPECT_EQ(report.id, 77u);
   EXPECT_EQ(report.parameter, 1u);
+}
+
+// The module sends the next state word at once after the one that ends an adjustment:
+// each word's observers read the values that came with that word, however late the
+// manager's thread hands it on.
+TEST_F(WeighingManager, EachStateWordIsHeardWithTheDataItCameWith) {
+  auto* mngr = WP_WeighingMngr_C::Instance();
+  mngr->Init();
+  WP_WeightMngr_C::Instance()->Subscribe(&weights);
+  WP_BalanceMngr_C::Instance()->Subscribe(&states);
+  weights.hold = true;
+  auto first = Weight(0);
+  mngr->HandleWeightUpdate(first);
+  ASSERT_TRUE(weights.WaitFor(1));
+  // Both words wait behind the held weight.
+  WP_AdditionalStateData_ST done{};
+  done.abortCode = 0;
+  done.internalWeight = 200.0;
+  done.verificationFactor = 0.9995;
+  mngr->HandleBalanceStateChange(0x0201, done);
+  WP_AdditionalStateData_ST next{};
+  next.abortCode = 7;
+  mngr->HandleBalanceStateChange(0x0202, next);
+  {
+    std::lock_guard<std::mutex> lock(weights.mutex);
+    weights.hold = false;
+  }
+  weights.changed.notify_all();
+  ASSERT_TRUE(states.WaitFor(2));
+  EXPECT_EQ(states.dataSeen, (std::vector<std::pair<uint32_t, double>>{{0u, 200.0}, {7u, 0.0}}));
+  EXPECT_EQ(WP_BalanceMngr_C::Instance()->GetBalanceAbortCode(), 7u);
+  WP_BalanceMngr_C::Instance()->Unsubscribe(&states);
+}
+
+// A main stream that stops is noticed by its own silence: once it has been quiet for
+// the bound, a record of no weight replaces the last one, once, and the next record of
+// the module is the weight again. A stream never started is not watched.
+TEST_F(WeighingManager, ASilentStreamEndsItsLastWeightUntilTheNextRecord) {
+  constexpr Utilities::WP_WEIGHT_tWgtStatus kNoWeight{7};
+  auto* mngr = WP_WeighingMngr_C::Instance();
+  mngr->Init();
+  WP_WeightMngr_C::Instance()->Subscribe(&weights);
+  const auto statuses = [&] {
+    std::lock_guard<std::mutex> lock(weights.mutex);
+    std::vector<int> found;
+    for (const auto& r : weights.records) found.push_back(r.status);
+    return found;
+  };
+  const auto quiet = std::chrono::milliseconds(3 * WP_WeighingMngr_C::kStreamLostMs);
+  std::this_thread::sleep_for(quiet);
+  EXPECT_TRUE(statuses().empty()) << "a stream never started was taken for a stopped one";
+
+  for (int i = 0; i < 3; ++i) {
+    auto w = Weight(50);
+    mngr->HandleWeightUpdate(w);
+  }
+  ASSERT_TRUE(weights.WaitFor(4)) << "no record of no weight after the stream stopped";
+  std::this_thread::sleep_for(quiet);
+  EXPECT_EQ(statuses(), (std::vector<int>{5, 5, 5, kNoWeight})) << "the silence is reported once, not on a tick";
+  {
+    std::lock_guard<std::mutex> lock(weights.mutex);
+    EXPECT_EQ(weights.records.back().netWeight, 50) << "the values stay, only the status goes";
+    EXPECT_TRUE(Utilities::WP_WEIGHT_VerifySeal(weights.records.back()));
+  }
+  EXPECT_EQ(WP_WeightMngr_C::Instance()->CopyRawWeight().status, kNoWeight) << "the host is served no old weight";
+
+  auto again = Weight(51);
+  mngr->HandleWeightUpdate(again);
+  ASSERT_TRUE(weights.WaitFor(5));
+  EXPECT_EQ(statuses().back(), 5);
+  EXPECT_EQ(WP_WeightMngr_C::Instance()->CopyRawWeight().netWeight, 51);
+  // The link lost before the bound: its own record of no weight ends the watch too.
+  mngr->HandleWeightLost();
+  ASSERT_TRUE(weights.WaitFor(6));
+  std::this_thread::sleep_for(quiet);
+  EXPECT_EQ(statuses(), (std::vector<int>{5, 5, 5, kNoWeight, 5, kNoWeight}));
 }
 
 TEST(BalanceProcedures, StateWordSetsOneFieldAndCallsOneNotice) {

@@ -52,12 +52,16 @@ int COR_MessageQueue_C::SendMsgEvent(unsigned id, unsigned parameter) {
   return SendMsg(&m);
 }
 
-int COR_MessageQueue_C::GetMsg(OS_Message_ST* message) {
+int COR_MessageQueue_C::GetMsg(OS_Message_ST* message) { return GetMsg(message, COR_Semaphore_C::kInfinite); }
+
+int COR_MessageQueue_C::GetMsg(OS_Message_ST* message, unsigned ms) {
   if (message == nullptr) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "GetMsg nullptr == pMessage. -- NAME =  %s", m_name);
     return 0;
   }
-  if (!m_fill || m_fill->Waiting(COR_Semaphore_C::kInfinite) != 0) {
+  const int waited = m_fill ? m_fill->WaitFor(ms) : -1;
+  if (waited == 1) return -1;
+  if (waited != 0) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "GetMsg wait for fill semaphore failed.");
     return 0;
   }

@@ -30,6 +30,9 @@ class COR_MessageQueue_C {
   int SendMsgEvent(unsigned id, unsigned parameter);
   // Blocks until a message is there; 1 received, 0 not.
   int GetMsg(OS_Message_ST* message);
+  // Waits at most ms (COR_Semaphore_C::kInfinite: as GetMsg): 1 received, 0 not,
+  // -1 when none came in time.
+  int GetMsg(OS_Message_ST* message, unsigned ms);
   unsigned GetMsgEventSize();
   // Messages refused because the queue was full.
   uint64_t GetLostCount() const;

@@ -221,7 +221,7 @@ void PLX_Process_C::AuthenticationDone(bool ok) {
   if (!ok) SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "Authentication failed!");
   m_authenticated.store(true);
   if (m_parametersSynchronised.load()) {
-    ModuleProxy().StartMainWeightStream(kWeightStreamRate);
+    ModuleProxy().StartMainWeightStream(WP_WeighingMngr_C::kStreamPeriodMs);
     ModuleProxy().DoWeighingRecovery();
     return;
   }
@@ -233,7 +233,7 @@ void PLX_Process_C::SynchronizeWeighingParameterDone() {
   PLX_BalanceStateMngr_C::Instance()->Init();
   WP_WeighingMngr_C::Instance()->Init();
   (void)WP_DataParameterMngr_C::RestoreWeighingParameters();
-  ModuleProxy().StartMainWeightStream(kWeightStreamRate);
+  ModuleProxy().StartMainWeightStream(WP_WeighingMngr_C::kStreamPeriodMs);
   if (m_syncWeighingParam) (void)m_syncWeighingParam->Set();
 }
 

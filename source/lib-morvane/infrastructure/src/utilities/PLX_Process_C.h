@@ -28,7 +28,6 @@ class PLX_Process_C : public runnable, public RPC_ProcessTarget_I {
   static constexpr unsigned kParameterWaitMs = 20000;
   static constexpr int kParameterWaitRetries = 2;
   static constexpr unsigned kLinkException = 121;
-  static constexpr uint16_t kWeightStreamRate = 200;
   static constexpr unsigned kAuthenticationBlock = 128;
 
   static PLX_Process_C* Instance();

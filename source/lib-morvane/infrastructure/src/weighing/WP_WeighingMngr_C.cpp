@@ -1,5 +1,7 @@
 #include "weighing/WP_WeighingMngr_C.h"
 
+#include <chrono>
+
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/WP_WeightMngr_C.h"
@@ -9,6 +11,13 @@ namespace {
 std::mutex g_instanceMutex;
 WP_WeighingMngr_C* g_instance = nullptr;
 constexpr unsigned kMsgWake = 0;  // ignored by the thread; wakes it for the stop
+// A state word's message carries its additional data's slot, plus one, above the word.
+constexpr unsigned kStateSlotShift = 16;
+
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 }  // namespace
 
 WP_WeighingMngr_C* WP_WeighingMngr_C::Instance() {
@@ -48,6 +57,7 @@ void WP_WeighingMngr_C::Init() {
   if (!m_queue) {
     // The slots exist before a sender can see the queue.
     m_slots = std::make_unique<Utilities::WP_WEIGHT_tWeight[]>(kWeightSlots);
+    m_stateSlots = std::make_unique<WP_AdditionalStateData_ST[]>(kWeightSlots);
     m_queue = std::make_unique<COR_MessageQueue_C>(kQueueCapacity, "WP_WeighingMngr_C");
     m_queuePtr.store(m_queue.get(), std::memory_order_release);
   }
@@ -65,19 +75,40 @@ void WP_WeighingMngr_C::Init() {
 
 int WP_WeighingMngr_C::run(void*) {
   // Block on the queue and handle each message as it comes, not one per loop
-  // interval: the module sends weights far faster than that. Only the stop ends it.
+  // interval: the module sends weights far faster than that. While the main stream
+  // runs, the wait ends at its deadline. Only the stop ends it.
   while (!m_stopping.load()) {
-    if (m_queue->GetMsg(&m_current) != 1) break;
-    Handle(m_current);
+    const int received = m_queue->GetMsg(&m_current, StreamWaitMs());
+    if (received == 0) break;
+    if (received == 1) {
+      Handle(m_current);
+    } else {
+      StreamSilent();
+    }
   }
   return 0;
 }
 
 void WP_WeighingMngr_C::Handle(const OS_Message_ST& message) {
   switch (message.id) {
-    case kMsgBalanceState:
-      WP_BalanceMngr_C::Instance()->BalanceStateHandler(static_cast<uint16_t>(message.parameter));
+    case kMsgBalanceState: {
+      const unsigned slot = message.parameter >> kStateSlotShift;
+      if (slot != 0 && slot <= kWeightSlots) {
+        WP_AdditionalStateData_ST additional;
+        {
+          std::lock_guard<std::mutex> lock(m_slotMutex);
+          additional = m_stateSlots[slot - 1];
+        }
+        auto* balance = WP_BalanceMngr_C::Instance();
+        balance->SetVerificationFactor(additional.verificationFactor);
+        balance->SetBalanceRequestWeight(additional.requestWeight);
+        balance->SetBalanceInternalWeight(additional.internalWeight);
+        balance->SetErrorState(additional.errorState);
+        balance->SetBalanceAbortCode(additional.abortCode);
+      }
+      WP_BalanceMngr_C::Instance()->BalanceStateHandler(static_cast<uint16_t>(message.parameter & 0xFFFFu));
       break;
+    }
     case kMsgWeight: {
       if (message.parameter >= kWeightSlots) break;
       Utilities::WP_WEIGHT_tWeight weight;
@@ -94,26 +125,41 @@ void WP_WeighingMngr_C::Handle(const OS_Message_ST& message) {
 }
 
 void WP_WeighingMngr_C::HandleWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) {
-  WP_WeightMngr_C::Instance()->SetRawWeight(weight);
-  auto* queue = GetMessageQueue();
-  if (queue == nullptr) return;
-  // The record travels with its message: a thread that is late still hands on every
-  // weight once, in the order they came. The message goes out after the slot's lock is
-  // let go: the thread it wakes takes that lock first thing.
   unsigned slot = 0;
+  bool queued = false;
   {
     std::lock_guard<std::mutex> lock(m_slotMutex);
-    slot = m_nextSlot;
-    m_slots[slot] = weight;
-    m_nextSlot = (slot + 1) % kWeightSlots;
+    queued = StoreLocked(weight, true, slot);
   }
-  if (queue->SendMsgEvent(kMsgWeight, slot) == 1) return;
+  if (queued) Send(slot);
+}
+
+bool WP_WeighingMngr_C::StoreLocked(const Utilities::WP_WEIGHT_tWeight& weight, bool fromStream, unsigned& slot) {
+  // The current record, the watch and the slot change together, so that a silence
+  // found at the same time can never come after the record that ended it.
+  if (fromStream) m_lastRecordMs.store(NowMs());
+  m_streamWatched.store(fromStream);
+  auto current = weight;
+  WP_WeightMngr_C::Instance()->SetRawWeight(current);
+  if (GetMessageQueue() == nullptr) return false;
+  // The record travels with its message: a thread that is late still hands on every
+  // weight once, in the order they came.
+  slot = m_nextSlot;
+  m_slots[slot] = weight;
+  m_nextSlot = (slot + 1) % kWeightSlots;
+  return true;
+}
+
+void WP_WeighingMngr_C::Send(unsigned slot) {
+  // The message goes out after the slot's lock is let go: the thread it wakes takes
+  // that lock first thing.
+  if (GetMessageQueue()->SendMsgEvent(kMsgWeight, slot) == 1) return;
   // Refused (the queue is full): the next weight takes the slot again.
   std::lock_guard<std::mutex> lock(m_slotMutex);
   if (m_nextSlot == (slot + 1) % kWeightSlots) m_nextSlot = slot;
 }
 
-void WP_WeighingMngr_C::HandleWeightLost() {
+Utilities::WP_WEIGHT_tWeight WP_WeighingMngr_C::LostRecordLocked() {
   // The last record's tare and values stay: only its status says it is not current.
   constexpr Utilities::WP_WEIGHT_tWgtStatus kNoWeight{7};
   Utilities::WP_WEIGHT_tWeight lost = WP_WeightMngr_C::Instance()->CopyRawWeight();
@@ -121,7 +167,35 @@ void WP_WeighingMngr_C::HandleWeightLost() {
   lost.statusAlt = kNoWeight;
   lost.stable = 0;
   Utilities::WP_WEIGHT_Seal(lost);
-  HandleWeightUpdate(lost);
+  return lost;
+}
+
+void WP_WeighingMngr_C::HandleWeightLost() {
+  unsigned slot = 0;
+  bool queued = false;
+  {
+    std::lock_guard<std::mutex> lock(m_slotMutex);
+    queued = StoreLocked(LostRecordLocked(), false, slot);
+  }
+  if (queued) Send(slot);
+}
+
+unsigned WP_WeighingMngr_C::StreamWaitMs() const {
+  if (!m_streamWatched.load()) return COR_Semaphore_C::kInfinite;
+  const int64_t silent = NowMs() - m_lastRecordMs.load();
+  return silent >= static_cast<int64_t>(kStreamLostMs) ? 0u : static_cast<unsigned>(kStreamLostMs - silent);
+}
+
+void WP_WeighingMngr_C::StreamSilent() {
+  unsigned slot = 0;
+  bool queued = false;
+  {
+    std::lock_guard<std::mutex> lock(m_slotMutex);
+    // A record that came while the wait ran out keeps the stream alive.
+    if (!m_streamWatched.load() || NowMs() - m_lastRecordMs.load() < static_cast<int64_t>(kStreamLostMs)) return;
+    queued = StoreLocked(LostRecordLocked(), false, slot);
+  }
+  if (queued) Send(slot);
 }
 
 void WP_WeighingMngr_C::HandleImmediateWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) {
@@ -139,13 +213,29 @@ void WP_WeighingMngr_C::HandleBalanceStateChange(unsigned short state) {
 }
 
 void WP_WeighingMngr_C::HandleBalanceStateChange(unsigned short state, WP_AdditionalStateData_ST& additional) {
-  auto* balance = WP_BalanceMngr_C::Instance();
-  balance->SetVerificationFactor(additional.verificationFactor);
-  balance->SetBalanceRequestWeight(additional.requestWeight);
-  balance->SetBalanceInternalWeight(additional.internalWeight);
-  balance->SetErrorState(additional.errorState);
-  balance->SetBalanceAbortCode(additional.abortCode);
-  HandleBalanceStateChange(state);
+  auto* queue = GetMessageQueue();
+  if (queue == nullptr) {
+    // No thread to hand the word on: the values are stored as they come.
+    auto* balance = WP_BalanceMngr_C::Instance();
+    balance->SetVerificationFactor(additional.verificationFactor);
+    balance->SetBalanceRequestWeight(additional.requestWeight);
+    balance->SetBalanceInternalWeight(additional.internalWeight);
+    balance->SetErrorState(additional.errorState);
+    balance->SetBalanceAbortCode(additional.abortCode);
+    return;
+  }
+  // The values go with their word and are stored just before its observers hear of it:
+  // a word that follows at once replaces them only after they were read.
+  unsigned slot = 0;
+  {
+    std::lock_guard<std::mutex> lock(m_slotMutex);
+    slot = m_nextStateSlot;
+    m_stateSlots[slot] = additional;
+    m_nextStateSlot = (slot + 1) % kWeightSlots;
+  }
+  if (queue->SendMsgEvent(kMsgBalanceState, state | ((slot + 1u) << kStateSlotShift)) == 1) return;
+  std::lock_guard<std::mutex> lock(m_slotMutex);
+  if (m_nextStateSlot == (slot + 1) % kWeightSlots) m_nextStateSlot = slot;
 }
 
 void WP_WeighingMngr_C::SetSignalPlantData(double value1, double value2, double value3) {

@@ -28,6 +28,13 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   // more than the queue holds: the one the thread is copying out and the one a refused
   // message was written into are never a waiting message's slot.
   static constexpr unsigned kWeightSlots = kQueueCapacity + 2u;
+  // The period of the module's main weight stream, as the terminal asks for it.
+  static constexpr uint16_t kStreamPeriodMs = 200;
+  // A stream silent for ten of its periods has stopped: its last weight is no longer
+  // current. Ten, not fewer: a record late on a loaded or paced line, or a module
+  // streaming at a fifth of the rate asked, never counts as a stop; and 2 s is far
+  // below the heartbeat's three missed answers 30 s apart.
+  static constexpr unsigned kStreamLostMs = 10u * kStreamPeriodMs;
 
   static WP_WeighingMngr_C* Instance();
   // Stops the thread and destroys the manager with the weight and balance managers.
@@ -42,6 +49,7 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   void HandleImmediateWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override;
   // The link to the module is lost: the weight held is no longer current. A record of no
   // valid weight takes its place, as a weight of the module's would, until its next one.
+  // A main stream silent for kStreamLostMs takes the same way.
   void HandleWeightLost();
   void UpdateLevelingData(unsigned char* leveling) override;
   void UpdateAutoTareStatus(bool waiting) override;
@@ -59,6 +67,17 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
  private:
   WP_WeighingMngr_C();
   void Handle(const OS_Message_ST& message);
+  // With the slot lock held: the record becomes the current one and takes a slot (false
+  // before Init: no queue). A record of the stream arms the watch on its silence, any
+  // other record ends it.
+  bool StoreLocked(const Utilities::WP_WEIGHT_tWeight& weight, bool fromStream, unsigned& slot);
+  void Send(unsigned slot);
+  // The record of no weight that replaces the current one; with the slot lock held.
+  Utilities::WP_WEIGHT_tWeight LostRecordLocked();
+  // How long the thread may wait for its next message before the stream counts as stopped.
+  unsigned StreamWaitMs() const;
+  // The wait ran out: the stream stopped unless a record came meanwhile.
+  void StreamSilent();
 
   std::mutex m_initMutex;  // serialises Init; the queue and thread are made once
   std::unique_ptr<COR_MessageQueue_C> m_queue;
@@ -69,6 +88,14 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   std::mutex m_slotMutex;  // the slots and the order in which weights enter the queue
   std::unique_ptr<Utilities::WP_WEIGHT_tWeight[]> m_slots;
   unsigned m_nextSlot{0};
+  // The additional data of each queued state word, carried with it as a weight is: the
+  // observers of a word read that word's values, not those of a word that came after.
+  std::unique_ptr<WP_AdditionalStateData_ST[]> m_stateSlots;
+  unsigned m_nextStateSlot{0};
+  // The watch on the main stream: armed by each of its records (steady milliseconds of
+  // the last one), ended when its silence has been reported or the link is lost.
+  std::atomic<bool> m_streamWatched{false};
+  std::atomic<int64_t> m_lastRecordMs{0};
   std::atomic<bool> m_stopping{false};
   std::mutex m_plantMutex;
   WP_SignalPlantData_ST m_plant{0, 0, 0};

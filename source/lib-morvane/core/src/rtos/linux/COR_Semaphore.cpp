@@ -10,13 +10,15 @@ namespace {
 constexpr const char* kSrc = "source/lib-morvane/core/src/rtos/linux/COR_Semaphore_C";
 }
 
-COR_Semaphore_C::COR_Semaphore_C(unsigned initial, unsigned maximum) : COR_Semaphore_C(std::string(), initial, maximum) {}
+COR_Semaphore_C::COR_Semaphore_C(unsigned initial, unsigned maximum)
+    : COR_Semaphore_C(std::string(), initial, maximum) {}
 
 COR_Semaphore_C::COR_Semaphore_C(std::string name, unsigned initial, unsigned maximum)
     : m_name(std::move(name)), m_initial(initial), m_maximum(maximum) {
   using namespace Utilities;
   if (maximum < initial) {
-    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "init counter is bigger than maxium counter, failed to create semaphore!");
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                      "init counter is bigger than maxium counter, failed to create semaphore!");
     return;
   }
   auto sem = std::make_unique<sem_t>();
@@ -39,6 +41,13 @@ COR_Semaphore_C::~COR_Semaphore_C() {
 }
 
 int COR_Semaphore_C::Waiting(unsigned ms) {
+  const int rc = WaitFor(ms);
+  if (rc == 0) return 0;
+  if (rc == 1) Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "semaphore lock failed");
+  return -1;
+}
+
+int COR_Semaphore_C::WaitFor(unsigned ms) {
   using namespace Utilities;
   if (!m_sem) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "semaphore isn't created before.");
@@ -59,6 +68,7 @@ int COR_Semaphore_C::Waiting(unsigned ms) {
     while (rc != 0 && errno == EINTR);
   }
   if (rc == 0) return 0;
+  if (errno == ETIMEDOUT) return 1;
   SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "semaphore lock failed");
   return -1;
 }

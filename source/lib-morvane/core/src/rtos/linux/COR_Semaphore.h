@@ -20,6 +20,9 @@ class COR_Semaphore_C {
 
   // 0 taken, -1 not taken within ms (kInfinite blocks without limit).
   [[nodiscard]] int Waiting(unsigned ms);
+  // As Waiting, for a wait whose end is expected (a deadline, not a fault): 1 when ms
+  // passed without a post, and no log line for it.
+  [[nodiscard]] int WaitFor(unsigned ms);
   // 1 posted, 0 not (at the maximum, or never created).
   int Release();
   bool IsValid() const { return m_sem != nullptr; }

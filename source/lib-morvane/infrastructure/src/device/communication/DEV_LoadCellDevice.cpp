@@ -15,6 +15,7 @@
 #include "qz-rpc/srv/RPCPort.h"
 #include "qzrpc/common/Base64.h"
 #include "system/SYS_Debug.h"
+#include "weighing/WP_WeighingMngr_C.h"
 
 namespace PlatformCore {
 namespace {
@@ -24,7 +25,6 @@ constexpr std::string_view kSluvorCommand = "XM0001";
 constexpr std::string_view kSluvorStartLine = "XM0001 1";
 constexpr std::string_view kSluvorStopLine = "XM0001 0";
 constexpr size_t kFragmentSize = 50;
-constexpr uint16_t kWeightStreamRate = 200;
 // The thread's pause between two run calls. One run call makes every pass until the
 // stop, so this pause only spaces the calls after a stop request.
 constexpr uint32_t kThreadPauseMs = 1;
@@ -634,7 +634,7 @@ void DEV_LoadCellDevice_C::RunControl(Control request) {
     case Control::kSluvorLeave:
       if (control) {
         (void)control->Start();
-        control->StartMainWeightStream(kWeightStreamRate);
+        control->StartMainWeightStream(WP_WeighingMngr_C::kStreamPeriodMs);
       }
       break;
   }
