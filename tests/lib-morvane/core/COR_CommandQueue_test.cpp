@@ -360,3 +360,42 @@ TEST(CommandQueueLog, LineNoiseGivesABurstOfWarningsThenASummaryPerTenSeconds) {
   EXPECT_EQ(countOf(calm, "Invalid kvel chareacter"), 1u) << calm;
   EXPECT_EQ(countOf(calm, "more times"), 0u) << calm;
 }
+
+using namespace std::chrono_literals;
+
+// Noise that stops within its interval leaves a count behind: the interval's end writes
+// it, with no line coming after to carry it.
+TEST(CommandQueueLog, TheCountHeldBackIsWrittenWhenItsIntervalEndsThoughNothingFollows) {
+  TestSupport::SandboxRoot root;
+  Utilities::SYS_DEBUG_Init();
+  const auto logged = [] {
+    std::string files;
+    for (const auto& e : std::filesystem::directory_iterator(Utilities::getLogFilePath()))
+      files += TestSupport::readWholeFile(e.path().string());
+    return files;
+  };
+  constexpr int kRefused = 40;
+  constexpr int kHeldBack = kRefused - COR_CommandQueue_C::kLogBurst;
+  const std::string summary = "... " + std::to_string(kHeldBack) + " more times";
+  const auto fed = std::chrono::steady_clock::now();
+  {
+    COR_CommandQueue_C queue(8, 0, 8);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(feed(queue, {std::string(kRefused, '\x01')}).refused, kRefused);
+    (void)testing::internal::GetCapturedStdout();
+    const std::string early = logged();
+    EXPECT_EQ(countOf(early, "Invalid kvel chareacter"), static_cast<size_t>(COR_CommandQueue_C::kLogBurst)) << early;
+    // Looked at well within the interval: nothing of the count yet.
+    if (std::chrono::steady_clock::now() - fed <
+        std::chrono::milliseconds(Utilities::SYS_DEBUG_Throttle_C::kIntervalMs / 2))
+      EXPECT_EQ(countOf(early, "more times"), 0u) << "written before the interval ended";
+    // The interval ends; nothing more comes.
+    const auto end = fed + std::chrono::milliseconds(Utilities::SYS_DEBUG_Throttle_C::kIntervalMs) + 30s;
+    while (countOf(logged(), summary) == 0 && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(100ms);
+  }
+  const std::string files = logged();
+  EXPECT_EQ(countOf(files, summary), 1u) << files;
+  EXPECT_EQ(countOf(files, "more times"), 1u) << files;
+  EXPECT_EQ(countOf(files, "Invalid kvel chareacter"), static_cast<size_t>(COR_CommandQueue_C::kLogBurst + 1)) << files;
+}

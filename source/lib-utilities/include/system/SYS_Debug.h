@@ -85,11 +85,16 @@ void SYS_DEBUG_Message(const char* file, int line, SYS_DEBUG_Level_E level, cons
 // One kind of warning that may repeat without bound (line noise, a port that stays
 // missing): the first burst of an interval is logged as it is, the rest of the interval
 // only counted; the first after it gets its text and " ... N more times" (N: the ones
-// not logged since, this included), or its text alone when none was left out.
+// not logged since, this included), or its text alone when none was left out. When
+// nothing comes after, the interval's end writes the text of its first one left out
+// with " ... N more times" (N: those left out): a process-wide timer, armed only while
+// some interval holds lines back, so a count is never lost with the noise that stopped.
 class SYS_DEBUG_Throttle_C {
  public:
   static constexpr int64_t kIntervalMs = 10000;
   explicit SYS_DEBUG_Throttle_C(int burst = 1) : m_burst(burst > 0 ? burst : 1) {}
+  // Waits for a count of this throttle being written at its interval's end.
+  ~SYS_DEBUG_Throttle_C();
   SYS_DEBUG_Throttle_C(const SYS_DEBUG_Throttle_C&) = delete;
   SYS_DEBUG_Throttle_C& operator=(const SYS_DEBUG_Throttle_C&) = delete;
 
@@ -97,20 +102,20 @@ class SYS_DEBUG_Throttle_C {
   void Message(const char* file, int line, SYS_DEBUG_Level_E level, const char* format, const Args&... args) {
     if (SYS_DEBUG_IsSilent()) return;
     int64_t more = 0;
-    if (!Take(more)) return;
+    switch (Take(more)) {
+      case Taken::kHeld:
+        return;
+      case Taken::kFirstHeld:
+        Hold(file, line, level, Format(format, args...));
+        return;
+      case Taken::kLogged:
+        break;
+    }
     if (more == 0) {
       SYS_DEBUG_Message(file, line, level, format, args...);
       return;
     }
-    std::string text;
-    try {
-      fmt::memory_buffer buf;
-      detail::appendPrintf(buf, format, fmt::make_printf_args(args...));
-      text.assign(buf.data(), buf.size());
-    } catch (...) {
-      text = format ? format : "";
-    }
-    SYS_DEBUG_Message(file, line, level, "%s ... %d more times", text, static_cast<long long>(more));
+    SYS_DEBUG_Message(file, line, level, "%s ... %d more times", Format(format, args...), static_cast<long long>(more));
   }
   // The next occurrence is a first one again (the port came back, say).
   void Reset() {
@@ -123,9 +128,35 @@ class SYS_DEBUG_Throttle_C {
   using Clock_t = int64_t (*)();
   static void InstallClock(Clock_t now);
 
+  // What an interval that has ended held back, for the line that sums it up.
+  struct Held {
+    const char* file{nullptr};
+    int line{0};
+    SYS_DEBUG_Level_E level{SYS_DEBUG_WARN};
+    std::string text;
+    int64_t count{0};
+  };
+  // For the timer: true with what was held back when the interval has ended (from then
+  // on nothing is held); false when nothing is held, or, with the milliseconds still to
+  // go in wait, when the interval has not ended yet.
+  bool TakeHeld(Held& held, int64_t& wait);
+
  private:
-  // True when this occurrence gets a line; more is 0 for the first one.
-  bool Take(int64_t& more);
+  enum class Taken { kLogged, kFirstHeld, kHeld };
+  // Whether this occurrence gets a line; more is 0 for the first one.
+  Taken Take(int64_t& more);
+  // The first occurrence left out of an interval: its text kept and the timer armed.
+  void Hold(const char* file, int line, SYS_DEBUG_Level_E level, std::string text);
+  template <typename... Args>
+  static std::string Format(const char* format, const Args&... args) {
+    try {
+      fmt::memory_buffer buf;
+      detail::appendPrintf(buf, format, fmt::make_printf_args(args...));
+      return std::string(buf.data(), buf.size());
+    } catch (...) {
+      return format ? format : "";
+    }
+  }
 
   const int m_burst;
   std::mutex m_mutex;
@@ -133,6 +164,7 @@ class SYS_DEBUG_Throttle_C {
   int64_t m_lastLineMs{0};  // the start of the interval
   int m_inInterval{0};      // lines logged in it
   int64_t m_suppressed{0};
+  Held m_held;  // the first left out of the interval, while some are
 };
 
 // The "{}" form of the RPC library: no INFO line at all, and the header's own name

@@ -11,11 +11,14 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <map>
 #include <mutex>
+#include <thread>
 
 #include "system/SYS_Path.h"
 
@@ -255,32 +258,154 @@ std::string SYS_DEBUG_MaskCommandLine(std::string_view line) {
 
 namespace {
 std::atomic<SYS_DEBUG_Throttle_C::Clock_t> g_throttleClock{nullptr};
+
+int64_t ThrottleNow() {
+  const SYS_DEBUG_Throttle_C::Clock_t clock = g_throttleClock.load();
+  return clock ? clock()
+               : std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+                     .count();
+}
+
+// Writes the counts of the throttles whose interval has ended with lines held back. Its
+// thread waits on the nearest end and, with none armed, without a time limit. A
+// throttle's count is taken under the list's lock, so a throttle that goes waits for
+// it; the line is written after that lock is let go.
+class ThrottleTimer {
+ public:
+  static ThrottleTimer* Instance() {
+    static ThrottleTimer timer;
+    return g_gone.load() ? nullptr : &timer;
+  }
+  static ThrottleTimer* Existing() { return g_made.load() && !g_gone.load() ? Instance() : nullptr; }
+  ThrottleTimer(const ThrottleTimer&) = delete;
+  ThrottleTimer& operator=(const ThrottleTimer&) = delete;
+  ~ThrottleTimer() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_stop = true;
+      g_gone.store(true);
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+  void Arm(SYS_DEBUG_Throttle_C* throttle, int64_t inMs) {
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<int64_t>(inMs, 0));
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      if (m_stop) return;
+      m_due[throttle] = due;
+      if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    }
+    m_changed.notify_all();
+  }
+  void Forget(SYS_DEBUG_Throttle_C* throttle) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_due.erase(throttle);
+  }
+
+ private:
+  ThrottleTimer() { g_made.store(true); }
+
+  void Run() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stop) {
+      if (m_due.empty()) {
+        m_changed.wait(lock);
+        continue;
+      }
+      auto next = m_due.begin();
+      for (auto it = m_due.begin(); it != m_due.end(); ++it)
+        if (it->second < next->second) next = it;
+      // A copy: the entry may go while the wait runs.
+      const auto due = next->second;
+      if (std::chrono::steady_clock::now() < due) {
+        m_changed.wait_until(lock, due);
+        continue;
+      }
+      SYS_DEBUG_Throttle_C* throttle = next->first;
+      m_due.erase(next);
+      SYS_DEBUG_Throttle_C::Held held;
+      int64_t wait = 0;
+      if (!throttle->TakeHeld(held, wait)) {
+        // A clock of the throttles' own that has not reached the end yet.
+        if (wait > 0) m_due[throttle] = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
+        continue;
+      }
+      lock.unlock();
+      SYS_DEBUG_Message(held.file, held.line, held.level, "%s ... %d more times", held.text,
+                        static_cast<long long>(held.count));
+      lock.lock();
+    }
+  }
+
+  static inline std::atomic<bool> g_made{false};
+  static inline std::atomic<bool> g_gone{false};
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::map<SYS_DEBUG_Throttle_C*, std::chrono::steady_clock::time_point> m_due;
+  bool m_stop{false};
+  std::thread m_thread;
+};
 }  // namespace
 
 void SYS_DEBUG_Throttle_C::InstallClock(Clock_t now) { g_throttleClock.store(now); }
 
-bool SYS_DEBUG_Throttle_C::Take(int64_t& more) {
-  const Clock_t clock = g_throttleClock.load();
-  const int64_t now =
-      clock ? clock()
-            : std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-                  .count();
+SYS_DEBUG_Throttle_C::~SYS_DEBUG_Throttle_C() {
+  if (ThrottleTimer* timer = ThrottleTimer::Existing()) timer->Forget(this);
+}
+
+SYS_DEBUG_Throttle_C::Taken SYS_DEBUG_Throttle_C::Take(int64_t& more) {
+  const int64_t now = ThrottleNow();
   std::lock_guard<std::mutex> lock(m_mutex);
   more = 0;
   if (m_seen && now - m_lastLineMs < kIntervalMs) {
     if (m_inInterval < m_burst) {
       ++m_inInterval;
-      return true;
+      return Taken::kLogged;
     }
-    ++m_suppressed;
-    return false;
+    return ++m_suppressed == 1 ? Taken::kFirstHeld : Taken::kHeld;
   }
   // A new interval.
   if (m_suppressed > 0) more = m_suppressed + 1;
   m_seen = true;
   m_suppressed = 0;
+  m_held.text.clear();
   m_inInterval = 1;
   m_lastLineMs = now;
+  return Taken::kLogged;
+}
+
+void SYS_DEBUG_Throttle_C::Hold(const char* file, int line, SYS_DEBUG_Level_E level, std::string text) {
+  int64_t wait = 0;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The interval may have ended between the count and here: its next line took it.
+    if (m_suppressed == 0) return;
+    m_held.file = file;
+    m_held.line = line;
+    m_held.level = level;
+    m_held.text = std::move(text);
+    wait = m_lastLineMs + kIntervalMs - ThrottleNow();
+  }
+  if (ThrottleTimer* timer = ThrottleTimer::Instance()) timer->Arm(this, wait);
+}
+
+bool SYS_DEBUG_Throttle_C::TakeHeld(Held& held, int64_t& wait) {
+  const int64_t now = ThrottleNow();
+  std::lock_guard<std::mutex> lock(m_mutex);
+  wait = 0;
+  if (m_suppressed == 0) return false;
+  if (now - m_lastLineMs < kIntervalMs) {
+    wait = m_lastLineMs + kIntervalMs - now;
+    return false;
+  }
+  held = m_held;
+  held.count = m_suppressed;
+  // The interval is summed up: the next occurrence starts a new one with its own text.
+  m_suppressed = 0;
+  m_held.text.clear();
   return true;
 }
 
