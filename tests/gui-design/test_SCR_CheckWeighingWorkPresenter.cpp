@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -363,6 +365,56 @@ TEST_F(CheckWeighing, DuringACaptureTheResultsKeyAndTheActivityAreaAreRefused) {
   State(6, 2);
   Key(presenter, K::QML_KeyEvent_E_WorkTitleRightButton);
   EXPECT_EQ(manager->getCurrentScreenID(), 100);
+}
+
+// A capture the application refuses: before announcing it (out of level, the series'
+// own conditions, the series on for a single capture) it says nothing, and the ask
+// counts only until its time-out; after announcing it (no wait for stability started)
+// it ends it with event 131 at once. Either way the results key and the activity area
+// open again, with the add or the publish, with or without the series.
+TEST_F(CheckWeighing, ARefusedCaptureGivesTheResultsKeyAndTheActivityAreaBack) {
+  doubles.settings.selectableApplications = std::vector<BalanceBusiness::APP_ApplicationType_E>{
+      BalanceBusiness::APP_TYPE_WEIGHING, BalanceBusiness::APP_TYPE_CHECK_WEIGHING};
+  auto* area = HMI::SCR_ActivityAreaDataHandler_C::Instance();
+  const struct {
+    const char* what;
+    bool series;
+    K::QML_KeyEvent_E key;
+    bool announced;
+  } cases[] = {
+      {"add, refused silently", true, K::QML_KeyEvent_E_WorkActionBarRightAddButton, false},
+      {"add, announced and ended", true, K::QML_KeyEvent_E_WorkActionBarRightAddButton, true},
+      {"publish, refused silently", false, K::QML_KeyEvent_E_Publish, false},
+      {"publish, announced and ended", false, K::QML_KeyEvent_E_Publish, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Identify({{3, {"Sample ID", "S-7", true}}});
+    Configure({.series = c.series});
+    ASSERT_TRUE(Open());
+    Weigh({});
+    State(c.series ? 6 : 0, 1);
+    Key(presenter, c.key);
+    ASSERT_TRUE(presenter->captureRunning()) << "the ask is not guarded";
+    if (c.announced) {
+      presenter->handleBalanceEvent(static_cast<BalanceInterface::BalanceEvent_E>(130));
+      presenter->handleBalanceEvent(static_cast<BalanceInterface::BalanceEvent_E>(131));
+      EXPECT_FALSE(presenter->captureRunning()) << "the end of the capture left it guarded";
+    } else {
+      // No state, no event: the application said nothing.
+      const auto end = std::chrono::steady_clock::now() +
+                       std::chrono::milliseconds(HMI::SCR_WorkPresenter_C::kCaptureAnswerMs) + std::chrono::seconds(20);
+      while (presenter->captureRunning() && std::chrono::steady_clock::now() < end) QTest::qWait(50);
+      EXPECT_FALSE(presenter->captureRunning()) << "the unanswered ask was never given up";
+    }
+    manager->showActivitySelectionScreen();
+    GuiTest::Flush();
+    EXPECT_TRUE(area->showAppSelectionScreen()) << "the activity area stayed shut";
+    area->set_showAppSelectionScreen(false);
+    GuiTest::Flush();
+    Key(presenter, K::QML_KeyEvent_E_WorkTitleRightButton);
+    EXPECT_EQ(manager->getCurrentScreenID(), c.series ? 100 : 90) << "the results key stayed refused";
+  }
 }
 
 TEST_F(CheckWeighing, TheBarsTakeCheckWeighingsOwnRows) {

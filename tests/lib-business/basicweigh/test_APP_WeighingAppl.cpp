@@ -422,6 +422,41 @@ TEST_F(Weighing, TareAndZeroRefusedWhilePublishingOrInAProcedure) {
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_Ready);
 }
 
+// A capture announced (event 130) that the application then cannot start, because the
+// balance does not begin to wait for stability (a wait is under way already) or the
+// capture mode takes nothing here (continuous with the series), ends at once (131):
+// the screen stops showing "Capturing weight..." and opens its results key again. The
+// state stays where it was.
+TEST_F(Weighing, ACaptureAnnouncedButNotStartedEndsAtOnce) {
+  const struct {
+    const char* what;
+    uint32_t mode;
+    bool series;
+    bool waitUnderWay;
+  } cases[] = {
+      {"single capture, stable mode, a wait under way", 0, false, true},
+      {"series sample, stable mode, a wait under way", 0, true, true},
+      {"series sample, continuous mode", 4, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Configure(c.mode, c.series);
+    Start();
+    Feed(5, true);
+    if (c.series) Event(13);
+    const auto before = app->GetState();
+    WeightsTest::ProcedureObserver other;
+    if (c.waitUnderWay) ASSERT_TRUE(procedures()->ExecuteWaitingForStability(&other));
+    m_notices.Clear();
+    Event(c.series ? 32 : 41);
+    const auto events = m_notices.Calls("OnBalanceEvent ");
+    EXPECT_EQ(events, (std::vector<std::string>{"OnBalanceEvent 130", "OnBalanceEvent 131"}));
+    EXPECT_EQ(app->GetState(), before);
+    if (c.waitUnderWay) procedures()->DoCancel();
+    app.reset();
+  }
+}
+
 TEST_F(Weighing, DiscardedSampleIsReported) {
   // An approved balance discards a gross value at or below -20 d; with the continuous
   // timer running the capture goes back to waiting, and that change is reported too.

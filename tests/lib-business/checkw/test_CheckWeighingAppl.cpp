@@ -479,6 +479,33 @@ TEST_F(CheckWeighing, CaptureKeyWithoutSeriesActsOnlyWhenReady) {
   EXPECT_FALSE(Raised(130));
 }
 
+// A capture announced (event 130) while the balance cannot begin to wait for stability,
+// a wait being under way already: it ends at once (131), the state stays as it was, so
+// the screen gives back its results key and activity area.
+TEST_F(CheckWeighing, ACaptureAnnouncedButNotStartedEndsAtOnce) {
+  for (const bool series : {false, true}) {
+    SCOPED_TRACE(series ? "series sample" : "single capture");
+    Settings s;
+    s.mode = 0;
+    s.series = series;
+    Configure(s);
+    Feed(0, true);
+    Start();
+    if (series) Event(13);
+    FeedIn(100);
+    const auto before = app->GetState();
+    WeightsTest::ProcedureObserver other;
+    ASSERT_TRUE(procedures()->ExecuteWaitingForStability(&other));
+    m_notices.Clear();
+    Event(series ? 32 : 41);
+    EXPECT_EQ(m_notices.Calls("OnBalanceEvent "),
+              (std::vector<std::string>{"OnBalanceEvent 130", "OnBalanceEvent 131"}));
+    EXPECT_EQ(app->GetState(), before);
+    procedures()->DoCancel();
+    app.reset();
+  }
+}
+
 TEST_F(CheckWeighing, ASingleCaptureLeavesPublishingOnlyThroughItsEnd) {
   Settings s;
   s.mode = 0;

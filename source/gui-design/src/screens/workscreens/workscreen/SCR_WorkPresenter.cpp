@@ -83,9 +83,15 @@ std::unique_ptr<BalanceBusiness::BALTypes> ReadItem(BalanceInterface::UI_Setting
 SCR_WorkPresenter_C::SCR_WorkPresenter_C(int page)
     : SCR_BasePresenter_C(page),
       m_cancelCaptureTimer(this),
+      m_captureAskTimer(this),
       m_postponedNotificationTimer(this),
       m_workScreen(SCR_WorkScreenDataHandler_C::Instance()) {
   m_cancelCaptureTimer.setSingleShot(true);
+  m_captureAskTimer.setSingleShot(true);
+  m_captureAskTimer.setInterval(kCaptureAnswerMs);
+  // An application that refuses a capture before announcing it says nothing: the ask
+  // is given up, and the keys it closed open again.
+  connect(&m_captureAskTimer, &QTimer::timeout, this, [this] { m_captureAsked = false; });
   m_postponedNotificationTimer.setSingleShot(true);
   m_postponedNotificationTimer.setInterval(kPostponedNotificationDelay);
   connect(&m_postponedNotificationTimer, &QTimer::timeout, this,
@@ -105,6 +111,7 @@ SCR_WorkPresenter_C::~SCR_WorkPresenter_C() {
   }
   m_cancelCaptureTimer.stop();
   m_postponedNotificationTimer.stop();
+  m_captureAskTimer.stop();
 }
 
 void SCR_WorkPresenter_C::initWorkTitleLeftAndRightButton() {
@@ -125,16 +132,22 @@ bool SCR_WorkPresenter_C::isLevelRestrictionActive() const {
 
 bool SCR_WorkPresenter_C::captureRunning() const { return m_captureStarted || m_captureAsked || m_captureShown; }
 
+void SCR_WorkPresenter_C::answerCaptureAsk() {
+  m_captureAsked = false;
+  m_captureAskTimer.stop();
+}
+
 void SCR_WorkPresenter_C::captureAsked() {
   // Out of level the application refuses the sample without a word.
   if (isLevelRestrictionActive()) return;
   m_captureAsked = true;
   m_captureAskedIn = m_lastWorkFlowState;
+  m_captureAskTimer.start();
 }
 
 void SCR_WorkPresenter_C::captureAnswered(uint32_t state, bool capturing) {
   // A state queued before the ask carries the state it went out in.
-  if (capturing || state != m_captureAskedIn) m_captureAsked = false;
+  if (capturing || state != m_captureAskedIn) answerCaptureAsk();
   m_captureShown = capturing;
   m_lastWorkFlowState = state;
 }
@@ -160,7 +173,7 @@ void SCR_WorkPresenter_C::initializeData() {
     return;
   }
   m_captureStarted = false;
-  m_captureAsked = false;
+  answerCaptureAsk();
   m_captureShown = false;
   m_isCaptureRunning = false;
   m_isCancelCaptureOffered = false;
@@ -753,14 +766,14 @@ void SCR_WorkPresenter_C::handleBalanceEvent(BalanceInterface::BalanceEvent_E ev
     case 130:
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "BAL_EVENT_CaptureStarted");
       m_captureStarted = true;
-      m_captureAsked = false;
+      answerCaptureAsk();
       m_workScreen->setCoachingText(Translate(QT_TRANSLATE_NOOP("HMI::SCR_WorkPresenter_C", "Capturing weight...")),
                                     CoachingTextLayer_E_Procedure);
       break;
     case 131:
       SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "BAL_EVENT_CaptureFinished");
       m_captureStarted = false;
-      m_captureAsked = false;
+      answerCaptureAsk();
       m_workScreen->setCoachingText(QString(), CoachingTextLayer_E_Procedure);
       break;
     case 610:

@@ -136,6 +136,8 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // and 131), while the application's state shows one, and from an add or publish this
   // screen passed on until the application answers it.
   bool captureRunning() const;
+  // How long an add or publish counts as a capture before the application's answer.
+  static constexpr int kCaptureAnswerMs = 3000;
 
  public slots:
   void updateSystemDateTime();
@@ -195,8 +197,9 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // the work-flow flags first, the title buttons last.
   void refreshScreen();
   // An add or publish that starts a capture went to the application: until the
-  // application answers, the screen counts as capturing.
+  // application answers, at most kCaptureAnswerMs, the screen counts as capturing.
   void captureAsked();
+  void answerCaptureAsk();
   // The application's work-flow state arrived: one that shows a capture, or any other
   // than the state the ask went out in, answers the ask.
   void captureAnswered(uint32_t state, bool capturing);
@@ -246,6 +249,8 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   QList<int> m_centerButtonKeyIds;
   int m_tareMode{0};
   QTimer m_cancelCaptureTimer;
+  // Ends an ask the application left unanswered (a capture refused before it started).
+  QTimer m_captureAskTimer;
   int m_lastTareMode{0};
   uint32_t m_lastWeightStatus{0};
   // Fires once, 1000 ms after the set-up, in operating mode 0.

@@ -282,11 +282,22 @@ void APP_SeriesApplBase_C::TakeSample(APP_ApplicationState_E sampling) {
       onSamplingCollected(LastWeight());
       break;
     case kModeContinuous:
+      // The timer takes the samples of this mode: the capture just announced ends.
+      AbandonCapture();
       break;
     default:
-      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this)) SetState(sampling);
+      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this)) {
+        SetState(sampling);
+      } else {
+        AbandonCapture();
+      }
       break;
   }
+}
+
+void APP_SeriesApplBase_C::AbandonCapture() {
+  Log(__LINE__, Utilities::SYS_DEBUG_WARN, "capture announced but not taken");
+  Event(kEventSamplingEnd);
 }
 
 void APP_SeriesApplBase_C::On_AddSample(bool byKey) {

@@ -142,8 +142,12 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   // A full series stops there: state full and its event; false when not full.
   bool StopWhenFull();
   // A sample taken in the sampling state given: the last weight at once in immediate
-  // mode, nothing in the continuous mode, else after waiting for stability.
+  // mode, nothing in the continuous mode, else after waiting for stability. The capture
+  // its caller announced (event 130) ends (AbandonCapture) when none is taken.
   void TakeSample(APP_ApplicationState_E sampling);
+  // A capture announced and then refused (no wait for stability started, or nothing to
+  // take): its end, event 131, so that the screen stops showing and guarding it.
+  void AbandonCapture();
   // A series sample (TakeSample), unless sampling already, prompting, out of level or full.
   virtual void On_AddSample(bool byKey);
   // The current sample into the statistics and the series, then the next state.

@@ -126,8 +126,11 @@ void APP_CheckWeighingAppl_C::On_AddSample(bool manual) {
     onSamplingCollected(LastWeight());
     return;
   }
-  if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
+  if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this)) {
     SetState(APP_ApplicationState_E_SeriesSampling);
+  } else {
+    AbandonCapture();
+  }
 }
 
 void APP_CheckWeighingAppl_C::startCapture(bool manual) {
@@ -140,8 +143,11 @@ void APP_CheckWeighingAppl_C::startCapture(bool manual) {
     onSamplingCollected(LastWeight());
     return;
   }
-  if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
+  if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this)) {
     SetState(APP_ApplicationState_E_SingleSampling);
+  } else {
+    AbandonCapture();
+  }
 }
 
 // --- taking a sample ---------------------------------------------------------------------------

@@ -162,8 +162,11 @@ void APP_WeighingAppl_C::startCapture(bool byKey) {
       onSamplingCollected(LastWeight());
       break;
     default:
-      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this))
+      if (SYS_BalanceProcedureMngr_C::Instance()->ExecuteWaitingForStability(this)) {
         SetState(APP_ApplicationState_E_SingleSampling);
+      } else {
+        AbandonCapture();
+      }
       break;
   }
 }
