@@ -422,4 +422,33 @@ TEST_F(Journey, DuringACheckWeighingCaptureTapsOnTheResultsKeyAndTheHandleOpenNo
   });
 }
 
+// An Add the balance cannot take, since a tare is under way and no wait for a stable
+// sample can begin: the add is refused, and once the tare has ended the results key
+// opens the series, which holds only the sample taken before.
+TEST_F(Journey, AnAddRefusedDuringATareLeavesTheResultsKeyOpen) {
+  const QString results = QStringLiteral("titleRightButton");
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
+    ASSERT_NO_FATAL_FAILURE(CheckWeighingSeriesStarted(screen));
+    ASSERT_TRUE(Load(101));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Value in tolerance")));
+    ASSERT_TRUE(AddSample(screen));
+    // The module takes the tare and does not end it until it is let.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_outcome", "\"proc\": 2, \"mode\": \"never\"")));
+    screen.Key(Qt::Key_F11);
+    ASSERT_TRUE(Sim().WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 2", 30)) << "no tare at the module";
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Add")); }, 10s))
+        << screen.Where(QStringLiteral("Add during the tare"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    // The module ends the tare.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("send_state", "\"word\": 1025")));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("send_state", "\"word\": 513")));
+    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(results); }, 30s))
+        << screen.Where(QStringLiteral("the results key"));
+    ASSERT_TRUE(screen.Press(results));
+    ASSERT_TRUE(screen.WaitForPage(100)) << screen.Where(QStringLiteral("the results opened"));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("101.00 g")));
+  });
+}
+
 }  // namespace
