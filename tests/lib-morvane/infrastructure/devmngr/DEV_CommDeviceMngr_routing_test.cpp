@@ -10,6 +10,7 @@
 #include "command/CMD_AccessRight.h"
 #include "qz-rpc/srv/RPCPortObservers.h"
 #include "qz-rpc/srv/RPCServerPort.h"
+#include "qzrpc/ServerNode.h"
 #include "qzrpc/data/DataFactory.h"
 #include "utilities/PLX_BalanceStateMngr_C.h"
 
@@ -166,6 +167,83 @@ TEST_F(Routing, RpcLinesReachThePortOnlyFromItsOwner) {
   EXPECT_EQ(text.find("Ignore RPC data from: [/dev/owner]"), std::string::npos);
   EXPECT_TRUE(owner->writes().empty());
   port->Close();
+}
+
+// A PC keeps its heartbeat while a command on another channel holds the polling thread
+// past the PC RPC server's liveness time, as a settings write to a slow flash once did
+// (3.65 s during "M26 1"): its heartbeats wait unread meanwhile, and it is not let go for
+// that. A PC that stops its heartbeat still is.
+TEST_F(Routing, APcThatKeepsItsHeartbeatOutlastsACommandHeldUpBySlowStorage) {
+  using ovet::lib::qzrpc::data::DataFactory;
+  using ovet::lib::qzrpc::data::DataI;
+  namespace port = ovet::lib::qzrpc::port;
+  struct Nodes : ovet::lib::qzrpc::ServerNodeObserverI {
+    void OnNodeRegister(std::byte) override { ++registered; }
+    void OnNodeDisconnect(std::byte) override { ++disconnected; }
+    std::atomic<int> registered{0}, disconnected{0};
+  } nodes;
+  // The server node's reference to the process-wide port.
+  struct PortRef : port::PortI {
+    PlatformCore::RPCServerPort& target = *PlatformCore::RPCServerPort::Instance();
+    bool SendData(std::unique_ptr<DataI> data) override { return target.SendData(std::move(data)); }
+    bool Open() override { return target.Open(); }
+    void Close() override { target.Close(); }
+    bool IsOpen() override { return target.IsOpen(); }
+    void SetPortObserver(port::PortObserverI& observer) override { target.SetPortObserver(observer); }
+    port::PortObserverI* GetPortObserver() override { return target.GetPortObserver(); }
+    void SetDataObserver(ovet::lib::qzrpc::data::DataObserverI& observer) override { target.SetDataObserver(observer); }
+    ovet::lib::qzrpc::data::DataObserverI* GetDataObserver() override { return target.GetDataObserver(); }
+    bool IsReceiveHeld() const override { return target.IsReceiveHeld(); }
+  };
+  // The settings write of the command, to a flash as slow as the one seen.
+  struct SlowStorage {
+    std::atomic<bool> writing{false};
+    void Write() {
+      writing = true;
+      std::this_thread::sleep_for(3650ms);
+      writing = false;
+    }
+  } storage;
+  if (SecurityCore::CMD_CommandMngr_C::Instance()->FindCommandEntryByName("M26") == nullptr)
+    addCommand("M26", SecurityCore::CMD_GROUP_STANDARD, 1);
+  commands.setHook([&](int, const std::string& name) {
+    if (name == "M26") storage.Write();
+  });
+  const auto line = [](DataI::TypeEnum type, ovet::lib::qzrpc::data::Bytes body) {
+    return PlatformCore::RPC_MakeLine(*DataFactory().CreateDataFromTypeBytes(type, DataI::kOneWay, body)) + "\r\n";
+  };
+
+  auto pc = open("/dev/pc", SecurityCore::CMD_COMMANDSET_KVEL);
+  auto* rpcPort = PlatformCore::RPCServerPort::Instance();
+  rpcPort->SetProperties(lastId);
+  auto host = open("/dev/host", SecurityCore::CMD_COMMANDSET_KVEL);
+  auto server = std::make_unique<ovet::lib::qzrpc::ServerNode>(std::byte{1}, nodes);
+  server->SetPort(std::make_unique<PortRef>());
+  ASSERT_TRUE(server->Start());
+  pc->feed(line(DataI::kRegNodeReq, {std::byte{1}, std::byte{20}}));
+  ASSERT_TRUE(waitFor([&] { return nodes.registered.load() == 1; }));
+
+  std::atomic<bool> beating{true};
+  std::thread heartbeat([&] {
+    while (beating) {
+      pc->feed(line(DataI::kHbtReq, {}));
+      std::this_thread::sleep_for(500ms);
+    }
+  });
+  host->feed("M26 1\r\n");
+  ASSERT_TRUE(waitFor([&] { return storage.writing.load(); }));
+  ASSERT_TRUE(waitFor([&] { return !storage.writing.load(); }, 20s));
+  // Past the stall by more than one liveness time, heartbeats going on.
+  std::this_thread::sleep_for(4s);
+  EXPECT_EQ(nodes.disconnected.load(), 0) << "a PC that kept its heartbeat was let go";
+  EXPECT_TRUE(host->waitForOutput("M26 A")) << "the command was not answered";
+  beating = false;
+  heartbeat.join();
+  EXPECT_TRUE(waitFor([&] { return nodes.disconnected.load() == 1; }, 20s)) << "a silent PC was kept";
+  server->Stop();
+  server.reset();
+  commands.setHook(nullptr);
+  rpcPort->Close();
 }
 
 TEST_F(Routing, OverLongLinesAreAnsweredES) {

@@ -52,6 +52,10 @@ class RPC_PortRef final : public ovet::lib::qzrpc::port::PortI {
     auto* port = m_port.load();
     return port != nullptr ? port->GetPeerAddress() : std::string();
   }
+  bool IsReceiveHeld() const override {
+    auto* port = m_port.load();
+    return port != nullptr && port->IsReceiveHeld();
+  }
 
  private:
   std::atomic<ovet::lib::qzrpc::port::PortI*> m_port;

@@ -180,6 +180,14 @@ bool MasterChannel::SendData(std::unique_ptr<data::DataI> data) {
 }
 
 void MasterChannel::OnTimerExpire(unsigned int) {
+  // Our own receiving was held up: the peer's heartbeats may be waiting unread. The
+  // verdict waits another liveness time, and a peer that keeps its heartbeat stays.
+  if (impl_->addressSource != nullptr && impl_->addressSource->IsReceiveHeld()) {
+    SYS_DEBUG_Format(SYS_DEBUG_WARN, "MasterChannel: receiving held up, node {} kept for now",
+                     Num(impl_->peerNodeId.load()));
+    (void)impl_->Timer().Start(impl_->livenessTimeout);
+    return;
+  }
   impl_->registered = false;
   impl_->observer->OnNodeDisconnect(impl_->peerNodeId);
 }

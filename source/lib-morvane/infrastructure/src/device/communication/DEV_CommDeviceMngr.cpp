@@ -231,6 +231,7 @@ int DEV_CommDeviceMngr_C::Cycle() {
   if (m_breakStatus.load()) return 1;
   // Closing operations wait for a cycle under way (WaitForCycle); the flag and the
   // mark are both sequentially consistent, so one side always sees the other.
+  m_cycleStartMs.store(nowMs());
   m_inCycle.store(true);
   if (m_listBusy.load() != 0) {
     EndCycle();
@@ -278,11 +279,20 @@ int DEV_CommDeviceMngr_C::Cycle() {
 }
 
 void DEV_CommDeviceMngr_C::EndCycle() {
+  const int64_t now = nowMs();
+  if (now - m_cycleStartMs.load() >= kReceiveHeldMs) m_heldUntilMs.store(now);
   {
     std::lock_guard<std::mutex> lock(m_cycleMutex);
     m_inCycle.store(false);
   }
   m_cycleDone.notify_all();
+}
+
+bool DEV_CommDeviceMngr_C::IsReceiveHeld() const {
+  const int64_t now = nowMs();
+  if (m_inCycle.load() && now - m_cycleStartMs.load() >= kReceiveHeldMs) return true;
+  // The lines that waited are read in the cycles right after; give them that time.
+  return m_heldUntilMs.load() != 0 && now - m_heldUntilMs.load() < kReceiveHeldMs;
 }
 
 int DEV_CommDeviceMngr_C::RouteLines(DEVICE_ListEntry_ST& entry) {

@@ -117,6 +117,13 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   void SendCommandData(int id, const std::string& text) override;
   void SendCommandDataAndEOL(int id, const std::string& text) override;
 
+  // A cycle held up this long (a command in it waiting for a slow flash or for the
+  // module) keeps the channels unread: what arrived meanwhile waits in them.
+  static constexpr int64_t kReceiveHeldMs = 500;
+  // Whether receiving is held up, or was until less than kReceiveHeldMs ago, so that
+  // lines a peer sent may still wait unread: a peer's silence then proves nothing.
+  [[nodiscard]] bool IsReceiveHeld() const;
+
   // Copies source without leading blanks, at most length characters; a NUL follows
   // when the text fits. The trimmed text's length.
   static int TrimString(char* destination, const char* source, int length);
@@ -165,6 +172,7 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
     bool SendDataAndEOL(int connection, const std::string& text) override;
     bool SendRawData(int connection, const char* data, int length) override;
     std::string PeerAddress(int connection) override;
+    bool ReceiveHeld() override { return m_owner.IsReceiveHeld(); }
 
    private:
     DEV_CommDeviceMngr_C& m_owner;
@@ -186,6 +194,9 @@ class DEV_CommDeviceMngr_C : public runnable, public SecurityCore::CMD_ChannelMa
   // A cycle under way, which closing operations wait for so that it cannot connect
   // again a device they have just closed.
   std::atomic<bool> m_inCycle{false};
+  // The start of the cycle under way and the end of the last held-up one (steady ms).
+  std::atomic<int64_t> m_cycleStartMs{0};
+  std::atomic<int64_t> m_heldUntilMs{0};
   std::mutex m_cycleMutex;
   std::condition_variable m_cycleDone;
   std::atomic<std::thread::id> m_pollingThread{};

@@ -22,6 +22,7 @@ class CommDeviceMngrPath final : public DEV_HostChannelPath_I {
         DEV_CommDeviceMngr_C::Instance()->GetDevicePointer(connection));
     return server ? server->GetPeerAddress() : std::string();
   }
+  bool ReceiveHeld() override { return DEV_CommDeviceMngr_C::Instance()->IsReceiveHeld(); }
 };
 
 std::atomic<DEV_HostChannelPath_I*> g_path{nullptr};

@@ -16,6 +16,9 @@ class DEV_HostChannelPath_I {
   // Who is at the far end of the connection ("a.b.c.d:port" of a TCP client); empty
   // when not known.
   [[nodiscard]] virtual std::string PeerAddress(int /*connection*/) { return {}; }
+  // Whether the thread that reads the connections is held up, so that lines may wait
+  // unread (DEV_CommDeviceMngr_C::IsReceiveHeld).
+  [[nodiscard]] virtual bool ReceiveHeld() { return false; }
 };
 
 // Not owned; nullptr goes back to the default path. The path must stay alive until

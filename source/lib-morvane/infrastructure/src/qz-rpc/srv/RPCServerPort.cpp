@@ -39,6 +39,10 @@ bool RPCServerPort::SendData(std::unique_ptr<ovet::lib::qzrpc::data::DataI> data
   return true;
 }
 
+bool RPCServerPort::IsReceiveHeld() const {
+  return m_connection.load() != -1 && DEV_GetHostChannelPath().ReceiveHeld();
+}
+
 void RPCServerPort::HandleReceiveData(const std::string& line) {
   if (line.compare(0, 4, "RPC ") != 0) return;
   std::string decoded;

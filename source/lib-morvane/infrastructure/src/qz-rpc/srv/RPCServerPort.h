@@ -48,6 +48,9 @@ class RPCServerPort : public ovet::lib::qzrpc::port::PortI {
   }
   // One line of the owning connection, starting with "RPC"; bad lines are dropped.
   void HandleReceiveData(const std::string& line);
+  // The connection's lines are read by the device manager's thread: while a command
+  // holds it (a slow storage write), the PC's heartbeats wait unread.
+  [[nodiscard]] bool IsReceiveHeld() const override;
 
  private:
   RPCServerPort() = default;

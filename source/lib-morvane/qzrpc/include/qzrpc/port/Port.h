@@ -30,6 +30,10 @@ class PortI : public data::DataSenderI {
   // packet it is delivering, so that a master can hold a registration to it; a port
   // with one fixed peer answers empty.
   [[nodiscard]] virtual std::string GetPeerAddress() const { return {}; }
+  // True while the port's own receiving is held up (the thread that reads it is busy
+  // elsewhere): packets of the peer may be waiting unread, so its silence proves
+  // nothing. A port that always reads answers false.
+  [[nodiscard]] virtual bool IsReceiveHeld() const { return false; }
 };
 
 }  // namespace ovet::lib::qzrpc::port
