@@ -99,12 +99,7 @@ void WP_WeighingMngr_C::Handle(const OS_Message_ST& message) {
           std::lock_guard<std::mutex> lock(m_slotMutex);
           additional = m_stateSlots[slot - 1];
         }
-        auto* balance = WP_BalanceMngr_C::Instance();
-        balance->SetVerificationFactor(additional.verificationFactor);
-        balance->SetBalanceRequestWeight(additional.requestWeight);
-        balance->SetBalanceInternalWeight(additional.internalWeight);
-        balance->SetErrorState(additional.errorState);
-        balance->SetBalanceAbortCode(additional.abortCode);
+        StoreStateData(additional);
       }
       WP_BalanceMngr_C::Instance()->BalanceStateHandler(static_cast<uint16_t>(message.parameter & 0xFFFFu));
       break;
@@ -212,16 +207,20 @@ void WP_WeighingMngr_C::HandleBalanceStateChange(unsigned short state) {
   if (auto* queue = GetMessageQueue()) (void)queue->SendMsgEvent(kMsgBalanceState, state);
 }
 
+void WP_WeighingMngr_C::StoreStateData(const WP_AdditionalStateData_ST& additional) {
+  auto* balance = WP_BalanceMngr_C::Instance();
+  balance->SetVerificationFactor(additional.verificationFactor);
+  balance->SetBalanceRequestWeight(additional.requestWeight);
+  balance->SetBalanceInternalWeight(additional.internalWeight);
+  balance->SetErrorState(additional.errorState);
+  balance->SetBalanceAbortCode(additional.abortCode);
+}
+
 void WP_WeighingMngr_C::HandleBalanceStateChange(unsigned short state, WP_AdditionalStateData_ST& additional) {
   auto* queue = GetMessageQueue();
   if (queue == nullptr) {
     // No thread to hand the word on: the values are stored as they come.
-    auto* balance = WP_BalanceMngr_C::Instance();
-    balance->SetVerificationFactor(additional.verificationFactor);
-    balance->SetBalanceRequestWeight(additional.requestWeight);
-    balance->SetBalanceInternalWeight(additional.internalWeight);
-    balance->SetErrorState(additional.errorState);
-    balance->SetBalanceAbortCode(additional.abortCode);
+    StoreStateData(additional);
     return;
   }
   // The values go with their word and are stored just before its observers hear of it:

@@ -78,6 +78,8 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   unsigned StreamWaitMs() const;
   // The wait ran out: the stream stopped unless a record came meanwhile.
   void StreamSilent();
+  // The five values that came with a state word, stored in the balance manager.
+  static void StoreStateData(const WP_AdditionalStateData_ST& additional);
 
   std::mutex m_initMutex;  // serialises Init; the queue and thread are made once
   std::unique_ptr<COR_MessageQueue_C> m_queue;
