@@ -29,6 +29,8 @@
 #include "balanceinterface/IMP_SettingAccess.h"
 #include "device/communication/DEV_USBStorageDevice.h"
 #include "system/SYS_Debug.h"
+#include "system/SYS_SandboxClock.h"
+#include "time/SYS_RealTimeClock_I.h"
 
 namespace DeviceManagerTest {
 namespace {
@@ -503,9 +505,13 @@ TEST_F(Sticks, ANodeOutsideDevIsRefused) {
 }
 
 // The balance's log files, exported from the screens: one folder named by the time of
-// the export per call, holding a copy of each ".log" file.
+// the export per call on the balance's clock (here years from the machine's), holding a
+// copy of each ".log" file.
 TEST_F(Sticks, EachLogExportMakesOneDatedFolderOfLogCopies) {
   namespace fs = std::filesystem;
+  std::time_t moment = 0;
+  ASSERT_TRUE(Utilities::ParseLocalClock("2031-05-17T08:30:00", moment));
+  ASSERT_TRUE(Utilities::SetSandboxClockTo(moment));
   start();
   plugStick("/dev/sda1", true);
   const std::string logs = Utilities::getLogFilePath();
@@ -521,14 +527,18 @@ TEST_F(Sticks, EachLogExportMakesOneDatedFolderOfLogCopies) {
     return names;
   };
   auto* access = BalanceInterface::IMP_BalanceAccess_C::Instance();
+  const auto second = [] {
+    Utilities::SYS_Clock_ST clock{};
+    PlatformCore::SYS_RealTimeClock_I::GetClock(clock);
+    return clock.time.second;
+  };
   ASSERT_TRUE(access->exportBalanceLog());
   // The folder names have whole seconds: the next export comes in the next one.
-  for (const std::time_t first = std::time(nullptr); std::time(nullptr) == first;)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (const uint8_t first = second(); second() == first;) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_TRUE(access->exportBalanceLog());
   const std::vector<std::string> names = folders();
   ASSERT_EQ(names.size(), 2u);
-  const std::regex dated("[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}");
+  const std::regex dated("2031-05-17-08-3[01]-[0-9]{2}");
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(std::regex_match(name, dated));

@@ -42,6 +42,7 @@
 #include "balance/system/standby/SYS_PowerSavingMode.h"
 #include "balance/system/standby/SYS_SleepMode.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
+#include "balance/system/time/SYS_ClockSource.h"
 #include "balance/usercommands/CHT_ServiceTestCommands.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_HistoryMngr.h"
@@ -1211,12 +1212,13 @@ bool IMP_BalanceAccess_C::restoreBalance() {
 }
 
 bool IMP_BalanceAccess_C::exportBalanceLog() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  (void)localtime_r(&now, &local);
+  // The balance's own clock, as every other date it writes: in a sandbox it runs apart
+  // from the machine's.
+  Utilities::SYS_Clock_ST now{};
+  (void)BalanceBusiness::SYS_ClockSource_C::GetActualClock(now);
   char folder[64] = {};
-  (void)std::snprintf(folder, sizeof folder, "%04d-%02d-%02d-%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,
-                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  (void)std::snprintf(folder, sizeof folder, "%04d-%02d-%02d-%02d-%02d-%02d", now.date.year, now.date.month,
+                      now.date.day, now.time.hour, now.time.minute, now.time.second);
   const std::string logs = Utilities::getLogFilePath();
   if (!Utilities::is_directory(logs)) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "Not exist %s", logs);

@@ -12,6 +12,7 @@
 #include "balance/system/device/SYS_DeviceFactory.h"
 #include "balance/system/device/SYS_DeviceObjects.h"
 #include "balance/system/device/SYS_TrovanelleNetMngr.h"
+#include "balance/system/time/SYS_ClockSource.h"
 #include "balance/utils/UTL_DataOwner.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
 #include "command/CMD_AccessRight.h"
@@ -1208,12 +1209,12 @@ bool SYS_DeviceManager_C::fileServerTest(bool keepFile) {
     SYS_LOG(SYS_DEBUG_INFO, "Mount path does not exist.");
     return false;
   }
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  (void)::localtime_r(&now, &local);
+  // Dated by the balance's clock, which in a sandbox runs apart from the machine's.
+  Utilities::SYS_Clock_ST now{};
+  (void)SYS_ClockSource_C::GetActualClock(now);
   char name[64];
-  std::snprintf(name, sizeof name, "Test_%04d-%02d-%02dT%02d%02d%02d.txt", local.tm_year + 1900, local.tm_mon + 1,
-                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+  std::snprintf(name, sizeof name, "Test_%04d-%02d-%02dT%02d%02d%02d.txt", now.date.year, now.date.month, now.date.day,
+                now.time.hour, now.time.minute, now.time.second);
   const std::string path = folder + "/" + name;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
