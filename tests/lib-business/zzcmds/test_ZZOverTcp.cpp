@@ -27,6 +27,7 @@
 #include "system/SYS_Debug.h"
 #include "system/SYS_Diagnostics.h"
 #include "system/SYS_Path.h"
+#include "time/SYS_RealTimeClock_I.h"
 
 namespace {
 
@@ -63,13 +64,13 @@ std::string Eeprom(size_t size) {
   return bytes;
 }
 
-// The date as the board record carries it.
+// The date as the board record carries it, on the balance's clock (in a sandbox not the
+// machine's).
 std::string Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  (void)localtime_r(&now, &local);
+  Utilities::SYS_Clock_ST now{};
+  PlatformCore::SYS_RealTimeClock_I::GetClock(now);
   char text[32]{};
-  (void)std::snprintf(text, sizeof text, "%02d %02d %04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+  (void)std::snprintf(text, sizeof text, "%02d %02d %04d", now.date.day, now.date.month, now.date.year);
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -121,6 +122,7 @@
 #include "system/SYS_Command.h"
 #include "system/SYS_Diagnostics.h"
 #include "system/SYS_Path.h"
+#include "time/SYS_RealTimeClock_I.h"
 #include "update/FW_UpdateSom_C.h"
 
 namespace work_screen_test {
@@ -154,15 +156,14 @@ inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::secon
 
 inline QString Weight() { return Work()->getLastWeightValue().trimmed(); }
 
-// The local clock that many days before now, as the histories store it.
+// The balance's clock (the one the program stamps and filters by, not the machine's) that
+// many calendar days back, at the same time of day, as the histories store it.
 inline Utilities::SYS_Clock_ST ClockDaysAgo(int daysAgo) {
-  const std::time_t when = std::time(nullptr) - static_cast<std::time_t>(daysAgo) * 86400;
-  std::tm local{};
-  localtime_r(&when, &local);
-  return Utilities::SYS_Clock_ST{
-      {static_cast<uint8_t>(local.tm_mday), static_cast<uint8_t>(local.tm_mon + 1),
-       static_cast<uint16_t>(local.tm_year + 1900)},
-      {static_cast<uint8_t>(local.tm_hour), static_cast<uint8_t>(local.tm_min), static_cast<uint8_t>(local.tm_sec), 0}};
+  Utilities::SYS_Clock_ST now{};
+  PlatformCore::SYS_RealTimeClock_I::GetClock(now);
+  const QDate day = QDate(now.date.year, now.date.month, now.date.day).addDays(-daysAgo);
+  now.date = {static_cast<uint8_t>(day.day()), static_cast<uint8_t>(day.month()), static_cast<uint16_t>(day.year())};
+  return now;
 }
 
 // The drawn item of that name below the item (a Repeater's items are not its QObject children).

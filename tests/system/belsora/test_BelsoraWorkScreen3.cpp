@@ -91,8 +91,11 @@ TEST_F(WorkScreen, EachHistoryListOpensItsNewestRecordInItsDetailsAndStepsToTheO
   using namespace BalanceBusiness;
   Run([&](QQmlApplicationEngine&) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
-    ASSERT_TRUE(OnGui([] {
-      const auto clockOf = ClockDaysAgo;
+    // Taken once: the service row shows the newer record's date, which the balance's
+    // midnight must not move between storing and looking.
+    const Utilities::SYS_Clock_ST clocks[2] = {ClockDaysAgo(0), ClockDaysAgo(1)};
+    ASSERT_TRUE(OnGui([&clocks] {
+      const auto clockOf = [&clocks](int older) { return clocks[older]; };
       auto* store = UTL_HistoryMngr_C::Instance();
       auto record = std::make_unique<CFG_HistoryUnions_U>();
       bool stored = true;
@@ -142,7 +145,7 @@ TEST_F(WorkScreen, EachHistoryListOpensItsNewestRecordInItsDetailsAndStepsToTheO
                           {"Activity log", 397, 402, "Reset", "Balance reset", "Balance power-on"},
                           {"Software update history", 398, 404, "3.4.0", "3.4.0", "3.3.0"},
                           {"Error log", 399, 405, "Date and time lost", "Date and time lost", "Export failed"}};
-    const QString today = OnGui([] { return HMI::GUI_ScreenUtility_C::formatDateString(ClockDaysAgo(0).date); });
+    const QString today = OnGui([&clocks] { return HMI::GUI_ScreenUtility_C::formatDateString(clocks[0].date); });
     // What tells the records apart: the title, or for the service and software-update
     // details (one title for all) the shown record's technician or system version.
     // On the GUI thread (WaitUntil's conditions run there).
@@ -400,6 +403,8 @@ TEST_F(HistoryWorkScreen, AServiceAdjustmentOfTheModuleIsPrintedWithItsValues) {
     // The factory's own adjustment is stored already: the module's is the next entry.
     CFG_HistoryNumberData_ST before{};
     ASSERT_EQ(UTL_HistoryMngr_C::Instance()->GetHistoryInfo(CFG_HISTORY_ADJUSTMENT, before), 1);
+    // Its day: today's, or tomorrow's when the balance's midnight passes meanwhile.
+    const Utilities::SYS_Clock_ST dayBefore = ClockDaysAgo(0);
     ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 824)")));  // 0x0338: method 56
     ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 516)")));  // 0x0204: adjusting
     // The word's data is the module's until the next word: the record is taken first.
@@ -415,11 +420,16 @@ TEST_F(HistoryWorkScreen, AServiceAdjustmentOfTheModuleIsPrintedWithItsValues) {
       return newest->adjustment.category == 3;
     })) << "no service adjustment stored";
     ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 513)")));
-    const Utilities::SYS_Clock_ST today = ClockDaysAgo(0);
+    const Utilities::SYS_Clock_ST dayAfter = ClockDaysAgo(0);
     auto stored = std::make_unique<ADP_InternalAdjustmentResult_ST>();
     std::memcpy(stored.get(), newest->adjustment.result, sizeof *stored);
-    EXPECT_EQ(stored->dateTime.date.day, today.date.day);
-    EXPECT_EQ(stored->dateTime.date.year, today.date.year);
+    const auto sameDay = [&](const Utilities::SYS_Clock_ST& clock) {
+      return stored->dateTime.date.day == clock.date.day && stored->dateTime.date.month == clock.date.month &&
+             stored->dateTime.date.year == clock.date.year;
+    };
+    EXPECT_TRUE(sameDay(dayBefore) || sameDay(dayAfter))
+        << int(stored->dateTime.date.day) << "." << int(stored->dateTime.date.month) << "."
+        << stored->dateTime.date.year;
 
     // Its row on the adjustments list, beside the factory's: both service adjustments.
     const QString row = RowText(CFG_HISTORY_ADJUSTMENT, newest->adjustment.clock);

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "SandboxSeed.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "balanceinterface/UI_SettingAccess.h"
+#include "time/SYS_RealTimeClock_I.h"
 
 namespace {
 
@@ -23,12 +25,33 @@ using namespace Journeys;
 
 constexpr int kStarts = 20;
 
-// A year from now as the date format YYYY-MM-DD begins.
-QString NextYear() { return QString::number(QDate::currentDate().year() + 1) + QLatin1Char('-'); }
+// The balance's date (its clock, which a test run may start anywhere, not the machine's).
+QDate BalanceDate() {
+  Utilities::SYS_Clock_ST now{};
+  PlatformCore::SYS_RealTimeClock_I::GetClock(now);
+  return QDate(now.date.year, now.date.month, now.date.day);
+}
 
-bool StartsAnyText(const Screen& screen, const QString& start) {
+// Where the first phase notes that date, for the phase after the restart.
+std::string PickedDateNote(const std::string& root) { return root + "/run/journey-date-picked"; }
+
+// How the date format YYYY-MM-DD begins a year after the date read before the date page
+// took its own: the page may take the next day when the balance's midnight passes in
+// between, and the clock set may pass another midnight before it is read back (the turn
+// of a year moves the year too).
+QStringList AYearOn(const QDate& before) {
+  QStringList starts;
+  for (int days = 0; days <= 2; ++days)
+    starts << QString::number(before.addDays(days).addYears(1).year()) + QLatin1Char('-');
+  starts.removeDuplicates();
+  return starts;
+}
+
+bool StartsAnyText(const Screen& screen, const QStringList& starts) {
   const QStringList texts = screen.Texts();
-  return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(start); });
+  return std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+    return std::any_of(starts.begin(), starts.end(), [&](const QString& start) { return t.startsWith(start); });
+  });
 }
 
 // The work page with its keys, as it must come up at every start.
@@ -77,10 +100,14 @@ TEST_F(StartJourney, TheWorkPageComesUpWithItsKeysAtEveryStart) {
 // clock the program reads back.
 TEST_F(Journey, TheDateFormatLanguageAndClockSetByTouchStaySetAfterARestart) {
   if (Phase() == 1) {
+    QDate picked;
     Run([&](Screen& screen) {
       ASSERT_TRUE(screen.WaitForPage(24, 120s));
       ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
       ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
+      // The date before the pages take theirs (when they open).
+      picked = BalanceDate();
+      std::ofstream(PickedDateNote(Root())) << picked.toString(Qt::ISODate).toStdString();
       ASSERT_TRUE(screen.Press(QStringLiteral("Date / Time / Language")));
       ASSERT_TRUE(screen.WaitForPage(290));
       ASSERT_TRUE(screen.Press(QStringLiteral("Date format")));
@@ -108,15 +135,19 @@ TEST_F(Journey, TheDateFormatLanguageAndClockSetByTouchStaySetAfterARestart) {
       screen.Key(Qt::Key_Home);
       ASSERT_TRUE(screen.WaitForPage(24));
       // The status bar reads the clock the page set, in the format chosen.
-      EXPECT_TRUE(WaitUntil([&] { return StartsAnyText(screen, NextYear()); }, 10s))
+      EXPECT_TRUE(WaitUntil([&] { return StartsAnyText(screen, AYearOn(picked)); }, 10s))
           << screen.Where(QStringLiteral("the clock a year on"));
     });
     EXPECT_TRUE(RunNextPhase());
     return;
   }
+  std::string note;
+  std::ifstream(PickedDateNote(Root())) >> note;
+  const QDate picked = QDate::fromString(QString::fromStdString(note), Qt::ISODate);
+  ASSERT_TRUE(picked.isValid()) << "the first phase noted no date";
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
-    EXPECT_TRUE(WaitUntil([&] { return StartsAnyText(screen, NextYear()); }, 10s))
+    EXPECT_TRUE(WaitUntil([&] { return StartsAnyText(screen, AYearOn(picked)); }, 10s))
         << screen.Where(QStringLiteral("the clock a year on after the restart"));
     ASSERT_TRUE(screen.Press(QStringLiteral("Menü")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Einstellungen")));
