@@ -50,6 +50,9 @@ class HostLine : public StateFixture {
     ASSERT_TRUE(m_manager->SetDeviceParam(m_connection, &parameters));
   }
   void TearDown() override {
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    std::filesystem::remove(m_root->path("/dev/ttyHost"), ignored);
     delete m_manager;
     if (m_master >= 0) ::close(m_master);
     SecurityCore::CMD_CommandMngr_C::Instance()->InstallCommonCommandHandler(nullptr);

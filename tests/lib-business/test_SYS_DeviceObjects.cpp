@@ -72,10 +72,14 @@ class Pty {
     ::cfmakeraw(&raw);
     ::tcsetattr(master, TCSANOW, &raw);
     std::filesystem::create_directories(std::filesystem::path(root.path(devicePath)).parent_path());
-    std::filesystem::remove(root.path(devicePath));
-    std::filesystem::create_symlink(name, root.path(devicePath));
+    link = root.path(devicePath);
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(name, link);
   }
   ~Pty() {
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    if (!link.empty()) std::filesystem::remove(link, ignored);
     if (master >= 0) ::close(master);
     if (slave >= 0) ::close(slave);
   }
@@ -90,6 +94,7 @@ class Pty {
   void write(const std::string& bytes) { (void)!::write(master, bytes.data(), bytes.size()); }
   int master{-1};
   int slave{-1};
+  std::string link;
 };
 
 // A port nothing listens on right now.

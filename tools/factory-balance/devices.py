@@ -168,6 +168,10 @@ class Devices:
                 raise DeviceError("no %s is plugged" % kind)
             os.remove(os.path.join(self.descriptions, device.name))
             self.event("remove", device.properties)
+            # The link goes first: a closed pty's number is handed to the next pty opened
+            # anywhere, and a program opening the link then would reach a stranger's line.
+            if os.path.lexists(self.root + device.node):
+                os.remove(self.root + device.node)
             if device.master is not None:
                 if device.master in self.selector.get_map():
                     self.selector.unregister(device.master)
@@ -177,8 +181,6 @@ class Devices:
             if device.feed is not None:
                 os.close(device.feed)
                 device.feed = None
-            if os.path.lexists(self.root + device.node):
-                os.remove(self.root + device.node)
             return device.describe()
 
     def press(self, kind):
@@ -382,6 +384,11 @@ class Devices:
     def stop(self):
         self.stopping = True
         os.write(self.wake_write, b"x")
+        # The plugged devices' ptys close with this process: their links go before.
+        with self.lock:
+            for device in self.plugged.values():
+                if device.master is not None and os.path.lexists(self.root + device.node):
+                    os.remove(self.root + device.node)
         if self.server is not None:
             self.server.shutdown(socket.SHUT_RDWR)
             self.server.close()

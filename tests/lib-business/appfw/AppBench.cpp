@@ -99,6 +99,7 @@ int HostCapture::Open(const std::string& root) {
   std::filesystem::create_directories(root + "/dev");
   std::filesystem::remove(root + "/dev/ttyAppHost");
   std::filesystem::create_symlink(name, root + "/dev/ttyAppHost");
+  m_link = root + "/dev/ttyAppHost";
   m_serial = std::make_shared<PlatformCore::DEV_UARTDevice_C>("/dev/ttyAppHost");
   if (!m_serial->Init()) return -1;
   m_connection = m_manager->AddDevice(PlatformCore::QZ_DEVICE_TYPE_SERIAL, "/dev/ttyAppHost", m_serial);
@@ -111,6 +112,10 @@ int HostCapture::Open(const std::string& root) {
 }
 
 void HostCapture::Close() {
+  // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+  std::error_code ignored;
+  if (!m_link.empty()) std::filesystem::remove(m_link, ignored);
+  m_link.clear();
   delete m_manager;
   m_manager = nullptr;
   m_serial.reset();

@@ -71,6 +71,7 @@ class HostCapture {
   PlatformCore::DEV_CommDeviceMngr_C* m_manager{nullptr};
   std::shared_ptr<PlatformCore::DEV_UARTDevice_C> m_serial;
   int m_master{-1};
+  std::string m_link;
   int m_connection{-1};
   std::string m_pending;
 };

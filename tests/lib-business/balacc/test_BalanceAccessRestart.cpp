@@ -50,6 +50,9 @@ class BalanceAccessRestart : public AppBench {
   }
   void TearDown() override {
     IMP_BalanceAccess_C::Instance()->SetSystemActions(nullptr);
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    std::filesystem::remove(Utilities::root_path("/dev/ttymxc2"), ignored);
     if (m_master >= 0) ::close(m_master);
     AppBench::TearDown();
   }

@@ -54,11 +54,15 @@ class PrinterEmulator {
     ::cfmakeraw(&raw);
     ::tcsetattr(m_master, TCSANOW, &raw);
     std::filesystem::create_directories(std::filesystem::path(root.path(node)).parent_path());
-    std::filesystem::remove(root.path(node));
-    std::filesystem::create_symlink(name, root.path(node));
+    m_link = root.path(node);
+    std::filesystem::remove(m_link);
+    std::filesystem::create_symlink(name, m_link);
     m_thread = std::thread([this] { Run(); });
   }
   ~PrinterEmulator() {
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    if (!m_link.empty()) std::filesystem::remove(m_link, ignored);
     m_stop.store(true);
     if (m_thread.joinable()) m_thread.join();
     if (m_master >= 0) ::close(m_master);
@@ -91,6 +95,7 @@ class PrinterEmulator {
     }
   }
   std::string m_reply;
+  std::string m_link;
   int m_master{-1};
   int m_slave{-1};
   std::atomic<bool> m_stop{false};

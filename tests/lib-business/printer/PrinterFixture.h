@@ -75,9 +75,13 @@ class Peer {
     std::filesystem::create_directories(std::filesystem::path(link).parent_path());
     std::filesystem::remove(link);
     std::filesystem::create_symlink(name, link);
+    m_link = link;
     m_thread = std::thread([this] { Run(); });
   }
   ~Peer() {
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    if (!m_link.empty()) std::filesystem::remove(m_link, ignored);
     m_stop.store(true);
     if (m_thread.joinable()) m_thread.join();
     if (m_master >= 0) ::close(m_master);
@@ -115,6 +119,7 @@ class Peer {
       m_grown.notify_all();
     }
   }
+  std::string m_link;
   int m_master{-1};
   int m_slave{-1};
   std::atomic<bool> m_stop{false};

@@ -52,16 +52,19 @@ constexpr const char* kEsc = "\x1b";
 const std::string kError22 = " Stat     Err        \r\n";
 const std::string kError16 = " Stat   Err    \r\n";
 
-// The far end of a channel: whatever bytes arrive, unsplit.
+// The far end of a channel: whatever bytes arrive, unsplit. A pty's master comes with the
+// link its slave is published under.
 class RawPeer {
  public:
   explicit RawPeer(int fd = -1) : m_fd(fd) {}
-  ~RawPeer() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
+  ~RawPeer() { Reset(-1); }
   RawPeer(const RawPeer&) = delete;
   RawPeer& operator=(const RawPeer&) = delete;
-  void Reset(int fd) {
+  void Reset(int fd, std::string link = {}) {
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    if (!m_link.empty()) std::filesystem::remove(m_link, ignored);
+    m_link = std::move(link);
     if (m_fd >= 0) ::close(m_fd);
     m_fd = fd;
     m_pending.clear();
@@ -99,6 +102,7 @@ class RawPeer {
   }
 
  private:
+  std::string m_link;
   int m_fd{-1};
   std::string m_pending;
 };
@@ -212,8 +216,8 @@ class SartOverTcp : public kvel_test::KvelSystem {
     char name[128] = {};
     ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
     ::close(slave);  // the device opens it by its path
-    wide.Reset(master);
     const std::string root = std::getenv("BELSORA_ROOT");
+    wide.Reset(master, root + "/dev/ttySart");
     std::filesystem::create_directories(root + "/dev");
     std::filesystem::remove(root + "/dev/ttySart");
     std::filesystem::create_symlink(name, root + "/dev/ttySart");
@@ -518,8 +522,8 @@ class FootSwitch : public SartOverTcp {
     char name[128] = {};
     ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
     ::close(slave);
-    foot.Reset(master);
     const std::string root = std::getenv("BELSORA_ROOT");
+    foot.Reset(master, root + "/dev/ttyFoot");
     std::filesystem::create_directories(root + "/dev");
     std::filesystem::remove(root + "/dev/ttyFoot");
     std::filesystem::create_symlink(name, root + "/dev/ttyFoot");

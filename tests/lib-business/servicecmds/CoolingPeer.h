@@ -42,14 +42,15 @@ class CoolingPeer {
     m_thread = std::thread([this] { Run(); });
   }
   ~CoolingPeer() {
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    if (!m_link.empty()) std::filesystem::remove(m_link, ignored);
     if (m_thread.joinable()) {
       (void)!::write(m_stop[1], "x", 1);
       m_thread.join();
     }
     for (int fd : {m_stop[0], m_stop[1], m_slave, m_master})
       if (fd >= 0) ::close(fd);
-    std::error_code ignored;
-    if (!m_link.empty()) std::filesystem::remove(m_link, ignored);
   }
   CoolingPeer(const CoolingPeer&) = delete;
   CoolingPeer& operator=(const CoolingPeer&) = delete;

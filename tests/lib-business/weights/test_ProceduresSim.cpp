@@ -41,6 +41,7 @@
 #include "command/CMD_AccessRight.h"
 #include "device/communication/DEV_CommDeviceMngr.h"
 #include "device/communication/DEV_UARTDevice.h"
+#include "system/SYS_Path.h"
 #include "utilities/PLX_Process_C.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
@@ -101,6 +102,9 @@ class ProceduresSim : public testing::Test {
     BalanceBusiness::SYS_BusinessPorts::SetApplication(nullptr);
     BalanceBusiness::SYS_CallRecorder::Set(nullptr);
     SecurityCore::CMD_Reset_AccessRight();
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    if (m_master >= 0) std::filesystem::remove(Utilities::root_path("/dev/ttyHost"), ignored);
     if (m_master >= 0) ::close(m_master);
   }
   static SYS_BalanceProcedureMngr_C* procedures() { return SYS_BalanceProcedureMngr_C::Instance(); }

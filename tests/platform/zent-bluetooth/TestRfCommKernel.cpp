@@ -221,8 +221,9 @@ bool TestRfCommKernel::DeviceFileExists(int number) {
 }
 
 void TestRfCommKernel::Unbind(std::map<int, Binding>::iterator binding) {
-  ::close(binding->second.master);
+  // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
   ::unlink(binding->second.link.c_str());
+  ::close(binding->second.master);
   m_bindings.erase(binding);
 }
 

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -56,13 +57,19 @@ class LineClient {
     Close();
     return false;
   }
-  // The host on the master side of a pseudo-terminal instead; the client owns it.
-  void Attach(int fd) {
+  // The host on the master side of a pseudo-terminal instead, its slave published under
+  // link; the client owns both.
+  void Attach(int fd, std::string link = {}) {
     Close();
     m_fd = fd;
+    m_link = std::move(link);
     m_socket = false;
   }
   void Close() {
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    if (!m_link.empty()) std::filesystem::remove(m_link, ignored);
+    m_link.clear();
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     m_socket = true;
@@ -135,6 +142,7 @@ class LineClient {
     return line.substr(start, line.find(' ', start) - start);
   }
   int m_fd{-1};
+  std::string m_link;
   bool m_socket{true};
   std::string m_pending;
 };

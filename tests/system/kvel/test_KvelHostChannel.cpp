@@ -170,7 +170,7 @@ class KvelHostChannel : public KvelSystem, public testing::WithParamInterface<Li
     parameters.baudRate = PlatformCore::DEV_UART_BAUD_115200;
     ASSERT_TRUE(devices->SetDeviceParam(id, &parameters));
     connection = id;
-    client.Attach(master);
+    client.Attach(master, root + "/dev/ttyHost");
   }
   // Continuous output at two lines a second.
   static void Continuous() {

@@ -42,13 +42,18 @@ class Pty {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::filesystem::remove(path);
     std::filesystem::create_symlink(name, path);
+    link = path;
   }
   ~Pty() {
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    if (!link.empty()) std::filesystem::remove(link, ignored);
     if (master >= 0) ::close(master);
     if (slave >= 0) ::close(slave);
   }
   int master{-1};
   int slave{-1};
+  std::string link;
 };
 
 std::string Sandboxed(const std::string& path) { return std::string(std::getenv("BELSORA_ROOT")) + path; }

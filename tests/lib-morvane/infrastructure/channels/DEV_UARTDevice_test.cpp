@@ -35,6 +35,9 @@ class PtyPair : public ::testing::Test {
     std::filesystem::create_symlink(name, root.path(kNode));
   }
   void TearDown() override {
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    std::filesystem::remove(root.path(kNode), ignored);
     if (master >= 0) ::close(master);
     if (slave >= 0) ::close(slave);
   }

@@ -134,6 +134,8 @@ TEST(BluetoothPrinterUnderTheDeviceManager, HostChannelIsAnsweredDuringALongConn
   // Failures above were written into the captured text.
   if (::testing::Test::HasFailure()) std::cerr << log;
 
+  // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+  std::filesystem::remove(root.path("/dev/ttyHost"));
   delete manager;
   printer.reset();
   serial.reset();

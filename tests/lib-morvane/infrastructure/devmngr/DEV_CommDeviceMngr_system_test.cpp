@@ -131,6 +131,9 @@ class HostChannels : public testing::Test {
     serialPeer = std::make_unique<Peer>(master);
   }
   void TearDown() override {
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    std::filesystem::remove(root.path("/dev/ttyHost"), ignored);
     delete manager;
     serialPeer.reset();
     releaseCommandCore();

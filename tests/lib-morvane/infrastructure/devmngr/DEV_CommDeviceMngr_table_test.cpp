@@ -346,6 +346,8 @@ TEST_F(DeviceTable, ConnectionZeroGoesToTheWeighingModuleLink) {
   manager->SendRemoteCommand(3, "SIR", "SIR");
   EXPECT_EQ(link->GetCommandListSize(), queued + 1);
 
+  // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+  std::filesystem::remove(root.path("/dev/ttyModule"));
   PlatformCore::DEV_LoadCellDevice_C::Release();
   ::close(master);
   ::close(slave);

@@ -37,6 +37,9 @@ class Printer : public testing::Test {
     ASSERT_TRUE(printer.SetDeviceParam(&raw));
   }
   void TearDown() override {
+    // The link goes first: a closed pty's number is handed to the next pty opened anywhere.
+    std::error_code ignored;
+    std::filesystem::remove(root.path("/dev/ttyPRN0"), ignored);
     ::close(master);
     ::close(slave);
   }
