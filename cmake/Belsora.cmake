@@ -127,6 +127,54 @@ function(belsora_add_gtest)
   endif()
 endfunction()
 
+# The moments the clock-edge copies start the sandbox clock at (BELSORA_TEST_CLOCK, local
+# time): two seconds before a new year, and two seconds before noon on a leap day. Between
+# them they turn the day, the month, the year, the morning and the afternoon.
+set(BELSORA_CLOCK_EDGES 2027-12-31T23:59:58 2028-02-29T11:59:58)
+
+# belsora_clock_edge_test(NAME name COMMAND ... [ENVIRONMENT ...] [TIMEOUT s] [WORKING_DIRECTORY dir])
+# A test that shows or reads the clock, run once more at each edge: "<name>@<edge>" (the
+# edge without its colons), label clock-edge, the same command with BELSORA_TEST_CLOCK set
+# and @EDGE@ in it replaced by the edge (for a file each copy writes). A GoogleTest filter
+# that selects no case fails it instead of passing on nothing.
+function(belsora_clock_edge_test)
+  cmake_parse_arguments(E "" "NAME;TIMEOUT;WORKING_DIRECTORY" "COMMAND;ENVIRONMENT" ${ARGN})
+  if(NOT E_TIMEOUT)
+    set(E_TIMEOUT 120)
+  endif()
+  if(NOT E_WORKING_DIRECTORY)
+    set(E_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  foreach(edge IN LISTS BELSORA_CLOCK_EDGES)
+    string(REPLACE ":" "" tag "${edge}")
+    string(REPLACE "@EDGE@" "${tag}" command "${E_COMMAND}")
+    add_test(NAME ${E_NAME}@${tag} COMMAND ${command} WORKING_DIRECTORY ${E_WORKING_DIRECTORY})
+    set_tests_properties(${E_NAME}@${tag} PROPERTIES LABELS clock-edge TIMEOUT ${E_TIMEOUT}
+      ENVIRONMENT "${E_ENVIRONMENT};BELSORA_TEST_CLOCK=${edge}"
+      FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+  endforeach()
+endfunction()
+
+# belsora_clock_edge_cases(PROGRAM target FILTERS filter... [TIMEOUT s])
+# The GoogleTest cases of a program that read the clock, at each edge:
+# "<program>/<filter>@<edge>" (a filter such as Suite.* or Suite.Case), with the
+# environment the program's own tests have (the target's BELSORA_TEST_ENVIRONMENT).
+function(belsora_clock_edge_cases)
+  cmake_parse_arguments(E "" "PROGRAM;TIMEOUT" "FILTERS" ${ARGN})
+  get_target_property(environment ${E_PROGRAM} BELSORA_TEST_ENVIRONMENT)
+  if(NOT environment)
+    set(environment)
+  endif()
+  if(NOT E_TIMEOUT)
+    set(E_TIMEOUT 300)
+  endif()
+  foreach(filter IN LISTS E_FILTERS)
+    string(REPLACE "*" "all" name "${filter}")
+    belsora_clock_edge_test(NAME ${E_PROGRAM}/${name} COMMAND ${E_PROGRAM} --gtest_filter=${filter}
+      ENVIRONMENT "${environment}" TIMEOUT ${E_TIMEOUT})
+  endforeach()
+endfunction()
+
 # belsora_add_fuzzer(NAME name SOURCES ... LIBS ...)
 # A libFuzzer entry point; its seed corpus is fuzz/corpus/<name>.
 function(belsora_add_fuzzer)
