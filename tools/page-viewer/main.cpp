@@ -25,7 +25,7 @@
 // [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]
 // [--service-test <code>] [--system-hex <ident> <type> <hex>]... [--clock <YYYY-MM-DDTHH:MM:SS>] [--texts <file>]
 // [--expect-text <text>]... [--expect-match <pattern>]... [--expect-no-text <text>]...
-// [--another-pages-title]: starts the QML root through the screen manager (which shows
+// [--another-pages-title] [--switch-then <page>]: starts the QML root through the screen manager (which shows
 // the start-up page), then shows the page with the presenter the page table makes for
 // it, or with a bare stand-in presenter
 // (--stub), or the placeholder page of a stand-in naming a path and presenter (--placeholder),
@@ -101,7 +101,9 @@
 // in view matches the regular expression, and with --expect-no-text unless it shows none
 // such (BELSORA_VIEWER_EXPECT_TITLE names one more expected text, the title a picture
 // test's page shows); with --another-pages-title the page is shown after one that left its tabs and
-// titles ("another page's tab", "another page's title").
+// titles ("another page's tab", "another page's title"); with --switch-then the page's
+// content switch is pressed off, the page given shown after it and its picture written,
+// its title bar's tabs checked (SwitchThen.h; exit code 3 for a page without a switch).
 // Offscreen unless QT_QPA_PLATFORM says otherwise.
 // Nothing of the business layer is started; the system bus and the device paths point
 // nowhere unless the caller sets DBUS_SYSTEM_BUS_ADDRESS and BELSORA_ROOT. The weighing
@@ -149,6 +151,7 @@
 #include "ScriptedSeries.h"
 #include "SeededSettings.h"
 #include "Sweep.h"
+#include "SwitchThen.h"
 #include "balance/applications/APP_SettingsDefaults.h"
 #include "balance/applications/APP_StateData.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
@@ -461,7 +464,7 @@ int Usage() {
       " [--dynamic <state> <countdown> <result> <sample placed>] [--service-test <code>]"
       " [--system-hex <ident> <type> <hex>]... [--clock <YYYY-MM-DDTHH:MM:SS>] [--texts <file>] [--expect-text "
       "<text>]..."
-      " [--expect-match <pattern>]... [--expect-no-text <text>]... [--another-pages-title]\n");
+      " [--expect-match <pattern>]... [--expect-no-text <text>]... [--another-pages-title] [--switch-then <page>]\n");
   return 2;
 }
 
@@ -693,6 +696,8 @@ int main(int argc, char* argv[]) {
   // The key sweep's run: the key to press and the report of it.
   int sweepKey = -1;
   const char* sweepReport = nullptr;
+  // The page shown after the page's content switch is turned off (SwitchThen.h).
+  int switchThen = -1;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stub") == 0) {
       stub = true;
@@ -700,6 +705,8 @@ int main(int argc, char* argv[]) {
       sweepKey = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--sweep-report") == 0 && i + 1 < argc) {
       sweepReport = argv[++i];
+    } else if (std::strcmp(argv[i], "--switch-then") == 0 && i + 1 < argc) {
+      switchThen = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--texts") == 0 && i + 1 < argc) {
       textsFile = argv[++i];
     } else if (std::strcmp(argv[i], "--expect-text") == 0 && i + 1 < argc) {
@@ -1042,10 +1049,15 @@ int main(int argc, char* argv[]) {
         new Viewer::ScriptedDifferential(differentialSamples, static_cast<uint32_t>(differentialState)));
   }
   Viewer::ScriptedSeries* series = nullptr;  // the screens keep it for the run
+  // With --switch-then the series is the next page's: the switched page is shown without it.
+  std::unique_ptr<Viewer::ScriptedSeries> laterSeries;
   if (seriesApplication >= 0) {
     series = new Viewer::ScriptedSeries(static_cast<BalanceBusiness::APP_ApplicationType_E>(seriesApplication),
                                         seriesSamples);
-    BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(series);
+    if (switchThen >= 0)
+      laterSeries.reset(series);
+    else
+      BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(series);
   }
   // The sweep hears every call the screens make into the business layer, those of the
   // pages the seeds show first included.
@@ -1239,7 +1251,7 @@ int main(int argc, char* argv[]) {
     context->set_clickIDFromWhichResultScreen(differentialOrigin);
     HMI::SCR_RegularScreenDataHandler_C::Instance()->setTabIndex(seriesTab);
   }
-  if (seriesApplication >= 0) {
+  const auto startSeries = [&] {
     (void)StartedModels();
     series->announceState();
     HMI::GUI_ModelManager_C::Instance()->GetAppSwitchModel()->On_ApplicationSwitched(
@@ -1257,7 +1269,8 @@ int main(int argc, char* argv[]) {
     // The switch shows the application's work page first, as on the balance.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-  }
+  };
+  if (seriesApplication >= 0 && switchThen < 0) startSeries();
   if (dynamic) {
     auto* models = StartedModels();
     models->GetAppSwitchModel()->On_ApplicationSwitched(BalanceBusiness::APP_TYPE_DYNAMIC_WEIGHING);
@@ -1470,6 +1483,14 @@ int main(int argc, char* argv[]) {
       }
       QCoreApplication::processEvents();
     }
+    if (switchThen >= 0) {
+      Viewer::SwitchOffThen(*window, static_cast<int>(page), switchThen, QString::fromLocal8Bit(argv[2]), [&] {
+        if (!laterSeries) return;
+        BalanceInterface::UI_InterfaceProvider_C::SetBalanceAccessForTest(laterSeries.release());
+        startSeries();
+      });
+      return;
+    }
     if (sweepReport != nullptr) {
       Viewer::SweepPress(engine, *window, sweepKey, QString::fromLocal8Bit(sweepReport),
                          QString::fromLocal8Bit(argv[2]));
@@ -1502,7 +1523,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::quit();
   });
   const int exitCode = QGuiApplication::exec();
-  if (sweepReport != nullptr) result = exitCode;
+  if (sweepReport != nullptr || switchThen >= 0) result = exitCode;
   // The scene graph frees the textures of its images with the window, while the
   // application still runs.
   window->releaseResources();

@@ -447,7 +447,8 @@ void GUI_ScreenManager_C::showScreenByPointer(int page, SCR_BasePresenter_C* pre
       return;
     }
     if (auto* balance = Balance()) balance->SetStableBeeperFlag(false);
-    // A page sets the tabs it has in its set-up; those of the page before go first.
+    // A page sets the tabs it has, and greys them, in its set-up; those of the page before
+    // go first.
     SCR_RegularScreenDataHandler_C::Instance()->clearTitleBarTabs();
     presenter->initializeData();
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "end presenter->initializeData, line: %d", __LINE__);

@@ -81,6 +81,7 @@ void SCR_RegularScreenDataHandler_C::Initialize() { set_isPickerChineseUnit(fals
 void SCR_RegularScreenDataHandler_C::clearTitleBarTabs() {
   using Self = SCR_RegularScreenDataHandler_C;
   set_tabItemNumber(0);
+  set_titleBarActive(true);
   for (void (Self::*clear)(const QString&) :
        {&Self::set_tabItem1Icon, &Self::set_tabItem1Text, &Self::set_tabItem1BottomIcon, &Self::set_tabItem1Status,
         &Self::set_tabItem2Icon, &Self::set_tabItem2Text, &Self::set_tabItem2BottomIcon, &Self::set_tabItem2TextOnIcon,

@@ -62,8 +62,9 @@ class SCR_RegularScreenDataHandler_C : public GUI_QMLDefinitions_C {
   uint32_t getUnitForProfileDetail() const { return m_unitForProfileDetail; }
   // Puts isPickerChineseUnit back to false.
   void Initialize();
-  // No tabs, as a page shows before it sets its own: the tabs of the page before do not
-  // stay on one that has none.
+  // No tabs, and the title bar active, as a page shows before it sets its own: the tabs of
+  // the page before do not stay on one that has none, and a page whose content switch is
+  // off greys the title bar for itself alone.
   void clearTitleBarTabs();
 
   // The list events from QML, for the current screen's presenter when it is a regular
