@@ -36,8 +36,9 @@ using Key = GUI_QMLDefinitions_C::QML_KeyEvent_E;
 // A setting screen of the fake area: an edit writes `edit` into its snapshot.
 class EditScreen : public HMI::SCR_SettingBasePresenter_C {
  public:
-  EditScreen(int page, unsigned char level, bool lowest = false)
-      : SCR_SettingBasePresenter_C(page, level, HMI::SettingsType_E_Application, lowest) {}
+  EditScreen(int page, unsigned char level, bool lowest = false,
+             HMI::SettingsType_E type = HMI::SettingsType_E_Application)
+      : SCR_SettingBasePresenter_C(page, level, type, lowest) {}
   void saveInSnapshot() override {
     if (auto* snapshot = static_cast<FakeSnapshot*>(m_pCurrentSnapshot.get())) snapshot->setValue(edit);
   }
@@ -126,6 +127,37 @@ TEST_F(SettingScreens, AViewOnlyScreenReloadsTheStoreEveryTime) {
   auto* again = Open(0);
   EXPECT_EQ(calls.Starting("snap"), (Strings{"snap1 drop", "snap1 load"}));
   EXPECT_EQ(static_cast<FakeSnapshot*>(again->currentSnapshot())->value(), 12);
+}
+
+// A result page or an identification editor edits no settings (area 0): opening it loads
+// nothing and logs no missing snapshot, whatever area was open before; the manager sits at
+// its level, so an editor's edit still shows the save menu of its level.
+TEST_F(SettingScreens, AScreenOfNoSettingsAreaLoadsNoSnapshotAndLogsNoFailure) {
+  const struct Row {
+    unsigned char level;
+    Bar afterEdit;
+  } rows[] = {{0, {2, 0, 1, 10}}, {1, {3, 0, 1, 5}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(static_cast<int>(row.level));
+    Open(1);
+    Open(2);
+    data->SetActionBarTopTypeChanged(2);
+    data->SetActionBarCenterTypeChanged(0);
+    data->SetActionBarBottomColorChanged(1);
+    data->SetActionBarBottomTypeChanged(10);
+    calls.Clear();
+    auto* screen = new EditScreen(84, row.level, false, HMI::SettingsType_E_None);
+    manager->setCurrentScreen(84, screen);
+    const std::string log = BusinessTest::Captured([&] { screen->initializeData(); });
+    EXPECT_EQ(log.find("Snapshot is null!"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FAIL"), std::string::npos) << log;
+    EXPECT_EQ(screen->currentSnapshot(), nullptr);
+    EXPECT_EQ(snapshots->getParameterSnapshotType(), HMI::SettingsType_E_None);
+    EXPECT_EQ(snapshots->getCurrentSnapshotLevel(), row.level);
+    for (const std::string& call : calls.Starting("snap")) EXPECT_TRUE(call.ends_with(" delete")) << call;
+    screen->valueChanged();
+    EXPECT_EQ(Shown(), row.afterEdit);
+  }
 }
 
 TEST_F(SettingScreens, OnlyTheLevelOneSaveWrites) {

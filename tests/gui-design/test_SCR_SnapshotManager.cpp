@@ -229,6 +229,30 @@ TEST_F(SnapshotManager, AreasWithoutASnapshotLogAndLeaveTheLevelEmpty) {
   }
 }
 
+// A screen that edits no settings leaves the area as another area's selection does and
+// sits at its level, with nothing created, loaded or logged.
+TEST_F(SnapshotManager, NoAreaDeletesTheLevelsAndSetsTheLevelWithoutLoading) {
+  for (const unsigned char level : {0, 1, 3}) {
+    SCOPED_TRACE(static_cast<int>(level));
+    OpenTo(2);
+    calls.Clear();
+    const std::string log = BusinessTest::Captured([&] { manager->selectNoArea(level); });
+    EXPECT_EQ(log.find("FAIL"), std::string::npos) << log;
+    EXPECT_EQ(manager->getParameterSnapshotType(), HMI::SettingsType_E_None);
+    EXPECT_EQ(manager->getCurrentSnapshotLevel(), level);
+    EXPECT_EQ(manager->getCurrentParameterSnapshot(), nullptr);
+    EXPECT_EQ(Filled(), std::vector<int>{});
+    const Strings snaps = calls.Starting("snap");
+    EXPECT_EQ(snaps.size(), 3U) << "the three levels opened";
+    for (const std::string& call : snaps)
+      EXPECT_TRUE(call.ends_with(" delete")) << call << ": deleted, nothing loaded, dropped or restored";
+  }
+  // Above the top it is refused and leaves the level as it was.
+  const std::string log = BusinessTest::Captured([&] { manager->selectNoArea(15); });
+  EXPECT_NE(log.find("selectNoArea refused: level 15 above 14"), std::string::npos) << log;
+  EXPECT_EQ(manager->getCurrentSnapshotLevel(), 3);
+}
+
 TEST_F(SnapshotManager, ALevelAboveTheTopAndAnotherThreadAreRefused) {
   OpenTo(2);
   std::string log = BusinessTest::Captured([&] { manager->setCurrentSnapshotLevel(15); });

@@ -35,12 +35,24 @@ SCR_SettingBasePresenter_C::~SCR_SettingBasePresenter_C() { m_pCurrentSnapshot =
 
 void SCR_SettingBasePresenter_C::initializeData() {
   SCR_RegularBasePresenter_C::initializeData();
-  Manager()->setParameterSnapshotType(m_settingsType);
+  openSettings(m_settingsType);
+}
+
+void SCR_SettingBasePresenter_C::openSettings(SettingsType_E type) {
+  m_settingsType = type;
+  if (type != SettingsType_E_None) Manager()->setParameterSnapshotType(type);
   initScreenSnapshot();
 }
 
 void SCR_SettingBasePresenter_C::initScreenSnapshot() {
   auto* manager = Manager();
+  if (m_settingsType == SettingsType_E_None) {
+    // Area 0 has no snapshot: loading one would only log its absence on every page that
+    // shows results. The level still shapes the save menu of the editors among them.
+    manager->selectNoArea(m_screenLevel);
+    m_pCurrentSnapshot = nullptr;
+    return;
+  }
   if (m_screenLevel == 0 && manager->getCurrentSnapshotLevel() == 0) {
     manager->loadCurrentParameterData();
   } else if (manager->getCurrentSnapshotLevel() > m_screenLevel) {

@@ -44,6 +44,8 @@ class SCR_SettingBasePresenter_C : public SCR_RegularBasePresenter_C {
   // Derived screens call it after every edit.
   virtual void valueChanged();
   virtual void InterfaceInUserConfirm() {}
+  // Brings the manager to the screen's level and takes that level's snapshot; a screen
+  // of area 0 (no settings) only sets the level, nothing is loaded.
   virtual void initScreenSnapshot();
   virtual void showSaveMenu();
   // Derived screens write their edit into m_pCurrentSnapshot here.
@@ -89,6 +91,9 @@ class SCR_SettingBasePresenter_C : public SCR_RegularBasePresenter_C {
 
  protected:
   void setSettingsType(SettingsType_E type) { m_settingsType = type; }
+  // The screen's settings area selected at the manager and its level's snapshot taken,
+  // as on opening; a screen of area 0 edits no settings and takes none.
+  void openSettings(SettingsType_E type);
   // saveButtonActive of RegularScreenData from the validity hooks.
   void updateSaveButton();
   // The action bar of a settings top level: the back arrow with the green OK until the

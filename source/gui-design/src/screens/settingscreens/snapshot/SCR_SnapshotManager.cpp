@@ -81,6 +81,21 @@ void SCR_SnapshotManager_C::setCurrentSnapshotLevel(unsigned char level) {
   m_currentSnapshotLevel = level;
 }
 
+void SCR_SnapshotManager_C::selectNoArea(unsigned char level) {
+  if (!onGuiThread("selectNoArea")) return;
+  if (m_commitPending) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "%s refused: a commit is running", "selectNoArea");
+    return;
+  }
+  if (level > kTopLevel) {
+    SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_FAIL, "selectNoArea refused: level %d above %d", level, kTopLevel);
+    return;
+  }
+  for (auto& slot : m_snapshots) slot.reset();
+  m_currentSettingsType = SettingsType_E_None;
+  m_currentSnapshotLevel = level;
+}
+
 SCR_BasicSnapshot_C* SCR_SnapshotManager_C::getCurrentParameterSnapshot() {
   if (!onGuiThread("getCurrentParameterSnapshot")) return nullptr;
   if (m_currentSnapshotLevel > kTopLevel) {  // setCurrentSnapshotLevel keeps this from happening

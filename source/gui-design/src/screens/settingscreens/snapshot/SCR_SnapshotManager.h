@@ -58,6 +58,11 @@ class SCR_SnapshotManager_C : public SnapshotManagerInterface_I {
   void dropParameterSnapshotArrayWithReset();
   // Levels above 14 are refused.
   void setCurrentSnapshotLevel(unsigned char level);
+  // For a screen that edits no settings (area 0): the area left as the selection of
+  // another area leaves it (every level's snapshot deleted) and the level set to the
+  // screen's, with nothing created or loaded, since area 0 has no snapshot. Refused
+  // while a commit runs and for a level above 14.
+  void selectNoArea(unsigned char level);
   int getCurrentTestWeightIndex() const { return m_currentTestWeightIndex; }
   void setCurrentTestWeightIndex(int index) { m_currentTestWeightIndex = index; }
 

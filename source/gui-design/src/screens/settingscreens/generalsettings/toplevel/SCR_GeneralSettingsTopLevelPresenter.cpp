@@ -15,7 +15,6 @@
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/SCR_QuickSettingsDataHandler.h"
 #include "screens/settingscreens/generalsettings/publishing/SCR_ServicesDataHandler.h"
-#include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_VoshServiceSettingSnapshot.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "system/SYS_Debug.h"
@@ -240,9 +239,7 @@ void SCR_GeneralSettingsTopLevelPresenter_C::handleTabItemClick(QML_KeyEvent_E t
     setTitleBar();
     setContentTitle();
     setActionBar();
-    setSettingsType(SettingsType_E_None);
-    SCR_SnapshotManager_C::Instance()->setParameterSnapshotType(SettingsType_E_None);
-    initScreenSnapshot();
+    openSettings(SettingsType_E_None);
     setBalanceSettingDevicePrinterContent(m_container);
   }
 }
@@ -264,9 +261,7 @@ void SCR_GeneralSettingsTopLevelPresenter_C::buildSelectedTab(QObject* container
   const Content shown = content();
   if (shown == Content::Interfaces) type = SettingsType_E_Interface;
   if (shown == Content::Services) type = SettingsType_E_VoshService;
-  SCR_SnapshotManager_C::Instance()->setParameterSnapshotType(type);
-  setSettingsType(type);
-  initScreenSnapshot();
+  openSettings(type);
   switch (shown) {
     case Content::Balance:
       setBalanceSettingBalanceContent(container);
