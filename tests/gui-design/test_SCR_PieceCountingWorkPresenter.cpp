@@ -273,6 +273,35 @@ TEST_F(PieceCounting, TheTitleShowsTheReferenceAndTheInfoUnitOrOneIdentification
   }
 }
 
+// Before a reference is set the title has no piece weight to show: it reads "Not defined"
+// in its place (as the reference screen does), never the unit alone; once set, the weight.
+TEST_F(PieceCounting, TheTitleReadsNotDefinedUntilAReferenceIsSet) {
+  const QString unit = HMI::GUI_ScreenUtility_C::getWeightUnitString(0);
+  const struct {
+    const char* name;
+    Mode mode;
+    QString shown;
+    bool notDefined;
+  } cases[] = {
+      {"a new balance", {.pieceWeight = "", .pieceWeightEmpty = true}, QStringLiteral("Not defined"), true},
+      {"marked empty over an old text", {.pieceWeightEmpty = true}, QStringLiteral("Not defined"), true},
+      {"an empty text", {.pieceWeight = "  "}, QStringLiteral("Not defined"), true},
+      {"a reference", {}, QStringLiteral("0.25000 ") + unit, false},
+  };
+  Weigh(5, false, "12");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Configure(c.mode);
+    ASSERT_TRUE(Open());
+    State(0);
+    EXPECT_EQ(work->workTitleLeftLabel(), QStringLiteral("Reference"));
+    EXPECT_EQ(work->workTitleLeftValue(), c.shown);
+    EXPECT_EQ(work->workTitleLeftValueNotDefine(), c.notDefined);
+    EXPECT_EQ(work->workTitleCenterLeftKeyEvent(), K::QML_KeyEvent_E_ReferenceWeight_Shortcut)
+        << "it opens the reference";
+  }
+}
+
 TEST_F(PieceCounting, SingleCountsWithPublishingHiddenHaveNoRightButton) {
   doubles.settings.publishIconShown = false;
   ASSERT_TRUE(Open());

@@ -69,6 +69,7 @@ SCR_PieceCountingWorkPresenter_C::GeneralSetting SCR_PieceCountingWorkPresenter_
   const auto counting = SCR_RecordView<BalanceBusiness::APP_PieceCountingData_ST>(record);
   s.PieceWeight = SCR_BoundedText(counting.reference.pieceWeight, sizeof counting.reference.pieceWeight);
   s.PieceWeightUnit = counting.reference.unit;
+  s.PieceWeightEmpty = counting.reference.pieceWeightEmpty != 0 || s.PieceWeight.trimmed().isEmpty();
   return s;
 }
 

@@ -31,6 +31,8 @@ class SCR_PieceCountingWorkPresenter_C : public SCR_WorkPresenter_C {
   struct GeneralSetting : SCR_GeneralSettingView_ST {
     QString PieceWeight;
     uint32_t PieceWeightUnit{0};
+    // No average piece weight set yet: no reference to count by.
+    bool PieceWeightEmpty{true};
 
     static GeneralSetting FromRecord(const BalanceBusiness::BALTypes& record);
   };

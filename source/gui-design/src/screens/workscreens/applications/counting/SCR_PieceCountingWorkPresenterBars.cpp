@@ -54,13 +54,16 @@ void SCR_PieceCountingWorkPresenter_C::updateWorkTitle() {
   const auto procedure = SCR_BalanceProcedureRunning(kSrc, "updateWorkTitle");
   if (!procedure) return;
   auto* work = data();
-  const QString reference =
-      m_settings.PieceWeight + QLatin1Char(' ') +
-      GUI_ScreenUtility_C::getWeightUnitString(static_cast<GUI_ScreenUtility_C::Unit>(m_settings.PieceWeightUnit));
+  const QString notDefined = Translate(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingWorkPresenter_C", "Not defined"));
+  // Before a reference exists there is no piece weight to show, only its unit: the
+  // reference screen reads "Not defined" then, and so does the title.
+  const QString reference = m_settings.PieceWeightEmpty
+                                ? notDefined
+                                : m_settings.PieceWeight + QLatin1Char(' ') +
+                                      GUI_ScreenUtility_C::getWeightUnitString(
+                                          static_cast<GUI_ScreenUtility_C::Unit>(m_settings.PieceWeightUnit));
   SCR_WorkTitleCenterInfo_ST item;
-  const bool identified =
-      SCR_WorkTitleItems(m_ids, Translate(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingWorkPresenter_C", "Not defined")),
-                         &item, 1) == 1;
+  const bool identified = SCR_WorkTitleItems(m_ids, notDefined, &item, 1) == 1;
   const bool isBusy = busy(*procedure);
   work->set_workTitleCenterType(m_settings.SecondaryUnitOnOff ? Work_Title_Center_LeftRefAndInfoUnit
                                 : identified                  ? Work_Title_Center_LeftRightLableValue
@@ -68,7 +71,7 @@ void SCR_PieceCountingWorkPresenter_C::updateWorkTitle() {
   work->set_workTitleLeftLabel(Translate(QT_TRANSLATE_NOOP("HMI::SCR_PieceCountingWorkPresenter_C", "Reference")));
   work->set_workTitleLeftValue(reference);
   work->set_workTitleCenterLeftKeyEvent(QML_KeyEvent_E_ReferenceWeight_Shortcut);
-  work->set_workTitleLeftValueNotDefine(false);
+  work->set_workTitleLeftValueNotDefine(m_settings.PieceWeightEmpty);
   if (isBusy || work->isNeedInactiveContextualsetting()) {
     work->set_workTitleCenterLeftCurrentState(State_AN);
   } else if (m_oneSecondReached) {
