@@ -462,26 +462,47 @@ TEST_F(AdjustmentResults, AnUnterminatedUserNameIsShownWholeAndNoFurther) {
   EXPECT_TRUE(Has(Build<SCR_InternalAdjustmentTestResultPresenter_C>(156), "User name="));
 }
 
-TEST_F(AdjustmentResults, TheSingleTestWeight) {
+// A single weight's rows; one known by its nominal value alone (as a catalogue weight of a
+// new balance) has no actual weight and no next calibration date: neither row is drawn,
+// never a unit without its number or a date of day 0.
+TEST_F(AdjustmentResults, TheSingleTestWeightShowsTheValuesItHas) {
   record.singleTestWeight = true;
   Put(record.nominalWeight, "200.0000");
   record.nominalUnit = 0;
-  Put(record.actualWeight, "200.0012");
   record.actualUnit = 0;
   record.weightClass = 2;
-  record.nextCalibration = {1, 6, 2027};
   Put(record.weightSetId, "SET-7");
-  const Strings rows = Build<SCR_ExternalAdjustmentTestResultPresenter_C>(158);
-  const auto correction = std::find(rows.begin(), rows.end(), "Correction=0.0012 %");
-  ASSERT_NE(correction, rows.end());
-  const Strings expected{
-      "--",
-      "Weight class=E2",
-      "Nominal weight=200.0000 g",
-      "Actual weight=200.0012 g",
-      "Next calibration date=" + HMI::GUI_ScreenUtility_C::formatDateString(record.nextCalibration).toStdString(),
-      "Weight set ID=SET-7"};
-  EXPECT_EQ(Strings(correction + 1, rows.end()), expected) << "no test weight ID line for an empty ID";
+  const Utilities::SYS_Date_ST date{1, 6, 2027};
+  const std::string dateText = HMI::GUI_ScreenUtility_C::formatDateString(date).toStdString();
+  const struct Row {
+    const char* name;
+    const char* actual;
+    bool dateOn;
+    Strings weight;
+  } rows[] = {
+      {"actual value and date",
+       "200.0012",
+       true,
+       {"Weight class=E2", "Nominal weight=200.0000 g", "Actual weight=200.0012 g", "Next calibration date=" + dateText,
+        "Weight set ID=SET-7"}},
+      {"the nominal value alone", "", false, {"Weight class=E2", "Nominal weight=200.0000 g", "Weight set ID=SET-7"}},
+      {"a date but no actual value",
+       "",
+       true,
+       {"Weight class=E2", "Nominal weight=200.0000 g", "Next calibration date=" + dateText, "Weight set ID=SET-7"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Put(record.actualWeight, row.actual);
+    record.nextCalibration = row.dateOn ? date : Utilities::SYS_Date_ST{};
+    record.nextCalibrationOn = row.dateOn;
+    const Strings built = Build<SCR_ExternalAdjustmentTestResultPresenter_C>(158);
+    const auto correction = std::find(built.begin(), built.end(), "Correction=0.0012 %");
+    ASSERT_NE(correction, built.end());
+    Strings expected{"--"};
+    expected.insert(expected.end(), row.weight.begin(), row.weight.end());
+    EXPECT_EQ(Strings(correction + 1, built.end()), expected) << "no test weight ID line for an empty ID";
+  }
 }
 
 TEST_F(AdjustmentResults, ACombinedWeightListsItsMembersUpToTheTenthEntry) {

@@ -576,22 +576,30 @@ TEST(AdjustmentDetailDecoder, ExternalAndServicePanels) {
 }
 
 // A single weight known by its nominal value alone, as the catalogue's factory weights
-// are, shows no actual weight and no calibration date; one with both shows them.
+// are, shows no actual weight and no calibration date; one with both shows them. A date
+// is the weight's when it is switched on and has a day: a date switched off, or switched
+// on without a day, shows no row, never "0.Jan.0".
 TEST(AdjustmentDetailDecoder, ASingleWeightShowsOnlyTheValuesItHas) {
   FakeTexts texts;
   Weight weight;
   struct Case {
     const char* name;
     const char* actual;
+    uint8_t dateOn;
+    uint8_t day;
     uint16_t year;
     Strings weightRows;
   } cases[] = {
-      {"nominal alone", "", 0, {"Weight class|Own", "Nominal weight|200 g", "bottom"}},
+      {"nominal alone", "", 0, 0, 0, {"Weight class|Own", "Nominal weight|200 g", "bottom"}},
       {"actual and date",
        "199.9998",
+       1,
+       3,
        2027,
        {"Weight class|Own", "Nominal weight|200 g", "Actual weight|199.9998 g", "Next calibration date|3.4.2027",
         "bottom"}},
+      {"a date switched off", "", 0, 3, 2027, {"Weight class|Own", "Nominal weight|200 g", "bottom"}},
+      {"a date switched on without a day", "", 1, 0, 0, {"Weight class|Own", "Nominal weight|200 g", "bottom"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -600,9 +608,10 @@ TEST(AdjustmentDetailDecoder, ASingleWeightShowsOnlyTheValuesItHas) {
     single.bytes[used + 2] = 1;
     single.text(used + 271, "200");
     single.text(used + 296, c.actual);
-    single.bytes[used + 316] = 3;
-    single.bytes[used + 317] = 4;
+    single.bytes[used + 316] = c.day;
+    single.bytes[used + 317] = c.day != 0 ? 4 : 0;
     std::memcpy(single.bytes.data() + used + 318, &c.year, sizeof c.year);
+    single.bytes[used + 320] = c.dateOn;
     SCR_AdjustmentDetailDecoder_C decoder;
     ASSERT_TRUE(decoder.load(single.record(), texts, weight));
     const Strings shown = Entry::Lines(decoder.rows());

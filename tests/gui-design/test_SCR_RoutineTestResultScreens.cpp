@@ -780,6 +780,12 @@ TEST_F(TestWeightDetails, ASingleWeight) {
   EXPECT_EQ(Show(weight, 9, 119),
             (Strings{"top", "0|Nominal weight|200.0000 g", "1|Actual weight|200.0003 g", "2|Weight class|E2", "3||",
                      "4|Test weight ID|TW-1", "5|Weight set ID|SET-7", "6|Next calibration date|" + date, "bottom"}));
+  // A blank actual value and a date switched on without a day: neither is a value the
+  // weight has, so neither row is drawn (no unit alone, no "0.Jan.0").
+  Put(weight.actual, "   ");
+  weight.calibrationDate = {};
+  EXPECT_EQ(Show(weight, 9, 119), (Strings{"top", "0|Nominal weight|200.0000 g", "1|Weight class|E2", "2||",
+                                           "3|Test weight ID|TW-1", "4|Weight set ID|SET-7", "bottom"}));
 }
 
 TEST_F(TestWeightDetails, ACombinedWeightAndItsMembers) {

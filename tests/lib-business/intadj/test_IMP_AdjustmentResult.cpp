@@ -95,5 +95,38 @@ TEST(IMP_AdjustmentResult, FullTextFieldsAreCopiedNoFurtherThanTheirBytes) {
   EXPECT_EQ(result.startMode, 0u) << "nothing left of the internal record";
 }
 
+// The external adjustment's weight as the result pages read it: an actual value and a next
+// calibration date only where the weight has them; a blank actual value or a date switched
+// on without a day is none.
+TEST(IMP_AdjustmentResult, TheWeightsActualValueAndDateComeOnlyWhereItHasThem) {
+  const struct Row {
+    const char* name;
+    const char* actual;
+    uint8_t dateOn;
+    Utilities::SYS_Date_ST date;
+    const char* copiedActual;
+    bool copiedDate;
+  } rows[] = {
+      {"both", "50.01", 1, {14, 3, 2027}, "50.01", true},
+      {"the nominal value alone", "", 0, {}, "", false},
+      {"a blank actual value, a date switched off", "   ", 0, {14, 3, 2027}, "", false},
+      {"a date switched on without a day", "50.01", 1, {0, 0, 0}, "50.01", false},
+      {"a month out of range", "", 1, {14, 13, 2027}, "", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto external = std::make_unique<ADP_ExternalAdjustmentResult_ST>();
+    std::memset(external.get(), 0, sizeof *external);
+    external->testWeight.isSingle = 1;
+    std::strncpy(external->testWeight.actual, row.actual, sizeof external->testWeight.actual - 1);
+    external->testWeight.calibrationDateOn = row.dateOn;
+    external->testWeight.calibrationDate = row.date;
+    BALAdjustmentResult result{};
+    BalanceInterface::CopyAdjustmentResult(*external, result);
+    EXPECT_EQ(Field(result.actualWeight), row.copiedActual);
+    EXPECT_EQ(result.nextCalibrationOn, row.copiedDate);
+  }
+}
+
 }  // namespace
 }  // namespace AppTest

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "balance/applications/ADP_StoredResults.h"
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/applications/adjustments/APP_ExternalAdjustment.h"
 #include "balance/applications/adjustments/APP_InternalAdjustment.h"
 #include "balance/applications/adjustments/APP_TriggerInternalAdjustment.h"
@@ -65,12 +66,13 @@ void CopyAdjustmentResult(const ADP_ExternalAdjustmentResult_ST& stored, BALAdju
   CopyText(result.nominalWeight, weight.nominal);
   result.nominalUnit = weight.nominalUnit;
   result.weightClass = weight.weightClass;
-  CopyText(result.actualWeight, weight.actual);
+  if (CFG_TestWeightHasActual(weight)) CopyText(result.actualWeight, weight.actual);
   result.actualUnit = weight.actualUnit;
   result.nextCalibration = weight.calibrationDate;
+  result.nextCalibrationOn = CFG_TestWeightHasNextCalibration(weight);
   CopyText(result.combinedNominalWeight, weight.combinedNominal);
   result.combinedUnit = weight.combinedNominalUnit;
-  CopyText(result.combinedActualWeight, weight.combinedActual);
+  if (CFG_TestWeightHasCombinedActual(weight)) CopyText(result.combinedActualWeight, weight.combinedActual);
   result.combinedMinimumWeightClass = weight.combinedWeightClass;
   result.combinedWeightMask = weight.memberMask;
 }

@@ -58,6 +58,31 @@ static_assert(sizeof(CFG_Test_Weight_ST) == 1360 && offsetof(CFG_Test_Weight_ST,
               offsetof(CFG_Test_Weight_ST, combinedWeightClass) == 452 &&
               offsetof(CFG_Test_Weight_ST, memberMask) == 456 && offsetof(CFG_Test_Weight_ST, memberNames) == 458);
 
+// The values of a test weight beyond its nominal one that its entry may lack: a weight
+// known by its nominal value alone has no actual value and no next calibration date. Every
+// page and printout that shows a test weight leaves out a row of a value the weight does
+// not have, never drawing a unit without its number or a date of day 0.
+namespace TestWeightValues {
+template <size_t N>
+constexpr bool Filled(const char (&field)[N]) {
+  for (size_t i = 0; i < N && field[i] != '\0'; ++i)
+    if (field[i] != ' ') return true;
+  return false;
+}
+}  // namespace TestWeightValues
+inline bool CFG_TestWeightHasActual(const CFG_Test_Weight_ST& weight) {
+  return TestWeightValues::Filled(weight.actual);
+}
+inline bool CFG_TestWeightHasCombinedActual(const CFG_Test_Weight_ST& weight) {
+  return TestWeightValues::Filled(weight.combinedActual);
+}
+// Switched on and a date: a day and month in their ranges and a year.
+inline bool CFG_TestWeightHasNextCalibration(const CFG_Test_Weight_ST& weight) {
+  const Utilities::SYS_Date_ST& date = weight.calibrationDate;
+  return weight.calibrationDateOn != 0 && date.day >= 1 && date.day <= 31 && date.month >= 1 && date.month <= 12 &&
+         date.year != 0;
+}
+
 // The settings of one routine-test point (64 bytes).
 struct CFG_TestPoint_Param_ST {
   char nominal[16];

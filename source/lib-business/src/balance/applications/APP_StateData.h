@@ -258,9 +258,10 @@ struct BALAdjustmentResult {
   char nominalWeight[17]{};
   uint32_t nominalUnit{0};
   int32_t weightClass{0};
-  char actualWeight[16]{};
+  char actualWeight[16]{};  // empty when the weight has no actual value
   uint32_t actualUnit{0};
   Utilities::SYS_Date_ST nextCalibration{};
+  bool nextCalibrationOn{false};  // the weight has a next calibration date
   char combinedNominalWeight[19]{};
   uint32_t combinedUnit{0};
   char combinedActualWeight[16]{};

@@ -656,14 +656,15 @@ void SCR_ExternalAdjustmentTestResultPresenter_C::createGenericContentItems(QObj
     if (r.testWeightId[0] != '\0') line(index, ADJ_Test_weight_id);
     line(index, ADJ_Weight_class);
     line(index, ADJ_Nominal_weight);
-    line(index, ADJ_Actual_weight);
-    line(index, ADJ_Next_calibration);
+    // A weight known by its nominal value alone has neither: no unit alone, no day 0.
+    if (r.actualWeight[0] != '\0') line(index, ADJ_Actual_weight);
+    if (r.nextCalibrationOn) line(index, ADJ_Next_calibration);
     if (r.weightSetId[0] != '\0') line(index, ADJ_Weight_set_id);
   } else {
     line(index, ADJ_Combined_test_weight_type);
     line(index, ADJ_Combined_Minimum_weight_class);
     line(index, ADJ_Combined_Nominal_Weight);
-    line(index, ADJ_Combined_Actual_Weight);
+    if (r.combinedActualWeight[0] != '\0') line(index, ADJ_Combined_Actual_Weight);
     addCombinedMembers(container, index);
   }
   createPanelItemBottom(container, K::State_AN);
@@ -693,8 +694,9 @@ void SCR_ExternalAdjustmentTestResultPresenter_C::addCombinedMembers(QObject* co
     if (!id.isEmpty()) line(ADJ_Test_weight_id, id);
     if (!weightClass.isEmpty()) line(ADJ_Weight_class, weightClass);
     line(ADJ_Nominal_weight, WeightText(Latin1(weight.nominal), weight.nominalUnit));
-    if (weight.actual[0] != '\0') line(ADJ_Actual_weight, WeightText(Latin1(weight.actual), weight.actualUnit));
-    if (weight.calibrationDateOn != 0)
+    if (BalanceBusiness::CFG_TestWeightHasActual(weight))
+      line(ADJ_Actual_weight, WeightText(Latin1(weight.actual), weight.actualUnit));
+    if (BalanceBusiness::CFG_TestWeightHasNextCalibration(weight))
       line(ADJ_Next_calibration, GUI_ScreenUtility_C::formatDateString(weight.calibrationDate));
     if (!set.isEmpty()) line(ADJ_Weight_set_id, set);
   }

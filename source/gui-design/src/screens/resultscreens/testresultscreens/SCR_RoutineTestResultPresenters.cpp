@@ -490,15 +490,15 @@ int SCR_RoutineTestResultPresenter_C::addTestWeight(QObject* container, int slot
     if (!Empty(w.weightId)) lines.push_back({tr("Test weight ID"), Latin1(w.weightId)});
     lines.push_back({tr("Weight class"), weightClassText(w.weightClass)});
     lines.push_back({tr("Nominal weight"), WeightText(w.nominal, w.nominalUnit)});
-    if (!Empty(w.actual)) lines.push_back({tr("Actual weight"), WeightText(w.actual, w.actualUnit)});
-    if (w.calibrationDateOn != 0)
+    if (CFG_TestWeightHasActual(w)) lines.push_back({tr("Actual weight"), WeightText(w.actual, w.actualUnit)});
+    if (CFG_TestWeightHasNextCalibration(w))
       lines.push_back({tr("Next calibration date"), GUI_ScreenUtility_C::formatDateString(w.calibrationDate)});
     if (!Empty(w.setNumber)) lines.push_back({tr("Weight set ID"), Latin1(w.setNumber)});
   } else {
     lines.push_back({tr("Test weight type"), tr("Combined weight")});
     lines.push_back({tr("Minimum weight class"), weightClassText(w.combinedWeightClass)});
     lines.push_back({tr("Nominal weight"), WeightText(w.combinedNominal, w.combinedNominalUnit)});
-    if (!Empty(w.combinedActual))
+    if (CFG_TestWeightHasCombinedActual(w))
       lines.push_back({tr("Actual weight"), WeightText(w.combinedActual, w.combinedNominalUnit)});
   }
   open();
@@ -524,9 +524,9 @@ int SCR_RoutineTestResultPresenter_C::addTestWeight(QObject* container, int slot
     if (!Empty(member.weightId)) memberLines.push_back({tr("Test weight ID"), Latin1(member.weightId)});
     memberLines.push_back({tr("Weight class"), weightClassText(member.weightClass)});
     memberLines.push_back({tr("Nominal weight"), WeightText(member.nominal, member.nominalUnit)});
-    if (!Empty(w.combinedActual) && !Empty(member.actual))
+    if (CFG_TestWeightHasCombinedActual(w) && CFG_TestWeightHasActual(member))
       memberLines.push_back({tr("Actual weight"), WeightText(member.actual, member.actualUnit)});
-    if (member.calibrationDateOn != 0)
+    if (CFG_TestWeightHasNextCalibration(member))
       memberLines.push_back(
           {tr("Next calibration date"), GUI_ScreenUtility_C::formatDateString(member.calibrationDate)});
     if (!Empty(member.setNumber)) memberLines.push_back({tr("Weight set ID"), Latin1(member.setNumber)});

@@ -96,7 +96,7 @@ void SCR_RoutineTestWeightInfoPresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
 
 bool SCR_RoutineTestWeightInfoPresenter_C::addSingleLines(QObject* container, int& index,
                                                           const CFG_Test_Weight_ST& weight) {
-  if (weight.actual[0] != '\0') {
+  if (CFG_TestWeightHasActual(weight)) {
     if (!ValidUnit(weight.actualUnit)) return false;
     createPanelItemCenter(container, index++, tr("Actual weight"), WeightText(weight.actual, weight.actualUnit), false,
                           K::State_AN);
@@ -105,11 +105,12 @@ bool SCR_RoutineTestWeightInfoPresenter_C::addSingleLines(QObject* container, in
                         SCR_RoutineTestResultPresenter_C::weightClassText(weight.weightClass), false, K::State_AN);
   const bool id = weight.weightId[0] != '\0';
   const bool set = weight.setNumber[0] != '\0';
-  if (!id && !set && weight.calibrationDateOn == 0) return true;
+  const bool calibration = CFG_TestWeightHasNextCalibration(weight);
+  if (!id && !set && !calibration) return true;
   createPanelItemCenter(container, index++, QString(), QString(), false, K::State_AN);
   if (id) createPanelItemCenter(container, index++, tr("Test weight ID"), Latin1(weight.weightId), false, K::State_AN);
   if (set) createPanelItemCenter(container, index++, tr("Weight set ID"), Latin1(weight.setNumber), false, K::State_AN);
-  if (weight.calibrationDateOn != 0)
+  if (calibration)
     createPanelItemCenter(container, index++, tr("Next calibration date"),
                           GUI_ScreenUtility_C::formatDateString(weight.calibrationDate), false, K::State_AN);
   return true;

@@ -209,16 +209,19 @@ void SCR_AdjustmentDetailDecoder_C::readExternal(const uint8_t* block, SCR_Detai
     m_values[kWeightClass] = weightClass(used.weightClass);
     m_values[kNominal] = texts.nominal(StdText(used.nominal), used.nominalUnit);
     // A weight known by its nominal value alone has neither: their rows are left out.
-    m_values[kActual] = StdText(used.actual).empty() ? QString() : texts.nominal(StdText(used.actual), used.actualUnit);
-    m_values[kNextCalibration] = used.calibrationDate.year == 0 ? QString() : texts.date(used.calibrationDate);
+    m_values[kActual] = BalanceBusiness::CFG_TestWeightHasActual(used)
+                            ? texts.nominal(StdText(used.actual), used.actualUnit)
+                            : QString();
+    m_values[kNextCalibration] =
+        BalanceBusiness::CFG_TestWeightHasNextCalibration(used) ? texts.date(used.calibrationDate) : QString();
     return;
   }
   m_values[kWeightType] = tr("Combined weight");
   m_values[kMinimumClass] = weightClass(used.combinedWeightClass);
   m_values[kNominal] = texts.nominal(StdText(used.combinedNominal), used.combinedNominalUnit);
-  m_values[kActual] = StdText(used.combinedActual).empty()
-                          ? QString()
-                          : texts.nominal(StdText(used.combinedActual), used.combinedNominalUnit);
+  m_values[kActual] = BalanceBusiness::CFG_TestWeightHasCombinedActual(used)
+                          ? texts.nominal(StdText(used.combinedActual), used.combinedNominalUnit)
+                          : QString();
   for (unsigned i = 0; i < kComponents; ++i) {
     if ((used.memberMask & (1u << i)) == 0) continue;
     const CFG_Test_Weight_ST& member = stored->testWeights[i];
@@ -230,8 +233,10 @@ void SCR_AdjustmentDetailDecoder_C::readExternal(const uint8_t* block, SCR_Detai
     add(kWeightClass, weightClass(member.weightClass));
     m_components.push_back(
         Row(SCR_DetailRow_ST::Kind::Value, tr(kNominal), texts.nominal(StdText(member.nominal), member.nominalUnit)));
-    if (!StdText(member.actual).empty()) add(kActual, texts.nominal(StdText(member.actual), member.actualUnit));
-    if (member.calibrationDate.year != 0) add(kNextCalibration, texts.date(member.calibrationDate));
+    if (BalanceBusiness::CFG_TestWeightHasActual(member))
+      add(kActual, texts.nominal(StdText(member.actual), member.actualUnit));
+    if (BalanceBusiness::CFG_TestWeightHasNextCalibration(member))
+      add(kNextCalibration, texts.date(member.calibrationDate));
     add(kWeightSetId, Text(member.setNumber));
   }
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "screens/settingscreens/historyscreens/SCR_HistoryDetailRows.h"
 #include "system/SYS_Debug.h"
 
@@ -40,12 +41,12 @@ constexpr size_t kPointResult = 96, kIndex = 124, kWarningSet = 125, kWarning = 
 // Within a catalogue entry.
 constexpr size_t kSingleFlag = 2, kSingle = 4, kCombined = 324;
 constexpr size_t kId = 89, kSetId = 178, kIdSize = 89, kNominal = 267, kNominalSize = 17, kNominalUnit = 284,
-                 kClass = 288, kActual = 292, kActualSize = 16, kActualUnit = 308, kNextCalibration = 312,
-                 kCalibrationSet = 316;
+                 kClass = 288, kActual = 292, kActualSize = 16, kActualUnit = 308;
 constexpr size_t kCombinedNominal = 89, kCombinedNominalSize = 19, kCombinedUnit = 108, kCombinedActual = 112,
                  kMinimumClass = 128, kMembers = 132;
 static_assert(kRepeatability.points + kMaxMeasurements * kPointSize == kRepeatability.catalogue);
 static_assert(kRepeatability.catalogue + kCatalogueSlots * kEntrySize <= kRecordSize);
+static_assert(sizeof(BalanceBusiness::CFG_Test_Weight_ST) == kEntrySize);
 
 // The record's bytes; a read outside gives zero or an empty text.
 class Record {
@@ -113,6 +114,7 @@ class Builder {
 
   void single(size_t entry) {
     const size_t at = entry + kSingle;
+    const auto weight = r.get<BalanceBusiness::CFG_Test_Weight_ST>(entry);
     const QString id = r.text(at + kId, kIdSize);
     if (!id.isEmpty()) add(Kind::Value, SCR_TestDetailDecoder_C::tr("Test weight ID"), id);
     add(Kind::Value, SCR_TestDetailDecoder_C::tr("Weight class"),
@@ -120,11 +122,10 @@ class Builder {
     add(Kind::Value, SCR_TestDetailDecoder_C::tr("Nominal weight"),
         texts.nominal(r.stdText(at + kNominal, kNominalSize), r.u32(at + kNominalUnit)));
     const std::string actual = r.stdText(at + kActual, kActualSize);
-    if (!actual.empty())
+    if (BalanceBusiness::CFG_TestWeightHasActual(weight))
       add(Kind::Value, SCR_TestDetailDecoder_C::tr("Actual weight"), texts.nominal(actual, r.u32(at + kActualUnit)));
-    if (r.u8(at + kCalibrationSet) != 0)
-      add(Kind::Value, SCR_TestDetailDecoder_C::tr("Next calibration date"),
-          texts.date(r.get<Utilities::SYS_Date_ST>(at + kNextCalibration)));
+    if (BalanceBusiness::CFG_TestWeightHasNextCalibration(weight))
+      add(Kind::Value, SCR_TestDetailDecoder_C::tr("Next calibration date"), texts.date(weight.calibrationDate));
     const QString setId = r.text(at + kSetId, kIdSize);
     if (!setId.isEmpty()) add(Kind::Value, SCR_TestDetailDecoder_C::tr("Weight set ID"), setId);
     divider();
@@ -151,7 +152,8 @@ class Builder {
     add(Kind::Value, SCR_TestDetailDecoder_C::tr("Nominal weight"),
         texts.nominal(r.stdText(at + kCombinedNominal, kCombinedNominalSize), unit));
     const std::string actual = r.stdText(at + kCombinedActual, kActualSize);
-    if (!actual.empty()) add(Kind::Value, SCR_TestDetailDecoder_C::tr("Actual weight"), texts.nominal(actual, unit));
+    if (BalanceBusiness::CFG_TestWeightHasCombinedActual(r.get<BalanceBusiness::CFG_Test_Weight_ST>(entry)))
+      add(Kind::Value, SCR_TestDetailDecoder_C::tr("Actual weight"), texts.nominal(actual, unit));
     divider();
     const auto members = r.get<uint16_t>(at + kMembers);
     for (size_t i = 0; i < kCatalogueSlots; ++i) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/publish/PUB_DateTimeFormat.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
@@ -64,9 +65,11 @@ void SingleWeightDetails(const CFG_Test_Weight_ST& weight, Lines& lines) {
   if (weight.weightId[0] != 0) Line(lines, Tr("ID"), Text(weight.weightId));
   Line(lines, Tr("Weight class"), F::AdapterTestWeightWeightClass(weight.weightClass));
   Line(lines, Tr("Nominal"), Text(weight.nominal) + " " + UnitText(weight.nominalUnit));
-  if (weight.actual[0] != 0) Line(lines, Tr("Actual"), Text(weight.actual) + " " + UnitText(weight.actualUnit));
+  // A weight known by its nominal value alone has neither: no unit alone, no day 0.
+  if (CFG_TestWeightHasActual(weight))
+    Line(lines, Tr("Actual"), Text(weight.actual) + " " + UnitText(weight.actualUnit));
   if (weight.setNumber[0] != 0) Line(lines, Tr("Set no."), Text(weight.setNumber));
-  if (weight.calibrationDateOn != 0) {
+  if (CFG_TestWeightHasNextCalibration(weight)) {
     std::string date;
     PUB_DateTimeFormat_C::FormatDateToString(date, weight.calibrationDate);
     Line(lines, Tr("Next Calibr."), date);
@@ -85,7 +88,7 @@ void TestWeightBlock(const CFG_Test_Weight_ST& weight, Lines& lines, Member memb
   Line(lines, Tr("Type"), Tr("Combined weight"));
   Line(lines, Tr("Weight class"), F::AdapterTestWeightWeightClass(weight.combinedWeightClass));
   Line(lines, Tr("Nominal"), Text(weight.combinedNominal) + " " + UnitText(weight.combinedNominalUnit));
-  if (weight.combinedActual[0] != 0) Line(lines, Tr("Actual"), Text(weight.combinedActual) + " g");
+  if (CFG_TestWeightHasCombinedActual(weight)) Line(lines, Tr("Actual"), Text(weight.combinedActual) + " g");
   // The list has ten entries, so bits 0 to 9 name members; higher bits name none.
   for (uint16_t i = 0; i < kTestWeightEntries; ++i) {
     if ((weight.memberMask & (1U << i)) == 0) continue;
