@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "PrintoutFixture.h"
+#include "PrintoutUnits.h"
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
 #include "balance/publish/printer/PUB_PrinterPrintouts.h"
@@ -533,6 +535,70 @@ TEST_F(PrinterAdjustment, GoldenRoutineTests) {
     UseCatalogue(catalogue);
     ExpectGolden("routine_tests.txt", RoutineTestPrintouts());
   }
+}
+
+// The adjustment and routine-test result printouts on records as their procedures write
+// them (the correction as value, blank and unit): every value with its unit once. A test
+// weight known by its nominal value alone (a catalogue weight of a new balance) prints no
+// "Actual" and no "Next Calibr." line, nor does a date switched on without a day; given
+// both, both print.
+TEST_F(PrinterAdjustment, TheResultPrintoutsWriteEveryValueWithItsUnitOnceAndOnlyValuesTheWeightHas) {
+  const auto external = [](const CFG_Test_Weight_ST& weight) {
+    auto record = Adjustment(2, 0);
+    record->adjusted = 1;
+    record->level = 1;
+    record->cellTemperature = 22.0;
+    Copy(record->correction, "0.0012 %");
+    PUB_PutRecordPart(record->testWeights, weight);
+    return Build(App::FormatAdjustmentResult, *record);
+  };
+  const auto routine = [](uint16_t weightIndex) {
+    auto record = RoutineTest(4, 2);  // one test point
+    ADP_TestPoint_Result_ST point = Point(Sample(50.0003), 0, "0.0003 g");
+    point.param = Param(static_cast<uint8_t>(weightIndex), true, "0.1", "0.2", 27);
+    PUB_PutRecordPart(record->sensitivity.point1, point);
+    return Build(App::FormatRoutineTestResult, *record);
+  };
+  CFG_Test_Weight_ST full = *SingleWeight("TW200", "A-17", 3, "200.0000", 0);
+  Copy(full.actual, "200.0002");
+  full.calibrationDateOn = 1;
+  full.calibrationDate = {31, 1, 2027};
+  const CFG_Test_Weight_ST nominalOnly = *SingleWeight("Weight 2", "", 3, "50", 0);
+  CFG_Test_Weight_ST dayZero = nominalOnly;
+  dayZero.calibrationDateOn = 1;  // on, but no date given
+  PutTestWeight(4, nominalOnly);
+  PutTestWeight(5, dayZero);
+  const struct Row {
+    const char* name;
+    std::function<Lines()> build;
+    bool actual;
+    bool calibration;
+  } rows[] = {
+      {"internal adjustments", [] { return InternalAdjustmentPrintouts().back(); }, false, false},
+      {"external, a weight with every value", [&] { return external(full); }, true, true},
+      {"external, the nominal value alone", [&] { return external(nominalOnly); }, false, false},
+      {"external, a date switched on without a day", [&] { return external(dayZero); }, false, false},
+      {"sensitivity test, a weight with every value", [&] { return RoutineTestPrintouts().front(); }, true, true},
+      {"repeatability and eccentricity tests", [] { return RoutineTestPrintouts()[1]; }, true, true},
+      {"sensitivity test, the nominal value alone", [&] { return routine(4); }, false, false},
+      {"sensitivity test, a date switched on without a day", [&] { return routine(5); }, false, false},
+  };
+  m_standIns.runningType.store(40);
+  const auto starting = [](const Lines& lines, const std::string& label) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(label, 0) == 0; });
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Lines lines = row.build();
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    EXPECT_TRUE(PrintoutUnits::EachValueWithItsUnitOnce(lines)) << text;
+    EXPECT_EQ(starting(lines, "Actual ") > 0, row.actual) << text;
+    EXPECT_EQ(starting(lines, "Next Calibr.") > 0, row.calibration) << text;
+  }
+  const Lines given = external(full);
+  for (const std::string& line : {Pair("Actual", "200.0002 g"), Pair("Next Calibr.", "2027-01-31")})
+    EXPECT_NE(std::find(given.begin(), given.end(), line), given.end()) << line;
 }
 
 // In every language the printouts stay in the printer's line: 432 dots, a character 18 and

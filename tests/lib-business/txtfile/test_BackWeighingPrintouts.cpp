@@ -14,6 +14,7 @@
 
 #include "GoldenText.h"
 #include "PrintoutFixture.h"
+#include "PrintoutUnits.h"
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
@@ -447,6 +448,38 @@ TEST_F(BackWeighingPrintouts, BackWeighingResultSwitches) {
                    "G                    ---", "Difference              ", "Diff.                ---"};
   ASSERT_GE(tared.size(), tail.size());
   EXPECT_EQ(Lines(tared.end() - static_cast<long>(tail.size()), tared.end()), tail);
+}
+
+// The two difference applications' result printouts on their records as the applications
+// publish them (differences and statistics as value, blank and unit), every switch of
+// their reports on: every value with its unit once.
+TEST_F(BackWeighingPrintouts, TheResultPrintoutsWriteEveryValueWithItsUnitOnce) {
+  const auto back = BackSeries();
+  const auto diff = DiffSamples();
+  const std::vector<size_t> report{PUB_REPORT_HEADER_TITLE_ON, PUB_REPORT_MEASUREMENT_DETAILS_ON,
+                                   PUB_REPORT_TARE_GROSS_WEIGHT_ON, PUB_REPORT_RESULT_DATE_TIME_ON,
+                                   PUB_REPORT_APP_SETTINGS_ON};
+  const struct Row {
+    const char* name;
+    int application;
+    uint16_t settings;
+    size_t unitsAt;
+    uint8_t units;
+    uint32_t type;
+    std::unique_ptr<PUB_FormatUnion> record;
+    std::string shows;
+  } rows[] = {
+      {"back weighing", 26, kBackSettings, kBackUnits, 0x1F, 40, BackResult(&back), "Diff.           -0.500 g"},
+      {"differential weighing", 9, kDiffSettings, kDiffUnits, 0x03, 44, DiffResult(&diff, 3),
+       "Diff.           -2.000 g"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Report(row.application, row.settings, row.unitsAt, row.units, true, report);
+    const Lines lines = Printout(row.type, *row.record);
+    EXPECT_TRUE(PrintoutUnits::EachValueWithItsUnitOnce(lines)) << Text(lines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), row.shows), lines.end()) << Text(lines);
+  }
 }
 
 }  // namespace

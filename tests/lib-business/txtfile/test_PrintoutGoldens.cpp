@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "GoldenText.h"
 #include "PrintoutFixture.h"
+#include "PrintoutUnits.h"
 #include "WeighingFixture.h"
 #include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatApplication.h"
@@ -454,9 +456,10 @@ TEST_F(PrintoutGoldens, FormulationResult) {
   f.components = components.data();
   f.componentCount = 3;
   f.totalTare = 0.5;
-  Put(f.netTotal, "8.500");
-  Put(f.tareTotal, "0.500");
-  Put(f.grossTotal, "9.000");
+  // As the application writes them: the value, a blank and the unit.
+  Put(f.netTotal, "8.500 g");
+  Put(f.tareTotal, "0.500 g");
+  Put(f.grossTotal, "9.000 g");
   ExpectGolden(
       "formulation_result.txt", [&](Lines& l) { App::PrintingFormulationResult(f, l); }, 42, *record,
       [&](const std::string& p) { return Txt::PublishFormulationResult(f, p); });
@@ -475,6 +478,98 @@ TEST_F(PrintoutGoldens, TotalingResultFromTheStore) {
   ExpectGolden(
       "totaling_result.txt", [&](Lines& l) { App::PrintingTotalingResult(t, l); }, 43, *record,
       [&](const std::string& p) { return Txt::PublishTotalingResult(t, p); });
+}
+
+// The result printout of each series application on its record as the application
+// publishes it (statistics and totals as value, blank and unit; formulation's totals
+// too): every value with its unit once, never "45.00 g g". Tare and gross on, so that
+// every total shows.
+TEST_F(PrintoutGoldens, EachResultPrintoutWritesEveryValueWithItsUnitOnce) {
+  const std::vector<size_t> report{PUB_REPORT_HEADER_TITLE_ON,      PUB_REPORT_APP_SETTINGS_ON,
+                                   PUB_REPORT_TARE_GROSS_WEIGHT_ON, PUB_REPORT_MEASUREMENT_DETAILS_ON,
+                                   PUB_REPORT_RESULT_DATE_TIME_ON,  PUB_REPORT_RESULT_STATE_ON,
+                                   PUB_REPORT_TOLERANCE_STATE_ON,   PUB_REPORT_FOOTER_SIGNATURE_ON};
+  const auto Pair = [](const std::string& label, const std::string& value) {
+    return label + std::string(24 - label.size() - value.size(), ' ') + value;
+  };
+  const std::vector<ADP_ApplicationSamples_ST> samples{Entry("S-1", Grams(22.5)), Entry("S-2", Grams(23.0, 0.5, 1))};
+  std::vector<ADP_DensitySamples_ST> density(1);
+  SampleId(density[0].ids.entries[3], "ID1", "D-1");
+  density[0].inAir = Step(2.7, 2, 0, 4);
+  density[0].inLiquid = Step(1.7, 2, 1, 5);
+  Put(density[0].density, "2.70 g/cm3");
+  Put(density[0].volume, "1.00000 cm3");
+  std::vector<ADP_FormulationSamples_ST> components(2);
+  for (auto& c : components) {
+    std::memset(static_cast<void*>(&c), 0, sizeof c);
+    c.weight = Grams(0);
+    c.clock = ClockOf(2026, 1, 2, 3, 4);
+    c.levelState = 2;
+    c.kind = 0;
+  }
+  components[0].number = 1;
+  components[0].net = 20.0;
+  components[1].number = 2;
+  components[1].net = 25.0;
+  const auto series = [&](const void* list, uint16_t entries, const char* unit) {
+    auto record = Result(list, entries, entries);
+    const std::string u = std::string(" ") + unit;
+    Statistics(record->applicationResult.statistics, ("45.50" + u).c_str(), ("22.75" + u).c_str(),
+               ("22.50" + u).c_str(), ("23.00" + u).c_str(), ("0.50" + u).c_str(), ("0.35" + u).c_str(), "1.55 %");
+    return record;
+  };
+  const auto formulation = [&](double tare) {
+    auto record = std::make_unique<PUB_FormatUnion>();
+    PUB_FormulationResultData_ST& f = record->formulationResult;
+    f.components = components.data();
+    f.componentCount = 2;
+    f.totalTare = tare;
+    Put(f.netTotal, "45.00 g");
+    Put(f.tareTotal, tare == 0 ? "0.00 g" : "0.50 g");
+    Put(f.grossTotal, tare == 0 ? "45.00 g" : "45.50 g");
+    return record;
+  };
+  const struct Row {
+    const char* name;
+    int application;
+    uint16_t settings;
+    uint32_t type;
+    std::function<std::unique_ptr<PUB_FormatUnion>()> record;
+    std::string shows;  // a line the printout must hold
+  } rows[] = {
+      {"basic weighing", 0, 61102, 36, [&] { return series(samples.data(), 2, "g"); }, Pair("Sum", "45.50 g")},
+      {"piece counting", 1, 61104, 37, [&] { return series(samples.data(), 2, "g"); }, Pair("Average", "22.75 g")},
+      {"check weighing", 11, 61100, 38, [&] { return series(samples.data(), 2, "g"); }, Pair("Range", "0.50 g")},
+      {"dynamic weighing", 4, 61107, 39, [&] { return series(samples.data(), 2, "g"); }, Pair("SD", "0.35 g")},
+      {"density", 7, 61109, 41,
+       [&] {
+         auto record = series(density.data(), 1, "g/cm3");
+         return record;
+       },
+       Pair("Density:", "2.70 g/cm3")},
+      {"formulation", 3, 61108, 42, [&] { return formulation(0); }, Pair("Total", "45.00 g")},
+      {"formulation with a tare", 3, 61108, 42, [&] { return formulation(0.5); }, Pair("G Total", "45.50 g")},
+      {"totaling", 19, 0, 43,
+       [&] {
+         auto record = std::make_unique<PUB_FormatUnion>();
+         record->totalingResult.sampleCount = 2;
+         Put(record->totalingResult.totalText, "55.50 g");
+         return record;
+       },
+       Pair("N Total", "55.50 g")},
+  };
+  Store(51407, 51507, samples);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Report(row.application, report);
+    if (row.settings != 0) Set(row.settings, kStatistics, uint8_t{1});
+    if (row.application == 11) CheckWeighingSettings();
+    if (row.application == 7) DensitySettings();
+    const auto record = row.record();
+    const Lines lines = Printout(row.type, *record);
+    EXPECT_TRUE(PrintoutUnits::EachValueWithItsUnitOnce(lines)) << Text(lines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), row.shows), lines.end()) << Text(lines);
+  }
 }
 
 }  // namespace

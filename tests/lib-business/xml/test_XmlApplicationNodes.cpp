@@ -84,9 +84,10 @@ class XmlApplicationNodes : public XmlFixture {
     auto r = std::make_unique<PUB_FormulationResultData_ST>();
     std::memset(static_cast<void*>(r.get()), 0, sizeof *r);
     r->componentCount = components;
-    PutText(r->netTotal, "35.00");
-    PutText(r->tareTotal, "0.50");
-    PutText(r->grossTotal, "35.50");
+    // As the application writes them: the value, a blank and the unit.
+    PutText(r->netTotal, "35.00 g");
+    PutText(r->tareTotal, "0.50 g");
+    PutText(r->grossTotal, "35.50 g");
     return r;
   }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -159,5 +160,17 @@ static_assert(sizeof(CFG_TestPoint_Param_ST) ==
 static_assert(sizeof(CFG_Test_Weight_ST) == sizeof(PUB_AdjustmentResultData_ST::testWeights));
 static_assert(sizeof(std::declval<const PUB_RoutineTestResultData_ST&>().weighings.entries) ==
               kPubTestEntries * sizeof(ADP_TestPoint_Result_ST));
+
+// The number of a total the application wrote as "value unit" (the formulation's totals):
+// the printouts and files add the unit they print themselves, so it is written once. A
+// text without a blank is the number alone.
+template <size_t N>
+std::string PUB_TotalValue(const char (&field)[N]) {
+  const std::string text(field, std::find(field, field + N, '\0'));
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos) return std::string();
+  const size_t end = text.find(' ', start);
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
 
 }  // namespace BalanceBusiness

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 
+#include "balance/publish/formatter/PUB_RecordViews.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_WeightMngr.h"
@@ -498,12 +499,20 @@ void PUB_PrinterFormatter_C::FormatPieceCountingAppInfo(Lines& lines) {
   const auto mode = Read<int32_t>(reference + 4);
   const std::string pieceWeight = FieldText(reference + 9, 19);
   const std::string pieceUnit = UnitText(Read<uint32_t>(reference + 28));
+  // Before a reference is set its piece weight is empty: no unit without a number.
+  const bool defined = reference[8] == 0 && pieceWeight.find_first_not_of(' ') != std::string::npos;
+  const auto weightLine = [&](const std::string& label) {
+    if (defined)
+      FormatAlignedWeight(lines, label, pieceWeight, pieceUnit, 0, 0, 0);
+    else
+      Line(lines, label, Tr("Not Defined"));
+  };
   if (mode == 2 || (mode == 1 && pieces == 1)) {
     FormatAlignedText(lines, Tr(mode == 2 ? "Piece weight:" : "Manual piece weight:"), "", 0, 0);
-    FormatAlignedWeight(lines, "", pieceWeight, pieceUnit, 0, 0, 0);
+    weightLine("");
   } else {
     Line(lines, Tr("Reference PCS"), std::to_string(pieces));
-    FormatAlignedWeight(lines, Tr("Reference AVG"), pieceWeight, pieceUnit, 0, 0, 0);
+    weightLine(Tr("Reference AVG"));
   }
   const APP_TargetTolerancesData_ST record = TargetRecord();
   if (!record.targetWeightOn) return;
@@ -663,14 +672,15 @@ void PUB_PrinterFormatter_C::FormatFormulationTareInfo(uint16_t number, const AD
 void PUB_PrinterFormatter_C::FormatFormulationTotalInfo(const PUB_FormulationResultData_ST& result, Lines& lines) {
   Line(lines, Tr("Count"), std::to_string(result.componentCount));
   const std::string unit = ActiveUnitText(1);
+  // The application wrote each total with its unit: the number goes with u, once.
   if (Utilities::UTL_CompEQ(result.totalTare, 0)) {
-    FormatAlignedWeight(lines, Tr("Total"), Text(result.netTotal), unit, 0, 0, 0);
+    FormatAlignedWeight(lines, Tr("Total"), PUB_TotalValue(result.netTotal), unit, 0, 0, 0);
     return;
   }
-  FormatAlignedWeight(lines, Tr("N Total"), Text(result.netTotal), unit, 0, 0, 0);
+  FormatAlignedWeight(lines, Tr("N Total"), PUB_TotalValue(result.netTotal), unit, 0, 0, 0);
   if (!ReportFlag(PUB_REPORT_TARE_GROSS_WEIGHT_ON)) return;
-  FormatAlignedWeight(lines, Tr("T Total"), Text(result.tareTotal), unit, 0, 0, 0);
-  FormatAlignedWeight(lines, Tr("G Total"), Text(result.grossTotal), unit, 0, 0, 0);
+  FormatAlignedWeight(lines, Tr("T Total"), PUB_TotalValue(result.tareTotal), unit, 0, 0, 0);
+  FormatAlignedWeight(lines, Tr("G Total"), PUB_TotalValue(result.grossTotal), unit, 0, 0, 0);
 }
 
 void PUB_PrinterFormatter_C::FormatDensityListResultInfo(const ADP_DensitySamples_ST& sample,

@@ -755,13 +755,20 @@ void PUB_PrinterFormatContextualSetting_C::FormatPieceCountingTargetTolerance(AP
 void PUB_PrinterFormatContextualSetting_C::FormatReferenceInfo(APP_CountingReferenceInfo_ST reference, Lines& lines) {
   const std::string weight = Text(reference.pieceWeight);
   const std::string unit = UnitText(reference.unit);
+  // Before a reference is set its piece weight is empty: no unit without a number.
+  const bool defined = reference.pieceWeightEmpty == 0 && weight.find_first_not_of(' ') != std::string::npos;
+  const auto weightLine = [&](const std::string& label) {
+    if (defined)
+      F::FormatAlignedWeight(lines, label, weight, unit, 0, 0, 0);
+    else
+      Line(lines, label, F::Translate("PUB_PrinterFormatter_C", "Not Defined"));
+  };
   if (reference.pieces == 1 && (reference.referenceMode == 1 || reference.referenceMode == 2)) {
-    F::FormatAlignedWeight(lines, Tr(reference.referenceMode == 1 ? "Manual piece weight:" : "Piece weight:"), weight,
-                           unit, 0, 0, 0);
+    weightLine(Tr(reference.referenceMode == 1 ? "Manual piece weight:" : "Piece weight:"));
     return;
   }
   Line(lines, Tr("Reference PCS"), std::to_string(reference.pieces));
-  F::FormatAlignedWeight(lines, Tr("Reference AVG"), weight, unit, 0, 0, 0);
+  weightLine(Tr("Reference AVG"));
 }
 
 void PUB_PrinterFormatContextualSetting_C::FormatDensityInfo(Lines& lines) {

@@ -179,12 +179,13 @@ bool PUB_XmlFormat_C::createformulationResultNode(const PUB_FormulationResultDat
   if (!results.BuildStringNode("Count", std::to_string(record.componentCount)))
     return Failed("Create <Count> node failed.", __func__, __LINE__);
   const std::string unit = Csv::ActiveUnitText(kDisplaySelection);
-  if (!WithUnit(results, "NetTotal", FieldOf(record.netTotal), unit))
+  // The application wrote each total with its unit; the unit is the attribute's alone.
+  if (!WithUnit(results, "NetTotal", PUB_TotalValue(record.netTotal), unit))
     return Failed("Create <NetTotal> node failed.", __func__, __LINE__);
   if (!ReportFlag(PUB_REPORT_TARE_GROSS_WEIGHT_ON)) return true;
-  if (!WithUnit(results, "TareTotal", FieldOf(record.tareTotal), unit))
+  if (!WithUnit(results, "TareTotal", PUB_TotalValue(record.tareTotal), unit))
     return Failed("Create <TareTotal> node failed.", __func__, __LINE__);
-  if (!WithUnit(results, "GrossTotal", FieldOf(record.grossTotal), unit))
+  if (!WithUnit(results, "GrossTotal", PUB_TotalValue(record.grossTotal), unit))
     return Failed("Create <GrossTotal> node failed.", __func__, __LINE__);
   return true;
 }
