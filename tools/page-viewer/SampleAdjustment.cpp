@@ -52,6 +52,13 @@ SampleAdjustment* SampleAdjustment::Make(const std::string& kind) {
     r.asLeftPerformed = false;
     return made;
   }
+  if (kind == "nominal") {
+    // A catalogue weight of a new balance: its nominal value alone.
+    r.singleTestWeight = true;
+    Put(r.nominalWeight, "50");
+    r.weightClass = 0;
+    return made;
+  }
   if (kind == "single" || kind == "combined") {
     r.singleTestWeight = kind == "single";
     Put(r.testWeightId, "TW-200-01");
@@ -60,6 +67,7 @@ SampleAdjustment* SampleAdjustment::Make(const std::string& kind) {
     Put(r.actualWeight, "200.0004");
     r.weightClass = 2;
     r.nextCalibration = {1, 6, 2027};
+    r.nextCalibrationOn = true;
     Put(r.combinedNominalWeight, "300.0000");
     Put(r.combinedActualWeight, "300.0007");
     r.combinedMinimumWeightClass = 3;

@@ -15,8 +15,8 @@ class SampleAdjustment final : public BalanceInterface::IMP_BalanceAccess_C {
  public:
   // "passed" (the internal adjustment with both tests), "error" (failed, retried or
   // printed), "asfound" (the as-found test failed, triggered by the temperature),
-  // "single" or "combined" (the external adjustment's test weights); null for another
-  // kind.
+  // "single", "combined" or "nominal" (the external adjustment's test weights, the last
+  // known by its nominal value alone); null for another kind.
   static SampleAdjustment* Make(const std::string& kind);
 
   bool GetAdjustmentResult(BalanceBusiness::BALAdjustmentResult& result) override;

@@ -163,6 +163,7 @@ void AdjustmentOutcome(BalanceBusiness::CFG_AdjustmentHistory_ST& entry, int n) 
       Put(b, 152 + 296, "199.9998");
       Put32(b, 152 + 292, 2);
       Put32(b, 152 + 316, 0x07E90C01);  // 1 December 2025
+      b[152 + 320] = 1;                 // the weight's next calibration date is switched on
       break;
     case 2:  // internal, started by a temperature change, 'as found' done
       b[4] = 1;

@@ -65,7 +65,8 @@
 // opens the running application's settings snapshot, as the settings page that opens a
 // capture screen leaves it (--snapshot),
 // answers the adjustment result pages with a sample record (--adjustment passed, error,
-// asfound, single or combined), answers the routine-test result, test-weight and retry
+// asfound, single, combined or nominal: a weight known by its nominal value alone),
+// answers the routine-test result, test-weight and retry
 // pages with a sample record, its catalogue and retry state, the detail pages showing the
 // catalogue entry given (--test-result sensitivity, combined, repeatability,
 // eccentricity, retry2 or retry0), answers the publishing pages with what is being
