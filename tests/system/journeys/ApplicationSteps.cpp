@@ -180,6 +180,11 @@ testing::AssertionResult Captured(Screen& screen) {
   return testing::AssertionSuccess();
 }
 
+void ApplicationJourney::TearDown() {
+  if (!Root().empty()) EXPECT_EQ(LoggedTimes(Root(), "Snapshot is null!"), 0) << "in the program's log";
+  Journey::TearDown();
+}
+
 testing::AssertionResult ApplicationJourney::Quiet() {
   if (!seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")))
     return testing::AssertionFailure() << "the noise stayed";

@@ -63,9 +63,12 @@ testing::AssertionResult CheckWeighingTarget(Screen& screen);
 // pass unseen), its end as the weight's return.
 testing::AssertionResult Captured(Screen& screen);
 
-// Loads that give exact readings: no noise, settled before a value is taken.
+// Loads that give exact readings: no noise, settled before a value is taken. At its end the
+// journey's log holds no "Snapshot is null!": the result pages it passes edit no settings,
+// and a failure logged on each of them would bury the real ones.
 class ApplicationJourney : public Journey {
  protected:
+  void TearDown() override;
   testing::AssertionResult Quiet();
   // The load placed and shown settled on the work page.
   testing::AssertionResult Place(Screen& screen, double grams, const QString& shown);

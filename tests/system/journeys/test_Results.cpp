@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "ApplicationSteps.h"
+#include "DeviceSteps.h"
 #include "JourneyHarness.h"
 #include "SettingsSteps.h"
 #include "qz-rpc/srv/RPC_Setup.h"
@@ -141,8 +142,10 @@ TEST_F(Results, SamplesAreOkOnAFactoryBalanceAndNotOkOnceARoutineTestFailed) {
   });
 }
 
-// The external adjustment from its tile, run by what it asks, to its result page.
-testing::AssertionResult ExternalAdjustment(Screen& screen, const std::function<bool(double)>& load) {
+// The external adjustment from its tile, run by what it asks, to its result page, which
+// the look reads before Finish.
+testing::AssertionResult ExternalAdjustment(Screen& screen, const std::function<bool(double)>& load,
+                                            const std::function<void()>& look = {}) {
   if (auto tile = ChooseTile(screen, 22, QStringLiteral("External")); !tile) return tile;
   if (!screen.WaitForPage(41)) return testing::AssertionFailure() << "no adjustment page";
   if (!WaitUntil([&] { return screen.CanPress(QStringLiteral("Start")); }, 30s))
@@ -151,6 +154,7 @@ testing::AssertionResult ExternalAdjustment(Screen& screen, const std::function<
   Procedure seen;
   if (auto ran = RunProcedure(screen, load, 158, true, seen); !ran) return ran;
   if (!screen.WaitForText(QStringLiteral("Passed"))) return testing::AssertionFailure() << "not passed";
+  if (look) look();
   // Finished, the area offers the next task: basic weighing.
   if (!screen.Press(QStringLiteral("Finish"))) return testing::AssertionFailure() << "no Finish";
   if (!screen.Press(QStringLiteral("tab21")) || !screen.Press(QStringLiteral("Weighing")))
@@ -169,13 +173,39 @@ testing::AssertionResult NewestExternalEntry(Screen& screen) {
   return testing::AssertionSuccess();
 }
 
+// What the printer received since a mark: the newest external adjustment's printout once
+// its last line is in.
+std::string AdjustmentPrintout(const std::function<std::string()>& received, size_t from) {
+  std::string printout;
+  (void)WaitUntil(
+      [&] {
+        printout = received().substr(std::min(from, received().size()));
+        const size_t title = printout.find("EXT. ADJUSTMENT RESULT");
+        return title != std::string::npos && printout.find("Correction", title) != std::string::npos &&
+               printout.find("\r\n", printout.find("Correction", title)) != std::string::npos;
+      },
+      60s);
+  return printout;
+}
+
 // A catalogue weight with its nominal value alone has neither an actual weight nor a
-// calibration date: its entry shows neither row. Once the weight is given both, its next
-// adjustment's entry shows them.
+// calibration date: the adjustment's result page, its printout and its history entry
+// show neither row, never an empty unit or "0.Jan.0". Once the weight is given both, its
+// next adjustment's result page, printout and entry show them.
 TEST_F(Results, TheAdjustmentHistoryShowsTheActualWeightAndDateOnlyOfAWeightThatHasThem) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(Weighing(screen));
     ASSERT_TRUE(Quiet());
+    AddOnTheConverter(screen, QStringLiteral("Printer"));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(screen.WaitForPage(181));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForPage(172));
+    const std::string printer = PlugOpenedRx10();
+    ASSERT_FALSE(printer.empty());
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(24));
+    const auto received = [&] { return Received(printer); };
     ASSERT_TRUE(ChooseTile(screen, 22, QStringLiteral("External\n(OFF)")));
     ASSERT_TRUE(screen.WaitForPage(44));
     ASSERT_TRUE(screen.Press(QStringLiteral("External adjustment")));
@@ -183,15 +213,34 @@ TEST_F(Results, TheAdjustmentHistoryShowsTheActualWeightAndDateOnlyOfAWeightThat
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Internal\n(OFF)")));
     ASSERT_TRUE(CloseTheArea(screen));
     const auto load = [&](double g) { return Load(g); };
-    ASSERT_TRUE(ExternalAdjustment(screen, load));
-    ASSERT_TRUE(NewestExternalEntry(screen));
+    // Neither row where the weight has neither value.
+    const auto neither = [](const Listed& shown) {
+      EXPECT_TRUE(shown.Has(QStringLiteral("Nominal weight"))) << shown.texts.join('|').toStdString();
+      EXPECT_FALSE(shown.Has(QStringLiteral("Actual weight"))) << shown.texts.join('|').toStdString();
+      EXPECT_FALSE(shown.Has(QStringLiteral("Next calibration date"))) << shown.texts.join('|').toStdString();
+      EXPECT_FALSE(shown.HasPart(QStringLiteral("0.Jan.0"))) << shown.texts.join('|').toStdString();
+    };
+    // The result page's print key prints it; the page is back once the printout is out.
+    const auto print = [&] {
+      const size_t printed = received().size();
+      EXPECT_TRUE(screen.Press(QStringLiteral("centerButton1"))) << screen.Where(QStringLiteral("the print key"));
+      const std::string printout = AdjustmentPrintout(received, printed);
+      EXPECT_TRUE(WaitUntil([&] { return screen.Page() == 158 && screen.CanPress(QStringLiteral("Finish")); }, 30s))
+          << screen.Where(QStringLiteral("the result page after the printout"));
+      return printout;
+    };
+    std::string printout;
+    ASSERT_TRUE(ExternalAdjustment(screen, load, [&] {
+      neither(ListedToItsEnd(screen));
+      printout = print();
+    }));
     {
-      const Listed entry = ListedToItsEnd(screen);
-      EXPECT_TRUE(entry.Has(QStringLiteral("Nominal weight"))) << entry.texts.join('|').toStdString();
-      EXPECT_FALSE(entry.Has(QStringLiteral("Actual weight"))) << entry.texts.join('|').toStdString();
-      EXPECT_FALSE(entry.Has(QStringLiteral("Next calibration date"))) << entry.texts.join('|').toStdString();
-      EXPECT_FALSE(entry.HasPart(QStringLiteral("0.Jan.0")));
+      EXPECT_NE(printout.find("Nominal"), std::string::npos) << printout;
+      EXPECT_EQ(printout.find("Actual"), std::string::npos) << printout;
+      EXPECT_EQ(printout.find("Next Calibr."), std::string::npos) << printout;
     }
+    ASSERT_TRUE(NewestExternalEntry(screen));
+    neither(ListedToItsEnd(screen));
     screen.Key(Qt::Key_Home);
     ASSERT_TRUE(screen.WaitForPage(24));
 
@@ -225,13 +274,33 @@ TEST_F(Results, TheAdjustmentHistoryShowsTheActualWeightAndDateOnlyOfAWeightThat
     screen.Key(Qt::Key_Home);
     ASSERT_TRUE(screen.WaitForPage(24));
 
-    ASSERT_TRUE(ExternalAdjustment(screen, load));
+    // Both rows, with the weight's values, where it has both.
+    const auto both = [&](const Listed& shown) {
+      EXPECT_EQ(shown.Value(QStringLiteral("Actual weight")), QStringLiteral("50.01 g"))
+          << shown.texts.join('|').toStdString();
+      EXPECT_EQ(shown.Value(QStringLiteral("Next calibration date")), date) << shown.texts.join('|').toStdString();
+    };
+    const QStringList rows{QStringLiteral("Actual weight"), QStringLiteral("Next calibration date")};
+    ASSERT_TRUE(ExternalAdjustment(screen, load, [&] {
+      both(ListedToItsEnd(screen, rows));
+      printout = print();
+    }));
+    {
+      const size_t actual = printout.find("Actual");
+      EXPECT_NE(actual, std::string::npos) << printout;
+      if (actual != std::string::npos)
+        EXPECT_NE(printout.substr(actual, printout.find("\r\n", actual) - actual).find("50.01 g"), std::string::npos)
+            << printout;
+      const size_t next = printout.find("Next Calibr.");
+      EXPECT_NE(next, std::string::npos) << printout;
+      // The printout's own date format; the year is the one the page shows.
+      if (next != std::string::npos)
+        EXPECT_NE(printout.substr(next, printout.find("\r\n", next) - next).find(date.right(4).toStdString()),
+                  std::string::npos)
+            << printout;
+    }
     ASSERT_TRUE(NewestExternalEntry(screen));
-    const Listed entry =
-        ListedToItsEnd(screen, {QStringLiteral("Actual weight"), QStringLiteral("Next calibration date")});
-    EXPECT_EQ(entry.Value(QStringLiteral("Actual weight")), QStringLiteral("50.01 g"))
-        << entry.texts.join('|').toStdString();
-    EXPECT_EQ(entry.Value(QStringLiteral("Next calibration date")), date) << entry.texts.join('|').toStdString();
+    both(ListedToItsEnd(screen, rows));
   });
 }
 
@@ -296,6 +365,62 @@ TEST_F(Results, ThePresetTareAtTheModuleFollowsItsSavedSetting) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
     EXPECT_TRUE(Shows(screen, gross, net)) << "off after the restart";
+  });
+}
+
+// The preset tare switched on and off and saved, its page greying its own tabs while the
+// tare is off: the result overviews opened afterwards answer their tabs, basic weighing's
+// Statistics of two samples and totaling's Summary, and show their values.
+TEST_F(Results, TheResultTabsAnswerAfterThePresetTareWasSwitchedOnAndOff) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    // Each setting seen on the empty pan before the next: the 10 g taken off, then gone.
+    const auto net = [&] { return screen.Property(QStringLiteral("weightValue"), "text").toString(); };
+    ASSERT_TRUE(PresetTare(screen, 24, true));
+    ASSERT_TRUE(
+        WaitUntil([&] { return net() == QStringLiteral("-10.00") || net() == QStringLiteral("\u221210.00"); }, 30s))
+        << screen.Where(QStringLiteral("the preset tare taken off the empty pan"));
+    ASSERT_TRUE(PresetTare(screen, 24, false));
+    ASSERT_TRUE(WaitUntil([&] { return net() == QStringLiteral("0.00"); }, 30s))
+        << screen.Where(QStringLiteral("the preset tare gone"));
+
+    ASSERT_TRUE(SeriesOn(screen, 24, true));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample and add result")));
+    ASSERT_TRUE(Place(screen, 10, QStringLiteral("10.00")));
+    ASSERT_TRUE(Captured(screen));
+    ASSERT_TRUE(Place(screen, 20, QStringLiteral("20.00")));
+    ASSERT_TRUE(Captured(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen.WaitForPage(99));
+    ASSERT_TRUE(screen.WaitForText(Grams(20)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Statistics"))) << screen.Where(QStringLiteral("the Statistics tab"));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Results - Statistics")));
+    EXPECT_TRUE(WaitUntil([&] { return screen.TextBeside(QStringLiteral("Count")) == QStringLiteral("2"); }))
+        << screen.Where(QStringLiteral("the count"));
+    EXPECT_EQ(screen.TextBeside(QStringLiteral("Sum")), Grams(30)) << screen.Where(QStringLiteral("the sum"));
+    EXPECT_EQ(screen.TextBeside(QStringLiteral("Minimum")), Grams(10));
+    EXPECT_EQ(screen.TextBeside(QStringLiteral("Maximum")), Grams(20));
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(24));
+    ASSERT_TRUE(StopTheSeries(screen));
+
+    ASSERT_TRUE(ChooseApp(screen, {"Totaling", 28}));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and add result")));
+    ASSERT_TRUE(Place(screen, 10, QStringLiteral("10.00")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 2 and add result")));
+    ASSERT_TRUE(Place(screen, 25.5, QStringLiteral("25.50")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("\u03a3 = ") + Grams(35.5)));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
+    ASSERT_TRUE(screen.WaitForPage(102));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Summary"))) << screen.Where(QStringLiteral("the Summary tab"));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Results - Summary")));
+    EXPECT_TRUE(screen.WaitForText(Grams(35.5))) << screen.Where(QStringLiteral("the total"));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("2 samples"))) << screen.Where(QStringLiteral("the count"));
   });
 }
 
