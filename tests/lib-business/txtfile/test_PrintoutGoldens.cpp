@@ -177,6 +177,17 @@ class PrintoutGoldens : public PrintoutFixture {
     s.levelState = 2;
     return s;
   }
+  // Formulation components of net kind, weighed level at one time; their values are the caller's.
+  static std::vector<ADP_FormulationSamples_ST> Components(size_t count) {
+    std::vector<ADP_FormulationSamples_ST> components(count);
+    for (auto& c : components) {
+      std::memset(static_cast<void*>(&c), 0, sizeof c);
+      c.weight = Grams(0);
+      c.clock = ClockOf(2026, 1, 2, 3, 4);
+      c.levelState = 2;
+    }
+    return components;
+  }
   static std::unique_ptr<PUB_FormatUnion> Result(const void* list, uint16_t entries, uint16_t counter) {
     auto record = std::make_unique<PUB_FormatUnion>();
     PUB_ApplicationResultData_ST& r = record->applicationResult;
@@ -430,13 +441,7 @@ TEST_F(PrintoutGoldens, FormulationResult) {
   Report(3, {PUB_REPORT_HEADER_TITLE_ON, PUB_REPORT_RESULT_STATE_ON, PUB_REPORT_LEVEL_STATE_ON,
              PUB_REPORT_TARE_GROSS_WEIGHT_ON, PUB_REPORT_RESULT_DATE_TIME_ON});
   Set(61108, kUnit, uint32_t{0});
-  std::vector<ADP_FormulationSamples_ST> components(3);
-  for (auto& c : components) {
-    std::memset(static_cast<void*>(&c), 0, sizeof c);
-    c.weight = Grams(0);
-    c.clock = ClockOf(2026, 1, 2, 3, 4);
-    c.levelState = 2;
-  }
+  std::vector<ADP_FormulationSamples_ST> components = Components(3);
   components[0].kind = 3;
   components[0].number = 1;
   components[0].tare = 0.5;
@@ -499,14 +504,7 @@ TEST_F(PrintoutGoldens, EachResultPrintoutWritesEveryValueWithItsUnitOnce) {
   density[0].inLiquid = Step(1.7, 2, 1, 5);
   Put(density[0].density, "2.70 g/cm3");
   Put(density[0].volume, "1.00000 cm3");
-  std::vector<ADP_FormulationSamples_ST> components(2);
-  for (auto& c : components) {
-    std::memset(static_cast<void*>(&c), 0, sizeof c);
-    c.weight = Grams(0);
-    c.clock = ClockOf(2026, 1, 2, 3, 4);
-    c.levelState = 2;
-    c.kind = 0;
-  }
+  std::vector<ADP_FormulationSamples_ST> components = Components(2);
   components[0].number = 1;
   components[0].net = 20.0;
   components[1].number = 2;
