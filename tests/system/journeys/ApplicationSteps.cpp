@@ -185,6 +185,23 @@ void ApplicationJourney::TearDown() {
   Journey::TearDown();
 }
 
+testing::AssertionResult ApplicationJourney::TotalOfTwo(Screen& screen, double first, double second) {
+  const auto fail = [&](const char* step) {
+    return testing::AssertionFailure() << screen.Where(QString::fromLatin1(step));
+  };
+  if (auto chosen = ChooseApp(screen, {"Totaling", 28}); !chosen) return chosen;
+  if (!screen.Press(QStringLiteral("Start")) || !screen.WaitForText(QStringLiteral("Place sample 1 and add result")))
+    return fail("the series started");
+  if (auto placed = Place(screen, first, QString::number(first, 'f', 2)); !placed) return placed;
+  if (!screen.Press(QStringLiteral("Add")) || !screen.WaitForText(QStringLiteral("Place sample 2 and add result")))
+    return fail("the first sample added");
+  if (auto placed = Place(screen, second, QString::number(second, 'f', 2)); !placed) return placed;
+  if (!screen.Press(QStringLiteral("Add")) || !screen.WaitForText(QStringLiteral("\u03a3 = ") + Grams(first + second)))
+    return fail("the second sample added");
+  if (!screen.Press(QStringLiteral("titleRightButton")) || !screen.WaitForPage(102)) return fail("the results");
+  return testing::AssertionSuccess();
+}
+
 testing::AssertionResult ApplicationJourney::Quiet() {
   if (!seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")))
     return testing::AssertionFailure() << "the noise stayed";

@@ -72,6 +72,9 @@ class ApplicationJourney : public Journey {
   testing::AssertionResult Quiet();
   // The load placed and shown settled on the work page.
   testing::AssertionResult Place(Screen& screen, double grams, const QString& shown);
+  // Totaling chosen by its tile, two samples of those loads added and its result overview
+  // opened by the results key (page 102).
+  testing::AssertionResult TotalOfTwo(Screen& screen, double first, double second);
 };
 
 }  // namespace Journeys

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "CasePerProcess.h"
+#include "DeviceSteps.h"
 #include "balanceinterface/IMP_BalanceAccess.h"
 #include "main/GUI_Program.h"
 
@@ -267,6 +268,18 @@ std::string Journey::Plug(const std::string& kind, const std::string& arg) {
   const QJsonObject result = device.value(QStringLiteral("result")).toObject();
   if (kind == "stick") m_stickFolder = result.value(QStringLiteral("folder")).toString().toStdString();
   return result.value(QStringLiteral("node")).toString().toStdString();
+}
+
+std::string Journey::AddedPrinter(Screen& screen) {
+  AddOnTheConverter(screen, QStringLiteral("Printer"));
+  if (testing::Test::HasFatalFailure()) return std::string();
+  if (!screen.WaitForPage(181) || !screen.Press(QStringLiteral("Save")) || !screen.WaitForPage(172)) {
+    ADD_FAILURE() << "the printer was not saved";
+    return std::string();
+  }
+  const std::string printer = PlugOpenedRx10();
+  screen.Key(Qt::Key_Home);
+  return printer;
 }
 
 std::string Journey::PlugOpenedRx10() {

@@ -90,6 +90,10 @@ class Journey : public testing::Test {
   // after the plug; what is printed before meets no printer). Its node; empty, with a
   // failure added, when refused or not opened within 60 s.
   std::string PlugOpenedRx10();
+  // An RX-10 added on the USB-RS232 converter by touch from the work page, saved, and
+  // plugged once its channel opened (PlugOpenedRx10); Home pressed after. Its node; empty,
+  // with a failure added, when a step failed.
+  std::string AddedPrinter(Screen& screen);
   bool Unplug(const std::string& kind);
   bool PressFootSwitch();
   // A code read with the plugged barcode reader: its keys and Enter reach the balance as

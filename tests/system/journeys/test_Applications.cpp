@@ -289,17 +289,7 @@ TEST_F(Application, TotalingSumsTwoSamples) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(Weighing(screen));
     ASSERT_TRUE(Quiet());
-    ASSERT_TRUE(ChooseApp(screen, {"Totaling", 28}));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and add result")));
-    ASSERT_TRUE(Place(screen, 10, QStringLiteral("10.00")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 2 and add result")));
-    ASSERT_TRUE(Place(screen, 25, QStringLiteral("25.00")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("\u03a3 = ") + Grams(10 + 25)));
-    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
-    ASSERT_TRUE(screen.WaitForPage(102));
+    ASSERT_TRUE(TotalOfTwo(screen, 10, 25));
     EXPECT_TRUE(screen.WaitForText(Grams(10)));
     EXPECT_TRUE(screen.WaitForText(Grams(25)));
     ASSERT_TRUE(screen.Press(QStringLiteral("Summary")));

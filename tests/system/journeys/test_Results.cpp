@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "ApplicationSteps.h"
-#include "DeviceSteps.h"
 #include "JourneyHarness.h"
 #include "SettingsSteps.h"
 #include "qz-rpc/srv/RPC_Setup.h"
@@ -196,14 +195,8 @@ TEST_F(Results, TheAdjustmentHistoryShowsTheActualWeightAndDateOnlyOfAWeightThat
   Run([&](Screen& screen) {
     ASSERT_TRUE(Weighing(screen));
     ASSERT_TRUE(Quiet());
-    AddOnTheConverter(screen, QStringLiteral("Printer"));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(screen.WaitForPage(181));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForPage(172));
-    const std::string printer = PlugOpenedRx10();
+    const std::string printer = AddedPrinter(screen);
     ASSERT_FALSE(printer.empty());
-    screen.Key(Qt::Key_Home);
     ASSERT_TRUE(screen.WaitForPage(24));
     const auto received = [&] { return Received(printer); };
     ASSERT_TRUE(ChooseTile(screen, 22, QStringLiteral("External\n(OFF)")));
@@ -406,17 +399,7 @@ TEST_F(Results, TheResultTabsAnswerAfterThePresetTareWasSwitchedOnAndOff) {
     ASSERT_TRUE(screen.WaitForPage(24));
     ASSERT_TRUE(StopTheSeries(screen));
 
-    ASSERT_TRUE(ChooseApp(screen, {"Totaling", 28}));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and add result")));
-    ASSERT_TRUE(Place(screen, 10, QStringLiteral("10.00")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 2 and add result")));
-    ASSERT_TRUE(Place(screen, 25.5, QStringLiteral("25.50")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("\u03a3 = ") + Grams(35.5)));
-    ASSERT_TRUE(screen.Press(QStringLiteral("titleRightButton")));
-    ASSERT_TRUE(screen.WaitForPage(102));
+    ASSERT_TRUE(TotalOfTwo(screen, 10, 25.5));
     ASSERT_TRUE(screen.Press(QStringLiteral("Summary"))) << screen.Where(QStringLiteral("the Summary tab"));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("Results - Summary")));
     EXPECT_TRUE(screen.WaitForText(Grams(35.5))) << screen.Where(QStringLiteral("the total"));

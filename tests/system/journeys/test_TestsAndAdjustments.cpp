@@ -173,14 +173,8 @@ TEST_F(Journey, CheckWeighingAimsAtAThousandDigits) {
 TEST_F(Journey, ADensitySampleInWaterAtTwentyDegreesIsPrintedAndExported) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
-    AddOnTheConverter(screen, QStringLiteral("Printer"));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(screen.WaitForPage(181));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForPage(172));
-    const std::string printer = PlugOpenedRx10();
+    const std::string printer = AddedPrinter(screen);
     ASSERT_FALSE(printer.empty());
-    screen.Key(Qt::Key_Home);
     ASSERT_FALSE(Plug("stick").empty());
     const std::string stick = StickFolder();
     SetExportToTheStick(screen, QStringLiteral("csv"));
@@ -282,14 +276,8 @@ TEST_F(Journey, ADensitySampleInWaterAtTwentyDegreesIsPrintedAndExported) {
 TEST_F(Journey, TheSettingsPrintoutsOfANewBalanceShowItsDefaults) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
-    AddOnTheConverter(screen, QStringLiteral("Printer"));
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(screen.WaitForPage(181));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForPage(172));
-    const std::string printer = PlugOpenedRx10();
+    const std::string printer = AddedPrinter(screen);
     ASSERT_FALSE(printer.empty());
-    screen.Key(Qt::Key_Home);
     const auto received = [&] { return Received(printer); };
 
     ASSERT_TRUE(OpenTheArea(screen, QStringLiteral("tab21")));
