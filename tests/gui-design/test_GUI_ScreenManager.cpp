@@ -33,6 +33,7 @@
 #include "models/GUI_ModelManager.h"
 #include "screens/regularscreen/SCR_RegularBasePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 
 namespace {
 
@@ -501,6 +502,26 @@ TEST_F(Screens, TheSplashStaysUntilAPageOtherThanTheStartUpPageIsSetUp) {
   manager->showScreen(24, true);
   GuiTest::Flush();
   EXPECT_EQ(service.quitPlymouthCalls(), 1);
+}
+
+// A page whose content is switched off greys its tabs for itself alone: every page shown
+// after it, a keyboard page among them, starts with the title bar's and the keyboards'
+// tab bars active.
+TEST_F(Screens, EveryPageShownStartsWithItsTabsActive) {
+  auto* data = HMI::SCR_RegularScreenDataHandler_C::Instance();
+  auto* keys = HMI::SCR_KeyboardDataHandler_C::Instance();
+  for (const int page : {57, 538, 58, 57}) {
+    SCOPED_TRACE(page);
+    data->set_titleBarActive(false);
+    keys->set_alphaKeyBoardTabActive(false);
+    keys->set_numberKeyBoardTabActive(false);
+    manager->showScreen(page, true);
+    GuiTest::Flush();
+    ASSERT_EQ(manager->getCurrentScreenID(), page);
+    EXPECT_TRUE(data->titleBarActive());
+    EXPECT_TRUE(keys->alphaKeyBoardTabActive());
+    EXPECT_TRUE(keys->numberKeyBoardTabActive());
+  }
 }
 
 TEST_F(Screens, PagesLoadIntoTheRootWithTheirPresenterAsContext) {

@@ -24,6 +24,7 @@
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/generalsettings/voshservices/SCR_FileServiceSettingPresenter.h"
+#include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/maintenance/SCR_MaintenanceDataHandler.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/specialscreens/SCR_LevelingAdjustmentPresenter.h"
@@ -448,8 +449,10 @@ void GUI_ScreenManager_C::showScreenByPointer(int page, SCR_BasePresenter_C* pre
     }
     if (auto* balance = Balance()) balance->SetStableBeeperFlag(false);
     // A page sets the tabs it has, and greys them, in its set-up; those of the page before
-    // go first.
+    // go first. The keyboards' tab bars keep their own activity: active too.
     SCR_RegularScreenDataHandler_C::Instance()->clearTitleBarTabs();
+    SCR_KeyboardDataHandler_C::Instance()->set_alphaKeyBoardTabActive(true);
+    SCR_KeyboardDataHandler_C::Instance()->set_numberKeyBoardTabActive(true);
     presenter->initializeData();
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "end presenter->initializeData, line: %d", __LINE__);
     presenter->setParent(this);
