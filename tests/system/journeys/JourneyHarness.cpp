@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "CasePerProcess.h"
@@ -61,6 +62,20 @@ int LoggedTimes(const std::string& root, const std::string& line) {
 }
 
 // ---- Journey ----
+
+namespace {
+std::set<std::string>& StartedByTheBalanceNames() {
+  static std::set<std::string> names;
+  return names;
+}
+}  // namespace
+
+bool Journey::MarkStartedByTheBalance(const char* name) { return StartedByTheBalanceNames().insert(name).second; }
+
+bool Journey::StartedByTheBalance() const {
+  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+  return info != nullptr && StartedByTheBalanceNames().count(info->name()) > 0;
+}
 
 namespace {
 

@@ -43,6 +43,11 @@ inline const std::string kRx10ChannelOpened =
     "CS3\r\n";
 
 class Journey : public testing::Test {
+ public:
+  // Names a case of this program as a journey whose program the balance starts (below;
+  // JOURNEY_STARTED_BY_THE_BALANCE beside its TEST_F), which keeps its suite's name.
+  static bool MarkStartedByTheBalance(const char* name);
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -55,7 +60,7 @@ class Journey : public testing::Test {
   // (RunOnTheBalance); phase 2 runs on the balance's first start, phase 3 on its start
   // after the restart, and so on, each with the program's own end (a restart's exit code
   // reboots).
-  virtual bool StartedByTheBalance() const { return false; }
+  bool StartedByTheBalance() const;
 
   // Runs the program until the steps are done; its exit code is checked against exitCode.
   // Steps that end in a restart of the balance (exit code 1) press last what restarts
@@ -118,10 +123,8 @@ class Journey : public testing::Test {
   std::string m_stickFolder;
 };
 
-// A journey whose program the balance starts and starts again after its restart.
-class WholeRestartJourney : public Journey {
- protected:
-  bool StartedByTheBalance() const override { return true; }
-};
-
 }  // namespace Journeys
+
+// A journey whose program the balance starts and starts again after its restart.
+#define JOURNEY_STARTED_BY_THE_BALANCE(name) \
+  [[maybe_unused]] static const bool kStartedByTheBalance_##name = ::Journeys::Journey::MarkStartedByTheBalance(#name)

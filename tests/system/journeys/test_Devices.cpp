@@ -429,7 +429,8 @@ void OpenImportExport(Screen& screen) {
 // The balance's settings exported to a plugged stick and imported back into it by touch:
 // a setting changed after the export is the exported one again after the restart the
 // import ends in, on the program the balance started again after it.
-TEST_F(WholeRestartJourney, SettingsExportedToAStickAndImportedBack) {
+JOURNEY_STARTED_BY_THE_BALANCE(SettingsExportedToAStickAndImportedBack);
+TEST_F(Journey, SettingsExportedToAStickAndImportedBack) {
   if (Phase() == 1) {
     EXPECT_TRUE(RunOnTheBalance(2));
     return;

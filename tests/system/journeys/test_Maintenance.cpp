@@ -76,7 +76,8 @@ QStringList Backups(const std::string& stick) {
 // program the balance started again after it is back on the work page with the setting
 // as backed up. Under the run command the repair-data pages are reached only this way:
 // with the service tool's key in the root and the tool connected on the host port.
-TEST_F(WholeRestartJourney, RepairDataBackedUpAndRestoredBringBackTheSettingsAfterTheRestart) {
+JOURNEY_STARTED_BY_THE_BALANCE(RepairDataBackedUpAndRestoredBringBackTheSettingsAfterTheRestart);
+TEST_F(Journey, RepairDataBackedUpAndRestoredBringBackTheSettingsAfterTheRestart) {
   if (Phase() == 1) {
     EXPECT_TRUE(RunOnTheBalance(2));
     return;
