@@ -13,7 +13,10 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "AppBench.h"
 #include "BusinessFixture.h"
@@ -64,6 +67,68 @@ class Startup final : public PlatformCore::PLX_BusinessLayerInit_I {
   std::mutex m_mutex;
   std::condition_variable m_cond;
   bool m_started{false};
+};
+
+// Records the calls, and holds the thread that records the chosen one until let go.
+class HoldingNotices : public NoticeLog {
+ public:
+  void Record(const std::string& call) override {
+    NoticeLog::Record(call);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_held.empty() || call != m_held) return;
+    m_entered = true;
+    m_changed.notify_all();
+    m_changed.wait(lock, [&] { return m_let; });
+  }
+  void Hold(const std::string& call) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held = call;
+    m_entered = false;
+    m_let = false;
+  }
+  bool WaitHeld() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, 20s, [&] { return m_entered; });
+  }
+  void Let() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held.clear();
+    m_let = true;
+    m_changed.notify_all();
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::string m_held;
+  bool m_entered{false};
+  bool m_let{false};
+};
+
+// Another thread delivering the procedure manager's notes, held in one of its calls: a
+// cancel with nothing running tells the running application, whose record it stops at.
+// The ends that come meanwhile are told by that thread once it is let go, after the
+// words that followed them were handled.
+class HeldDeliveries {
+ public:
+  explicit HeldDeliveries(HoldingNotices& notices) : m_notices(notices) {
+    notices.Hold("On_BalanceProcedureByCommandFinish 0 2");
+    m_thread = std::thread([] { SYS_BalanceProcedureMngr_C::Instance()->DoCancel(); });
+    m_held = notices.WaitHeld();
+  }
+  ~HeldDeliveries() { LetGo(); }
+  HeldDeliveries(const HeldDeliveries&) = delete;
+  HeldDeliveries& operator=(const HeldDeliveries&) = delete;
+  bool Held() const { return m_held; }
+  void LetGo() {
+    m_notices.Let();
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+ private:
+  HoldingNotices& m_notices;
+  std::thread m_thread;
+  bool m_held{false};
 };
 
 class IntAdjSim : public testing::Test {
@@ -136,8 +201,8 @@ class IntAdjSim : public testing::Test {
     ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(61116, value.get()), 1);
     ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
   }
-  // Opens the adjustment by message 3 and presses start once a live weight came.
-  std::shared_ptr<APP_InternalAdjustment_C> Run(bool asFound, bool asLeft) {
+  // Opens the adjustment by message 3 and waits for a live weight.
+  std::shared_ptr<APP_InternalAdjustment_C> Open(bool asFound, bool asLeft) {
     Settings(asFound, asLeft);
     SYS_InternalAdjustmentTrigger_C::Uninit();  // no earlier run holds it
     EXPECT_TRUE(
@@ -148,15 +213,50 @@ class IntAdjSim : public testing::Test {
     if (!app) return nullptr;
     EXPECT_TRUE(BusinessTest::Eventually([] { return SYS_WeightMngr_C::Instance()->GetLastWeight().status == 5; }))
         << "no stable weight from the module";
-    app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
     return app;
+  }
+  // Opens the adjustment and presses start.
+  std::shared_ptr<APP_InternalAdjustment_C> Run(bool asFound, bool asLeft) {
+    auto app = Open(asFound, asLeft);
+    if (app) app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
+    return app;
+  }
+  // The external adjustment opened by message 3 with catalogue entry 0, a single weight
+  // of 200.0000 g, chosen by its settings; a live weight came.
+  std::shared_ptr<APP_ExternalAdjustment_C> OpenExternal() {
+    auto entry = std::make_unique<BALArrayTypes>();
+    entry->bytes[0] = 0;
+    entry->bytes[1] = 1;
+    entry->bytes[2] = 1;
+    std::memcpy(entry->bytes + 4, "W200", 4);
+    std::memcpy(entry->bytes + 296, "200.0000", 8);
+    EXPECT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60031, 0, entry.get()), 1);
+    auto settings = std::make_unique<BALTypes>();
+    uint32_t length = 0;
+    (void)UTL_DataOwner_C::Instance()->GetUserData(61117, *settings, length);
+    settings->bytes[152] = 0;
+    EXPECT_EQ(UTL_DataOwner_C::Instance()->SetUserData(61117, settings.get()), 1);
+    EXPECT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
+    EXPECT_TRUE(
+        SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_EXTERNAL_ADJUSTMENT << 16) | APP_START_NORMAL));
+    EXPECT_TRUE(notices.WaitFor("On_ApplicationSwitched 40"));
+    auto app =
+        std::dynamic_pointer_cast<APP_ExternalAdjustment_C>(APP_ApplicationManager_C::Instance()->CurrentApplication());
+    EXPECT_TRUE(BusinessTest::Eventually([] { return SYS_WeightMngr_C::Instance()->GetLastWeight().status == 5; }))
+        << "no stable weight from the module";
+    return app;
+  }
+  // Waits until the platform handled the module's operating-state word of this value.
+  static bool OperatingState(int32_t state) {
+    return BusinessTest::Eventually(
+        [state] { return PlatformCore::WP_BalanceMngr_C::Instance()->GetBalanceOperatingState() == state; });
   }
 
   TestSupport::DbusTestBus bus;
   TestSupport::RecordingVukoSystemService service{bus};
   SimProcess sim{std::getenv("BELSORA_ROOT")};
   Startup startup;
-  NoticeLog notices;
+  HoldingNotices notices;
 };
 
 TEST_F(IntAdjSim, TheThreeProcessesReachTheModuleAndTheRunsPassWithWarning) {
@@ -201,28 +301,9 @@ TEST_F(IntAdjSim, AnAbortWithCodeFiveInTheFirstStepFailsTheAsFoundTest) {
 }
 
 TEST_F(IntAdjSim, AnExternalAdjustmentWithACatalogueWeightPassesWhenThePanIsLoaded) {
-  // Catalogue entry 0: a single weight of 200.0000 g, chosen by the settings.
-  auto entry = std::make_unique<BALArrayTypes>();
-  entry->bytes[0] = 0;
-  entry->bytes[1] = 1;
-  entry->bytes[2] = 1;
-  std::memcpy(entry->bytes + 4, "W200", 4);
-  std::memcpy(entry->bytes + 296, "200.0000", 8);
-  ASSERT_EQ(UTL_DataOwner_C::Instance()->UpdateArrayUserData(60031, 0, entry.get()), 1);
-  auto settings = std::make_unique<BALTypes>();
-  uint32_t length = 0;
-  (void)UTL_DataOwner_C::Instance()->GetUserData(61117, *settings, length);
-  settings->bytes[152] = 0;
-  ASSERT_EQ(UTL_DataOwner_C::Instance()->SetUserData(61117, settings.get()), 1);
-  ASSERT_TRUE(SYS_BalanceExecute_C::Instance()->Flush());
   const long mark = Mark();
-  EXPECT_TRUE(
-      SYS_BalanceExecute_C::Instance()->PushMessgeQueue(3, (APP_TYPE_EXTERNAL_ADJUSTMENT << 16) | APP_START_NORMAL));
-  ASSERT_TRUE(notices.WaitFor("On_ApplicationSwitched 40"));
-  auto app =
-      std::dynamic_pointer_cast<APP_ExternalAdjustment_C>(APP_ApplicationManager_C::Instance()->CurrentApplication());
+  auto app = OpenExternal();
   ASSERT_TRUE(app);
-  ASSERT_TRUE(BusinessTest::Eventually([] { return SYS_WeightMngr_C::Instance()->GetLastWeight().status == 5; }));
   app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
   EXPECT_TRUE(SimProcess::Ok(sim.Call("wait_for",
                                       "\"pattern\": {\"dir\": \"in\", \"intf\": 272, \"proc\": 7, \"method\": 2, "
@@ -303,6 +384,121 @@ TEST_F(IntAdjSim, EventTwelveOnBasicWeighingAdjustsWithTheLightestUsableCatalogu
   EXPECT_STREQ(stored->testWeight.weightName, "W200");
   EXPECT_EQ(stored->result, 0);
   SimCall("set_load", "\"grams\": 0, \"settle_ms\": 0");
+}
+
+// The end of a step told late, by another thread that delivers the procedure manager's
+// notes, after the module's next word came with other data at once: the step is judged by
+// the abort code and verification factor of the word that ended it.
+TEST_F(IntAdjSim, AStepsEndToldAfterTheNextWordIsJudgedByItsOwnWordsData) {
+  using Result = ADP_InternalAdjustmentResult_ST;
+  const std::string done = "\"word\": 1025, \"abort_code\": 0, \"verification_factor\": 1.00015";
+  struct Row {
+    const char* what;
+    bool asFound;
+    bool asLeft;
+    bool adjustedFirst;  // the adjustment ends at once, the as-left test is told late
+    uint32_t running;    // the state of the step told late
+    std::string end;     // the word that ends it (0x0401 done, 0x0402 aborted) with its data
+    int32_t result;
+    uint32_t state;
+    const char* (*text)(const Result&);
+    const char* shown;
+  } rows[] = {
+      {"as-found done", true, false, false, APP_AdjustmentState_E_WaitForAsFoundFinish, done, 1,
+       APP_AdjustmentState_E_Finished, [](const Result& r) -> const char* { return r.asFoundDeviation; }, "0.015 %"},
+      {"as-found failed by the module", true, false, false, APP_AdjustmentState_E_WaitForAsFoundFinish,
+       "\"word\": 1026, \"abort_code\": 5, \"verification_factor\": 1.002", 2, APP_AdjustmentState_E_AsFoundFailed,
+       [](const Result& r) -> const char* { return r.asFoundDeviation; }, "0.200 %"},
+      {"adjustment done", false, false, false, APP_AdjustmentState_E_WaitForAdjustmentFinish, done, 0,
+       APP_AdjustmentState_E_Finished, [](const Result& r) -> const char* { return r.correction; }, "0.015 %"},
+      {"as-left done", false, true, true, APP_AdjustmentState_E_WaitForAsLeftFinish, done, 1,
+       APP_AdjustmentState_E_Finished, [](const Result& r) -> const char* { return r.asLeftDeviation; }, "0.015 %"},
+  };
+  const std::string next = "\"word\": 513, \"abort_code\": 0, \"verification_factor\": 0.0";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    // The module starts the steps and leaves their ends to the test.
+    SimCall("set_outcome", "\"proc\": 8, \"mode\": \"never\", \"times\": 2");
+    auto app = Open(row.asFound, row.asLeft);
+    ASSERT_TRUE(app);
+    std::optional<HeldDeliveries> deliveries;
+    if (!row.adjustedFirst) deliveries.emplace(notices);
+    app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
+    if (row.adjustedFirst) {
+      ASSERT_TRUE(
+          BusinessTest::Eventually([&] { return app->GetState() == APP_AdjustmentState_E_WaitForAdjustmentFinish; }));
+      ASSERT_TRUE(OperatingState(4));
+      // A pop-up holds the as-left test back until the late teller is in place.
+      UTL_DataOwner_C::Instance()->SetPopupScreenFlag(true);
+      SimCall("send_state", done);
+      SimCall("send_state", next);
+      ASSERT_TRUE(BusinessTest::Eventually([&] { return app->GetState() == APP_AdjustmentState_E_PrepareAsLeft; }));
+      ASSERT_TRUE(OperatingState(1));
+      deliveries.emplace(notices);
+      UTL_DataOwner_C::Instance()->SetPopupScreenFlag(false);
+    }
+    ASSERT_TRUE(deliveries->Held());
+    ASSERT_TRUE(BusinessTest::Eventually([&] { return app->GetState() == row.running; }))
+        << "state " << app->GetState();
+    ASSERT_TRUE(OperatingState(4)) << "the module never started the step";
+    SimCall("send_state", row.end);
+    SimCall("send_state", next);
+    ASSERT_TRUE(OperatingState(1)) << "the next word was not handled";
+    ASSERT_EQ(app->GetState(), row.running) << "the end was told before the next word";
+    deliveries->LetGo();
+    ASSERT_TRUE(BusinessTest::Eventually([&] { return app->GetState() == row.state; })) << "state " << app->GetState();
+    const auto result = app->GetResult();
+    EXPECT_EQ(result.result, row.result);
+    EXPECT_STREQ(row.text(result), row.shown);
+    deliveries.reset();
+    app.reset();
+    APP_ApplicationManager_C::Instance()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);
+    (void)notices.Take();
+  }
+}
+
+// The same for the external adjustment: the deviation is taken from the verification factor
+// of the word that ended the calibration, and an out-of-range time-out from the weighing
+// request state it ended in.
+TEST_F(IntAdjSim, ACalibrationEndToldAfterTheNextWordIsJudgedByItsOwnWordsData) {
+  struct Row {
+    const char* what;
+    std::vector<std::string> end;  // the words that end the calibration
+    std::string next;
+    int32_t result;
+    const char* correction;
+  } rows[] = {
+      {"done",
+       {"\"word\": 1025, \"abort_code\": 0, \"verification_factor\": 1.00015"},
+       "\"word\": 513, \"verification_factor\": 0.0",
+       0,
+       "0.015 %"},
+      // 0x0502: the weight is out of range; 0x0402 with code 1: timed out; 0x0500: no request.
+      {"timed out out of range", {"\"word\": 1282", "\"word\": 1026, \"abort_code\": 1"}, "\"word\": 1280", 2, "---"},
+  };
+  auto app = OpenExternal();
+  ASSERT_TRUE(app);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    SimCall("set_outcome", "\"proc\": 7, \"mode\": \"never\", \"times\": 1");
+    ASSERT_TRUE(OperatingState(1));
+    HeldDeliveries deliveries(notices);
+    ASSERT_TRUE(deliveries.Held());
+    app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(13));
+    ASSERT_TRUE(OperatingState(4)) << "the module never started the calibration";
+    for (const auto& word : row.end) SimCall("send_state", word);
+    SimCall("send_state", row.next);
+    SimCall("send_state", "\"word\": 513");
+    ASSERT_TRUE(OperatingState(1)) << "the next words were not handled";
+    ASSERT_EQ(app->GetState(), APP_ExternalAdjustmentState_E_Calibrating) << "the end was told before the next word";
+    deliveries.LetGo();
+    ASSERT_TRUE(BusinessTest::Eventually([&] { return app->GetState() == APP_ExternalAdjustmentState_E_Finished; }))
+        << "state " << app->GetState();
+    EXPECT_EQ(app->GetResult().result, row.result);
+    EXPECT_STREQ(app->GetResult().correction, row.correction);
+    app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(7));
+    (void)notices.Take();
+  }
 }
 
 TEST_F(IntAdjSim, TheScheduledTriggeredAdjustmentReachesTheModuleWithItsThreeSteps) {

@@ -32,7 +32,6 @@
 #include "morvanewrapper/ADP_WeighingParameter.h"
 #include "morvanewrapper/ADP_WeighingRecord.h"
 #include "system/SYS_Debug.h"
-#include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/WP_WeightMngr_C.h"
 
@@ -67,8 +66,6 @@ enum Reply : uint32_t { kDone = 1, kStarted = 2, kWeightRequest = 3, kNotDoneE =
 void Log(int line, Utilities::SYS_DEBUG_Level_E level, const char* format, auto... args) {
   Utilities::SYS_DEBUG_Message(kSrc, line, level, format, args...);
 }
-
-PlatformCore::WP_BalanceMngr_C* Platform() { return PlatformCore::WP_BalanceMngr_C::Instance(); }
 
 void RaiseEvent(uint32_t event) {
   BalanceInterface::IMP_BalanceEventNotifier_C::Instance()->OnBalanceEvent(
@@ -527,9 +524,12 @@ void APP_ExternalAdjustment_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBa
     return;
   }
   if (m_state != APP_ExternalAdjustmentState_E_Calibrating || type != kOperatingStateAdjustment) return;
+  // The module's data of this end, not the platform's now: a word that followed may have
+  // replaced them before this call came.
+  const SYS_ProcedureEndData_ST end = SYS_BalanceProcedureMngr_C::EndData();
   switch (status) {
     case SYS_PROCEDURE_STATE_DONE: {
-      const double raw = (Platform()->GetVerificationFactor() - 1.0) * 100.0;
+      const double raw = (end.verificationFactor - 1.0) * 100.0;
       Log(__LINE__, Utilities::SYS_DEBUG_INFO, "APP_AdjustmentState_E_WaitForAdjustmentFinish creation = %f", raw);
       const uint32_t decimals = getCreationDecimalLen(raw);
       m_deviation = Utilities::UTL_RoundDouble(static_cast<int32_t>(decimals), raw) + 0.0;
@@ -566,7 +566,7 @@ void APP_ExternalAdjustment_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBa
     case SYS_PROCEDURE_STATE_NOT_COMPLETED: {
       Log(__LINE__, Utilities::SYS_DEBUG_INFO, "%s",
           "APP_AdjustmentState_E_WaitForAdjustmentFinish SYS_BalanceProcedureState_E_Timeout == status");
-      const int32_t request = Platform()->GetBalanceWeighingRequestState();
+      const int32_t request = end.weighingRequestState;
       if (request == 3) {
         Log(__LINE__, Utilities::SYS_DEBUG_INFO, "%s",
             "APP_AdjustmentState_E_WaitForAdjustmentFinish Utilities::WP_STATE_BAL_WREQU_IN_RANGE");

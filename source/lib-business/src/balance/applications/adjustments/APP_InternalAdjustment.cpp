@@ -375,15 +375,18 @@ void APP_InternalAdjustment_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBa
     return;
   }
   if (type != kOperatingStateAdjustment) return;
+  // The module's abort code and verification factor of this end, not the platform's
+  // now: a word that followed may have replaced them before this call came.
+  const SYS_ProcedureEndData_ST end = SYS_BalanceProcedureMngr_C::EndData();
   switch (m_state) {
     case APP_AdjustmentState_E_WaitForAsFoundFinish:
-      AsFoundFinished(status);
+      AsFoundFinished(status, end);
       break;
     case APP_AdjustmentState_E_WaitForAdjustmentFinish:
-      AdjustmentFinished(status);
+      AdjustmentFinished(status, end);
       break;
     case APP_AdjustmentState_E_WaitForAsLeftFinish:
-      AsLeftFinished(status);
+      AsLeftFinished(status, end);
       break;
     default:
       break;
@@ -394,12 +397,12 @@ namespace {
 uint32_t TimeoutCancelReason(uint32_t abortCode) { return abortCode == 2 || abortCode == 3 ? 5 : 7; }
 }  // namespace
 
-void APP_InternalAdjustment_C::AsFoundFinished(SYS_BalanceProcedureState_E status) {
-  const uint32_t code = Platform()->GetBalanceAbortCode();
+void APP_InternalAdjustment_C::AsFoundFinished(SYS_BalanceProcedureState_E status, const SYS_ProcedureEndData_ST& end) {
+  const uint32_t code = end.abortCode;
   std::string text;
   switch (status) {
     case SYS_PROCEDURE_STATE_DONE: {
-      const double deviation = Deviation(Platform()->GetVerificationFactor(), text);
+      const double deviation = Deviation(end.verificationFactor, text);
       Log(__LINE__, Utilities::SYS_DEBUG_INFO, "APP_AdjustmentState_E_WaitForAsFoundFinish creation = %f", deviation);
       SetText(m_result->correction, text);
       m_correctionValue = deviation;
@@ -429,7 +432,7 @@ void APP_InternalAdjustment_C::AsFoundFinished(SYS_BalanceProcedureState_E statu
       Log(__LINE__, Utilities::SYS_DEBUG_INFO, "APP_AdjustmentState_E_WaitForAsFoundFinish abortCode = %d",
           static_cast<int>(code));
       if (code == 5) {
-        const double deviation = Deviation(Platform()->GetVerificationFactor(), text);
+        const double deviation = Deviation(end.verificationFactor, text);
         Log(__LINE__, Utilities::SYS_DEBUG_INFO, "APP_AdjustmentState_E_WaitForAsFoundFinish fail creation = %f",
             deviation);
         SetText(m_result->asFoundDeviation, text);
@@ -456,11 +459,12 @@ void APP_InternalAdjustment_C::AsFoundFinished(SYS_BalanceProcedureState_E statu
   }
 }
 
-void APP_InternalAdjustment_C::AdjustmentFinished(SYS_BalanceProcedureState_E status) {
-  const uint32_t code = Platform()->GetBalanceAbortCode();
+void APP_InternalAdjustment_C::AdjustmentFinished(SYS_BalanceProcedureState_E status,
+                                                  const SYS_ProcedureEndData_ST& end) {
+  const uint32_t code = end.abortCode;
   std::string text;
   if (status == SYS_PROCEDURE_STATE_DONE) {
-    const double deviation = Deviation(Platform()->GetVerificationFactor(), text);
+    const double deviation = Deviation(end.verificationFactor, text);
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "APP_AdjustmentState_E_WaitForAdjustmentFinish creation = %f", deviation);
     SetText(m_result->correction, text);
     m_correctionValue = deviation;
@@ -489,7 +493,7 @@ void APP_InternalAdjustment_C::AdjustmentFinished(SYS_BalanceProcedureState_E st
   if (status == SYS_PROCEDURE_STATE_ERROR) {
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "%s",
         "APP_AdjustmentState_E_WaitForAdjustmentFinish SYS_BalanceProcedureState_E_Error == status");
-    const double deviation = Deviation(Platform()->GetVerificationFactor(), text);
+    const double deviation = Deviation(end.verificationFactor, text);
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "APP_AdjustmentState_E_WaitForAdjustmentFinish creation = %f", deviation);
     m_result->result = APP_ADJUSTMENT_FAILED;
     m_result->balanceAdjusted = 0;
@@ -505,12 +509,12 @@ void APP_InternalAdjustment_C::AdjustmentFinished(SYS_BalanceProcedureState_E st
   (void)On_Cancel();
 }
 
-void APP_InternalAdjustment_C::AsLeftFinished(SYS_BalanceProcedureState_E status) {
-  const uint32_t code = Platform()->GetBalanceAbortCode();
+void APP_InternalAdjustment_C::AsLeftFinished(SYS_BalanceProcedureState_E status, const SYS_ProcedureEndData_ST& end) {
+  const uint32_t code = end.abortCode;
   std::string text;
   switch (status) {
     case SYS_PROCEDURE_STATE_DONE: {
-      const double deviation = Deviation(Platform()->GetVerificationFactor(), text);
+      const double deviation = Deviation(end.verificationFactor, text);
       Log(__LINE__, Utilities::SYS_DEBUG_INFO, "APP_AdjustmentState_E_WaitForAsLeftFinish creation = %f", deviation);
       SetText(m_result->asLeftDeviation, text);
       m_result->asLeftDone = 1;
@@ -541,7 +545,7 @@ void APP_InternalAdjustment_C::AsLeftFinished(SYS_BalanceProcedureState_E status
       Log(__LINE__, Utilities::SYS_DEBUG_INFO, "APP_AdjustmentState_E_WaitForAsLeftFinish abortCode = %d",
           static_cast<int>(code));
       if (code == 6) {
-        const double deviation = Deviation(Platform()->GetVerificationFactor(), text);
+        const double deviation = Deviation(end.verificationFactor, text);
         Log(__LINE__, Utilities::SYS_DEBUG_INFO, "APP_AdjustmentState_E_WaitForAsLeftFinish fail creation = %f",
             deviation);
         SetText(m_result->asLeftDeviation, text);

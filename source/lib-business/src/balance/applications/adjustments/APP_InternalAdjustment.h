@@ -212,9 +212,10 @@ class APP_InternalAdjustment_C : public APP_UserApplBase_C,
   void Step(const Utilities::WP_WEIGHT_tWeight& weight);
   void ContinueAfterUnload();
   void StartStep(uint32_t process, uint32_t running, uint32_t testType);
-  void AsFoundFinished(SYS_BalanceProcedureState_E status);
-  void AdjustmentFinished(SYS_BalanceProcedureState_E status);
-  void AsLeftFinished(SYS_BalanceProcedureState_E status);
+  // A step's end, judged by the module's data of that end.
+  void AsFoundFinished(SYS_BalanceProcedureState_E status, const SYS_ProcedureEndData_ST& end);
+  void AdjustmentFinished(SYS_BalanceProcedureState_E status, const SYS_ProcedureEndData_ST& end);
+  void AsLeftFinished(SYS_BalanceProcedureState_E status, const SYS_ProcedureEndData_ST& end);
   // Judges a deviation against the limits: 0, 1 (warning) or 2 (failed).
   uint32_t Judge(double deviation) const;
   void StartUnloadTimer(unsigned seconds);

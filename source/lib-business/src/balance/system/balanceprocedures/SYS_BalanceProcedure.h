@@ -36,6 +36,15 @@ struct SYS_LoadCellState_ST {
   bool operator==(const SYS_LoadCellState_ST&) const = default;
 };
 
+// What the module's state words said when a procedure ended. The platform keeps a
+// word's data only until the next word, and the end may be heard later on another
+// thread: its observer judges it by these.
+struct SYS_ProcedureEndData_ST {
+  uint32_t abortCode{0};
+  double verificationFactor{0};
+  Utilities::WP_STATE_tBalWRequState weighingRequestState{0};
+};
+
 class SYS_BalanceProcedureObserver_I {
  public:
   virtual ~SYS_BalanceProcedureObserver_I() = default;

@@ -63,6 +63,26 @@ std::string Word(const char* line) {
   return std::string(start, static_cast<size_t>(end - start));
 }
 
+SYS_ProcedureEndData_ST PlatformEndData() {
+  auto* platform = Platform();
+  return {platform->GetBalanceAbortCode(), platform->GetVerificationFactor(),
+          platform->GetBalanceWeighingRequestState()};
+}
+
+// The end being told on this thread, while its call runs.
+thread_local const SYS_ProcedureEndData_ST* t_telling = nullptr;
+
+class Telling {
+ public:
+  explicit Telling(const SYS_ProcedureEndData_ST& end) : m_previous(t_telling) { t_telling = &end; }
+  ~Telling() { t_telling = m_previous; }
+  Telling(const Telling&) = delete;
+  Telling& operator=(const Telling&) = delete;
+
+ private:
+  const SYS_ProcedureEndData_ST* m_previous;
+};
+
 bool OnlyWord(const char* line, const std::string& word) {
   std::string text(line == nullptr ? "" : line);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\n')) text.pop_back();
@@ -395,6 +415,10 @@ void SYS_BalanceProcedureMngr_C::IncreaseServiceCounter() {
   (void)ADP_WeighingParameter_I::SetServiceCounterData(counter);
 }
 
+SYS_ProcedureEndData_ST SYS_BalanceProcedureMngr_C::EndData() {
+  return t_telling != nullptr ? *t_telling : PlatformEndData();
+}
+
 // Mutex held (called by a procedure's finish or by DoCancel).
 void SYS_BalanceProcedureMngr_C::BalanceProcedure_Finished(SYS_BalanceProcedure_C* procedure) {
   m_method = 0;
@@ -412,7 +436,10 @@ void SYS_BalanceProcedureMngr_C::BalanceProcedure_Finished(SYS_BalanceProcedure_
     }
   }
   if (m_observer != nullptr) {
-    Post({Note::kObserverFinish, m_observer, type, static_cast<int32_t>(status), {}});
+    // Here, on the thread that ends it, the platform holds the data of the word that ended
+    // it (or, for an end without a word, the last word's). The note may be delivered by
+    // another thread after the next word replaced them.
+    Post({Note::kObserverFinish, m_observer, type, static_cast<int32_t>(status), {}, PlatformEndData()});
     Log(__LINE__, Utilities::SYS_DEBUG_INFO, "Force to set m_pProcedureObserver to null when procedure has finished.");
     m_observer = nullptr;
   } else if (!m_byKey) {
@@ -535,9 +562,11 @@ void SYS_BalanceProcedureMngr_C::Run(const Note& note) {
     case Note::kObserverStart:
       note.observer->On_BalanceProcedureStart(type);
       break;
-    case Note::kObserverFinish:
+    case Note::kObserverFinish: {
+      const Telling telling(note.end);
       note.observer->On_BalanceProcedureFinish(type, static_cast<SYS_BalanceProcedureState_E>(note.b));
       break;
+    }
     case Note::kApplicationStart: {
       uint32_t running = 0;
       // Only a running application hears of it (the initial zero comes before any).

@@ -99,6 +99,10 @@ class SYS_BalanceProcedureMngr_C : public PlatformCore::WP_BalanceStateObserver_
   [[nodiscard]] bool DoJustification(Utilities::WP_STATE_tBalAdjustMethod method, double weight);
   [[nodiscard]] bool DoInternalJustification(double weight1, double weight2, PlatformCore::intAdjustProcess step);
 
+  // Inside an observer's On_BalanceProcedureFinish: the module's data as they were when
+  // the procedure ended; elsewhere the platform's current ones.
+  static SYS_ProcedureEndData_ST EndData();
+
   // For the procedures (mutex held by the caller).
   bool IsCurrent(const SYS_BalanceProcedure_C* procedure) const;
   bool IsByKey() const { return m_byKey; }
@@ -131,6 +135,7 @@ class SYS_BalanceProcedureMngr_C : public PlatformCore::WP_BalanceStateObserver_
     int32_t a{0};
     int32_t b{0};
     std::string text;
+    SYS_ProcedureEndData_ST end{};  // an observer's finish: taken when the procedure ended
   };
   void Post(Note note);
   void Deliver();
