@@ -269,6 +269,7 @@ TEST_F(IntAdjSim, TheThreeProcessesReachTheModuleAndTheRunsPassWithWarning) {
   ASSERT_TRUE(notices.WaitFor("autoTriggerDone 1"));
   EXPECT_EQ(app->GetResult().result, 1);
   EXPECT_STREQ(app->GetResult().asFoundDeviation, "0.015 %");
+  EXPECT_EQ(app->GetResult().referenceWeight, 200.0) << "the built-in weight the module reported with the end";
   EXPECT_EQ(app->GetState(), APP_AdjustmentState_E_Finished);
   app->ExecuteProcessingEvent(static_cast<APP_OperationEvent_E>(7));
   app.reset();
@@ -388,10 +389,12 @@ TEST_F(IntAdjSim, EventTwelveOnBasicWeighingAdjustsWithTheLightestUsableCatalogu
 
 // The end of a step told late, by another thread that delivers the procedure manager's
 // notes, after the module's next word came with other data at once: the step is judged by
-// the abort code and verification factor of the word that ended it.
+// the abort code and verification factor of the word that ended it, and the run keeps the
+// built-in weight that word reported (none had come when the settings were read).
 TEST_F(IntAdjSim, AStepsEndToldAfterTheNextWordIsJudgedByItsOwnWordsData) {
   using Result = ADP_InternalAdjustmentResult_ST;
-  const std::string done = "\"word\": 1025, \"abort_code\": 0, \"verification_factor\": 1.00015";
+  const std::string done =
+      "\"word\": 1025, \"abort_code\": 0, \"verification_factor\": 1.00015, \"internal_weight\": 200.0";
   struct Row {
     const char* what;
     bool asFound;
@@ -407,14 +410,15 @@ TEST_F(IntAdjSim, AStepsEndToldAfterTheNextWordIsJudgedByItsOwnWordsData) {
       {"as-found done", true, false, false, APP_AdjustmentState_E_WaitForAsFoundFinish, done, 1,
        APP_AdjustmentState_E_Finished, [](const Result& r) -> const char* { return r.asFoundDeviation; }, "0.015 %"},
       {"as-found failed by the module", true, false, false, APP_AdjustmentState_E_WaitForAsFoundFinish,
-       "\"word\": 1026, \"abort_code\": 5, \"verification_factor\": 1.002", 2, APP_AdjustmentState_E_AsFoundFailed,
-       [](const Result& r) -> const char* { return r.asFoundDeviation; }, "0.200 %"},
+       "\"word\": 1026, \"abort_code\": 5, \"verification_factor\": 1.002, \"internal_weight\": 200.0", 2,
+       APP_AdjustmentState_E_AsFoundFailed, [](const Result& r) -> const char* { return r.asFoundDeviation; },
+       "0.200 %"},
       {"adjustment done", false, false, false, APP_AdjustmentState_E_WaitForAdjustmentFinish, done, 0,
        APP_AdjustmentState_E_Finished, [](const Result& r) -> const char* { return r.correction; }, "0.015 %"},
       {"as-left done", false, true, true, APP_AdjustmentState_E_WaitForAsLeftFinish, done, 1,
        APP_AdjustmentState_E_Finished, [](const Result& r) -> const char* { return r.asLeftDeviation; }, "0.015 %"},
   };
-  const std::string next = "\"word\": 513, \"abort_code\": 0, \"verification_factor\": 0.0";
+  const std::string next = "\"word\": 513, \"abort_code\": 0, \"verification_factor\": 0.0, \"internal_weight\": 0.0";
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     // The module starts the steps and leaves their ends to the test.
@@ -450,6 +454,7 @@ TEST_F(IntAdjSim, AStepsEndToldAfterTheNextWordIsJudgedByItsOwnWordsData) {
     const auto result = app->GetResult();
     EXPECT_EQ(result.result, row.result);
     EXPECT_STREQ(row.text(result), row.shown);
+    EXPECT_EQ(result.referenceWeight, 200.0);
     deliveries.reset();
     app.reset();
     APP_ApplicationManager_C::Instance()->ActivateApplication(APP_TYPE_NONE, APP_START_NORMAL);

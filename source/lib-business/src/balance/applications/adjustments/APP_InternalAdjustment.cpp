@@ -378,6 +378,12 @@ void APP_InternalAdjustment_C::On_BalanceProcedureFinish(Utilities::WP_STATE_tBa
   // The module's abort code and verification factor of this end, not the platform's
   // now: a word that followed may have replaced them before this call came.
   const SYS_ProcedureEndData_ST end = SYS_BalanceProcedureMngr_C::EndData();
+  const bool stepRunning = m_state == APP_AdjustmentState_E_WaitForAsFoundFinish ||
+                           m_state == APP_AdjustmentState_E_WaitForAdjustmentFinish ||
+                           m_state == APP_AdjustmentState_E_WaitForAsLeftFinish;
+  // The module reports its built-in weight with a step's end. When the settings were
+  // read no word may have carried it yet: the run keeps the one its step ended with.
+  if (stepRunning && end.internalWeight > 0) m_result->referenceWeight = end.internalWeight;
   switch (m_state) {
     case APP_AdjustmentState_E_WaitForAsFoundFinish:
       AsFoundFinished(status, end);

@@ -42,6 +42,7 @@ struct SYS_LoadCellState_ST {
 struct SYS_ProcedureEndData_ST {
   uint32_t abortCode{0};
   double verificationFactor{0};
+  double internalWeight{0};  // the built-in weight; 0 when the word did not report it
   Utilities::WP_STATE_tBalWRequState weighingRequestState{0};
 };
 

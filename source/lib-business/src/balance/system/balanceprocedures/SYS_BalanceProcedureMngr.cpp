@@ -65,7 +65,7 @@ std::string Word(const char* line) {
 
 SYS_ProcedureEndData_ST PlatformEndData() {
   auto* platform = Platform();
-  return {platform->GetBalanceAbortCode(), platform->GetVerificationFactor(),
+  return {platform->GetBalanceAbortCode(), platform->GetVerificationFactor(), platform->GetBalanceInternalWeight(),
           platform->GetBalanceWeighingRequestState()};
 }
 
