@@ -297,6 +297,17 @@ TEST_F(Results, TheAdjustmentHistoryShowsTheActualWeightAndDateOnlyOfAWeightThat
   });
 }
 
+// A condition that asks the balance over the host port, polled from the journey's own
+// thread (the screen's waits run theirs on the window's).
+bool HostEventually(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(200ms);
+  }
+  return true;
+}
+
 // From the work screen's settings key to the preset tare on the Automation tab: switched
 // on with 10 g or off, saved.
 testing::AssertionResult PresetTare(Screen& screen, int workPage, bool on) {
@@ -361,6 +372,52 @@ TEST_F(Results, ThePresetTareAtTheModuleFollowsItsSavedSetting) {
   });
 }
 
+// The preset tare switched on and off again on the empty pan faster than the module
+// reports a weight (its weights held meanwhile, as a user quicker than the stream): once
+// saved off the module holds no tare, so the host's SI and the screen give the gross.
+// A tare weighed over a preset tare the weights showed is the user's: switching the
+// preset tare off leaves it.
+TEST_F(Results, ThePresetTareSwitchedOnAndOffBeforeAWeightShowedItIsGone) {
+  const auto hold = [&](bool on) {
+    return seriallink_test::SimClient::Ok(Sim().Call("hold_weights", on ? "\"on\": true" : "\"on\": false"));
+  };
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    ASSERT_TRUE(Place(screen, 0, QStringLiteral("0.00")));
+    ASSERT_TRUE(hold(true));
+    ASSERT_TRUE(PresetTare(screen, 24, true));
+    ASSERT_TRUE(PresetTare(screen, 24, false));
+    ASSERT_TRUE(hold(false));
+    ASSERT_TRUE(Load(50));
+    const auto si = [&] {
+      const QStringList reply = Kvel("SI");
+      return reply.isEmpty() ? QString() : reply.front().simplified();
+    };
+    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 50.00 g"); }, 30s))
+        << "the host's weight still net of the tare switched off: " << si().toStdString();
+    EXPECT_TRUE(WaitUntil(
+        [&] { return screen.Property(QStringLiteral("weightValue"), "text").toString() == QStringLiteral("50.00"); },
+        30s))
+        << screen.Where(QStringLiteral("the gross of 50 g"));
+    EXPECT_FALSE(Drawn(screen, QStringLiteral("statusIcon47"))) << "the net mark";
+
+    ASSERT_TRUE(PresetTare(screen, 24, true));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return screen.Property(QStringLiteral("weightValue"), "text").toString() == QStringLiteral("40.00"); },
+        30s))
+        << screen.Where(QStringLiteral("the preset tare taken off"));
+    screen.Key(Qt::Key_F11);
+    ASSERT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 0.00 g"); }, 30s))
+        << "the 50 g tared: " << si().toStdString();
+    ASSERT_TRUE(PresetTare(screen, 24, false));
+    ASSERT_TRUE(Load(70));
+    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 20.00 g"); }, 30s))
+        << "the weighed tare of 50 g gone with the preset tare: " << si().toStdString();
+    EXPECT_TRUE(Drawn(screen, QStringLiteral("statusIcon47"))) << "the net mark";
+  });
+}
+
 // The preset tare switched on and off and saved, its page greying its own tabs while the
 // tare is off: the result overviews opened afterwards answer their tabs, basic weighing's
 // Statistics of two samples and totaling's Summary, and show their values.
@@ -368,12 +425,9 @@ TEST_F(Results, TheResultTabsAnswerAfterThePresetTareWasSwitchedOnAndOff) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(Weighing(screen));
     ASSERT_TRUE(Quiet());
-    // Each setting seen on the empty pan before the next: the 10 g taken off, then gone.
+    // Off again right after on, whether a weight showed the 10 g taken off or not: gone.
     const auto net = [&] { return screen.Property(QStringLiteral("weightValue"), "text").toString(); };
     ASSERT_TRUE(PresetTare(screen, 24, true));
-    ASSERT_TRUE(
-        WaitUntil([&] { return net() == QStringLiteral("-10.00") || net() == QStringLiteral("\u221210.00"); }, 30s))
-        << screen.Where(QStringLiteral("the preset tare taken off the empty pan"));
     ASSERT_TRUE(PresetTare(screen, 24, false));
     ASSERT_TRUE(WaitUntil([&] { return net() == QStringLiteral("0.00"); }, 30s))
         << screen.Where(QStringLiteral("the preset tare gone"));
@@ -405,17 +459,6 @@ TEST_F(Results, TheResultTabsAnswerAfterThePresetTareWasSwitchedOnAndOff) {
     EXPECT_TRUE(screen.WaitForText(Grams(35.5))) << screen.Where(QStringLiteral("the total"));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("2 samples"))) << screen.Where(QStringLiteral("the count"));
   });
-}
-
-// A condition that asks the balance over the host port, polled from the journey's own
-// thread (the screen's waits run theirs on the window's).
-bool HostEventually(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(200ms);
-  }
-  return true;
 }
 
 // A module that falls silent is noticed by its lost heartbeat; from then on its last

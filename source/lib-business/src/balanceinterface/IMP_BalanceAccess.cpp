@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -135,6 +137,38 @@ struct AppItems {
 constexpr AppItems kAppItems[] = {
     {0, 51400, 61200}, {1, 51402, 61202},  {3, 51404, 0},      {4, 51405, 61204},  {7, 51403, 0},
     {9, 51408, 61207}, {11, 51401, 61201}, {19, 51407, 61206}, {26, 51406, 61205},
+};
+
+// A preset tare of the setting asked of the module that no weight has shown since. The
+// module takes its requests in order but reports them only with its next weight: until
+// then the last weight says nothing of the ask, and a clear decided on it alone would
+// leave a preset tare switched on and off again quickly in place.
+class PendingPresetTare final : public BalanceBusiness::SYS_WeightObserver_I {
+ public:
+  static PendingPresetTare& Instance() {
+    // Never destroyed: the weight thread may still deliver at exit.
+    static PendingPresetTare* const instance = new PendingPresetTare();
+    return *instance;
+  }
+  // Before the request goes out, so that no weight showing it can come before.
+  void Asked() {
+    std::call_once(m_subscribed, [this] { BalanceBusiness::SYS_WeightMngr_C::Instance()->Subscribe(this); });
+    m_pending.store(true);
+  }
+  void Cleared() { m_pending.store(false); }
+  bool IsPending() const { return m_pending.load(); }
+  // Platform weight thread. From the first weight with a preset tare on, the weights tell
+  // what the module holds: a tare weighed over it later is the user's and stays.
+  void On_AnyWeightUpdate(const Utilities::WP_WEIGHT_tWeight& weight) override {
+    if (weight.tareMode == kPresetTareKind) m_pending.store(false);
+  }
+
+  static constexpr uint32_t kPresetTareKind = 2;  // the weight's tare mode of a preset tare
+
+ private:
+  PendingPresetTare() = default;
+  std::once_flag m_subscribed;
+  std::atomic<bool> m_pending{false};
 };
 
 uint16_t PauseItem(uint32_t type) {
@@ -1309,10 +1343,12 @@ bool IMP_BalanceAccess_C::ActiveCurrentPresetTareValue() {
   uint32_t platform = 0;
   if (!PlatformUnit(unit, platform, "ActiveCurrentPresetTareValue")) return false;
   const double grams = PlatformCore::WP_WeightMngr_C::ConvertGramWeightFromUnitValue(amount, platform);
+  PendingPresetTare::Instance().Asked();
   return PlatformCore::WP_BalanceMngr_C::Instance()->SetPresetTareValue(true, grams) == 0;
 }
 
 bool IMP_BalanceAccess_C::ClearPresetTareValue() {
+  PendingPresetTare::Instance().Cleared();
   return PlatformCore::WP_BalanceMngr_C::Instance()->SetPresetTareValue(false, 0.0) == 0;
 }
 
@@ -1331,9 +1367,13 @@ bool IMP_BalanceAccess_C::FollowPresetTareSetting() {
   uint32_t length = 0;
   if (!BalanceBusiness::UTL_DataOwner_C::Instance()->GetUserDataOrDefault(item, *value, length)) return false;
   if (value->bytes[kPresetTareFlag] != 0) return ActiveCurrentPresetTareValue();
-  // The module's clear takes whatever tare it holds: a weighed tare is left alone.
-  constexpr uint32_t kPresetTareKind = 2;
-  if (BalanceBusiness::SYS_WeightMngr_C::Instance()->GetLastWeight().tareMode != kPresetTareKind) return true;
+  // The module's clear takes whatever tare it holds: a weighed tare is left alone, but
+  // only when no preset tare asked is still on its way. The ask is read first: a weight
+  // that ends it is the last weight by then.
+  const bool pending = PendingPresetTare::Instance().IsPending();
+  if (!pending &&
+      BalanceBusiness::SYS_WeightMngr_C::Instance()->GetLastWeight().tareMode != PendingPresetTare::kPresetTareKind)
+    return true;
   Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_INFO, "preset tare off: cleared at the module");
   return ClearPresetTareValue();
 }

@@ -221,8 +221,9 @@ class IMP_BalanceAccess_C : public UI_BalanceAccess_I {
   // The preset-tare item of an application type; 0 for one without.
   static uint16_t PresetTareItem(uint32_t applicationType);
   // The module holds the running application's stored preset tare: its value while the
-  // setting is on, no preset tare while it is off (a weighed tare stays). Called once an
-  // application is switched in and whenever its preset-tare item is written.
+  // setting is on, no preset tare while it is off, also one asked that no weight has
+  // shown yet (a tare weighed after it stays). Called once an application is switched in
+  // and whenever its preset-tare item is written.
   bool FollowPresetTareSetting();
 
  protected:
