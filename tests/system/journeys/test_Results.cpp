@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPointF>
+#include <QQuickWindow>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -141,10 +144,20 @@ TEST_F(Results, SamplesAreOkOnAFactoryBalanceAndNotOkOnceARoutineTestFailed) {
   });
 }
 
-// The external adjustment from its tile, run by what it asks, to its result page, which
-// the look reads before Finish.
-testing::AssertionResult ExternalAdjustment(Screen& screen, const std::function<bool(double)>& load,
-                                            const std::function<void()>& look = {}) {
+// The external adjustment chosen on the activity area in place of the internal one, the
+// area closed again.
+testing::AssertionResult ExternalChosen(Screen& screen) {
+  if (auto tile = ChooseTile(screen, 22, QStringLiteral("External\n(OFF)")); !tile) return tile;
+  if (!screen.WaitForPage(44)) return testing::AssertionFailure() << "no strategy page";
+  if (!screen.Press(QStringLiteral("External adjustment")) || !screen.Press(QStringLiteral("Save")))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the external adjustment saved"));
+  if (!screen.WaitForText(QStringLiteral("Internal\n(OFF)")))
+    return testing::AssertionFailure() << screen.Where(QStringLiteral("the strategy chosen"));
+  return CloseTheArea(screen);
+}
+
+// The external adjustment from its tile, run by what it asks, to its result page: passed.
+testing::AssertionResult ExternalResult(Screen& screen, const std::function<bool(double)>& load) {
   if (auto tile = ChooseTile(screen, 22, QStringLiteral("External")); !tile) return tile;
   if (!screen.WaitForPage(41)) return testing::AssertionFailure() << "no adjustment page";
   if (!WaitUntil([&] { return screen.CanPress(QStringLiteral("Start")); }, 30s))
@@ -153,6 +166,13 @@ testing::AssertionResult ExternalAdjustment(Screen& screen, const std::function<
   Procedure seen;
   if (auto ran = RunProcedure(screen, load, 158, true, seen); !ran) return ran;
   if (!screen.WaitForText(QStringLiteral("Passed"))) return testing::AssertionFailure() << "not passed";
+  return testing::AssertionSuccess();
+}
+
+// The external adjustment to its result page, which the look reads before Finish.
+testing::AssertionResult ExternalAdjustment(Screen& screen, const std::function<bool(double)>& load,
+                                            const std::function<void()>& look = {}) {
+  if (auto result = ExternalResult(screen, load); !result) return result;
   if (look) look();
   // Finished, the area offers the next task: basic weighing.
   if (!screen.Press(QStringLiteral("Finish"))) return testing::AssertionFailure() << "no Finish";
@@ -199,12 +219,7 @@ TEST_F(Results, TheAdjustmentHistoryShowsTheActualWeightAndDateOnlyOfAWeightThat
     ASSERT_FALSE(printer.empty());
     ASSERT_TRUE(screen.WaitForPage(24));
     const auto received = [&] { return Received(printer); };
-    ASSERT_TRUE(ChooseTile(screen, 22, QStringLiteral("External\n(OFF)")));
-    ASSERT_TRUE(screen.WaitForPage(44));
-    ASSERT_TRUE(screen.Press(QStringLiteral("External adjustment")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Internal\n(OFF)")));
-    ASSERT_TRUE(CloseTheArea(screen));
+    ASSERT_TRUE(ExternalChosen(screen));
     const auto load = [&](double g) { return Load(g); };
     // Neither row where the weight has neither value.
     const auto neither = [](const Listed& shown) {
@@ -294,6 +309,63 @@ TEST_F(Results, TheAdjustmentHistoryShowsTheActualWeightAndDateOnlyOfAWeightThat
     }
     ASSERT_TRUE(NewestExternalEntry(screen));
     both(ListedToItsEnd(screen, rows));
+  });
+}
+
+// A tap delivered at once, ahead of what the window has queued: of a user who taps again
+// while the window is still busy with the tap before.
+void TapAtOnce(Screen& screen, QPointF at) {
+  OnGui([&] {
+    QQuickWindow* window = screen.Window();
+    const QPointF global = window->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, at, global, Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(window, &event);
+    }
+  });
+}
+
+// Finish tapped on the result page right after its print key, while the window still has
+// the news of the printout's start to handle: the busy page it opens for the printout
+// goes back to the result page, which shows the result it was opened with (the
+// adjustment it came from is over by then), as the printout does.
+TEST_F(Results, TheAdjustmentResultStaysWhenFinishIsTappedAsItsPrintoutStarts) {
+  Run([&](Screen& screen) {
+    ASSERT_TRUE(Weighing(screen));
+    ASSERT_TRUE(Quiet());
+    const std::string printer = AddedPrinter(screen);
+    ASSERT_FALSE(printer.empty());
+    ASSERT_TRUE(screen.WaitForPage(24));
+    const auto received = [&] { return Received(printer); };
+    ASSERT_TRUE(ExternalChosen(screen));
+    ASSERT_TRUE(ExternalResult(screen, [&](double g) { return Load(g); }));
+    const QString temperature = screen.TextBeside(QStringLiteral("Cell temperature"));
+    ASSERT_EQ(screen.TextBeside(QStringLiteral("Balance adjusted")), QStringLiteral("Yes"));
+    ASSERT_TRUE(temperature.endsWith(QStringLiteral(" °C"))) << temperature.toStdString();
+    ASSERT_TRUE(screen.CanPress(QStringLiteral("centerButton1")) && screen.CanPress(QStringLiteral("Finish")));
+    const auto printKey = screen.PlaceOf(QStringLiteral("centerButton1"));
+    const auto finish = screen.PlaceOf(QStringLiteral("Finish"));
+    ASSERT_TRUE(printKey && finish);
+    const size_t printed = received().size();
+    OnGui([&] {
+      TapAtOnce(screen, *printKey);
+      // The window held until the printout runs: its start waits in the window's queue.
+      const auto end = std::chrono::steady_clock::now() + 30s;
+      while (received().size() == printed && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+      TapAtOnce(screen, *finish);
+    });
+    const std::string printout = AdjustmentPrintout(received, printed);
+    EXPECT_NE(printout.find("Balance adjusted     Yes"), std::string::npos) << printout;
+    ASSERT_TRUE(WaitUntil([&] { return screen.Page() == 158 && screen.CanPress(QStringLiteral("Finish")); }, 60s))
+        << screen.Where(QStringLiteral("the result page after the printout"));
+    EXPECT_EQ(screen.TextBeside(QStringLiteral("Balance adjusted")), QStringLiteral("Yes"))
+        << screen.Where(QStringLiteral("the result after the printout"));
+    EXPECT_EQ(screen.TextBeside(QStringLiteral("Cell temperature")), temperature);
+    EXPECT_EQ(screen.TextBeside(QStringLiteral("Level state")), QStringLiteral("OK"));
+    // Finish leads on as ever: the area on its adjustments.
+    ASSERT_TRUE(screen.Press(QStringLiteral("Finish")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Internal"))) << screen.Where(QStringLiteral("the activity area"));
   });
 }
 

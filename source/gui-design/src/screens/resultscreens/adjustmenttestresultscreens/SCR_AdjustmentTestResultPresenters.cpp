@@ -205,10 +205,7 @@ bool SCR_AdjustmentResultPresenter_C::readItem(uint16_t id, BalanceBusiness::BAL
 
 bool SCR_AdjustmentResultPresenter_C::readRecord() {
   if (!settingAccessReady("initializeData") || !balanceAccessReady("initializeData")) return false;
-  if (m_triggered)
-    (void)m_balanceAccess->GetTriggerInternalAdjustmentResult(m_record);
-  else
-    (void)m_balanceAccess->GetAdjustmentResult(m_record);
+  readResult();
   auto settings = std::make_unique<BalanceBusiness::BALTypes>();
   if (readItem(kInternalAdjustmentSettings, *settings, "initializeData")) {
     m_asFoundTestOn = settings->bytes[kAsFoundTestOn];
@@ -218,6 +215,15 @@ bool SCR_AdjustmentResultPresenter_C::readRecord() {
   if (readItem(kLevelingRestrictions, *settings, "initializeData"))
     std::memcpy(m_levelingRestrictions, settings->bytes, sizeof m_levelingRestrictions);
   return true;
+}
+
+void SCR_AdjustmentResultPresenter_C::readResult() {
+  BalanceBusiness::BALAdjustmentResult read{};
+  const bool got = m_triggered ? m_balanceAccess->GetTriggerInternalAdjustmentResult(read)
+                               : m_balanceAccess->GetAdjustmentResult(read);
+  if (!got && m_recordRead) return;
+  m_record = read;
+  m_recordRead = got;
 }
 
 QString SCR_AdjustmentResultPresenter_C::text(const char* source) const { return Translate(m_member.context, source); }
@@ -596,7 +602,7 @@ bool SCR_ExternalAdjustmentTestResultPresenter_C::readRecord() {
   auto settings = std::make_unique<BalanceBusiness::BALTypes>();
   if (readItem(kLevelingRestrictions, *settings, "initializeData"))
     std::memcpy(m_levelingRestrictions, settings->bytes, sizeof m_levelingRestrictions);
-  (void)m_balanceAccess->GetAdjustmentResult(m_record);
+  readResult();
   m_levelSensorPresent = m_record.levelSensorPresent;
   return true;
 }

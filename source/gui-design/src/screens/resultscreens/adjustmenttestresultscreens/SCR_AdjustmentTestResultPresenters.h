@@ -68,6 +68,10 @@ class SCR_AdjustmentResultPresenter_C : public SCR_SettingBasePresenter_C {
  protected:
   // Reads the record and the settings it needs; false (logged) without an interface.
   virtual bool readRecord();
+  // The adjustment's result into the record. Once one was read, a page shown again after
+  // its adjustment ended (back from the publishing busy page after Finish, say) keeps it:
+  // there is no result to read any more, and a cleared one would read "not adjusted".
+  void readResult();
   // The print key's and the retry key's rights, asked again before each action.
   bool printOffered() const;
   bool retryOffered() const;
@@ -93,6 +97,7 @@ class SCR_AdjustmentResultPresenter_C : public SCR_SettingBasePresenter_C {
   const Member& m_member;
   bool m_triggered;
   BalanceBusiness::BALAdjustmentResult m_record{};
+  bool m_recordRead{false};
   // Levelling restrictions (60123): the second byte, non-zero for optional levelling.
   uint8_t m_levelingRestrictions[2]{};
   bool m_levelSensorPresent{false};
