@@ -26,7 +26,13 @@ namespace {
 
 using namespace Journeys;
 
-class Results : public ApplicationJourney {};
+class Results : public ApplicationJourney {
+ protected:
+  // The balance up with exact loads, an RX-10 added by touch and the external adjustment
+  // chosen, on the work page: the printer's node; empty, with a failure added, when a step
+  // failed.
+  std::string ExternalWithAPrinter(Screen& screen);
+};
 
 // The texts of the page's list dragged up to its end, and the value of each label of
 // those asked for.
@@ -156,6 +162,22 @@ testing::AssertionResult ExternalChosen(Screen& screen) {
   return CloseTheArea(screen);
 }
 
+std::string Results::ExternalWithAPrinter(Screen& screen) {
+  const auto failed = [](const testing::AssertionResult& step) {
+    if (!step) ADD_FAILURE() << step.message();
+    return !step;
+  };
+  if (failed(Weighing(screen)) || failed(Quiet())) return {};
+  std::string printer = AddedPrinter(screen);
+  if (printer.empty()) return {};
+  if (!screen.WaitForPage(24)) {
+    ADD_FAILURE() << screen.Where(QStringLiteral("the work page"));
+    return {};
+  }
+  if (failed(ExternalChosen(screen))) return {};
+  return printer;
+}
+
 // The external adjustment from its tile, run by what it asks, to its result page: passed.
 testing::AssertionResult ExternalResult(Screen& screen, const std::function<bool(double)>& load) {
   if (auto tile = ChooseTile(screen, 22, QStringLiteral("External")); !tile) return tile;
@@ -213,13 +235,9 @@ std::string AdjustmentPrintout(const std::function<std::string()>& received, siz
 // next adjustment's result page, printout and entry show them.
 TEST_F(Results, TheAdjustmentHistoryShowsTheActualWeightAndDateOnlyOfAWeightThatHasThem) {
   Run([&](Screen& screen) {
-    ASSERT_TRUE(Weighing(screen));
-    ASSERT_TRUE(Quiet());
-    const std::string printer = AddedPrinter(screen);
+    const std::string printer = ExternalWithAPrinter(screen);
     ASSERT_FALSE(printer.empty());
-    ASSERT_TRUE(screen.WaitForPage(24));
     const auto received = [&] { return Received(printer); };
-    ASSERT_TRUE(ExternalChosen(screen));
     const auto load = [&](double g) { return Load(g); };
     // Neither row where the weight has neither value.
     const auto neither = [](const Listed& shown) {
@@ -332,13 +350,9 @@ void TapAtOnce(Screen& screen, QPointF at) {
 // adjustment it came from is over by then), as the printout does.
 TEST_F(Results, TheAdjustmentResultStaysWhenFinishIsTappedAsItsPrintoutStarts) {
   Run([&](Screen& screen) {
-    ASSERT_TRUE(Weighing(screen));
-    ASSERT_TRUE(Quiet());
-    const std::string printer = AddedPrinter(screen);
+    const std::string printer = ExternalWithAPrinter(screen);
     ASSERT_FALSE(printer.empty());
-    ASSERT_TRUE(screen.WaitForPage(24));
     const auto received = [&] { return Received(printer); };
-    ASSERT_TRUE(ExternalChosen(screen));
     ASSERT_TRUE(ExternalResult(screen, [&](double g) { return Load(g); }));
     const QString temperature = screen.TextBeside(QStringLiteral("Cell temperature"));
     ASSERT_EQ(screen.TextBeside(QStringLiteral("Balance adjusted")), QStringLiteral("Yes"));
