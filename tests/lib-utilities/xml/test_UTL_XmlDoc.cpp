@@ -275,10 +275,44 @@ TEST_F(XmlDocTest, TextsThatParsingNormalisesStillVerify) {
 }
 
 TEST_F(XmlDocTest, ImportedMixedContentVerifiesAfterSaving) {
-  writeFile(file("in.xml"), "<R><a k=\"1\">1</a>&#10;<!--c-->text&#13;<b/>&#32;<?pi x?></R>");
-  UTL_XmlDoc_C doc;
-  ASSERT_TRUE(doc.loadFile(file("in.xml"), false));
-  ASSERT_TRUE(doc.saveFile(file("out.xml"), true));
-  UTL_XmlDoc_C loaded;
-  EXPECT_TRUE(loaded.loadFile(file("out.xml"), true));
+  // The second has no declaration, and a section of text before its root.
+  for (const char* content : {"<R><a k=\"1\">1</a>&#10;<!--c-->text&#13;<b/>&#32;<?pi x?></R>",
+                              "<![CDATA[x]]><R/>"}) {
+    SCOPED_TRACE(content);
+    writeFile(file("in.xml"), content);
+    UTL_XmlDoc_C doc;
+    ASSERT_TRUE(doc.loadFile(file("in.xml"), false));
+    ASSERT_TRUE(doc.saveFile(file("out.xml"), true));
+    UTL_XmlDoc_C loaded;
+    EXPECT_TRUE(loaded.loadFile(file("out.xml"), true));
+  }
+}
+
+// A file declared Latin-1 is read as Latin-1 and always written as UTF-8: what is
+// saved must say so (a byte order mark alone covers only saveFile), or reading it
+// back turns every "é" into two letters and its checksum never verifies.
+TEST_F(XmlDocTest, AnImportedLatin1FileIsSavedAsTheUtf8ItIs) {
+  writeFile(file("in.xml"), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<R><Name>caf\xE9</Name></R>\n");
+  for (const char* way : {"file", "temporary file", "content"}) {
+    SCOPED_TRACE(way);
+    UTL_XmlDoc_C doc;
+    ASSERT_TRUE(doc.loadFile(file("in.xml"), false));
+    UTL_XmlDoc_C loaded;
+    if (way == std::string("file")) {
+      ASSERT_TRUE(doc.saveFile(file("out.xml"), true));
+      EXPECT_TRUE(loaded.loadFile(file("out.xml"), true));
+    } else if (way == std::string("temporary file")) {
+      ASSERT_TRUE(doc.saveTempFile(file("out.xml"), true));
+      EXPECT_TRUE(loaded.loadFile(file("out.xml"), true));
+    } else {
+      std::string text;
+      ASSERT_TRUE(doc.saveToContent(text, true));
+      EXPECT_TRUE(loaded.loadContent(text, true));
+    }
+    UTL_XmlNode_C root;
+    ASSERT_TRUE(loaded.GetRootNode(root));
+    std::string name;
+    EXPECT_TRUE(root.GetValueByName("Name", name));
+    EXPECT_EQ(name, "caf\xC3\xA9");
+  }
 }

@@ -1,5 +1,7 @@
 #include "xml/UTL_XmlDoc.h"
 
+#include <strings.h>
+
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
@@ -20,6 +22,30 @@ void removeChecksumAttributes(pugi::xml_node root) {
   }
 }
 
+// Every save writes UTF-8. A document read from a file declared otherwise (Latin-1,
+// which reading honours, also when "encoding" ends a longer attribute name) must
+// declare UTF-8 alone when written, or it reads back as other text.
+void declareUtf8(pugi::xml_document& document) {
+  for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
+    if (node.type() != pugi::node_declaration) continue;
+    bool plain = true;
+    for (pugi::xml_attribute attribute : node.attributes()) {
+      const std::string name = attribute.name();
+      plain = plain && (name == "version" || name == "standalone" ||
+                        (name == "encoding" && strcasecmp(attribute.value(), "UTF-8") == 0));
+    }
+    if (plain) continue;
+    const std::string version = node.attribute("version").value();
+    const pugi::xml_attribute standaloneAttribute = node.attribute("standalone");
+    const std::string standalone = standaloneAttribute.value();
+    const bool hasStandalone = !standaloneAttribute.empty();
+    while (node.first_attribute()) node.remove_attribute(node.first_attribute());
+    node.append_attribute("version") = version.empty() ? "1.0" : version.c_str();
+    node.append_attribute("encoding") = "UTF-8";
+    if (hasStandalone) node.append_attribute("standalone") = standalone.c_str();
+  }
+}
+
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Brings the document to the form in which reading gives it back, so that the
@@ -27,6 +53,13 @@ bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'
 // into a line feed (pugixml writes it as it is) and drops texts of white space only.
 // Neither would survive a reload anyway.
 void prepareForChecksum(pugi::xml_node document) {
+  // Without a declaration of its own the writer adds one, and lays out what follows
+  // it otherwise than after the node that reading it back gives.
+  bool declared = false;
+  for (pugi::xml_node node = document.first_child(); node && !declared; node = node.next_sibling()) {
+    declared = node.type() == pugi::node_declaration;
+  }
+  if (!declared) document.prepend_child(pugi::node_declaration).append_attribute("version") = "1.0";
   std::vector<pugi::xml_node> blankTexts;
   // Iterative: an imported file may nest deeper than the stack would like.
   pugi::xml_node node = document.first_child();
@@ -107,6 +140,7 @@ void UTL_XmlDoc_C::replaceChecksum() {
 }
 
 bool UTL_XmlDoc_C::saveFile(const std::string& path, bool withChecksum) {
+  declareUtf8(*m_doc);
   if (withChecksum) replaceChecksum();
   if (!m_doc->save_file(path.c_str(), kIndent, pugi::format_indent | pugi::format_write_bom, pugi::encoding_auto)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "can not save xml file: %s", path);
@@ -117,6 +151,7 @@ bool UTL_XmlDoc_C::saveFile(const std::string& path, bool withChecksum) {
 }
 
 bool UTL_XmlDoc_C::saveTempFile(const std::string& path, bool withChecksum) {
+  declareUtf8(*m_doc);
   if (withChecksum) replaceChecksum();
   if (!m_doc->save_file(path.c_str(), kIndent, pugi::format_indent, pugi::encoding_utf8)) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "can not save xml file: %s", path);
@@ -127,6 +162,7 @@ bool UTL_XmlDoc_C::saveTempFile(const std::string& path, bool withChecksum) {
 }
 
 bool UTL_XmlDoc_C::saveToContent(std::string& text, bool withChecksum) {
+  declareUtf8(*m_doc);
   if (withChecksum) replaceChecksum();
   std::ostringstream stream;
   m_doc->save(stream, kIndent, pugi::format_indent, pugi::encoding_utf8);
