@@ -32,6 +32,11 @@ class Results : public ApplicationJourney {
   // chosen, on the work page: the printer's node; empty, with a failure added, when a step
   // failed.
   std::string ExternalWithAPrinter(Screen& screen);
+  // The host port's answer to SI, its spaces folded; empty without one.
+  QString Si() {
+    const QStringList reply = Kvel("SI");
+    return reply.isEmpty() ? QString() : reply.front().simplified();
+  }
 };
 
 // The texts of the page's list dragged up to its end, and the value of each label of
@@ -476,12 +481,8 @@ TEST_F(Results, ThePresetTareSwitchedOnAndOffBeforeAWeightShowedItIsGone) {
     ASSERT_TRUE(PresetTare(screen, 24, false));
     ASSERT_TRUE(hold(false));
     ASSERT_TRUE(Load(50));
-    const auto si = [&] {
-      const QStringList reply = Kvel("SI");
-      return reply.isEmpty() ? QString() : reply.front().simplified();
-    };
-    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 50.00 g"); }, 30s))
-        << "the host's weight still net of the tare switched off: " << si().toStdString();
+    EXPECT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S S 50.00 g"); }, 30s))
+        << "the host's weight still net of the tare switched off: " << Si().toStdString();
     EXPECT_TRUE(WaitUntil(
         [&] { return screen.Property(QStringLiteral("weightValue"), "text").toString() == QStringLiteral("50.00"); },
         30s))
@@ -494,12 +495,12 @@ TEST_F(Results, ThePresetTareSwitchedOnAndOffBeforeAWeightShowedItIsGone) {
         30s))
         << screen.Where(QStringLiteral("the preset tare taken off"));
     screen.Key(Qt::Key_F11);
-    ASSERT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 0.00 g"); }, 30s))
-        << "the 50 g tared: " << si().toStdString();
+    ASSERT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S S 0.00 g"); }, 30s))
+        << "the 50 g tared: " << Si().toStdString();
     ASSERT_TRUE(PresetTare(screen, 24, false));
     ASSERT_TRUE(Load(70));
-    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 20.00 g"); }, 30s))
-        << "the weighed tare of 50 g gone with the preset tare: " << si().toStdString();
+    EXPECT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S S 20.00 g"); }, 30s))
+        << "the weighed tare of 50 g gone with the preset tare: " << Si().toStdString();
     EXPECT_TRUE(Drawn(screen, QStringLiteral("statusIcon47"))) << "the net mark";
   });
 }
@@ -557,13 +558,9 @@ TEST_F(Results, ASilentModulesLastWeightIsNoLongerServed) {
     ASSERT_TRUE(Weighing(screen));
     ASSERT_TRUE(Quiet());
     ASSERT_TRUE(Place(screen, 50, QStringLiteral("50.00")));
-    const auto si = [&] {
-      const QStringList reply = Kvel("SI");
-      return reply.isEmpty() ? QString() : reply.front().simplified();
-    };
-    ASSERT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 50.00 g"); }, 30s)) << si().toStdString();
+    ASSERT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S S 50.00 g"); }, 30s)) << Si().toStdString();
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("go_silent", "\"on\": true")));
-    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S I"); }, 30s)) << si().toStdString();
+    EXPECT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S I"); }, 30s)) << Si().toStdString();
     EXPECT_TRUE(WaitUntil([&] { return Drawn(screen, QStringLiteral("noWeightMark")); }, 30s))
         << screen.Where(QStringLiteral("no value"));
     EXPECT_FALSE(Drawn(screen, QStringLiteral("weightValue")));
@@ -571,7 +568,7 @@ TEST_F(Results, ASilentModulesLastWeightIsNoLongerServed) {
     // The module back: it answers again and announces its restart.
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("go_silent", "\"on\": false")));
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("send_restart_line")));
-    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 50.00 g"); }, 60s)) << si().toStdString();
+    EXPECT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S S 50.00 g"); }, 60s)) << Si().toStdString();
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("50.00"), 30s));
     EXPECT_FALSE(Drawn(screen, QStringLiteral("noWeightMark")));
   });
@@ -586,24 +583,20 @@ TEST_F(Results, AModuleWhoseWeightsStopIsNotServedItsLastWeightWithinSeconds) {
     ASSERT_TRUE(Weighing(screen));
     ASSERT_TRUE(Quiet());
     ASSERT_TRUE(Place(screen, 50, QStringLiteral("50.00")));
-    const auto si = [&] {
-      const QStringList reply = Kvel("SI");
-      return reply.isEmpty() ? QString() : reply.front().simplified();
-    };
-    ASSERT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 50.00 g"); }, 30s)) << si().toStdString();
+    ASSERT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S S 50.00 g"); }, 30s)) << Si().toStdString();
     const std::string mark = Sim().Call("mark");
     const size_t at = mark.find("\"result\": ");
     ASSERT_NE(at, std::string::npos) << mark;
     const std::string since = std::to_string(std::stol(mark.substr(at + 10)));
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("go_silent", "\"on\": true")));
     // Well within the first unanswered heartbeat, let alone the third.
-    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S I"); }, 20s)) << si().toStdString();
+    EXPECT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S I"); }, 20s)) << Si().toStdString();
     EXPECT_TRUE(WaitUntil([&] { return Drawn(screen, QStringLiteral("noWeightMark")); }, 20s))
         << screen.Where(QStringLiteral("no value"));
     EXPECT_FALSE(Drawn(screen, QStringLiteral("weightValue")));
     EXPECT_TRUE(NowhereShown(screen, QStringLiteral("50.00")));
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("go_silent", "\"on\": false")));
-    EXPECT_TRUE(HostEventually([&] { return si() == QStringLiteral("S S 50.00 g"); }, 30s)) << si().toStdString();
+    EXPECT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S S 50.00 g"); }, 30s)) << Si().toStdString();
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("50.00"), 30s));
     EXPECT_FALSE(Drawn(screen, QStringLiteral("noWeightMark")));
     // The link was never taken down for it: no registration since the silence.
