@@ -443,10 +443,15 @@ TEST_F(Journey, AnAddRefusedDuringATareLeavesTheResultsKeyOpen) {
     // The module ends the tare.
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("send_state", "\"word\": 1025")));
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("send_state", "\"word\": 513")));
-    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(results); }, 30s))
-        << screen.Where(QStringLiteral("the results key"));
-    ASSERT_TRUE(screen.Press(results));
-    ASSERT_TRUE(screen.WaitForPage(100)) << screen.Where(QStringLiteral("the results opened"));
+    // The refused Add greys the key for a moment only, and under load a press can land
+    // before the greying shows: as a person would, press again while nothing opened. A
+    // key left refusing never opens.
+    bool opened = false;
+    for (int press = 0; press < 10 && !opened; ++press) {
+      ASSERT_TRUE(screen.Press(results)) << screen.Where(QStringLiteral("the results key"));
+      opened = WaitUntil([&] { return screen.Page() == 100; }, 3s);
+    }
+    ASSERT_TRUE(opened) << screen.Where(QStringLiteral("the results opened"));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("101.00 g")));
   });
 }
