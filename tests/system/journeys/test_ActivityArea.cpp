@@ -437,6 +437,9 @@ TEST_F(Journey, AnAddRefusedDuringATareLeavesTheResultsKeyOpen) {
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_outcome", "\"proc\": 2, \"mode\": \"never\"")));
     screen.Key(Qt::Key_F11);
     ASSERT_TRUE(Sim().WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 2", 30)) << "no tare at the module";
+    // Add once the balance shows the tare under way (its procedure mark): pressed before
+    // the module's word of it came, the Add starts a wait for stability instead.
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("\u25cf\u25cf\u25cf"))) << "no procedure mark during the tare";
     ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Add")); }, 10s))
         << screen.Where(QStringLiteral("Add during the tare"));
     ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
