@@ -426,6 +426,7 @@ TEST_F(Journey, DuringACheckWeighingCaptureTapsOnTheResultsKeyAndTheHandleOpenNo
 // sample can begin: the add is refused, and once the tare has ended the results key
 // opens the series, which holds only the sample taken before.
 TEST_F(Journey, AnAddRefusedDuringATareLeavesTheResultsKeyOpen) {
+  constexpr int kAddKey = 70;
   const QString results = QStringLiteral("titleRightButton");
   Run([&](Screen& screen) {
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
@@ -437,12 +438,12 @@ TEST_F(Journey, AnAddRefusedDuringATareLeavesTheResultsKeyOpen) {
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_outcome", "\"proc\": 2, \"mode\": \"never\"")));
     screen.Key(Qt::Key_F11);
     ASSERT_TRUE(Sim().WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 2", 30)) << "no tare at the module";
-    // Add once the balance shows the tare under way (its procedure mark): pressed before
-    // the module's word of it came, the Add starts a wait for stability instead.
+    // Once the balance shows the tare under way (its procedure mark) Add greys, but a
+    // press races the greying, as pressing it before the module's word of the tare does
+    // (then it starts a wait for stability): the Add goes as the line QML sends for it.
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("\u25cf\u25cf\u25cf"))) << "no procedure mark during the tare";
-    ASSERT_TRUE(WaitUntil([&] { return screen.CanPress(QStringLiteral("Add")); }, 10s))
-        << screen.Where(QStringLiteral("Add during the tare"));
-    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    SendFromQml(screen, QStringLiteral("ScreenManager.onGlobalKeyPress(%1)").arg(kAddKey));
+    EXPECT_FALSE(WaitUntil([&] { return screen.Page() != 26; }, 1s)) << screen.Where(QStringLiteral("the Add refused"));
     // The module ends the tare.
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("send_state", "\"word\": 1025")));
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("send_state", "\"word\": 513")));
@@ -457,6 +458,7 @@ TEST_F(Journey, AnAddRefusedDuringATareLeavesTheResultsKeyOpen) {
     ASSERT_TRUE(opened) << screen.Where(QStringLiteral("the results opened"));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("101.00 g")));
   });
+  EXPECT_EQ(LoggedTimes(Root(), "capture announced but not taken"), 1);
 }
 
 }  // namespace
