@@ -408,24 +408,36 @@ DEV_UARTDevice_C::Wait DEV_UARTDevice_C::WaitForInput(int timeoutMs, int wakeFd)
 namespace PlatformCore {
 
 DEV_UARTDevice_C::Wait DEV_UARTDevice_C::WaitForLine(int timeoutMs, int wakeFd) {
-  const unsigned opening = m_openings.load();
-  const int fd = m_serial_port.load();
-  if (fd < 0) return WaitForInput(timeoutMs, wakeFd);
-  if (m_epoll < 0) m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
-  if (m_epoll < 0) return WaitForInput(timeoutMs, wakeFd);
-  if (fd != m_epollPort || opening != m_epollOpening) {
-    // A port opened anew (perhaps under the old number): a closed one has left the set
-    // by itself.
-    if (m_epollPort >= 0) (void)::epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_epollPort, nullptr);
-    m_epollPort = -1;
-    m_epollOpening = opening;
-    epoll_event port{};
-    port.events = EPOLLIN | EPOLLET;
-    port.data.fd = fd;
-    if (::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &port) != 0) return WaitForInput(timeoutMs, wakeFd);
-    m_epollPort = fd;
-    m_hungUp = false;
+  int fd = -1;
+  bool inSet = false;
+  {
+    // The port joins the set under its mutex: a close on another thread either waits
+    // until it is in (and leaves the set with it) or has already taken it, and the
+    // number is never handed to epoll while it is closed or given to another file.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const unsigned opening = m_openings.load();
+    fd = m_serial_port.load();
+    if (fd >= 0 && m_epoll < 0) m_epoll = ::epoll_create1(EPOLL_CLOEXEC);
+    if (fd >= 0 && m_epoll >= 0) {
+      inSet = fd == m_epollPort && opening == m_epollOpening;
+      if (!inSet) {
+        // A port opened anew (perhaps under the old number): a closed one has left the
+        // set by itself.
+        if (m_epollPort >= 0) (void)::epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_epollPort, nullptr);
+        m_epollPort = -1;
+        m_epollOpening = opening;
+        epoll_event port{};
+        port.events = EPOLLIN | EPOLLET;
+        port.data.fd = fd;
+        inSet = ::epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &port) == 0;
+        if (inSet) {
+          m_epollPort = fd;
+          m_hungUp = false;
+        }
+      }
+    }
   }
+  if (!inSet) return WaitForInput(timeoutMs, wakeFd);
   if (m_hungUp) return Wait::kHangUp;
   if (wakeFd != m_epollWake) {
     if (m_epollWake >= 0) (void)::epoll_ctl(m_epoll, EPOLL_CTL_DEL, m_epollWake, nullptr);
