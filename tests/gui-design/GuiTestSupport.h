@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <initializer_list>
@@ -81,6 +82,17 @@ class Calls : public BalanceBusiness::SYS_CallRecorder_I {
   std::vector<std::string> m_calls;
   std::function<void(const std::string&)> m_hook;
 };
+
+// Sleeps until something is due or `ms` (at most 10) has passed, then handles all that is
+// due, as processEvents with a time limit does. That alone returns at once when nothing is
+// due: a wait loop checking its condition between such calls kept a core busy.
+inline void AwaitEvents(int ms) {
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(ms < 10 ? ms : 10);
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+}
 
 // Delivers everything posted so far, deferred deletions included.
 inline void Flush() {

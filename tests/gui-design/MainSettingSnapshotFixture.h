@@ -79,7 +79,7 @@ class MainSettingSnapshots : public BusinessTest::BusinessFixture {
       return result;
     }
     QDeadlineTimer deadline(60000);
-    while (finished < 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (finished < 0 && !deadline.hasExpired()) GuiTest::AwaitEvents(50);
     EXPECT_GE(finished, 0) << "the commit never came back";
     return finished;
   }

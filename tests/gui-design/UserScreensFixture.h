@@ -53,7 +53,7 @@ class UserScreens : public BusinessTest::BusinessFixture {
   bool WaitForPage(int page) {
     QDeadlineTimer deadline(30000);
     while (manager->getCurrentScreenID() != page && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      GuiTest::AwaitEvents(50);
     return manager->getCurrentScreenID() == page;
   }
 

@@ -20,6 +20,7 @@
 
 #include "AppBench.h"
 #include "DbusTestBus.h"
+#include "GuiTestSupport.h"
 #include "RecordingSystemServices.h"
 #include "SimHarness.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -117,7 +118,7 @@ class WeightSim : public testing::Test {
     const auto end = std::chrono::steady_clock::now() + limit;
     size_t from = 0;
     while (std::chrono::steady_clock::now() < end) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      GuiTest::AwaitEvents(50);
       for (; from < codes.records.size(); ++from)
         if (check(codes.records[from])) return true;
       std::this_thread::sleep_for(10ms);
@@ -128,7 +129,7 @@ class WeightSim : public testing::Test {
   static bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limit = 20s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      GuiTest::AwaitEvents(50);
       if (condition()) return true;
       std::this_thread::sleep_for(10ms);
     }

@@ -827,7 +827,7 @@ TEST_F(AddDeviceFlow, AFailedCommitKeepsThePageAndItsEntryAndConfirmTriesAgain) 
   ASSERT_TRUE(WaitForPage(181));
   QDeadlineTimer deadline(30000);
   while (calls.Starting("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen").empty() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    GuiTest::AwaitEvents(50);
   EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showSettingsNotSavedMessageScreen").size(), 1u);
   EXPECT_EQ(MessageText("MessageContentTitleText").isEmpty(), false);
   EXPECT_EQ(manager->getCurrentScreenID(), 181);
@@ -1388,7 +1388,7 @@ class Pairing : public DeviceList {
   bool WaitForCall(const char* call) {
     QDeadlineTimer deadline(30000);
     while (calls.Starting(call).empty() && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      GuiTest::AwaitEvents(50);
     return !calls.Starting(call).empty();
   }
 };
@@ -1430,7 +1430,7 @@ TEST_F(Pairing, TheWatchdogEndsAHangingPairingAndItsLateAnswerIsIgnored) {
   ASSERT_EQ(manager->getCurrentScreenID(), 195);
   drivers.Release();  // the driver now answers: paired
   QDeadlineTimer settle(1500);
-  while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (!settle.hasExpired()) GuiTest::AwaitEvents(50);
   EXPECT_EQ(manager->getCurrentScreenID(), 195) << "the late event 76 shows no overview";
   EXPECT_EQ(calls.Starting("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen").size(), 1u);
 }

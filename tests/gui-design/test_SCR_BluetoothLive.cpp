@@ -168,7 +168,7 @@ class BluetoothLive : public GuiTest::UserScreens {
   bool WaitForCall(const char* call) {
     QDeadlineTimer deadline(60000);
     while (calls.Starting(call).empty() && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      GuiTest::AwaitEvents(50);
     return !calls.Starting(call).empty();
   }
   static CFG_DeviceSettings_All_ST Stored() {
@@ -245,9 +245,9 @@ TEST_F(BluetoothLive, APairingThatOutlastsTheWatchdogFailsAndItsLateSuccessIsIgn
     // The pairing goes on: its one try pairs, then closes the link and raises its event.
     QDeadlineTimer deadline(60000);
     while (!(kernel.PinAnswers().size() == 1 && kernel.BindingCount() == 0) && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      GuiTest::AwaitEvents(50);
     QDeadlineTimer settle(1500);
-    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (!settle.hasExpired()) GuiTest::AwaitEvents(50);
   });
   HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
   const auto answers = kernel.PinAnswers();
@@ -270,7 +270,7 @@ TEST_F(BluetoothLive, LeavingTheSearchEarlyStopsTheAdaptersDiscovery) {
   EXPECT_EQ(bluez.mock().calls("StopDiscovery").size(), 1u);
   // The page's ten seconds pass without a list or a second stop.
   QDeadlineTimer settle(11000);
-  while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+  while (!settle.hasExpired()) GuiTest::AwaitEvents(100);
   EXPECT_EQ(manager->getCurrentScreenID(), 179);
   EXPECT_EQ(bluez.mock().calls("StopDiscovery").size(), 1u);
   EXPECT_TRUE(kernel.PinAnswers().empty());

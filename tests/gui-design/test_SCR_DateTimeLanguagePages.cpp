@@ -127,7 +127,7 @@ class DateTimeLanguagePages : public GuiTest::UserScreens {
     // A commit still out comes back before the doubles go.
     QDeadlineTimer deadline(10000);
     while (Snapshots()->isCommitPending() && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      GuiTest::AwaitEvents(20);
     Snapshots()->dropParameterSnapshotArray();
     SCR_DateTimeLanguageSnapshot_C::SetMonotonicNowForTest(nullptr);
     HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
@@ -177,7 +177,7 @@ class DateTimeLanguagePages : public GuiTest::UserScreens {
   bool WaitForPage(int page, int ms) {
     QDeadlineTimer deadline(ms);
     while (manager->getCurrentScreenID() != page && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      GuiTest::AwaitEvents(20);
     GuiTest::Flush();
     return manager->getCurrentScreenID() == page;
   }
@@ -427,7 +427,7 @@ TEST_F(DateTimeLanguagePages, TheWatchdogEndsABlockedCommitAndItsLateEndReachesN
   // page 172 stays and nothing else is shown.
   QDeadlineTimer deadline(10000);
   while (Snapshots()->isCommitPending() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    GuiTest::AwaitEvents(20);
   EXPECT_FALSE(Snapshots()->isCommitPending());
   GuiTest::Flush();
   EXPECT_EQ(Snapshots()->getCurrentSnapshotLevel(), 0);

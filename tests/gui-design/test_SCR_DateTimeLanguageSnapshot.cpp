@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "DbusTestBus.h"
+#include "GuiTestSupport.h"
 #include "MainSettingSnapshotFixture.h"
 #include "TimeMocks.h"
 #include "balance/system/time/SYS_NetworkTime.h"
@@ -236,7 +237,7 @@ TEST_F(SCR_DateTimeLanguageSnapshot, TheCommitRunsOffTheGuiThreadAndLevelOneGoes
   EXPECT_TRUE(Manager()->isCommitPending());
   EXPECT_EQ(Manager()->snapshotAt(1), snapshot);
   QDeadlineTimer deadline(60000);
-  while (finished < 0 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (finished < 0 && !deadline.hasExpired()) GuiTest::AwaitEvents(50);
   EXPECT_EQ(finished, HMI::SaveResult_E_Saved);
   EXPECT_EQ(Manager()->snapshotAt(1), nullptr);
   calls.SetHook({});
@@ -282,7 +283,7 @@ TEST_F(SCR_DateTimeLanguageSnapshot, ARefusedStoreSaysSoKeepsLevelOneAndSetsNoCl
   screens->onGlobalKeyPress(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
   QDeadlineTimer deadline(60000);
   while (!messages->isLevelVisible(HMI::kMsgLevelBottom) && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    GuiTest::AwaitEvents(50);
   ASSERT_TRUE(messages->isLevelVisible(HMI::kMsgLevelBottom));
   EXPECT_EQ(HMI::SCR_NotificationDataHandler_C::Instance()->BottomLevelMessageTextTop(),
             QStringLiteral("The settings could not be saved."));

@@ -188,7 +188,7 @@ class DevicePages : public GuiTest::UserScreens {
   bool WaitForCall(const std::string& prefix) {
     QDeadlineTimer deadline(30000);
     while (calls.Starting(prefix).empty() && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      GuiTest::AwaitEvents(50);
     return !calls.Starting(prefix).empty();
   }
 

@@ -58,7 +58,7 @@ constexpr auto kDelete = GUI_QMLDefinitions_C::QML_KeyEvent_E_ActionBarCenter22;
 template <typename F>
 bool Eventually(F condition, int ms = 10000) {
   QDeadlineTimer deadline(ms);
-  while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!condition() && !deadline.hasExpired()) GuiTest::AwaitEvents(20);
   return condition();
 }
 

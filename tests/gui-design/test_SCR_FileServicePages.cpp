@@ -232,7 +232,7 @@ class FileServicePages : public GuiTest::UserScreens {
   template <typename Condition>
   bool Until(Condition condition) {
     QDeadlineTimer deadline(20000);
-    while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!condition() && !deadline.hasExpired()) GuiTest::AwaitEvents(20);
     GuiTest::Flush();
     return condition();
   }

@@ -190,7 +190,7 @@ class GeneralSettingsTop : public GuiTest::UserScreens {
     while (!deadline.hasExpired()) {
       for (const auto& row : Rows(list))
         if (row.find(part) != std::string::npos) return true;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      GuiTest::AwaitEvents(50);
     }
     return false;
   }
@@ -466,7 +466,7 @@ TEST_F(GeneralSettingsTop, ThePollRebuildsOnlyWhileTheInterfacesTabShows) {
   GuiTest::Flush();
   ASSERT_TRUE(gone.isNull());
   QDeadlineTimer after(1500);
-  while (!after.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (!after.hasExpired()) GuiTest::AwaitEvents(50);
 }
 
 // ---------------------------------------------------------------- Devices / Printers

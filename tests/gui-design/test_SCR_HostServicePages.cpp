@@ -234,7 +234,7 @@ class HostServicePages : public GuiTest::UserScreens {
   bool WaitFor(int page) {
     QDeadlineTimer deadline(20000);
     while (manager->getCurrentScreenID() != page && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      GuiTest::AwaitEvents(20);
     GuiTest::Flush();
     return manager->getCurrentScreenID() == page;
   }

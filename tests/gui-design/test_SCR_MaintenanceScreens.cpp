@@ -102,7 +102,7 @@ class Gate {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_reached >= count) return true;
       }
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      GuiTest::AwaitEvents(20);
     }
     return false;
   }
@@ -119,7 +119,7 @@ class Gate {
 template <typename Condition>
 bool PumpUntil(Condition condition) {
   QDeadlineTimer deadline(30000);
-  while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!condition() && !deadline.hasExpired()) GuiTest::AwaitEvents(20);
   return condition();
 }
 
@@ -575,7 +575,7 @@ TEST_F(BackupPages, PluggingAStickRebuildsTheRowsOnlyWithTheShareOn) {
   doubles.settings.usbStorage = false;
   manager->getCurrentScreenPresenter()->handleBalanceEvent(658);
   QDeadlineTimer wait(400);
-  while (!wait.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!wait.hasExpired()) GuiTest::AwaitEvents(20);
   EXPECT_EQ(list.calls.size(), before);
 }
 

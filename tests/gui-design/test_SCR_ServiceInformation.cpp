@@ -284,7 +284,7 @@ bool WaitUntil(const std::function<bool()>& done) {
   QDeadlineTimer deadline(30000);
   while (!done()) {
     if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    GuiTest::AwaitEvents(50);
   }
   return true;
 }

@@ -304,7 +304,7 @@ class SplitCommit : public SnapshotManager {
   int Finish() {
     QDeadlineTimer deadline(30000);
     while (result < 0 && !deadline.hasExpired()) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      GuiTest::AwaitEvents(50);
     }
     // Orders what the job did before what the test reads next (the hand-over through
     // Qt's event queue is invisible to the thread sanitizer).

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiTestSupport.h"
 #include "UserScreensFixture.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_UserDataTypes.h"
@@ -42,7 +43,7 @@ QStringList List(const QVariantList& lists, int row) { return lists.value(row).t
 template <typename Condition>
 bool PumpUntil(Condition condition) {
   QDeadlineTimer deadline(30000);
-  while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!condition() && !deadline.hasExpired()) GuiTest::AwaitEvents(20);
   return condition();
 }
 

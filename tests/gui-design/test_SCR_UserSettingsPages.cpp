@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "GuiTestSupport.h"
 #include "ListItemRecordingContainer.h"
 #include "RecordingRows.h"
 #include "SecretScan.h"
@@ -65,7 +66,7 @@ class UserPages : public GuiTest::UserScreens {
     GuiTest::Flush();
     QDeadlineTimer deadline(10000);
     while (Snapshots()->isCommitPending() && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      GuiTest::AwaitEvents(20);
     Snapshots()->dropParameterSnapshotArray();
     Data()->set_assignedGroupModified(false);
     UserScreens::TearDown();
@@ -145,7 +146,7 @@ class UserPages : public GuiTest::UserScreens {
     Press(key);
     QDeadlineTimer deadline(10000);
     while (Snapshots()->isCommitPending() && !deadline.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      GuiTest::AwaitEvents(20);
     GuiTest::Flush();
   }
   Strings Messages() { return calls.Starting("SCR_MessagePresenter_C::show"); }
@@ -883,7 +884,7 @@ TEST_F(AddUserPages, WithTheRealBusinessLayerTheRecordsAndTheActivityLogFollow) 
   bool changed = false;
   QDeadlineTimer deadline(20000);
   do {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    GuiTest::AwaitEvents(50);
     std::vector<BalanceBusiness::CFG_HistoryUnions_U> log;
     ASSERT_EQ(history->LoadAllHistoryList(log, 4), 1);
     for (const auto& entry : log) {
