@@ -1954,7 +1954,11 @@ TEST_F(ImportPages, CancelOnTheShareVerificationBeforeItStartsVerifiesNothing) {
   Press(kCancel);
   ASSERT_TRUE(WaitForPage(376));
   EXPECT_TRUE(calls.Starting("verifyFileServerIsAvailable").empty());
-  EXPECT_EQ(calls.Starting("stopVerifyFileServer").size(), 1u);
+  // The cancel stops it; the page's end, where it comes before this check, stops its
+  // thread and the verification once more (a stop returns at once).
+  const size_t stops = calls.Starting("stopVerifyFileServer").size();
+  EXPECT_GE(stops, 1u);
+  EXPECT_LE(stops, 2u);
 }
 
 TEST_F(ImportPages, TheShareVerificationOpensTheFilesOrShowsTheProblem) {
