@@ -104,6 +104,7 @@ function(belsora_add_gtest)
       COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${T_NAME}>
         -D TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR} -D CTEST_FILE=${tests_file}
         -D TEST_LIST=${T_NAME}_CASES -D PROGRAM=${T_NAME} -D CASE_TIMEOUT=${T_TIMEOUT} -D CASE_COST=${T_COST}
+        -D SEEDED_TIMES=${PROJECT_SOURCE_DIR}/tests/test-times.txt
         -P ${PROJECT_SOURCE_DIR}/cmake/GtestSuites.cmake
       VERBATIM)
     # A changed listing script lists again: the list is written only after a link.

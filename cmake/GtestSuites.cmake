@@ -25,6 +25,15 @@ foreach(line IN LISTS lines)
 endforeach()
 # Without a cost of its own, a case that may take longer costs more: a suite of long cases
 # started last holds up the end of a run on a clean tree, where ctest has no timings yet.
+# A suite the seeded test times name (SEEDED_TIMES) gets none: ctest takes the larger of a
+# cost and its record, so a suite of many short cases that may each take long (10 s, cost
+# 280) started before a suite of one minute and ended the run after it.
+set(seeded)
+if(SEEDED_TIMES AND NOT CASE_COST)
+  file(STRINGS "${SEEDED_TIMES}" seeded REGEX "^[^ ]+ ")
+  list(TRANSFORM seeded REPLACE " .*" "")
+endif()
+set(own_cost ${CASE_COST})
 if(NOT CASE_COST)
   math(EXPR CASE_COST "${CASE_TIMEOUT} / 60")
   if(CASE_COST LESS 1)
@@ -51,10 +60,15 @@ foreach(suite IN LISTS suites)
     set(timeout 3600)
   endif()
   math(EXPR cost "${CASE_COST} * ${n}")
+  set(cost_property " COST ${cost}")
+  list(FIND seeded "${name}" seeded_at)
+  if(NOT own_cost AND seeded_at GREATER -1)
+    set(cost_property "")
+  endif()
   string(APPEND script
     "add_test([=[${name}]=] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
     "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]"
-    " TIMEOUT ${timeout} COST ${cost})\n")
+    " TIMEOUT ${timeout}${cost_property})\n")
 endforeach()
 string(APPEND script "set(${TEST_LIST} [==[${names}]==])\n")
 file(WRITE "${CTEST_FILE}" "${script}")
