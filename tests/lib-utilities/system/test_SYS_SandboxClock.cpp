@@ -103,21 +103,30 @@ TEST(SandboxClock, TheRepeatedHourWestOfUtcIsNamedByItsOffset) {
   EXPECT_EQ(local.tm_hour, 1);
 }
 
-TEST(SandboxClock, TheTestClockMovesTheRootsClockThere) {
+TEST(SandboxClock, TheTestClockStartsTheRootsClockThereAtItsFirstReading) {
   const std::string file = Utilities::root_path(Utilities::kSandboxClockOffsetFile);
+  const auto offset = [&file] {
+    std::ifstream in(file);
+    long long value = 0;
+    return in >> value ? value : -1;
+  };
+  ASSERT_TRUE(Utilities::SetSandboxClockTo(std::time(nullptr) + 3600));  // a clock set before
   ::setenv("BELSORA_TEST_CLOCK", "2030-06-15T12:00:00", 1);
   std::string error;
   const bool applied = Utilities::ApplyTestClock(&error);
   ::unsetenv("BELSORA_TEST_CLOCK");
   ASSERT_TRUE(applied) << error;
-  std::ifstream in(file);
-  long long offset = 0;
-  ASSERT_TRUE(in >> offset);
+  EXPECT_FALSE(std::ifstream(file).good()) << "no offset before the first reading";
+  ASSERT_TRUE(Utilities::StartSandboxClock());
   std::time_t target = 0;
   ASSERT_TRUE(Utilities::ParseLocalClock("2030-06-15T12:00:00", target));
   // The offset is the distance to that moment from now, within a generous minute.
+  const long long first = offset();
   const long long now = static_cast<long long>(std::time(nullptr));
-  EXPECT_NEAR(static_cast<double>(now + offset / 1000000), static_cast<double>(target), 60.0);
+  EXPECT_NEAR(static_cast<double>(now + first / 1000000), static_cast<double>(target), 60.0);
+  // Whoever reads next keeps the first reader's start.
+  ASSERT_TRUE(Utilities::StartSandboxClock());
+  EXPECT_EQ(offset(), first);
 
   ::setenv("BELSORA_TEST_CLOCK", "tomorrow", 1);
   EXPECT_FALSE(Utilities::ApplyTestClock(&error));

@@ -2,7 +2,10 @@
 
 #include <sys/time.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -94,24 +97,69 @@ bool ParseLocalClock(const std::string& text, std::time_t& out, std::string* err
   return true;
 }
 
-bool SetSandboxClockTo(std::time_t target) {
-  if (root_folder().empty()) return false;
+namespace {
+
+// Written whole under a name of this process's own, then put in place: a reader never
+// sees half a number, and two processes never write into one file.
+bool WriteWhole(const std::string& path, const std::string& text, bool replace) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  static std::atomic<unsigned> written{0};
+  const std::string temporary = path + ".new." + std::to_string(::getpid()) + "." + std::to_string(written++);
+  {
+    std::ofstream file(temporary, std::ios::trunc);
+    file << text;
+    if (!file.flush()) return false;
+  }
+  if (replace) {
+    std::filesystem::rename(temporary, path, ec);
+    return !ec;
+  }
+  // The first of several processes starting the clock at once wins; the others read its.
+  const bool linked = ::link(temporary.c_str(), path.c_str()) == 0 || errno == EEXIST;
+  ::unlink(temporary.c_str());
+  return linked;
+}
+
+std::string OffsetTo(std::time_t target) {
   timeval now{};
   ::gettimeofday(&now, nullptr);
   const long long offset =
       (static_cast<long long>(target) - now.tv_sec) * 1000000LL - static_cast<long long>(now.tv_usec);
-  const std::string path = root_path(kSandboxClockOffsetFile);
+  return std::to_string(offset) + "\n";
+}
+
+}  // namespace
+
+bool SetSandboxClockTo(std::time_t target) {
+  if (root_folder().empty()) return false;
+  return WriteWhole(root_path(kSandboxClockOffsetFile), OffsetTo(target), true);
+}
+
+bool SetSandboxClockStart(const std::string& localTime) {
+  if (root_folder().empty()) return false;
   std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  // Written whole under another name, so that a reader never sees half a number.
-  const std::string temporary = path + ".new";
+  std::filesystem::remove(root_path(kSandboxClockOffsetFile), ec);
+  return WriteWhole(root_path(kSandboxClockStartFile), localTime + "\n", true);
+}
+
+bool StartSandboxClock() {
+  if (root_folder().empty()) return false;
+  const std::string start = root_path(kSandboxClockStartFile);
+  if (::access(start.c_str(), F_OK) != 0) return false;
+  std::string text;
   {
-    std::ofstream file(temporary, std::ios::trunc);
-    file << offset << '\n';
-    if (!file.flush()) return false;
+    std::ifstream file(start);
+    if (!std::getline(file, text)) return false;
   }
-  std::filesystem::rename(temporary, path, ec);
-  return !ec;
+  std::time_t target = 0;
+  std::string why;
+  if (!ParseLocalClock(text, target, &why)) {
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true)) std::fprintf(stderr, "the sandbox clock does not start: %s\n", why.c_str());
+    return false;
+  }
+  return WriteWhole(root_path(kSandboxClockOffsetFile), OffsetTo(target), false);
 }
 
 bool ApplyTestClock(std::string* error) {
@@ -123,8 +171,8 @@ bool ApplyTestClock(std::string* error) {
     if (error) *error = "BELSORA_TEST_CLOCK is " + why;
     return false;
   }
-  if (!SetSandboxClockTo(target)) {
-    if (error) *error = "the sandbox clock offset could not be written below " + root_folder();
+  if (!SetSandboxClockStart(asked)) {
+    if (error) *error = "the sandbox clock's start could not be written below " + root_folder();
     return false;
   }
   return true;
