@@ -176,6 +176,21 @@ function(belsora_clock_edge_cases)
   endforeach()
 endfunction()
 
+# belsora_clock_edge_canary(PROGRAM target)
+# The label's canary, clock-edge-canary: the program reads the program's clock in a case's
+# sandbox root, as every copy's cases do, at each edge, and fails unless it reads the edge
+# within a few seconds. Without it, a sandbox the edge no longer reached would let every
+# copy pass on what its original tests.
+function(belsora_clock_edge_canary)
+  cmake_parse_arguments(E "" "PROGRAM" "" ${ARGN})
+  list(GET BELSORA_CLOCK_EDGES 0 first)
+  list(JOIN BELSORA_CLOCK_EDGES "," all)
+  add_test(NAME clock-edge-canary COMMAND ${E_PROGRAM})
+  set_tests_properties(clock-edge-canary PROPERTIES LABELS clock-edge TIMEOUT 60
+    ENVIRONMENT "BELSORA_TEST_CLOCK=${first};BELSORA_CLOCK_EDGES=${all}"
+    FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests;\\[  SKIPPED \\]")
+endfunction()
+
 # belsora_add_fuzzer(NAME name SOURCES ... LIBS ...)
 # A libFuzzer entry point; its seed corpus is fuzz/corpus/<name>.
 function(belsora_add_fuzzer)
