@@ -129,26 +129,42 @@ function(belsora_add_gtest)
 endfunction()
 
 # The moments the clock-edge copies start the sandbox clock at (BELSORA_TEST_CLOCK, local
-# time): two seconds before a new year, and two seconds before noon on a leap day. Between
-# them they turn the day, the month, the year, the morning and the afternoon.
+# time, at the clock's first reading in each case): two seconds before a new year, and two
+# seconds before noon on a leap day. Between them they turn the day, the month, the year,
+# the morning and the afternoon. A view's copies expect what they show at each, in this
+# order (GUI_CLOCK_VIEWS in tests/gui-design).
 set(BELSORA_CLOCK_EDGES 2027-12-31T23:59:58 2028-02-29T11:59:58)
 
-# belsora_clock_edge_test(NAME name COMMAND ... [ENVIRONMENT ...] [TIMEOUT s] [WORKING_DIRECTORY dir])
+# belsora_clock_edge_test(NAME name COMMAND ... [ENVIRONMENT ...] [TIMEOUT s] [WORKING_DIRECTORY dir]
+#                         [EDGE_ARGS args-at-edge-1 args-at-edge-2 ...])
 # A test that shows or reads the clock, run once more at each edge: "<name>@<edge>" (the
 # edge without its colons), label clock-edge, the same command with BELSORA_TEST_CLOCK set
-# and @EDGE@ in it replaced by the edge (for a file each copy writes). A GoogleTest filter
-# that selects no case fails it instead of passing on nothing.
+# and @EDGE@ in it replaced by the edge (for a file each copy writes), followed by the
+# EDGE_ARGS of its edge ("|" between them: what the copy must show there). A GoogleTest
+# filter that selects no case fails it instead of passing on nothing.
 function(belsora_clock_edge_test)
-  cmake_parse_arguments(E "" "NAME;TIMEOUT;WORKING_DIRECTORY" "COMMAND;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(E "" "NAME;TIMEOUT;WORKING_DIRECTORY" "COMMAND;ENVIRONMENT;EDGE_ARGS" ${ARGN})
   if(NOT E_TIMEOUT)
     set(E_TIMEOUT 120)
   endif()
   if(NOT E_WORKING_DIRECTORY)
     set(E_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
+  list(LENGTH BELSORA_CLOCK_EDGES edges)
+  list(LENGTH E_EDGE_ARGS given)
+  if(given AND NOT given EQUAL edges)
+    message(FATAL_ERROR "${E_NAME}: ${given} EDGE_ARGS for ${edges} clock edges")
+  endif()
+  set(index 0)
   foreach(edge IN LISTS BELSORA_CLOCK_EDGES)
     string(REPLACE ":" "" tag "${edge}")
     string(REPLACE "@EDGE@" "${tag}" command "${E_COMMAND}")
+    if(given)
+      list(GET E_EDGE_ARGS ${index} extra)
+      string(REPLACE "|" ";" extra "${extra}")
+      list(APPEND command ${extra})
+    endif()
+    math(EXPR index "${index} + 1")
     add_test(NAME ${E_NAME}@${tag} COMMAND ${command} WORKING_DIRECTORY ${E_WORKING_DIRECTORY})
     set_tests_properties(${E_NAME}@${tag} PROPERTIES LABELS clock-edge TIMEOUT ${E_TIMEOUT}
       ENVIRONMENT "${E_ENVIRONMENT};BELSORA_TEST_CLOCK=${edge}"
@@ -174,6 +190,21 @@ function(belsora_clock_edge_cases)
     belsora_clock_edge_test(NAME ${E_PROGRAM}/${name} COMMAND ${E_PROGRAM} --gtest_filter=${filter}
       ENVIRONMENT "${environment}" TIMEOUT ${E_TIMEOUT})
   endforeach()
+endfunction()
+
+# belsora_clock_edge_canary(PROGRAM target)
+# The label's canary, clock-edge-canary: the program reads the program's clock in a case's
+# sandbox root, as every copy's cases do, at each edge, and fails unless it reads the edge
+# within a few seconds. Without it, a sandbox the edge no longer reached would let every
+# copy pass on what its original tests.
+function(belsora_clock_edge_canary)
+  cmake_parse_arguments(E "" "PROGRAM" "" ${ARGN})
+  list(GET BELSORA_CLOCK_EDGES 0 first)
+  list(JOIN BELSORA_CLOCK_EDGES "," all)
+  add_test(NAME clock-edge-canary COMMAND ${E_PROGRAM})
+  set_tests_properties(clock-edge-canary PROPERTIES LABELS clock-edge TIMEOUT 60
+    ENVIRONMENT "BELSORA_TEST_CLOCK=${first};BELSORA_CLOCK_EDGES=${all}"
+    FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests;\\[  SKIPPED \\]")
 endfunction()
 
 # belsora_add_fuzzer(NAME name SOURCES ... LIBS ...)

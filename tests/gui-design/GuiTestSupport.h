@@ -11,6 +11,8 @@
 #include <QQmlApplicationEngine>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
+#include <ctime>
 #include <functional>
 #include <initializer_list>
 #include <mutex>
@@ -23,6 +25,7 @@
 #include "common/GUI_StubPresenter.h"
 #include "main/GUI_Startup.h"
 #include "managers/GUI_ScreenManager.h"
+#include "time/SYS_RealTimeClock_I.h"
 
 namespace GuiTest {
 
@@ -136,6 +139,21 @@ class StubPage {
   ~StubPage() { HMI::GUI_PageProvider_C::SetPresenterMakerForTest({}); }
   StubPage(const StubPage&) = delete;
   StubPage& operator=(const StubPage&) = delete;
+};
+
+// While it lives, the platform's clock starts at a moment and moves on a second at each
+// reading: two readings of a case never fall in the same second, as on a balance whose
+// clock passes a second's boundary between them.
+class TickingClock final : public PlatformCore::SYS_ClockSource_I {
+ public:
+  explicit TickingClock(std::time_t start) : m_next(start) { PlatformCore::SYS_RealTimeClock_I::SetClockSource(this); }
+  ~TickingClock() override { PlatformCore::SYS_RealTimeClock_I::SetClockSource(nullptr); }
+  TickingClock(const TickingClock&) = delete;
+  TickingClock& operator=(const TickingClock&) = delete;
+  timespec Now() override { return {m_next.fetch_add(1), 0}; }
+
+ private:
+  std::atomic<std::time_t> m_next;
 };
 
 }  // namespace GuiTest

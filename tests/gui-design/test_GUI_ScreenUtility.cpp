@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "BusinessFixture.h"
+#include "GuiTestSupport.h"
 #include "WeighingFixture.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/publish/PUB_BaseProxy.h"
@@ -39,6 +40,7 @@
 #include "device/storage/DEV_DatabaseOperation.h"
 #include "device/storage/DEV_NVMemoryParamTable.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "system/SYS_SandboxClock.h"
 #include "weighing/WP_WeighingUnit_I.h"
 
 namespace {
@@ -320,12 +322,21 @@ TEST_F(ScreenUtility, ClockTextsJoinDateAndTimeAndShowSecondsOnlyWhenAsked) {
   EXPECT_EQ(S(U::formatDateTimeString(clock, false)), date + " - " + withoutSeconds);
   EXPECT_EQ(S(U::formatDateTimeString(clock, true)), date + " - " + withSeconds);
   EXPECT_EQ(S(U::formatClockString(clock)), date + " - " + withSeconds);
-  // The current clock: a date, the separator, and a time with or without seconds.
-  const std::string now = S(U::formatCurrentClockString(false));
-  const std::string nowWithSeconds = S(U::formatCurrentClockString(true));
-  EXPECT_EQ(now.rfind(S(U::formatCurrentDateString()) + " - ", 0), 0u) << now;
-  EXPECT_GT(nowWithSeconds.size(), now.size()) << nowWithSeconds << " / " << now;
-  EXPECT_FALSE(U::formatCurrentTimeString().isEmpty());
+  // The current clock, one reading a text: a clock that moves a second at each reading
+  // passes a midnight between the first two.
+  const Utilities::SYS_Clock_ST lastSecond{{31, 12, 2027}, {23, 59, 59, 0}};
+  const Utilities::SYS_Clock_ST newYear{{1, 1, 2028}, {0, 0, 0, 0}};
+  const Utilities::SYS_Clock_ST newYearAndOne{{1, 1, 2028}, {0, 0, 1, 0}};
+  const std::string expected[] = {S(U::formatDateTimeString(lastSecond, false)),
+                                  S(U::formatDateTimeString(newYear, true)), S(U::formatDateString(newYearAndOne.date)),
+                                  S(U::formatTimeString({0, 0, 2, 0}))};
+  std::time_t start = 0;
+  ASSERT_TRUE(Utilities::ParseLocalClock("2027-12-31T23:59:59", start));
+  GuiTest::TickingClock ticking(start);
+  EXPECT_EQ(S(U::formatCurrentClockString(false)), expected[0]);
+  EXPECT_EQ(S(U::formatCurrentClockString(true)), expected[1]);
+  EXPECT_EQ(S(U::formatCurrentDateString()), expected[2]);
+  EXPECT_EQ(S(U::formatCurrentTimeString()), expected[3]);
 }
 
 // --- names of settings values ------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
 #include "ListItemRecordingContainer.h"
+#include "LogMessages.h"
 #include "MainSettingSnapshotFixture.h"
 #include "RecordingRows.h"
 #include "UserScreensFixture.h"
@@ -1387,8 +1388,7 @@ class Pairing : public DeviceList {
   }
   bool WaitForCall(const char* call) {
     QDeadlineTimer deadline(30000);
-    while (calls.Starting(call).empty() && !deadline.hasExpired())
-      GuiTest::AwaitEvents(50);
+    while (calls.Starting(call).empty() && !deadline.hasExpired()) GuiTest::AwaitEvents(50);
     return !calls.Starting(call).empty();
   }
 };
@@ -1406,7 +1406,7 @@ TEST_F(Pairing, TheTypedCodeIsThePinAndAPairingLeadsToTheOverview) {
     EXPECT_TRUE(WaitForPage(181));
   });
   EXPECT_EQ(drivers.Opened(), Strings{std::string(kAddress1) + " 4321"});
-  EXPECT_EQ(log.find("4321"), std::string::npos) << "the code is never logged";
+  EXPECT_EQ(TestSupport::LogMessages(log).find("4321"), std::string::npos) << "the code is never logged";
   EXPECT_TRUE(calls.Starting("SCR_MessagePresenter_C::showBluetoothConnectionFailedScreen").empty());
 }
 

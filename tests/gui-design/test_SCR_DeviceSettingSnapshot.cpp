@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "LogMessages.h"
 #include "MainSettingSnapshotFixture.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_DeviceSettingSnapshot.h"
 
@@ -256,7 +257,7 @@ TEST_F(SCR_DeviceSettingSnapshot, TheTextsFillTheirFieldsAndOneMoreByteIsRefused
     row.set(*fresh, "7");
     const std::string log = BusinessTest::Captured([&] { row.set(*fresh, std::string(row.kept + 1, '8')); });
     EXPECT_NE(log.find(row.oversize), std::string::npos) << log;
-    EXPECT_EQ(log.find("88888"), std::string::npos) << log;
+    EXPECT_EQ(TestSupport::LogMessages(log).find("88888"), std::string::npos) << log;
     EXPECT_EQ(row.get(*fresh), "7");
   }
 }

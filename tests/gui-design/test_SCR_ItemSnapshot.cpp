@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "LogMessages.h"
 #include "MainSettingSnapshotFixture.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemSnapshot.h"
 
@@ -48,7 +49,7 @@ TEST_F(SCR_ItemSnapshot, AReadStopsAtTheFirstRefusedItemAndNamesIt) {
   EXPECT_EQ(third.bytes[0], 0xEE) << "an item after the refused one was read";
   EXPECT_NE(log.find("SCR_Caller.cpp:42"), std::string::npos) << log;
   EXPECT_NE(log.find("GetUserSettingData failed, function: loadSnapshot, id: 61002"), std::string::npos) << log;
-  EXPECT_EQ(log.find("61003"), std::string::npos) << log;
+  EXPECT_EQ(TestSupport::LogMessages(log).find("61003"), std::string::npos) << log;
   doubles.settings.refusedReads.clear();
 }
 

@@ -1497,16 +1497,20 @@ class ExportPages : public BackupPages {
     return rows;
   }
   Strings States() { return calls.StartingWithAny({"DisableEnterSoftwareAndBackUp", "EnableLeaveSoftwareAndBackUp"}); }
-  // Next on 373, Export on 374: the export call the job made.
+  // Next on 373, Export on 374: the export call the job made; the file name 374 showed
+  // in shownFile.
   Strings ExportFrom373() {
     Press(kConfirm);
     EXPECT_EQ(manager->getCurrentScreenID(), 374);
+    auto* storage = Current<SCR_ExportDataSelectStoragePresenter_C>();
+    shownFile = storage != nullptr ? storage->fileName() : std::string();
     Press(kConfirm);
     EXPECT_EQ(manager->getCurrentScreenID(), 375);
     EXPECT_TRUE(gate->WaitReached());
     return calls.Starting("exportSettingsToFile");
   }
   const Strings kEnteredAndLeft{"DisableEnterSoftwareAndBackUp", "EnableLeaveSoftwareAndBackUp"};
+  std::string shownFile;
 };
 
 TEST_F(ExportPages, TheMenuStartsOnImportAndShowsExportAgainAfterTheWayBack) {
@@ -1576,7 +1580,10 @@ TEST_F(ExportPages, APageOffThePathLeavesTheState) {
   EXPECT_EQ(States(), Strings{"EnableLeaveSoftwareAndBackUp"});
 }
 
+// The file is the one page 374 named, whatever second the clock reads later: every reading
+// of this clock falls in another second.
 TEST_F(ExportPages, GroupsFollowTheRightsAndNextFollowsTheTicks) {
+  GuiTest::TickingClock clock(1798790400);
   users->InitCurrentUser();
   LogIn(true, {{93, 0}});  // no right to configure applications
   ASSERT_NE(Open373(), nullptr);
@@ -1589,18 +1596,23 @@ TEST_F(ExportPages, GroupsFollowTheRightsAndNextFollowsTheTicks) {
   EXPECT_FALSE(Data()->saveButtonActive());
   Data()->contentItemClicked(3);
   EXPECT_TRUE(Data()->saveButtonActive());
-  EXPECT_EQ(ExportFrom373(), Strings{"exportSettingsToFile 0 0001 " + Maintenance()->getImportExportFileName()});
+  const Strings exported = ExportFrom373();
+  ASSERT_FALSE(shownFile.empty());
+  EXPECT_EQ(exported, Strings{"exportSettingsToFile 0 0001 " + shownFile});
 }
 
 // The file carries users and their password hashes: a right withdrawn while the list is
 // open keeps its group out of the export, ticked as it still is.
 TEST_F(ExportPages, NextRechecksTheRightsAsTheyAreNow) {
+  GuiTest::TickingClock clock(1798790400);
   users->InitCurrentUser();
   LogIn(true, {});
   ASSERT_NE(Open373(), nullptr);
   ASSERT_EQ(Rows().size(), 4u);
   LogIn(true, {{96, 0}});  // the user-management right taken away on the page
-  EXPECT_EQ(ExportFrom373(), Strings{"exportSettingsToFile 0 1011 " + Maintenance()->getImportExportFileName()});
+  const Strings exported = ExportFrom373();
+  ASSERT_FALSE(shownFile.empty());
+  EXPECT_EQ(exported, Strings{"exportSettingsToFile 0 1011 " + shownFile});
 }
 
 TEST_F(ExportPages, UserManagementOffOffersAllFourGroups) {

@@ -28,6 +28,7 @@
 #include "BusinessFixture.h"
 #include "GuiAccessDoubles.h"
 #include "GuiTestSupport.h"
+#include "LogMessages.h"
 #include "SecretScan.h"
 #include "SnapshotFake.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -2005,8 +2006,9 @@ TEST_F(MessageCatalogue, TheRequestCodeIsShownButNeverLogged) {
   EXPECT_EQ(Data()->BottomLevelMessageShowFormatType(), HMI::GUI_QMLDefinitions_C::MsgScreenShow_LabelValueList);
   EXPECT_EQ(layout.count(), 1);
   EXPECT_NE(log.find("message screen 48 is showing!"), std::string::npos) << log;
-  EXPECT_EQ(log.find(code.toStdString()), std::string::npos) << log;
-  EXPECT_EQ(log.find("4402"), std::string::npos) << log;
+  const std::string messages = TestSupport::LogMessages(log);
+  EXPECT_EQ(messages.find(code.toStdString()), std::string::npos) << log;
+  EXPECT_EQ(messages.find("4402"), std::string::npos) << log;
   for (const std::string& call : calls.All()) EXPECT_EQ(call.find("4402"), std::string::npos) << call;
   // Nor does the log folder's file.
   QDir folder(QString::fromStdString(Utilities::getLogFilePath()));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LogMessages.h"
 #include "SandboxRoot.h"
 #include "SecretScan.h"
 #include "system/SYS_Debug.h"
@@ -53,6 +54,22 @@ TEST(SecretScan, FindsEveryFormAndNamesTheSecretWithoutItsValue) {
     const std::string message = TestSupport::DescribeSecretHits(hits);
     EXPECT_EQ(message.find("pa55word!"), std::string::npos) << message;
   }
+}
+
+// A code looked for in a log is looked for in the messages: the prefix of a line holds the
+// thread id (the process id on the main thread), the clock and the source line.
+TEST(LogMessages, KeepOnlyWhatTheMessageSays) {
+  EXPECT_EQ(
+      TestSupport::LogMessages("DB [ 6390] 2027:12:31-23:59:58.638 WARN COR_CommandQueue:6384 over flow [ZZ00 ***]\n"
+                               "Error:DB [16390] 2028:02:29-11:59:59.001 FAIL x.cpp:4711 bad format %q\n"
+                               "failed to deleteOldFile, line: 6381\n"
+                               "DB [    7] 2027:01:01-00:00:00.000 INFO y.cpp:1 \n"
+                               "DB [ 6390] cut"),
+      "over flow [ZZ00 ***]\nbad format %q\nfailed to deleteOldFile, line: 6381\n\n\n");
+  // A line as the logger writes it now.
+  testing::internal::CaptureStdout();
+  Utilities::SYS_DEBUG_Message("source/x/COR_Thread_C", 6390, Utilities::SYS_DEBUG_WARN, "value %d", 42);
+  EXPECT_EQ(TestSupport::LogMessages(testing::internal::GetCapturedStdout()), "value 42\n");
 }
 
 TEST(SecretScan, TheSettingsFilesBuiltInKeyIsAlwaysRegistered) {

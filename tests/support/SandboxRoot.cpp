@@ -1,17 +1,21 @@
 #include "SandboxRoot.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 
+#include "system/SYS_Path.h"
 #include "system/SYS_SandboxClock.h"
 
 namespace fs = std::filesystem;
@@ -54,7 +58,8 @@ SandboxRoot::SandboxRoot() {
   LinkReportFonts(m_folder);
   m_scanner = std::make_unique<SecretScanner>(m_folder);
   ::setenv("BELSORA_ROOT", m_folder.c_str(), 1);
-  // A run started at a chosen moment (the clock-edge runs) starts every root's clock there.
+  // A run started at a chosen moment (the clock-edge runs) starts every root's clock there
+  // at its first reading.
   std::string error;
   if (!Utilities::ApplyTestClock(&error)) throw std::runtime_error(error);
 }
@@ -98,6 +103,27 @@ SandboxRoot::~SandboxRoot() {
     std::error_code ec;
     fs::remove_all(m_folder, ec);
   }
+}
+
+testing::AssertionResult ClockStartedAtTheEdge() {
+  const char* edge = std::getenv("BELSORA_TEST_CLOCK");
+  if (edge == nullptr || *edge == '\0') return testing::AssertionSuccess();
+  std::time_t target = 0;
+  std::string why;
+  if (!Utilities::ParseLocalClock(edge, target, &why)) return testing::AssertionFailure() << why;
+  const std::string file = Utilities::root_path(Utilities::kSandboxClockOffsetFile);
+  struct stat written {};
+  long long offset = 0;
+  std::ifstream in(file);
+  if (::stat(file.c_str(), &written) != 0 || !(in >> offset))
+    return testing::AssertionFailure() << "the clock of " << Utilities::root_folder() << " never started";
+  // At its first reading the clock read the machine's time of then plus the offset.
+  const double started =
+      static_cast<double>(written.st_mtim.tv_sec) + written.st_mtim.tv_nsec / 1e9 + static_cast<double>(offset) / 1e6;
+  const double off = started - static_cast<double>(target);
+  if (off < -2 || off > 2)
+    return testing::AssertionFailure() << "the clock started " << off << " s from " << edge << " in this time zone";
+  return testing::AssertionSuccess();
 }
 
 std::string SandboxRoot::path(std::string_view devicePath) const { return m_folder + std::string(devicePath); }

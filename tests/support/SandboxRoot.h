@@ -1,6 +1,8 @@
 #pragma once
 // A sandbox root folder for a test: BELSORA_ROOT points at it while the object lives.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +47,12 @@ void ReportSecretHits(const std::vector<SecretHit>& hits);
 // Scans what a program outside every root wrote (a service's standard output or
 // error) at once.
 void ScanCapturedOutput(std::string_view source, std::string_view text);
+
+// For a case of a run started at a clock edge (BELSORA_TEST_CLOCK): whether the clock of
+// the current root started at the edge as this process's time zone reads it, within a
+// couple of seconds (a root whose clock was never read, or was set since, fails). Success
+// in a run without an edge.
+testing::AssertionResult ClockStartedAtTheEdge();
 
 // Counts the lines of a file ("" when missing).
 size_t countLines(const std::string& path);

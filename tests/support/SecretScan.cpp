@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "LogMessages.h"
+
 namespace fs = std::filesystem;
 
 namespace TestSupport {
@@ -100,17 +102,6 @@ Registry& registry() {
   return *r;
 }
 
-// The message of a log line, past "DB [tid] stamp LEVEL file:line ": the thread id and
-// the clock are numbers that may look like a short code by chance.
-std::string_view messageOf(std::string_view line) {
-  size_t start = 0;
-  if (line.substr(0, 6) == "Error:") start = 6;
-  if (line.substr(start, 4) != "DB [") return line;
-  size_t pos = line.find(']', start);
-  for (int field = 0; field < 3 && pos != std::string_view::npos; ++field) pos = line.find(' ', pos + 2);
-  return pos == std::string_view::npos ? std::string_view() : line.substr(pos + 1);
-}
-
 bool holds(std::string_view text, const std::string& form, bool wholeNumber) {
   const auto digit = [&text](size_t at) {
     return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0;
@@ -200,7 +191,7 @@ std::vector<SecretHit> ScanTextForSecrets(std::string_view where, std::string_vi
   for (size_t begin = 0; begin < text.size(); ++number) {
     size_t end = text.find('\n', begin);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view message = messageOf(text.substr(begin, end - begin));
+    const std::string_view message = LogMessageOf(text.substr(begin, end - begin));
     for (const Secret& secret : secrets) {
       for (const Form& form : secret.forms) {
         // A short number only counts standing alone; its encodings count anywhere.

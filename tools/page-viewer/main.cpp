@@ -23,7 +23,8 @@
 // [--pinyin <letters>] [--test-weights]
 // [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]
 // [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]
-// [--service-test <code>] [--system-hex <ident> <type> <hex>]... [--clock <YYYY-MM-DDTHH:MM:SS>] [--texts <file>]
+// [--service-test <code>] [--system-hex <ident> <type> <hex>]... [--clock <YYYY-MM-DDTHH:MM:SS[+HH:MM]>] [--texts
+// <file>]
 // [--expect-text <text>]... [--expect-match <pattern>]... [--expect-no-text <text>]...
 // [--another-pages-title] [--switch-then <page>]: starts the QML root through the screen manager (which shows
 // the start-up page), then shows the page with the presenter the page table makes for
@@ -463,7 +464,7 @@ int Usage() {
       " [--identifications <series> <prompts>] [--maintenance <mode> <tool> <folders>]"
       " [--leveling <hex>] [--leveling-aid] [--update-phase <system,sub,migration,mainOnly,completed>]"
       " [--dynamic <state> <countdown> <result> <sample placed>] [--service-test <code>]"
-      " [--system-hex <ident> <type> <hex>]... [--clock <YYYY-MM-DDTHH:MM:SS>] [--texts <file>] [--expect-text "
+      " [--system-hex <ident> <type> <hex>]... [--clock <YYYY-MM-DDTHH:MM:SS[+HH:MM]>] [--texts <file>] [--expect-text "
       "<text>]..."
       " [--expect-match <pattern>]... [--expect-no-text <text>]... [--another-pages-title] [--switch-then <page>]\n");
   return 2;
@@ -667,7 +668,8 @@ int main(int argc, char* argv[]) {
   // --adjustment-state: the application (40, 41; -1 not asked for), its state and phase.
   int adjustmentState[3] = {-1, 0, 0};
   bool snapshot = false;
-  // --clock: the sandbox clock starts at that local time (YYYY-MM-DDTHH:MM:SS).
+  // --clock: the sandbox clock starts at that local time (YYYY-MM-DDTHH:MM:SS, with its UTC
+  // offset where the time zone shows it twice).
   std::time_t clockAt = 0;
   bool clockGiven = false;
   // System records written into the seeded sandbox (--system-hex).
@@ -948,7 +950,11 @@ int main(int argc, char* argv[]) {
     } else if (std::strcmp(argv[i], "--snapshot") == 0) {
       snapshot = true;
     } else if (std::strcmp(argv[i], "--clock") == 0 && i + 1 < argc) {
-      if (!Utilities::ParseLocalClock(argv[++i], clockAt)) return Usage();
+      std::string why;
+      if (!Utilities::ParseLocalClock(argv[++i], clockAt, &why)) {
+        std::fprintf(stderr, "belsora-page-viewer: --clock is %s\n", why.c_str());
+        return Usage();
+      }
       clockGiven = true;
     } else if (std::strcmp(argv[i], "--adjustment") == 0 && i + 1 < argc) {
       adjustment = Viewer::SampleAdjustment::Make(argv[++i]);

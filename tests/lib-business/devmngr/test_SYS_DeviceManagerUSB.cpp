@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "DeviceManagerFixture.h"
+#include "LogMessages.h"
 #include "SecretScan.h"
 #include "balance/system/device/SYS_DeviceAttribute.h"
 #include "balance/system/device/SYS_DeviceFactory.h"
@@ -670,7 +671,7 @@ TEST_F(Devices, ARemovedBluetoothPrinterIsClosedAndItsOldIdIsLeftToOthers) {
   EXPECT_TRUE(listening(port));
   const std::string text = capture.take();
   EXPECT_THAT(text, Not(HasSubstr("00:11:22:33:44:55")));
-  EXPECT_FALSE(TestSupport::HoldsCode(text, "4711"));
+  EXPECT_FALSE(TestSupport::HoldsCode(TestSupport::LogMessages(text), "4711"));
 }
 
 TEST_F(Devices, RemovingTheDongleClosesTheBluetoothPrinter) {

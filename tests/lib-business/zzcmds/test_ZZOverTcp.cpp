@@ -18,6 +18,7 @@
 #include "../servicecmds/CoolingPeer.h"
 #include "../servicecmds/ServiceSim.h"
 #include "KvelSystem.h"
+#include "SandboxRoot.h"
 #include "SecretScan.h"
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -175,6 +176,7 @@ TEST_F(ZZOverTcp, BoardRecordOnATwoPlaceBalance) {
   const std::string text(stored.c_str());
   EXPECT_TRUE(text == "PN 1 \"" + before + "\"" || text == "PN 1 \"" + after + "\"") << text;
   EXPECT_EQ(stored.find_first_not_of('\0', text.size()), 279u);
+  EXPECT_TRUE(TestSupport::ClockStartedAtTheEdge());
 }
 
 TEST_F(ZZFivePlacesOverTcp, BoardRecordAsksTheCoolingBoard) {

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "LogMessages.h"
 #include "SandboxRoot.h"
 #include "system/SYS_Debug.h"
 
@@ -286,9 +287,12 @@ TEST(CommandQueueLog, RefusedLinesAreLoggedWithTheCodeMasked) {
     EXPECT_NE(files.find(c.logged), std::string::npos) << files;
   }
   EXPECT_NE(files.find("commoand is overflow [ZZ00 ***].."), std::string::npos) << files;
+  // Where a code could be written: the messages, not the prefix's thread id or clock.
+  const std::string consoleMessages = TestSupport::LogMessages(console);
+  const std::string fileMessages = TestSupport::LogMessages(files);
   for (const char* code : {"6381", "4711", "6384", "6390"}) {
-    EXPECT_EQ(console.find(code), std::string::npos) << code;
-    EXPECT_EQ(files.find(code), std::string::npos) << code;
+    EXPECT_EQ(consoleMessages.find(code), std::string::npos) << code << "\n" << console;
+    EXPECT_EQ(fileMessages.find(code), std::string::npos) << code << "\n" << files;
   }
 }
 

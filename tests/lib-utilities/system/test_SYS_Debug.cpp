@@ -76,17 +76,18 @@ TEST_F(LogTest, PrefixFieldsAreTheClockAndTheKernelThreadId) {
       << out;
   EXPECT_EQ(static_cast<unsigned>(std::stoul(m[1])), tid);
   EXPECT_NE(tid, static_cast<unsigned>(::getpid())) << "the thread's own id, not the process id";
-  std::tm local{};
-  local.tm_year = std::stoi(m[2]) - 1900;
-  local.tm_mon = std::stoi(m[3]) - 1;
-  local.tm_mday = std::stoi(m[4]);
-  local.tm_hour = std::stoi(m[5]);
-  local.tm_min = std::stoi(m[6]);
-  local.tm_sec = std::stoi(m[7]);
-  local.tm_isdst = -1;
-  const int64_t logged = int64_t{std::mktime(&local)} * 1000 + std::stoi(m[8]);
-  EXPECT_GE(logged, msOf(before)) << out;
-  EXPECT_LE(logged, msOf(after)) << out;
+  // A second between the two readings whose local time the line shows: the hour an autumn
+  // change repeats stands for two moments, which turning the text back cannot tell apart.
+  bool between = false;
+  for (time_t second = before.tv_sec; second <= after.tv_sec && !between; ++second) {
+    std::tm local{};
+    ASSERT_NE(::localtime_r(&second, &local), nullptr);
+    const int64_t logged = int64_t{second} * 1000 + std::stoi(m[8]);
+    between = local.tm_year == std::stoi(m[2]) - 1900 && local.tm_mon == std::stoi(m[3]) - 1 &&
+              local.tm_mday == std::stoi(m[4]) && local.tm_hour == std::stoi(m[5]) && local.tm_min == std::stoi(m[6]) &&
+              local.tm_sec == std::stoi(m[7]) && logged >= msOf(before) && logged <= msOf(after);
+  }
+  EXPECT_TRUE(between) << out;
 }
 
 TEST_F(LogTest, BytesOutsidePrintableAsciiAreWrittenEscaped) {

@@ -1,6 +1,7 @@
 // The work-screen system test, continued: the settings pages, the modes and the host's
 // self tests.
 
+#include "SandboxRoot.h"
 #include "WorkScreenFixture.h"
 
 namespace {
@@ -77,6 +78,8 @@ TEST_F(DateTimeWorkScreen, ADateChangedOnItsPageIsSetThroughTimedatedAndLoggedOn
   using K = HMI::GUI_QMLDefinitions_C;
   Run([&](QQmlApplicationEngine&) {
     ASSERT_TRUE(WaitUntil([] { return HMI::GUI_CurrentPage() == 24; }, 120s)) << "page 24 never came";
+    // At an edge, in the zone set above (before the clock is set below).
+    EXPECT_TRUE(TestSupport::ClockStartedAtTheEdge());
     const size_t rowsBefore = OnGui([] { return DateTimeRows().size(); });
     OnGui([] {
       auto* screens = HMI::GUI_ScreenManager_C::Instance();
@@ -391,9 +394,6 @@ TEST_F(HostSelfTests, TheTouchTestPassedLeadsThroughTheDisplayTestToItsResult) {
   EXPECT_EQ(walked, (QList<int>{45, 50, 51, 52, 46, 49, 48, 45})) << testing::PrintToString(seen.pages);
 }
 
-
-
-
 TEST_F(GermanWorkScreen, ASamplesPrintoutLineAndCsvRowCarryPoints) {
   using namespace BalanceBusiness;
   std::string printout;
@@ -537,7 +537,6 @@ TEST_F(GermanWorkScreen, ThePublishingSettingsSavedOnTheirScreensDecideWhereTheN
   EXPECT_NE(printout.find("23.45 g\r\n"), std::string::npos) << testing::PrintToString(printout);
 }
 
-
 TEST_F(SettingsWorkScreen, TheSettingsOfBasicWeighingAreSavedPrintedAndDiscarded) {
   using K = HMI::GUI_QMLDefinitions_C;
   std::vector<uint8_t> before;
@@ -591,7 +590,6 @@ TEST_F(SettingsWorkScreen, TheSettingsOfBasicWeighingAreSavedPrintedAndDiscarded
   EXPECT_NE(printout.find("WEIGHING SETTINGS"), std::string::npos) << printout;
   EXPECT_NE(printout.find("- Main unit           mg"), std::string::npos) << printout;
 }
-
 
 TEST_F(AutomationWorkScreen, ThePresetTareKeySetsTheModulesTareAndApplyWithoutAChangeSendsItAgain) {
   using K = HMI::GUI_QMLDefinitions_C;

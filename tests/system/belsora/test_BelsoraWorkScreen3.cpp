@@ -1,6 +1,7 @@
 // The work-screen system test, continued: messages, histories, users and updates.
 
 #include "ApplicationSteps.h"
+#include "SandboxRoot.h"
 #include "WorkScreenFixture.h"
 
 namespace {
@@ -300,6 +301,7 @@ TEST_F(HistoryWorkScreen, EachListIsFilteredByDateAndUserAndPrintedThroughItsPub
     ASSERT_TRUE(OnGui([] { return GuiTest::LogInTester(true, {}); }));
     const Ages ages{{ClockDaysAgo(400), ClockDaysAgo(10), ClockDaysAgo(1)}};
     ASSERT_TRUE(OnGui([&] { return StoreThreeOfEach(ages); }));
+    EXPECT_TRUE(TestSupport::ClockStartedAtTheEdge());
 
     const Case cases[] = {
         {"Adjustments history", 394, 400, CFG_HISTORY_ADJUSTMENT, "By user", "ADJUSTMENT HISTORY"},
@@ -421,6 +423,7 @@ TEST_F(HistoryWorkScreen, AServiceAdjustmentOfTheModuleIsPrintedWithItsValues) {
     })) << "no service adjustment stored";
     ASSERT_TRUE(SimProcess::Ok(sim.Call("send_state", R"("word": 513)")));
     const Utilities::SYS_Clock_ST dayAfter = ClockDaysAgo(0);
+    EXPECT_TRUE(TestSupport::ClockStartedAtTheEdge());
     auto stored = std::make_unique<ADP_InternalAdjustmentResult_ST>();
     std::memcpy(stored.get(), newest->adjustment.result, sizeof *stored);
     const auto sameDay = [&](const Utilities::SYS_Clock_ST& clock) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "JourneyHarness.h"
+#include "SandboxRoot.h"
 #include "SandboxSeed.h"
 #include "balanceinterface/UI_InterfaceProvider.h"
 #include "balanceinterface/UI_SettingAccess.h"
@@ -107,6 +108,7 @@ TEST_F(Journey, TheDateFormatLanguageAndClockSetByTouchStaySetAfterARestart) {
       ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
       // The date before the pages take theirs (when they open).
       picked = BalanceDate();
+      EXPECT_TRUE(TestSupport::ClockStartedAtTheEdge());
       std::ofstream(PickedDateNote(Root())) << picked.toString(Qt::ISODate).toStdString();
       ASSERT_TRUE(screen.Press(QStringLiteral("Date / Time / Language")));
       ASSERT_TRUE(screen.WaitForPage(290));

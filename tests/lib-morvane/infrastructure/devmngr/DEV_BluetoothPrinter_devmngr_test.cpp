@@ -13,6 +13,7 @@
 
 #include "BluezMock.h"
 #include "DevMngrTestSupport.h"
+#include "LogMessages.h"
 #include "SandboxRoot.h"
 #include "SecretScan.h"
 #include "TestRfCommKernel.h"
@@ -130,7 +131,7 @@ TEST(BluetoothPrinterUnderTheDeviceManager, HostChannelIsAnsweredDuringALongConn
   EXPECT_EQ(printer->GetCurrentState(), 3);
   EXPECT_TRUE(printer->CloseDevice());
   const std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_FALSE(TestSupport::HoldsCode(log, "4711"));
+  EXPECT_FALSE(TestSupport::HoldsCode(TestSupport::LogMessages(log), "4711"));
   // Failures above were written into the captured text.
   if (::testing::Test::HasFailure()) std::cerr << log;
 

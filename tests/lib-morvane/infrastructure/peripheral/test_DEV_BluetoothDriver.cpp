@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "BluezMock.h"
+#include "LogMessages.h"
 #include "SandboxRoot.h"
 #include "TestRfCommKernel.h"
 #include "device/communication/DEV_BluetoothPrinterDevice.h"
@@ -170,7 +171,7 @@ TEST_F(BluetoothDriverTest, TheAgentAnswersOnlyForTheDeviceBeingOpened) {
               ElementsAre("RequestPinCode 4711", "RequestPasskey 0", "RequestAuthorization ",
                           "RequestPinCode org.bluez.Error.Rejected", "RequestPinCode org.bluez.Error.Rejected"));
   EXPECT_THAT(log, HasSubstr("OnPinCodeRequest"));
-  EXPECT_THAT(log, Not(HasSubstr(kPin)));
+  EXPECT_THAT(TestSupport::LogMessages(log), Not(HasSubstr(kPin)));
 }
 
 // A device that pairs on connect: the agent's answer is the PIN given to openDevice, and
@@ -201,7 +202,7 @@ TEST_F(BluetoothDriverTest, ADeviceRequiringAPinConnectsOnlyWithThatPin) {
   EXPECT_EQ(answers[1].answer, kPin);
   EXPECT_TRUE(answers[1].paired);
   EXPECT_EQ(kernel.BindingCount(), 1u);
-  EXPECT_THAT(log, Not(HasSubstr("1234")));
+  EXPECT_THAT(TestSupport::LogMessages(log), Not(HasSubstr("1234")));
 }
 
 namespace {
@@ -285,7 +286,7 @@ TEST_F(BluetoothDriverTest, BluetoothPrinterConnectsPrintsAndReconnectsAfterAHan
     EXPECT_FALSE(printer.ConnectDevice());
   }();
   const std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_THAT(log, Not(HasSubstr(kPin)));
+  EXPECT_THAT(TestSupport::LogMessages(log), Not(HasSubstr(kPin)));
   // Failures above were written into the captured text.
   if (HasFailure()) std::cerr << log;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CommandFixture.h"
+#include "LogMessages.h"
 #include "SecretScan.h"
 
 namespace ReliabilityTest {
@@ -219,7 +220,8 @@ TEST_F(ASecureCommand, NeverLogsItsParameters) {
   (void)Lines(12, "XP0000 6381");
   (void)Lines(-1, "XM0000 6382");
   const std::string log = ::testing::internal::GetCapturedStdout();
-  for (const char* secret : {"6381", "9876", "6382"}) EXPECT_EQ(log.find(secret), std::string::npos) << log;
+  const std::string messages = TestSupport::LogMessages(log);
+  for (const char* secret : {"6381", "9876", "6382"}) EXPECT_EQ(messages.find(secret), std::string::npos) << log;
 }
 
 }  // namespace
@@ -285,7 +287,8 @@ TEST_F(ACodeLockout, DelaysCodesAfterThreeWrongOnesDoublingPerConnection) {
     const std::string console = testing::internal::GetCapturedStdout();
     EXPECT_EQ(replies, Lines_t{step.reply});
     EXPECT_EQ(console.find("locked for") != std::string::npos, step.lockoutLogged) << console;
-    EXPECT_EQ(console.find(std::string(step.line).substr(7)), std::string::npos) << "the code is logged: " << console;
+    EXPECT_EQ(TestSupport::LogMessages(console).find(std::string(step.line).substr(7)), std::string::npos)
+        << "the code is logged: " << console;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "system/SYS_Debug.h"
 #include "system/SYS_Path.h"
+#include "system/SYS_SandboxClock.h"
 #include "time/DEV_NetworkTime_C.h"
 
 namespace PlatformCore {
@@ -19,14 +20,15 @@ std::atomic<SYS_ClockSource_I*> g_source{nullptr};
 // Under a sandbox root the system clock is the machine's plus the offset that the
 // sandbox's time service keeps in this file (microseconds, decimal): setting the clock
 // never touches the machine, and the program still reads back the clock it set.
-constexpr const char* kSandboxClockOffset = "/run/clock/offset-us";
+constexpr const char* kSandboxClockOffset = Utilities::kSandboxClockOffsetFile;
 
 class SandboxClock {
  public:
   timespec Now() {
+    // The offset first: a clock that starts at this reading counts from a moment after it.
+    const long long offset = Offset();
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    const long long offset = Offset();
     if (offset == 0) return now;
     long long usec = static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000 + offset;
     now.tv_sec = static_cast<time_t>(usec / 1000000);
@@ -44,7 +46,9 @@ class SandboxClock {
     const std::string path = Utilities::root_path(kSandboxClockOffset);
     struct stat st {};
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (::stat(path.c_str(), &st) != 0) return m_offset = 0;
+    // A run started at a chosen moment starts the root's clock at its first reading.
+    if (::stat(path.c_str(), &st) != 0 && (!Utilities::StartSandboxClock() || ::stat(path.c_str(), &st) != 0))
+      return m_offset = 0;
     if (st.st_mtim.tv_sec == m_changed.tv_sec && st.st_mtim.tv_nsec == m_changed.tv_nsec && st.st_ino == m_inode)
       return m_offset;
     m_changed = st.st_mtim;
