@@ -34,6 +34,30 @@ QString ShownText(const QQuickItem* item) {
   return markup ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
+// A title item: the main text of a content title (a keyboard's content title is a text
+// itself), or a text of a title bar (the login page's bar among them) but its keys' and
+// the tabs' not selected.
+bool IsTitle(const QQuickItem* item) {
+  const QString own = item->objectName();
+  if (own == QLatin1String("contentTitle")) return true;
+  const QQuickItem* holder = item->parentItem();
+  while (holder != nullptr && holder->objectName().isEmpty()) holder = holder->parentItem();
+  if (own == QLatin1String("mainText") && holder != nullptr &&
+      QStringList{QStringLiteral("contentTitle"), QStringLiteral("controlTitle"), QStringLiteral("switchTitle")}
+          .contains(holder->objectName()))
+    return true;
+  for (const QQuickItem* p = item; p != nullptr; p = p->parentItem()) {
+    const QString name = p->objectName();
+    if (name.endsWith(QLatin1String("Button"))) return false;
+    if (const QVariant selected = p->property("selected"); selected.isValid() && !selected.toBool()) return false;
+    // A title bar left unnamed is still one by its type.
+    if (name.contains(QLatin1String("titlebar"), Qt::CaseInsensitive) || name == QLatin1String("infoBar") ||
+        QLatin1String(p->metaObject()->className()).startsWith(QLatin1String("TitleBar_QMLTYPE")))
+      return true;
+  }
+  return false;
+}
+
 QString ItemPath(const QQuickItem* item) {
   QStringList names;
   for (; item != nullptr; item = item->parentItem())
@@ -96,6 +120,7 @@ std::vector<DrawnText> DrawnTexts(QQuickWindow& window) {
     text.needs = qRound(item->property("contentWidth").toReal());
     text.inView = !Touch::VisibleRect(&window, item).isEmpty();
     text.item = ItemPath(item);
+    text.title = IsTitle(item);
     if (label) {
       const char* fault = Misfit(item, at);
       if (fault != nullptr) text.fault = QLatin1String(fault);
@@ -150,6 +175,20 @@ QStringList MissingTexts(const std::vector<DrawnText>& texts, const QStringList&
   for (const QString& wanted : expected)
     if (!InView(texts, wanted, true)) missing << wanted;
   return missing;
+}
+
+bool ShowsTitle(const std::vector<DrawnText>& texts, const QString& title) {
+  const QString want = title.simplified();
+  return std::any_of(texts.begin(), texts.end(), [&](const DrawnText& text) {
+    return text.title && text.inView && text.fault.isEmpty() && (text.text == want || text.lines.contains(want));
+  });
+}
+
+QStringList ShownTitles(const std::vector<DrawnText>& texts) {
+  QStringList shown;
+  for (const DrawnText& text : texts)
+    if (text.title && text.inView && !shown.contains(text.text)) shown << text.text;
+  return shown;
 }
 
 QStringList UnmatchedPatterns(const std::vector<DrawnText>& texts, const QStringList& patterns) {

@@ -2,7 +2,8 @@
 // The texts a picture shows, read from the window's items once it is drawn: for the list
 // of texts drawn past their item or cut (BELSORA_VIEWER_OVERFLOW), the file of every text
 // with its item (--texts) and the texts a picture test expects (--expect-text, or one that
-// matches --expect-match) or must not show (--expect-no-text). GUI thread.
+// matches --expect-match) or must not show (--expect-no-text), and the title it expects of
+// its title items. GUI thread.
 
 #include <QRect>
 #include <QString>
@@ -21,6 +22,7 @@ struct DrawnText {
   int needs = 0;        // the width its text needs
   bool inView = false;  // some of it inside the page area and its clipping items
   QString item;         // the named items from the window down to it
+  bool title = false;   // drawn by a title item: the content title's or the title bar's
 };
 
 // Every text item shown (its items and their parents visible and not transparent).
@@ -36,6 +38,11 @@ bool WriteTexts(const QString& file, const std::vector<DrawnText>& texts, long p
 // The expected texts that no text in view shows whole: a text is shown when an item in view
 // shows it, or one line of it, and fits.
 QStringList MissingTexts(const std::vector<DrawnText>& texts, const QStringList& expected);
+// The title a picture test expects (BELSORA_VIEWER_EXPECT_TITLE) is shown whole, in view,
+// by a title item: a text elsewhere (a row, a label) does not count.
+bool ShowsTitle(const std::vector<DrawnText>& texts, const QString& title);
+// What the title items in view show, for the message of a missing title.
+QStringList ShownTitles(const std::vector<DrawnText>& texts);
 // The patterns (regular expressions) that no text in view, whole and fitting, matches.
 QStringList UnmatchedPatterns(const std::vector<DrawnText>& texts, const QStringList& patterns);
 // The unwanted texts that a text in view shows, whole or as one line.

@@ -101,8 +101,9 @@
 // whether it fits, into a file; with --expect-text it fails unless the picture shows that
 // text whole (as one text or one line of one), in view, with --expect-match unless a text
 // in view matches the regular expression, and with --expect-no-text unless it shows none
-// such (BELSORA_VIEWER_EXPECT_TITLE names one more expected text, the title a picture
-// test's page shows); with --another-pages-title the page is shown after one that left its tabs and
+// such (BELSORA_VIEWER_EXPECT_TITLE names the title a picture test's page shows, and only
+// a title item, its content title or title bar, counts);
+// with --another-pages-title the page is shown after one that left its tabs and
 // titles ("another page's tab", "another page's title"); with --switch-then the page's
 // content switch is pressed off, the page given shown after it and its picture written,
 // its title bar's tabs checked (SwitchThen.h; exit code 3 for a page without a switch).
@@ -966,9 +967,8 @@ int main(int argc, char* argv[]) {
   char* end = nullptr;
   const long page = std::strtol(argv[1], &end, 10);
   if (end == argv[1] || *end != '\0' || page < 0 || page > 100000) return Usage();
-  // A picture test's title, given by its test's environment: expected as --expect-text is.
-  if (const QByteArray title = qgetenv("BELSORA_VIEWER_EXPECT_TITLE"); !title.isEmpty())
-    expectedTexts << QString::fromUtf8(title);
+  // A picture test's title, given by its test's environment: shown by the page's title item.
+  const QString expectedTitle = QString::fromUtf8(qgetenv("BELSORA_VIEWER_EXPECT_TITLE"));
 
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The splash quit and other system calls must not reach this machine's services.
@@ -1517,6 +1517,14 @@ int main(int argc, char* argv[]) {
     for (const QString& missing : Viewer::MissingTexts(texts, expectedTexts)) {
       std::fprintf(stderr, "belsora-page-viewer: page %ld does not show \"%s\" whole\n", page,
                    missing.toUtf8().constData());
+      result = 1;
+    }
+    if (!expectedTitle.isEmpty() && !Viewer::ShowsTitle(texts, expectedTitle)) {
+      const QStringList titles = Viewer::ShownTitles(texts);
+      std::fprintf(
+          stderr, "belsora-page-viewer: page %ld does not show \"%s\" whole as its title (its title items show %s)\n",
+          page, expectedTitle.toUtf8().constData(),
+          titles.isEmpty() ? "nothing" : ("\"" + titles.join(QStringLiteral("\", \"")) + "\"").toUtf8().constData());
       result = 1;
     }
     for (const QString& pattern : Viewer::UnmatchedPatterns(texts, expectedPatterns)) {

@@ -16,7 +16,7 @@ gives it) and why its page's Part gives it no meaning, a tab between each.
 BACK_KEYS names the page that a back or cancel key opens, as its page's flow gives it:
 the page, the key (named as above), the page it opens and the flow, a tab between each.
 Such a key that opens another page, or none, fails, and so does an entry that no key of
-its page matches.
+its page matches or whose page the sweep did not reach.
 """
 import csv
 import os
@@ -70,8 +70,12 @@ def back_key_faults(rows, back_keys):
                     row["page"], row["key"], row["name"], opened.group(0) if opened else "no page (%s: %s)" % (
                         row["outcome"], row["evidence"] or "nothing"), entry[0], entry[1]))
             break
+    reached = {row["page"] for row in rows if row["key"] == "title" and not row["evidence"]}
     for page, key in sorted(set(back_keys) - matched):
-        faults.append("page %s has no key %s any more, which the back keys' list names" % (page, key))
+        if page not in reached:
+            faults.append("page %s, whose key %s the back keys' list names, was not reached by the sweep" % (page, key))
+        else:
+            faults.append("page %s has no key %s any more, which the back keys' list names" % (page, key))
     return faults
 
 
@@ -146,9 +150,7 @@ def main(viewer, folder, without_meaning, *rest):
             faults.append("%s%s dropped%s" % (key, sent, ended))
         else:
             meaningless.append("%s%s: %s" % (key, sent, why))
-    # Only pages the sweep went over: a run of some pages (--pages) checks their keys.
-    swept = {r["page"] for r in rows}
-    faults += back_key_faults(rows, {k: v for k, v in back_keys.items() if k[0] in swept})
+    faults += back_key_faults(rows, back_keys)
     print("%d pages, %d keys" % (sum(1 for r in rows if r["key"] == "title"), keys))
     if meaningless:
         print("dropped keys to which their pages' Parts give no meaning:\n  " + "\n  ".join(meaningless))

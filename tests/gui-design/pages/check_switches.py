@@ -3,10 +3,11 @@
 page's own set-up shows it, then opens a page of tabs after it (totaling's result
 overview on a series of three samples) and fails unless that page's tabs take presses,
 and unless the switched page, shown again, has its title bar as it left it. A page whose
-QML carries no content switch is not run; one whose switch a person cannot press as it
-opens is listed, not failed.
+QML carries no content switch is not run. SWITCHES lists the pages whose switch a person
+can press: one of them that did not switch fails, and so does a page that switched and is
+not listed, and a listed page whose QML draws no content switch.
 
-  check_switches.py VIEWER PAGE_TABLE QML_DIR FOLDER [--jobs N] [SEEDS...]
+  check_switches.py VIEWER PAGE_TABLE QML_DIR FOLDER --switches SWITCHES [--jobs N] [SEEDS...]
 
 The seeds files are the gallery's (page, then viewer options, a tab between each; a file
 listed earlier wins). The picture of the page after each switch goes to FOLDER.
@@ -18,6 +19,8 @@ import re
 import subprocess
 import sys
 import tempfile
+
+from tab_lists import entries
 
 # The page opened after each switch, totaling's result overview, whose Summary and IDs
 # tabs a left-over inactive title bar greys, and the series it shows.
@@ -80,32 +83,58 @@ def run(viewer, folder, page, seed):
     return page, done.returncode, text
 
 
+def read_switches(path):
+    """page -> what its switch turns on and off."""
+    switches = {}
+    for number, cells in entries(path):
+        if len(cells) != 2 or not cells[0].isdigit():
+            raise SystemExit("%s:%d: not a page and what its switch turns" % (path, number))
+        switches[cells[0]] = cells[1]
+    return switches
+
+
 def main(viewer, table, qml_dir, folder, *rest):
     rest = list(rest)
     jobs = 8
-    if rest[:1] == ["--jobs"]:
-        jobs = int(rest[1])
+    switches_file = None
+    while rest[:1] in (["--jobs"], ["--switches"]):
+        if rest[0] == "--jobs":
+            jobs = int(rest[1])
+        else:
+            switches_file = rest[1]
         rest = rest[2:]
+    if switches_file is None:
+        sys.exit(__doc__)
+    switches = read_switches(switches_file)
     seeds = read_seeds(rest)
     files = switch_files(qml_dir)
     with open(table, encoding="utf-8") as f:
-        pages = [row["page"] for row in csv.DictReader(f) if row["path"] in files and row["class"]]
+        rows = [row for row in csv.DictReader(f) if row["class"]]
+    pages = [row["page"] for row in rows if row["path"] in files]
+    faults = [] if switches else ["the list of switches names no page"]
+    paths = {row["page"]: row["path"] for row in rows}
+    for page in sorted(set(switches) - set(pages), key=int):
+        faults.append("page %s is listed with a switch (%s), but %s" % (
+            page, switches[page], "its QML (%s) draws no content switch" % paths[page] if page in paths
+            else "the page table has no such page with a presenter"))
     os.makedirs(folder, exist_ok=True)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         results = sorted(pool.map(lambda p: run(viewer, folder, p, seeds.get(p, [])), pages), key=lambda r: int(r[0]))
-    failed = False
     for page, code, text in results:
-        if code == PASSED:
+        listed = switches.get(page)
+        if code == PASSED and listed is None:
+            faults.append("page %s switched, but the list of switches does not name it: %s" % (page, text))
+        elif code == PASSED:
             print("page %s: %s" % (page, text))
-        elif code == NO_SWITCH:
+        elif code == NO_SWITCH and listed is None:
             print("page %s: not switched: %s" % (page, text))
+        elif code == NO_SWITCH:
+            faults.append("page %s: its switch of %s was not switched: %s" % (page, listed, text))
         else:
-            failed = True
-            print("page %s: FAILED: %s" % (page, text), file=sys.stderr)
-    if not any(code == PASSED for _, code, _ in results):
-        print("no page's switch was turned off", file=sys.stderr)
-        failed = True
-    return 1 if failed else 0
+            faults.append("page %s: %s" % (page, text))
+    for fault in faults:
+        print("FAILED: %s" % fault, file=sys.stderr)
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":
