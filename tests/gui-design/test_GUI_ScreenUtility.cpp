@@ -25,6 +25,7 @@
 
 #include "BusinessFixture.h"
 #include "GuiTestSupport.h"
+#include "LocalClock.h"
 #include "WeighingFixture.h"
 #include "balance/applications/applicationbase/APP_UserApplBase.h"
 #include "balance/publish/PUB_BaseProxy.h"
@@ -337,6 +338,29 @@ TEST_F(ScreenUtility, ClockTextsJoinDateAndTimeAndShowSecondsOnlyWhenAsked) {
   EXPECT_EQ(S(U::formatCurrentClockString(true)), expected[1]);
   EXPECT_EQ(S(U::formatCurrentDateString()), expected[2]);
   EXPECT_EQ(S(U::formatCurrentTimeString()), expected[3]);
+}
+
+// The clock the screens show is the second it stands in: its last seconds of a day, a
+// month and a year still show that date, never the next one rounded to.
+TEST_F(ScreenUtility, TheCurrentClockShownIsTheSecondItStandsInAtTheEdges) {
+  const struct {
+    Utilities::SYS_Clock_ST clock;
+    long nanoseconds;
+  } rows[] = {
+      {{{14, 6, 2026}, {23, 59, 30, 0}}, 0},
+      {{{30, 4, 2026}, {23, 59, 59, 0}}, 999999999},
+      {{{31, 12, 2026}, {23, 59, 30, 0}}, 500000000},
+      {{{1, 1, 2027}, {0, 0, 0, 0}}, 0},
+  };
+  for (const auto& row : rows) {
+    TestSupport::LocalClock source(row.clock, row.nanoseconds);
+    PlatformCore::SYS_RealTimeClock_I::SetClockSource(&source);
+    const std::string shown = S(U::formatCurrentClockString(true));
+    const std::string date = S(U::formatCurrentDateString());
+    PlatformCore::SYS_RealTimeClock_I::SetClockSource(nullptr);
+    EXPECT_EQ(shown, S(U::formatClockString(row.clock))) << row.nanoseconds << " ns into the second";
+    EXPECT_EQ(date, S(U::formatDateString(row.clock.date))) << row.nanoseconds << " ns into the second";
+  }
 }
 
 // --- names of settings values ------------------------------------------------------------

@@ -143,21 +143,36 @@ std::vector<Key> Keys(QQuickWindow& window) {
   return keys;
 }
 
-// What the title bars show of another page's: its tabs or its icons.
+// A tab of a title bar drawn with neither a text nor an icon: one the page did not set,
+// counted by the page before.
+bool UnlabelledTab(QQuickWindow& window, QQuickItem* item) {
+  static const QRegularExpression tab(QStringLiteral("^tab[0-9]+$"));
+  if (!tab.match(item->objectName()).hasMatch()) return false;
+  std::vector<QQuickItem*> inside;
+  Touch::Collect(item, inside);
+  return std::none_of(inside.begin(), inside.end(), [&](QQuickItem* part) {
+    if (Touch::VisibleRect(&window, part).isEmpty() || Touch::EffectiveOpacity(part) <= 0.01) return false;
+    return !Touch::PlainText(part).isEmpty() || !part->property("source").toString().isEmpty();
+  });
+}
+
+// What the title bars show of another page's: its tabs, its icons or its count of tabs.
 QString TitleBarFaults(QQuickWindow& window) {
   std::vector<QQuickItem*> all;
   Touch::Collect(window.contentItem(), all);
   QStringList faults;
+  const auto fault = [&](const QString& what) {
+    if (!faults.contains(what)) faults << what;
+  };
   for (QQuickItem* bar : all) {
     if (!bar->objectName().toLower().contains(QLatin1String("titlebar"))) continue;
     std::vector<QQuickItem*> inside;
     Touch::Collect(bar, inside);
     for (QQuickItem* item : inside) {
       if (Touch::VisibleRect(&window, item).isEmpty()) continue;
-      if (Touch::PlainText(item) == kStaleTab && !faults.contains(QStringLiteral("another page's tabs")))
-        faults << QStringLiteral("another page's tabs");
-      if (item->property("source").toString() == kStaleIcon && !faults.contains(QStringLiteral("another page's icon")))
-        faults << QStringLiteral("another page's icon");
+      if (Touch::PlainText(item) == kStaleTab) fault(QStringLiteral("another page's tabs"));
+      if (item->property("source").toString() == kStaleIcon) fault(QStringLiteral("another page's icon"));
+      if (UnlabelledTab(window, item)) fault(QStringLiteral("another page's count of tabs"));
     }
   }
   return faults.join(QStringLiteral(", "));

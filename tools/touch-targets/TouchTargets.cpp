@@ -74,6 +74,13 @@ bool Enabled(const QQuickItem* item) {
   return item->isEnabled() && (!own.isValid() || own.toBool());
 }
 
+// A receiver that takes presses in every state but answers them only in some (a list
+// row drawn inactive) says which in its "pressable" property.
+bool AnswersPresses(const QQuickItem* item) {
+  const QVariant pressable = item->property("pressable");
+  return !pressable.isValid() || pressable.toBool();
+}
+
 // What takes a press there, or would were it enabled.
 bool TakesPresses(const QQuickItem* item) {
   return item->acceptedMouseButtons().testFlag(Qt::LeftButton) || IsMouseArea(item);
@@ -142,6 +149,7 @@ QString Unpressable(QQuickWindow* window, const QQuickItem* item, QPointF* centr
   if (receiver == nullptr) return QStringLiteral("nothing takes a press there");
   if (!Enabled(receiver) || !receiver->acceptedMouseButtons().testFlag(Qt::LeftButton))
     return QStringLiteral("its key is disabled");
+  if (!AnswersPresses(receiver)) return QStringLiteral("not pressable (drawn inactive)");
   if (!ReachesItsKey(receiver, item))
     return QStringLiteral("a press there goes to %1 \"%2\"")
         .arg(QString::fromLatin1(receiver->metaObject()->className()), receiver->objectName());

@@ -1,7 +1,8 @@
 #pragma once
 // What a person can see and press on the program's window: the items drawn inside the
 // 800 x 480 page area, their texts, and whether one could be pressed at its centre (visible,
-// enabled, not transparent, at least half of it in view and the topmost drawn item there).
+// enabled, answering presses, not transparent, at least half of it in view and the topmost
+// drawn item there).
 // The touch journeys press through it and the page viewer's key sweep finds its keys with
 // it. GUI thread.
 
@@ -31,6 +32,9 @@ bool IsList(const QQuickItem* item);
 bool Drawn(const QQuickItem* item);
 // What takes a press there, or would were it enabled.
 bool TakesPresses(const QQuickItem* item);
+// A receiver that takes presses in every state but answers them only in some (a list
+// row drawn inactive) says which in its "pressable" property; true without one.
+bool AnswersPresses(const QQuickItem* item);
 // Enabled as an item and, for a mouse area, as one: its own "enabled" hides the item's.
 bool Enabled(const QQuickItem* item);
 // The press reaches the key the item belongs to: the receiver is the item, lies inside

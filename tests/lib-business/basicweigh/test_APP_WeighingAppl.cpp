@@ -24,6 +24,7 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "printout/PublishedPrintout.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
 
@@ -336,6 +337,8 @@ TEST_F(Series, CompletedSeriesIsPublishedFromACopy) {
   SYS_BusinessPorts::SetDevice(nullptr);
   const auto results = Published(PUB_TYPE_BASIC_RESULT);
   ASSERT_EQ(results.size(), 1U);
+  // Its printout, as the application built the record.
+  EXPECT_TRUE(PrintoutUnits::PublishedWithEachValueItsUnitOnce(PUB_TYPE_BASIC_RESULT, *results[0].record));
   const auto& r = results[0].record->applicationResult;
   EXPECT_EQ(r.resultNumber, 2);
   EXPECT_EQ(r.sampleCount, 2);

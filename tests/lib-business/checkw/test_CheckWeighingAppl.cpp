@@ -27,6 +27,7 @@
 #include "balance/system/hardwaremanagement/SYS_PeripheralMngr.h"
 #include "balanceinterface/IMP_AppProcessingNotifier.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "printout/PublishedPrintout.h"
 #include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
 
@@ -709,6 +710,8 @@ TEST_F(CheckSeries, TheSeriesResultIsPublishedOnCompletion) {
   ASSERT_EQ(results.size(), 1U);
   const auto& r = results[0].record->applicationResult;
   EXPECT_EQ(r.resultNumber, 3);
+  // Its printout, as the application built the record.
+  EXPECT_TRUE(PrintoutUnits::PublishedWithEachValueItsUnitOnce(PUB_TYPE_CHECK_RESULT, *results[0].record));
   EXPECT_STREQ(r.statistics.sum, "36.00 g");
   EXPECT_STREQ(r.statistics.average, "12.000 g");
   ASSERT_NE(r.samples, nullptr);

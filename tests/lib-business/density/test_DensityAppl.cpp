@@ -26,6 +26,7 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
+#include "printout/PublishedPrintout.h"
 #include "qz-rpc/srv/RPC_Setup.h"
 #include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/qz-rpc-client/WP_Weight.h"
@@ -633,6 +634,8 @@ TEST_F(DensitySeries, PauseAndTheCompletedSeriesPublished) {
   SYS_BusinessPorts::SetDevice(nullptr);
   const auto results = Published(PUB_TYPE_DENSITY_RESULT);
   ASSERT_EQ(results.size(), 1U);
+  // Its printout, as the application built the record.
+  EXPECT_TRUE(PrintoutUnits::PublishedWithEachValueItsUnitOnce(PUB_TYPE_DENSITY_RESULT, *results[0].record));
   const auto& r = results[0].record->applicationResult;
   EXPECT_EQ(r.resultNumber, 2);
   EXPECT_EQ(r.sampleCount, 2);

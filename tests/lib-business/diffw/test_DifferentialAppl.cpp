@@ -17,6 +17,7 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
+#include "printout/PublishedPrintout.h"
 
 namespace DifferentialTest {
 namespace {
@@ -304,6 +305,8 @@ TEST_F(Differential, EveryCaptureIsPublishedAndTheSeriesOnCompletion) {
   Event(33);
   const auto results = Published(PUB_TYPE_DIFFERENTIAL_RESULT);
   ASSERT_EQ(results.size(), 1U);
+  // Its printout, as the application built the record.
+  EXPECT_TRUE(PrintoutUnits::PublishedWithEachValueItsUnitOnce(PUB_TYPE_DIFFERENTIAL_RESULT, *results[0].record));
   const auto& r = results[0].record->applicationResult;
   EXPECT_EQ(r.resultNumber, 2);
   EXPECT_EQ(r.sampleCount, 2) << "the statistic's values";

@@ -23,6 +23,7 @@
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
 #include "balance/system/statemachine/SYS_StateMachine.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "printout/PublishedPrintout.h"
 #include "util/UTL_Olgorithm.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeightMngr_C.h"
@@ -529,6 +530,8 @@ TEST_F(DynamicWeighing, ASeriesPublishesEachResultAndItsSummary) {
   SYS_BusinessPorts::SetDevice(nullptr);
   const auto results = Published(PUB_TYPE_DYNAMIC_RESULT);
   ASSERT_EQ(results.size(), 1U);
+  // Its printout, as the application built the record.
+  EXPECT_TRUE(PrintoutUnits::PublishedWithEachValueItsUnitOnce(PUB_TYPE_DYNAMIC_RESULT, *results[0].record));
   const auto& r = results[0].record->applicationResult;
   EXPECT_EQ(r.resultNumber, 3);
   EXPECT_EQ(r.sampleCount, 3);

@@ -26,6 +26,7 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/hardwaremanagement/SYS_ELevelingMngr.h"
+#include "printout/PublishedPrintout.h"
 #include "util/UTL_Olgorithm.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
@@ -506,6 +507,8 @@ TEST_F(Formulation, TheReportOfAPublishedResultKeepsItsComponentsWhileTheFormula
   Event(33);
   auto results = Published(PUB_TYPE_FORMULATION_RESULT);
   ASSERT_EQ(results.size(), 1u);
+  // Its printout, as the application built the record.
+  EXPECT_TRUE(PrintoutUnits::PublishedWithEachValueItsUnitOnce(PUB_TYPE_FORMULATION_RESULT, *results[0].record));
   const AppTest::PublishRequest published = results[0];
 
   // The builder stops before its entries until the application has moved on.

@@ -515,6 +515,39 @@ TEST_F(HistoryPrintout, GoldenRoutineTestHistory) {
   EXPECT_EQ(std::memcmp(PUB_PrinterFormatter_C::State().m_reportData.bytes, last.bytes, sizeof last.bytes), 0);
 }
 
+// The routine-test history prints each test point's weight from the copy its entry
+// keeps, every line a value of that weight: nominal, actual in its own unit, class, ID,
+// set number and next calibration; and the external adjustment's weight likewise.
+TEST_F(HistoryPrintout, EachTestWeightLineIsAValueOfTheWeightItCameFrom) {
+  SetTestReport(61617, {});
+  SetTestReport(61600, {});
+  const std::vector<PrintedTestWeight> weights = TestWeightsOfEveryValue();
+  m_weights[3] = weights[0].weight;
+  m_weights[4] = weights[1].weight;
+  auto sensitivity = std::make_unique<ADP_SensitivityTestResult_ST>();
+  std::memset(static_cast<void*>(sensitivity.get()), 0, sizeof *sensitivity);
+  sensitivity->start = At(6, 10, 0);
+  sensitivity->end = At(6, 10, 15);
+  sensitivity->testPoint1 = Point(Sample(200.0), 0, "0.0003 g", 3, "0.2", 27);
+  sensitivity->testPoint2InUse = 1;
+  sensitivity->testPoint2 = Point(Sample(100.001), 0, "0.0010 g", 4, "5", 3);
+  std::copy(std::begin(m_weights), std::end(m_weights), sensitivity->testWeights);
+  StoreRoutineTest(0, sensitivity.get(), sizeof *sensitivity);
+  PUB_PrinterFormatter_C::Lines routine;
+  H::FormatRoutineTestHistory(Filter(0), routine);
+  EXPECT_TRUE(PrintsTheBlocksOf(routine, {&weights[0], &weights[1]})) << "the routine-test history";
+
+  auto external = std::make_unique<ADP_ExternalAdjustmentResult_ST>();
+  std::memset(static_cast<void*>(external.get()), 0, sizeof *external);
+  external->dateTime = At(6, 11, 0);
+  external->testWeight = weights[1].weight;
+  std::copy(std::begin(m_weights), std::end(m_weights), external->testWeights);
+  StoreAdjustment(1, 2, external.get(), sizeof *external);
+  PUB_PrinterFormatter_C::Lines adjustments;
+  H::FormatAdjustmentHistory(Filter(0), adjustments);
+  EXPECT_TRUE(PrintsTheBlocksOf(adjustments, {&weights[1]})) << "the adjustment history";
+}
+
 TEST_F(HistoryPrintout, StoredCountsAndIndexesAreBounded) {
   SetTestReport(61615, {});
   SetTestReport(61618, {});

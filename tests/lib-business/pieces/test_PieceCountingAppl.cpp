@@ -21,6 +21,7 @@
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "morvanewrapper/ADP_WeighingParameter.h"
+#include "printout/PublishedPrintout.h"
 
 namespace PiecesTest {
 namespace {
@@ -465,6 +466,8 @@ TEST_F(PieceSeries, ThreeSamplesAndTheirResult) {
   SYS_BusinessPorts::SetDevice(nullptr);
   const auto results = Published(PUB_TYPE_PIECE_RESULT);
   ASSERT_EQ(results.size(), 1U);
+  // Its printout, as the application built the record.
+  EXPECT_TRUE(PrintoutUnits::PublishedWithEachValueItsUnitOnce(PUB_TYPE_PIECE_RESULT, *results[0].record));
   const auto& r = results[0].record->applicationResult;
   EXPECT_EQ(r.resultNumber, 3);
   EXPECT_EQ(r.sampleCount, 3);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
+#include <algorithm>
 #include <cstring>
 
 #include "balance/publish/PUB_PrinterSend.h"
@@ -41,6 +42,63 @@ void CacheItem(uint16_t id, const void* bytes, size_t size) {
 }
 
 }  // namespace
+
+std::vector<PrintedTestWeight> TestWeightsOfEveryValue() {
+  const auto pair = [](const std::string& label, const std::string& value) {
+    return label + std::string(24 - label.size() - value.size(), ' ') + value;
+  };
+  const auto single = [](const char* name, const char* id, int32_t weightClass, const char* nominal, const char* actual,
+                         uint32_t actualUnit, Utilities::SYS_Date_ST next) {
+    CFG_Test_Weight_ST weight;
+    std::memset(static_cast<void*>(&weight), 0, sizeof weight);
+    weight.isUsed = 1;
+    weight.isSingle = 1;
+    std::strncpy(weight.weightName, name, sizeof weight.weightName - 1);
+    std::strncpy(weight.weightId, id, sizeof weight.weightId - 1);
+    weight.weightClass = weightClass;
+    std::strncpy(weight.nominal, nominal, sizeof weight.nominal - 1);
+    std::strncpy(weight.actual, actual, sizeof weight.actual - 1);
+    weight.actualUnit = actualUnit;
+    weight.calibrationDateOn = 1;
+    weight.calibrationDate = next;
+    return weight;
+  };
+  PrintedTestWeight first{
+      single("TW-A", "ID-7", 3, "200.0000", "200.0021", 0, {31, 1, 2027}),
+      {pair("Test weight", "TW-A"), pair("ID", "ID-7"), pair("Weight class", "F1"), pair("Nominal", "200.0000 g"),
+       pair("Actual", "200.0021 g"), pair("Set no.", "SET-3"), pair("Next Calibr.", "2027-01-31")}};
+  std::strncpy(first.weight.setNumber, "SET-3", sizeof first.weight.setNumber - 1);
+  PrintedTestWeight second{
+      single("TW-B", "ID-8", 2, "100", "100000.4", 3 /* mg */, {29, 2, 2028}),
+      {pair("Test weight", "TW-B"), pair("ID", "ID-8"), pair("Weight class", "E2"), pair("Nominal", "100 g"),
+       pair("Actual", "100000.4 mg"), pair("Next Calibr.", "2028-02-29")}};
+  return {first, second};
+}
+
+testing::AssertionResult PrintsTheBlocksOf(const std::vector<std::string>& printout,
+                                           const std::vector<const PrintedTestWeight*>& weights) {
+  std::string text;
+  for (const std::string& line : printout) text += line + "\n";
+  auto from = printout.begin();
+  for (const PrintedTestWeight* weight : weights) {
+    from = std::find(from, printout.end(), weight->lines.front());
+    if (from == printout.end())
+      return testing::AssertionFailure() << "no \"" << weight->lines.front() << "\" in order in\n" << text;
+    const auto size =
+        std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(weight->lines.size()), printout.end() - from);
+    const std::vector<std::string> block(from, from + size);
+    if (block != weight->lines) {
+      testing::AssertionResult fault = testing::AssertionFailure();
+      fault << "the block of " << weight->lines.front() << " reads\n";
+      for (const std::string& line : block) fault << "  " << line << "\n";
+      fault << "where the weight gives\n";
+      for (const std::string& line : weight->lines) fault << "  " << line << "\n";
+      return fault;
+    }
+    from += size;
+  }
+  return testing::AssertionSuccess();
+}
 
 int FixedMeasure::PixelWidth(const std::string& text) {
   int width = 0;

@@ -2,6 +2,8 @@
 // The history fixture with a printer type, a language and fixed glyph widths for the
 // pixel layout that each test sets; a Qt GUI application (offscreen) for the program.
 
+#include <gtest/gtest.h>
+
 #include <QTranslator>
 #include <cstdint>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "HistoryFixture.h"
+#include "balance/applications/ADP_TestPointRecords.h"
 #include "balance/publish/formatter/printer/PUB_PrintTextMeasure.h"
 #include "balance/publish/formatter/printer/PUB_PrinterFormatter.h"
 
@@ -19,6 +22,18 @@ class FixedMeasure : public BalanceBusiness::PUB_PrintTextMeasure_I {
  public:
   int PixelWidth(const std::string& text) override;
 };
+
+// A single test weight whose every value is its own (the actual value apart from the
+// nominal one), and the lines its test-weight block prints, in order.
+struct PrintedTestWeight {
+  BalanceBusiness::CFG_Test_Weight_ST weight;
+  std::vector<std::string> lines;
+};
+// Two of them, the second's actual value in another unit than its nominal one.
+std::vector<PrintedTestWeight> TestWeightsOfEveryValue();
+// The printout holds each weight's block, in this order.
+testing::AssertionResult PrintsTheBlocksOf(const std::vector<std::string>& printout,
+                                           const std::vector<const PrintedTestWeight*>& weights);
 
 std::u16string Utf16(const std::string& text);
 std::string Utf8(const std::u16string& text);

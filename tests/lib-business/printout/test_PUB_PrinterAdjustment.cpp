@@ -601,6 +601,44 @@ TEST_F(PrinterAdjustment, TheResultPrintoutsWriteEveryValueWithItsUnitOnceAndOnl
     EXPECT_NE(std::find(given.begin(), given.end(), line), given.end()) << line;
 }
 
+// Every line a test weight prints is the value of the weight it came from: its name, ID,
+// class, nominal and actual value each in its own unit, set number and next calibration,
+// on the routine tests' printouts (each test point its own weight) and the external
+// adjustment's. Two weights whose every value differs, the actual one from the nominal.
+TEST_F(PrinterAdjustment, EachTestWeightLineIsAValueOfTheWeightItCameFrom) {
+  const std::vector<PrintedTestWeight> weights = TestWeightsOfEveryValue();
+  const PrintedTestWeight& first = weights[0];
+  const PrintedTestWeight& second = weights[1];
+  PutTestWeight(6, first.weight);
+  PutTestWeight(7, second.weight);
+  auto sensitivity = RoutineTest(6, 2);
+  ADP_TestPoint_Result_ST point1 = Point(Sample(200.0003), 0, "0.0003 g");
+  point1.param = Param(6, false, "0.1", "0.2", 27);
+  ADP_TestPoint_Result_ST point2 = Point(Sample(100.0010), 0, "0.0010 g");
+  point2.param = Param(7, false, "1", "5", 3);
+  PUB_PutRecordPart(sensitivity->sensitivity.point1, point1);
+  PUB_PutRecordPart(sensitivity->sensitivity.point2, point2);
+  auto repeatability = RoutineTest(2, 2);
+  PUB_PutRecordPart(repeatability->weighings.parameters, Param(7, false, "0.4", "0.5", 27));
+  repeatability->weighings.count = 1;
+  PUB_PutRecordPart(repeatability->weighings.entries[0], Point(Sample(100.0001), 0, ""));
+  auto eccentricity = RoutineTest(1, 1);
+  PUB_PutRecordPart(eccentricity->weighings.parameters, Param(6, true, "0.2", "0.3", 3));
+  eccentricity->weighings.count = 1;
+  PUB_PutRecordPart(eccentricity->weighings.entries[0], Point(Sample(200.0002), 0, "0.0002 g"));
+  auto external = Adjustment(2, 0);
+  external->adjusted = 1;
+  Copy(external->correction, "0.0012 %");
+  PUB_PutRecordPart(external->testWeights, second.weight);
+  m_standIns.runningType.store(29);
+  EXPECT_TRUE(PrintsTheBlocksOf(Build(App::FormatRoutineTestResult, *sensitivity), {&first, &second}))
+      << "sensitivity test of two test points";
+  EXPECT_TRUE(PrintsTheBlocksOf(Build(App::FormatRoutineTestResult, *repeatability), {&second}))
+      << "repeatability test";
+  EXPECT_TRUE(PrintsTheBlocksOf(Build(App::FormatRoutineTestResult, *eccentricity), {&first})) << "eccentricity test";
+  EXPECT_TRUE(PrintsTheBlocksOf(Build(App::FormatAdjustmentResult, *external), {&second})) << "external adjustment";
+}
+
 // In every language the printouts stay in the printer's line: 432 dots, a character 18 and
 // a full-width one 24 (36 on the RX10), or, for East Asian text on the RX10, 144 pixels.
 TEST_F(PrinterAdjustment, EveryLanguagesPrintoutsStayInTheLine) {

@@ -18,6 +18,7 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
+#include "printout/PublishedPrintout.h"
 
 namespace TotalingTest {
 namespace {
@@ -371,6 +372,8 @@ TEST_F(Totaling, TheRunResultIsPublishedOnlyWhenAskedFor) {
     const auto results = Published(PUB_TYPE_TOTALING_RESULT);
     ASSERT_EQ(results.size(), c.published);
     if (c.published == 0) continue;
+    // Its printout, as the application built the record.
+    EXPECT_TRUE(PrintoutUnits::PublishedWithEachValueItsUnitOnce(PUB_TYPE_TOTALING_RESULT, *results[0].record));
     const auto& r = results[0].record->totalingResult;
     EXPECT_EQ(r.sampleCount, 2);
     EXPECT_DOUBLE_EQ(r.total, 12.5);

@@ -393,10 +393,12 @@ TEST(CommandQueueLog, TheCountHeldBackIsWrittenWhenItsIntervalEndsThoughNothingF
     if (std::chrono::steady_clock::now() - fed <
         std::chrono::milliseconds(Utilities::SYS_DEBUG_Throttle_C::kIntervalMs / 2))
       EXPECT_EQ(countOf(early, "more times"), 0u) << "written before the interval ended";
-    // The interval ends; nothing more comes.
-    const auto end = fed + std::chrono::milliseconds(Utilities::SYS_DEBUG_Throttle_C::kIntervalMs) + 30s;
-    while (countOf(logged(), summary) == 0 && std::chrono::steady_clock::now() < end)
+    // The interval ends; nothing more comes. The count is due then, and may take a
+    // second to reach the file.
+    const auto due = fed + std::chrono::milliseconds(Utilities::SYS_DEBUG_Throttle_C::kIntervalMs) + 1s;
+    while (countOf(logged(), summary) == 0 && std::chrono::steady_clock::now() < due)
       std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(countOf(logged(), summary), 1u) << "not written within its interval and a second";
   }
   const std::string files = logged();
   EXPECT_EQ(countOf(files, summary), 1u) << files;

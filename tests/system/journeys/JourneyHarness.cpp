@@ -52,11 +52,29 @@ class ProgramEnd final : public BalanceInterface::IMP_BalanceAccess_C::SystemAct
 }  // namespace
 
 int LoggedTimes(const std::string& root, const std::string& line) {
-  int times = 0;
+  // A log that cannot be read holds no line: a check for none must not pass on it.
+  const std::string folder = root + "/mnt/data/app-data/logs";
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(root + "/mnt/data/app-data/logs", ec)) {
+  std::filesystem::directory_iterator entries(folder, ec);
+  if (ec) {
+    ADD_FAILURE() << "the program's log folder " << folder << " cannot be read: " << ec.message();
+    return -1;
+  }
+  int times = 0;
+  int files = 0;
+  for (const auto& entry : entries) {
+    if (!entry.is_regular_file()) continue;
     std::ifstream file(entry.path());
+    if (!file) {
+      ADD_FAILURE() << "the program's log " << entry.path() << " cannot be read";
+      return -1;
+    }
+    ++files;
     for (std::string text; std::getline(file, text);) times += text.find(line) != std::string::npos ? 1 : 0;
+  }
+  if (files == 0) {
+    ADD_FAILURE() << "the program's log folder " << folder << " holds no log";
+    return -1;
   }
   return times;
 }

@@ -33,7 +33,8 @@
 namespace Journeys {
 
 // How often the program's log files below the root hold the line; read once the program
-// has ended, as its log is written behind it.
+// has ended, as its log is written behind it. A log folder that cannot be read, or holds
+// no log, adds a failure and answers -1.
 int LoggedTimes(const std::string& root, const std::string& line);
 
 // What the balance first sends an RX-10 whose channel it has opened, the character-set

@@ -14,10 +14,12 @@
 #include <QQuickWindow>
 #include <QString>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "JourneyHarness.h"
 #include "SettingsSteps.h"
@@ -447,15 +449,22 @@ TEST_F(Journey, AnAddRefusedDuringATareLeavesTheResultsKeyOpen) {
     // The module ends the tare.
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("send_state", "\"word\": 1025")));
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("send_state", "\"word\": 513")));
-    // The refused Add greys the key for a moment only, and under load a press can land
-    // before the greying shows: as a person would, press again while nothing opened. A
-    // key left refusing never opens.
+    const auto ended = std::chrono::steady_clock::now();
+    // Nothing holds the key any more: it opens the series within a second. Under load a
+    // press can land before a greying shows: as a person would, press again while
+    // nothing opened; the page itself may take longer to come.
     bool opened = false;
-    for (int press = 0; press < 10 && !opened; ++press) {
-      ASSERT_TRUE(screen.Press(results)) << screen.Where(QStringLiteral("the results key"));
-      opened = WaitUntil([&] { return screen.Page() == 100; }, 3s);
+    while (!opened && std::chrono::steady_clock::now() - ended < 1s) {
+      if (screen.CanPress(results)) {
+        ASSERT_TRUE(screen.Press(results, 1s)) << screen.Where(QStringLiteral("the results key"));
+        opened = WaitUntil([&] { return screen.Page() != 26; }, 300ms);
+      } else {
+        std::this_thread::sleep_for(50ms);
+      }
     }
-    ASSERT_TRUE(opened) << screen.Where(QStringLiteral("the results opened"));
+    ASSERT_TRUE(opened || WaitUntil([&] { return screen.Page() != 26; }, 10s))
+        << screen.Where(QStringLiteral("the results key pressed within a second of the tare's end"));
+    ASSERT_TRUE(screen.WaitForPage(100));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("101.00 g")));
   });
   EXPECT_EQ(LoggedTimes(Root(), "capture announced but not taken"), 1);

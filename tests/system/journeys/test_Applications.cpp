@@ -440,7 +440,8 @@ TEST_F(Application, DifferentialWeighingsResultsKeyOpensTheSeriesAndASamplesDeta
 }
 
 // Differential weighing's settings while its series holds a sample: the items the series
-// locks are drawn inactive (grey), and a press on one leaves the page as it is.
+// locks are drawn inactive (grey), are not offered for a press, and a tap on one leaves
+// the page as it is.
 TEST_F(Application, DifferentialWeighingsSettingsDrawTheItemsASeriesLocksInactive) {
   const QColor inactive(QStringLiteral("#A3ACBD"));
   Run([&](Screen& screen) {
@@ -457,7 +458,12 @@ TEST_F(Application, DifferentialWeighingsSettingsDrawTheItemsASeriesLocksInactiv
       ASSERT_TRUE(screen.ScrollTo(row)) << screen.Where(row);
       EXPECT_EQ(screen.PropertyBeside(row, QStringLiteral("primaryText"), "color").value<QColor>(), inactive)
           << screen.Where(row + QStringLiteral(" drawn inactive"));
-      ASSERT_TRUE(screen.Press(row));
+      QString why;
+      EXPECT_FALSE(screen.CanPress(row, &why)) << screen.Where(row + QStringLiteral(" offered for a press"));
+      EXPECT_TRUE(why.contains(QStringLiteral("not pressable"))) << why.toStdString();
+      const std::optional<QPointF> at = screen.PlaceOf(row);
+      ASSERT_TRUE(at) << screen.Where(row);
+      screen.TapAt(*at);
       EXPECT_FALSE(WaitUntil([&] { return screen.Page() == item.page; }, 2s))
           << screen.Where(row + QStringLiteral(" opened its page"));
       EXPECT_EQ(screen.Page(), 510);

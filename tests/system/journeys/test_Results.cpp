@@ -15,6 +15,8 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "ApplicationSteps.h"
@@ -26,6 +28,13 @@ namespace {
 
 using namespace Journeys;
 
+// When the balance, polled every 100 ms from `since` up to the limit, first served no
+// weight on each side: the host's SI "S I", the screen its no-weight mark.
+struct NoWeightSeen {
+  std::optional<std::chrono::milliseconds> host;
+  std::optional<std::chrono::milliseconds> screen;
+};
+
 class Results : public ApplicationJourney {
  protected:
   // The balance up with exact loads, an RX-10 added by touch and the external adjustment
@@ -36,6 +45,14 @@ class Results : public ApplicationJourney {
   QString Si() {
     const QStringList reply = Kvel("SI");
     return reply.isEmpty() ? QString() : reply.front().simplified();
+  }
+  NoWeightSeen WaitForNoWeight(Screen& screen, std::chrono::steady_clock::time_point since,
+                               std::chrono::milliseconds limit);
+  // The simulator's last event number, so that later looks see only what follows.
+  long SimMark() {
+    const std::string mark = Sim().Call("mark");
+    const size_t at = mark.find("\"result\": ");
+    return at == std::string::npos ? -1 : std::stol(mark.substr(at + 10));
   }
 };
 
@@ -399,6 +416,18 @@ bool HostEventually(const std::function<bool()>& condition, std::chrono::millise
   return true;
 }
 
+std::string After(const std::optional<std::chrono::milliseconds>& time) {
+  return time ? std::to_string(time->count()) + " ms" : std::string("never");
+}
+
+// The module's last weight lost at `since`: both sides no longer serve it within the
+// bound.
+testing::AssertionResult NoWeightWithin(const NoWeightSeen& seen, std::chrono::milliseconds bound) {
+  if (seen.host && *seen.host <= bound && seen.screen && *seen.screen <= bound) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "\"S I\" after " << After(seen.host) << ", the no-weight mark after "
+                                     << After(seen.screen) << "; the bound is " << bound.count() << " ms";
+}
+
 // From the work screen's settings key to the preset tare on the Automation tab: switched
 // on with 10 g or off, saved.
 testing::AssertionResult PresetTare(Screen& screen, int workPage, bool on) {
@@ -548,9 +577,27 @@ TEST_F(Results, TheResultTabsAnswerAfterThePresetTareWasSwitchedOnAndOff) {
   });
 }
 
+NoWeightSeen Results::WaitForNoWeight(Screen& screen, std::chrono::steady_clock::time_point since,
+                                      std::chrono::milliseconds limit) {
+  NoWeightSeen seen;
+  const auto elapsed = [since] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since);
+  };
+  while ((!seen.host || !seen.screen) && elapsed() < limit) {
+    if (!seen.host && Si() == QStringLiteral("S I")) seen.host = elapsed();
+    if (!seen.screen && Drawn(screen, QStringLiteral("noWeightMark"))) seen.screen = elapsed();
+    std::this_thread::sleep_for(100ms);
+  }
+  return seen;
+}
+
 // A module that falls silent is noticed by its lost heartbeat; from then on its last
 // weight is no longer served: the host's SI answers "S I", the screen shows no value.
-// Both come back once the module is registered again.
+// Both come back once the module is registered again. Then a module that goes on
+// streaming but answers neither the heartbeat nor the registration: once the heartbeat
+// gives up, its last weight goes at once (not only when the stream watch, which its
+// records no longer reach, finds the stream silent) and stays gone while its records keep
+// coming, until it is registered again.
 TEST_F(Results, ASilentModulesLastWeightIsNoLongerServed) {
   // A short heartbeat, so that the loss is noticed within a second or two.
   PlatformCore::RPCSetup::Instance()->SetHeartbeat(300, 2);
@@ -568,6 +615,41 @@ TEST_F(Results, ASilentModulesLastWeightIsNoLongerServed) {
     // The module back: it answers again and announces its restart.
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("go_silent", "\"on\": false")));
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("send_restart_line")));
+    ASSERT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S S 50.00 g"); }, 60s)) << Si().toStdString();
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("50.00"), 30s));
+    EXPECT_FALSE(Drawn(screen, QStringLiteral("noWeightMark")));
+
+    const long mark = SimMark();
+    ASSERT_GE(mark, 0);
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("refuse_registration", "\"mode\": \"ignore\"")));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("drop_heartbeat", "\"on\": true")));
+    // The heartbeat given up, the terminal asks to be registered again.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(
+        Sim().Call("wait_for",
+                   "\"pattern\": {\"dir\": \"in\", \"ptype\": \"reg_req\"}, \"since\": " + std::to_string(mark) +
+                       ", \"timeout\": 30",
+                   40000)))
+        << "the heartbeat was never given up";
+    const auto lost = std::chrono::steady_clock::now();
+    // At once: within half the 2 s after which the stream's silence would end the weight.
+    constexpr auto bound = 1s;
+    EXPECT_TRUE(NoWeightWithin(WaitForNoWeight(screen, lost, 20s), bound))
+        << screen.Where(QStringLiteral("no value once the heartbeat gave up"));
+    // The records keep coming, and none of them is taken.
+    const long held = SimMark();
+    for (int look = 0; look < 10; ++look) {
+      std::this_thread::sleep_for(300ms);
+      EXPECT_EQ(Si(), QStringLiteral("S I")) << "look " << look;
+      EXPECT_TRUE(Drawn(screen, QStringLiteral("noWeightMark"))) << screen.Where(QStringLiteral("still no value"));
+      EXPECT_TRUE(NowhereShown(screen, QStringLiteral("50.00")));
+      if (HasFailure()) break;
+    }
+    EXPECT_FALSE(
+        Sim().NoEvent("\"since\": " + std::to_string(held) + ", \"dir\": \"out\", \"name\": \"OnWeightDataUpdate\""))
+        << "the module stopped streaming";
+    // Taken back: the terminal's next registration is answered.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("drop_heartbeat", "\"on\": false")));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("refuse_registration", "\"mode\": \"none\"")));
     EXPECT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S S 50.00 g"); }, 60s)) << Si().toStdString();
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("50.00"), 30s));
     EXPECT_FALSE(Drawn(screen, QStringLiteral("noWeightMark")));
@@ -584,14 +666,15 @@ TEST_F(Results, AModuleWhoseWeightsStopIsNotServedItsLastWeightWithinSeconds) {
     ASSERT_TRUE(Quiet());
     ASSERT_TRUE(Place(screen, 50, QStringLiteral("50.00")));
     ASSERT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S S 50.00 g"); }, 30s)) << Si().toStdString();
-    const std::string mark = Sim().Call("mark");
-    const size_t at = mark.find("\"result\": ");
-    ASSERT_NE(at, std::string::npos) << mark;
-    const std::string since = std::to_string(std::stol(mark.substr(at + 10)));
+    const long mark = SimMark();
+    ASSERT_GE(mark, 0);
+    const std::string since = std::to_string(mark);
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("go_silent", "\"on\": true")));
-    // Well within the first unanswered heartbeat, let alone the third.
-    EXPECT_TRUE(HostEventually([&] { return Si() == QStringLiteral("S I"); }, 20s)) << Si().toStdString();
-    EXPECT_TRUE(WaitUntil([&] { return Drawn(screen, QStringLiteral("noWeightMark")); }, 20s))
+    const auto silent = std::chrono::steady_clock::now();
+    // Within the 2 s of a stream's silence and a little more for the way to the host and
+    // the screen: well within the first unanswered heartbeat, let alone the third.
+    constexpr auto bound = 2s + 800ms;
+    EXPECT_TRUE(NoWeightWithin(WaitForNoWeight(screen, silent, 20s), bound))
         << screen.Where(QStringLiteral("no value"));
     EXPECT_FALSE(Drawn(screen, QStringLiteral("weightValue")));
     EXPECT_TRUE(NowhereShown(screen, QStringLiteral("50.00")));

@@ -2,8 +2,11 @@
 // the same fields.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
+#include <string>
 
+#include "LocalClock.h"
 #include "SandboxRoot.h"
 #include "device/storage/DEV_BlockDeviceManage.h"
 #include "device/storage/DEV_DatabaseManage.h"
@@ -11,8 +14,10 @@
 #include "device/storage/DEV_NVMemoryManage.h"
 #include "device/storage/DEV_NVMemoryStorage.h"
 #include "system/exception/SYS_Exception.h"
+#include "time/SYS_RealTimeClock_I.h"
 #include "time/SYS_TimeManager_C.h"
 
+using PlatformCore::SYS_RealTimeClock_I;
 using PlatformCore::SYS_TimeManager_C;
 using Utilities::SYS_Clock_ST;
 using Utilities::SYS_Date_ST;
@@ -147,4 +152,48 @@ TEST(TimeManagerDefaultDate, ReadsTheStoredSerialNumber) {
   EXPECT_EQ(got.day, 6);
   ReleaseStorage();
   SYS_Exception_C::Uninit();
+}
+
+namespace {
+
+std::string Text(const SYS_Clock_ST& c) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u.%02u", c.date.year, c.date.month, c.date.day,
+                c.time.hour, c.time.minute, c.time.second, c.time.hundredths);
+  return text;
+}
+
+}  // namespace
+
+// The clock is read to the second as it stands, never rounded on: the last seconds of a
+// day, a month and a year still read that day, month and year, the first the next.
+TEST(RealTimeClock, ReadsTheSecondItStandsInAtTheEdgesOfADayAMonthAndAYear) {
+  struct Row {
+    SYS_Clock_ST local;
+    long nanoseconds;
+  } rows[] = {
+      {clock(2026, 6, 14, 23, 59, 30), 0},
+      {clock(2026, 6, 14, 23, 59, 59), 999999999},
+      {clock(2026, 6, 15, 0, 0, 0), 0},
+      {clock(2026, 6, 15, 12, 34, 29), 990000000},
+      {clock(2026, 4, 30, 23, 59, 30), 500000000},
+      {clock(2027, 2, 28, 23, 59, 59), 999999999},
+      {clock(2028, 2, 28, 23, 59, 59), 999999999},
+      {clock(2028, 2, 29, 23, 59, 45), 0},
+      {clock(2026, 12, 31, 23, 59, 30), 0},
+      {clock(2026, 12, 31, 23, 59, 59), 999999999},
+      {clock(2027, 1, 1, 0, 0, 0), 0},
+  };
+  for (const Row& row : rows) {
+    TestSupport::LocalClock source(row.local, row.nanoseconds);
+    SYS_RealTimeClock_I::SetClockSource(&source);
+    SYS_Clock_ST read{};
+    SYS_RealTimeClock_I::GetClock(read);
+    SYS_Clock_ST actual{};
+    const bool valid = manager().GetActualClock(actual);
+    SYS_RealTimeClock_I::SetClockSource(nullptr);
+    EXPECT_EQ(Text(read), Text(row.local)) << "at " << row.nanoseconds << " ns into the second";
+    EXPECT_TRUE(valid) << Text(row.local);
+    EXPECT_EQ(Text(actual), Text(row.local)) << "the balance clock, at " << row.nanoseconds << " ns into the second";
+  }
 }

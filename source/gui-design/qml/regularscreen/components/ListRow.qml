@@ -152,6 +152,10 @@ Item {
     MouseArea {
         id: bodyArea
 
+        // Whether its tap is answered: the area takes taps in every state, and a row drawn
+        // inactive answers none.
+        readonly property bool pressable: row.reportsItem && row.takesClicks(row.lookState)
+
         objectName: "bodyArea"
         anchors.fill: parent
         onClicked: row.controlInRow ? row.reportRow() : row.reportItem()
@@ -367,6 +371,9 @@ Item {
         }
 
         MouseArea {
+            readonly property bool pressable: row.controlInRow ? bodyArea.pressable
+                                                               : row.takesClicks(row.controlState)
+
             objectName: "controlArea"
             anchors.fill: parent
             enabled: row.controlReports !== ""
