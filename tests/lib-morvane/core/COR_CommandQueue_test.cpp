@@ -321,6 +321,28 @@ TEST(CommandQueueLog, EveryRefusedByteOfALineIsAWarningOfItsOwn) {
   EXPECT_EQ(console.find("more times"), std::string::npos) << console;
 }
 
+// A host's line of many kilobytes overflows every 512 bytes; it is one warning, and the
+// next over-long line, or the next peer's, is one of its own again.
+TEST(CommandQueueLog, AnOverlongLineIsOneWarningHoweverLong) {
+  Utilities::SYS_DEBUG_Throttle_C::InstallClock(&throttleNow);
+  COR_CommandQueue_C queue(8, 0, 8);
+  const std::string longLine(8 * COR_CommandQueue_C::kSlotSize + 7, 'x');
+  testing::internal::CaptureStdout();
+  const Fed fed = feed(queue, {longLine.substr(0, 3000), longLine.substr(3000) + "\r", longLine + "\r"});
+  const std::string twoLines = testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  (void)feed(queue, {longLine.substr(0, 1000)});
+  queue.ResetForNewPeer();
+  (void)feed(queue, {longLine.substr(0, 1000)});
+  const std::string twoPeers = testing::internal::GetCapturedStdout();
+  Utilities::SYS_DEBUG_Throttle_C::InstallClock(nullptr);
+  EXPECT_EQ(countOf(twoLines, "Command over flow"), 2u) << twoLines;
+  EXPECT_EQ(countOf(twoPeers, "Command over flow"), 2u) << twoPeers;
+  // The parts of a line past each 512th byte are still lines of their own.
+  EXPECT_EQ(fed.lines, (std::vector<std::string>{std::string(7, 'x'), std::string(7, 'x')}));
+  EXPECT_EQ(fed.refused, 16);
+}
+
 // 4 kB of line noise once gave hundreds of warnings: now a line for each refused byte
 // up to a burst per 10 s, then one summary line per 10 s and kind.
 TEST(CommandQueueLog, LineNoiseGivesABurstOfWarningsThenASummaryPerTenSeconds) {

@@ -82,6 +82,11 @@ void COR_CommandQueue_C::ResetCommandParser() {
   m_line[0] = '\0';
 }
 
+void COR_CommandQueue_C::ResetForNewPeer() {
+  ResetCommandParser();
+  m_overflowed = false;
+}
+
 int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* position) {
   if (data == nullptr || position == nullptr || *position < 0 || *position > length) return 0;
   for (int i = *position; i < length; ++i) {
@@ -93,6 +98,7 @@ int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* posi
           SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "failed to put the command [%s], size[%d]",
                             SYS_DEBUG_MaskCommandLine(m_line), static_cast<int>(m_level.load()));
         ResetCommandParser();
+        m_overflowed = false;
       }
     } else if (byte < 32 && byte != kEsc) {
       m_line[m_lineLength] = '\0';
@@ -104,9 +110,11 @@ int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* posi
     } else {
       if (m_lineLength >= kMaxLineLength) {
         m_line[m_lineLength] = '\0';
-        m_overflowLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
-                              "!!#Command over flow in command received: [%s] size[%d].",
-                              SYS_DEBUG_MaskCommandLine(m_line), m_lineLength);
+        if (!m_overflowed)
+          m_overflowLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                                "!!#Command over flow in command received: [%s] size[%d].",
+                                SYS_DEBUG_MaskCommandLine(m_line), m_lineLength);
+        m_overflowed = true;
         *position = i;
         ResetCommandParser();
         return 0;

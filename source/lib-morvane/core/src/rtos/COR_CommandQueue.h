@@ -41,7 +41,10 @@ class COR_CommandQueue_C {
   // 1 only when the line was shorter than size - 1. 0 when empty or size < 1.
   [[nodiscard]] int GetCommand(char* buffer, int size);
   void ClearCommandQueue();
+  // Drops the partial line (after a refused byte).
   void ResetCommandParser();
+  // A new peer on the channel: not even the over-long line of the last one goes on.
+  void ResetForNewPeer();
 
   uint16_t GetCommandQueueLevel() const { return m_level.load(); }
   uint16_t GetCommandQueueFreeSize() const { return static_cast<uint16_t>(m_lineCount - m_level.load()); }
@@ -54,6 +57,9 @@ class COR_CommandQueue_C {
   char m_line[kSlotSize]{};
   int m_lineLength{0};
   unsigned char m_previous{0};
+  // The line under way has overflowed: its further parts overflow without a warning of
+  // their own, so that a host's megabyte line is one warning, not one per 512 bytes.
+  bool m_overflowed{false};
   Utilities::SYS_DEBUG_Throttle_C m_invalidByteLog{kLogBurst};
   Utilities::SYS_DEBUG_Throttle_C m_overflowLog{kLogBurst};
 
