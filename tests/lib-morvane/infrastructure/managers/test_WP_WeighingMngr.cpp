@@ -475,7 +475,7 @@ TEST_F(WeighingManager, ASilentStreamEndsItsLastWeightUntilTheNextRecord) {
 }
 
 // The watch on the main stream's silence, against modules that stream as asked, slower
-// than asked or fall silent. Real time: the bound is seconds long.
+// than asked, pause in standby or fall silent. Real time: the bound is seconds long.
 class StreamWatch : public WeighingManager {
  protected:
   static constexpr int kNoWeight = 7;
@@ -543,6 +543,29 @@ TEST_F(StreamWatch, AModuleAtOneRecordASecondIsWatchedOverTenOfItsPeriods) {
   const auto after = UntilNoWeight(silent, 20s);
   EXPECT_GE(after.count(), bound - 100);
   EXPECT_LT(after.count(), bound + 1000) << "the stream's silence was not seen within its bound";
+}
+
+// Told of standby, the module may pause its stream: no silence is no weight until the
+// balance leaves standby, and the stream's bound is counted from then on.
+TEST_F(StreamWatch, AModuleThatPausesInStandbyIsNotTakenForAStoppedOne) {
+  auto* balance = WP_BalanceMngr_C::Instance();
+  const auto standby = static_cast<PlatformCore::ChangeStateType>(1);
+  Stream(6, std::chrono::milliseconds(WP_WeighingMngr_C::kStreamPeriodMs));
+  EXPECT_EQ(balance->ChangeStateInfo(standby, 1), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(WP_WeighingMngr_C::kStreamLostMs + 1000));
+  EXPECT_EQ(NoWeights(), 0u) << "a module paused in standby was taken for a stopped one";
+  // Records in standby keep the weight current, as ever.
+  Stream(2, 1s);
+  EXPECT_EQ(balance->ChangeStateInfo(standby, 2), 0);
+  const auto awake = Clock::now();
+  // A module that does not stream again once it is awake is no weight within the bound
+  // of its stream before standby: the pause taught the bound nothing.
+  const int bound = static_cast<int>(mngr->GetStreamLostMs());
+  EXPECT_LT(bound, 2500) << "the pause was taken for the stream's period";
+  const auto after = UntilNoWeight(awake, 5s);
+  EXPECT_GE(after.count(), bound - 100) << "the bound was counted from before the standby";
+  EXPECT_LT(after.count(), bound + 1000);
+  EXPECT_EQ(NoWeights(), 1u);
 }
 
 TEST(BalanceProcedures, StateWordSetsOneFieldAndCallsOneNotice) {

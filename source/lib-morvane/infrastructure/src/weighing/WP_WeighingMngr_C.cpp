@@ -135,7 +135,8 @@ bool WP_WeighingMngr_C::StoreLocked(const Utilities::WP_WEIGHT_tWeight& weight, 
   // found at the same time can never come after the record that ended it.
   if (fromStream) {
     const int64_t now = NowMs();
-    if (m_streamWatched.load()) NoteStreamGapLocked(now - m_lastRecordMs.load());
+    if (m_gapCounts && m_streamWatched.load()) NoteStreamGapLocked(now - m_lastRecordMs.load());
+    m_gapCounts = !m_standby.load();
     m_lastRecordMs.store(now);
   }
   m_streamWatched.store(fromStream);
@@ -196,10 +197,24 @@ void WP_WeighingMngr_C::NoteStreamGapLocked(int64_t gapMs) {
 }
 
 unsigned WP_WeighingMngr_C::StreamWaitMs() const {
-  if (!m_streamWatched.load()) return COR_Semaphore_C::kInfinite;
+  if (!m_streamWatched.load() || m_standby.load()) return COR_Semaphore_C::kInfinite;
   const int64_t silent = NowMs() - m_lastRecordMs.load();
   const int64_t bound = m_streamLostMs.load();
   return silent >= bound ? 0u : static_cast<unsigned>(bound - silent);
+}
+
+void WP_WeighingMngr_C::SetStandby(bool standby) {
+  {
+    std::lock_guard<std::mutex> lock(m_slotMutex);
+    if (m_standby.exchange(standby) == standby) return;
+    // Neither the pause nor the wait for the module's first record after it is a gap
+    // of its stream.
+    m_gapCounts = false;
+    if (!standby) m_lastRecordMs.store(NowMs());
+  }
+  // The thread waits without an end in standby: it is given the stream's bound again.
+  if (!standby)
+    if (auto* queue = GetMessageQueue()) (void)queue->SendMsgEvent(kMsgWake, 0);
 }
 
 void WP_WeighingMngr_C::StreamSilent() {
@@ -208,7 +223,8 @@ void WP_WeighingMngr_C::StreamSilent() {
   {
     std::lock_guard<std::mutex> lock(m_slotMutex);
     // A record that came while the wait ran out keeps the stream alive.
-    if (!m_streamWatched.load() || NowMs() - m_lastRecordMs.load() < static_cast<int64_t>(m_streamLostMs.load()))
+    if (!m_streamWatched.load() || m_standby.load() ||
+        NowMs() - m_lastRecordMs.load() < static_cast<int64_t>(m_streamLostMs.load()))
       return;
     queued = StoreLocked(LostRecordLocked(), false, slot);
   }

@@ -58,6 +58,9 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   // valid weight takes its place, as a weight of the module's would, until its next one.
   // A main stream silent for its bound (GetStreamLostMs) takes the same way.
   void HandleWeightLost();
+  // The balance enters or leaves standby, in which the module may pause its stream: no
+  // silence is reported meanwhile, and after it the stream has its bound from then on.
+  void SetStandby(bool standby);
   // How long the main stream may now be silent before its weight is no longer current.
   unsigned GetStreamLostMs() const { return m_streamLostMs.load(); }
   void UpdateLevelingData(unsigned char* leveling) override;
@@ -110,11 +113,13 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   std::atomic<bool> m_streamWatched{false};
   std::atomic<int64_t> m_lastRecordMs{0};
   std::atomic<unsigned> m_streamLostMs{kStreamLostMs};
-  // The stream's last gaps (slot lock); a gap that began before the watch was armed is
-  // none of them.
+  std::atomic<bool> m_standby{false};
+  // The stream's last gaps (slot lock); a gap that began before the watch was armed, or
+  // in standby, is none of them.
   std::array<int64_t, kPeriodSamples> m_gaps{};
   size_t m_gapCount{0};
   size_t m_nextGap{0};
+  bool m_gapCounts{false};
   std::atomic<bool> m_stopping{false};
   std::mutex m_plantMutex;
   WP_SignalPlantData_ST m_plant{0, 0, 0};
