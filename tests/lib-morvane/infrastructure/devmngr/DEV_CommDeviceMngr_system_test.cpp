@@ -203,8 +203,8 @@ TEST_F(HostChannels, AnOpenedGroupBelongsToItsConnectionAndItsPeer) {
 
 // A host that sends a line of 1 MB, or 1 MB of bytes the line format refuses, holds the
 // port only while its bytes are read, and they are read as fast as they come: the next
-// host is served within a second of the last byte. The line is refused with one
-// warning, not one per 512 bytes.
+// host is served within a second of the last byte. Each is refused with one warning,
+// not one per 512 bytes or per byte.
 TEST_F(HostChannels, AFloodOfBytesThatMakeNoLineHoldsThePortOnlyWhileItIsRead) {
   constexpr size_t kFlood = 1u << 20;
   // Reading 1 MB takes a fraction of this even in the sanitizer tree on a loaded
@@ -218,10 +218,11 @@ TEST_F(HostChannels, AFloodOfBytesThatMakeNoLineHoldsThePortOnlyWhileItIsRead) {
   struct Case {
     const char* name;
     std::string bytes;
+    const char* warning;
   };
   const Case cases[] = {
-      {"an overlong line", std::string(kFlood, 'S') + "\r\n"},
-      {"refused bytes", std::string(kFlood, '\x02') + "\r\n"},
+      {"an overlong line", std::string(kFlood, 'S') + "\r\n", "Command over flow in command received"},
+      {"refused bytes", std::string(kFlood, '\x02') + "\r\n", "Invalid kvel chareacter"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -257,9 +258,7 @@ TEST_F(HostChannels, AFloodOfBytesThatMakeNoLineHoldsThePortOnlyWhileItIsRead) {
     EXPECT_EQ(end, "ES");
     EXPECT_EQ(serialReply, "SI A");
     EXPECT_LT(serialHeld, 1s) << "the serial line was held after the last byte";
-    if (c.bytes[0] == 'S') {
-      EXPECT_EQ(count(logged, "Command over flow in command received"), 2u) << "one a channel";
-    }
+    EXPECT_EQ(count(logged, c.warning), 2u) << "one a channel";
     if (HasFailure()) break;  // what is left unread would only slow the next case
   }
 }

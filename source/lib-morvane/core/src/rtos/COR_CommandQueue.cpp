@@ -85,6 +85,7 @@ void COR_CommandQueue_C::ResetCommandParser() {
 void COR_CommandQueue_C::ResetForNewPeer() {
   ResetCommandParser();
   m_overflowed = false;
+  m_refusing = false;
 }
 
 int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* position) {
@@ -102,9 +103,11 @@ int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* posi
       }
     } else if (byte < 32 && byte != kEsc) {
       m_line[m_lineLength] = '\0';
-      m_invalidByteLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
-                               "!!#Invalid kvel chareacter: [%d] in command received: [%s].", static_cast<int>(byte),
-                               SYS_DEBUG_MaskCommandLine(m_line));
+      if (!m_refusing)
+        m_invalidByteLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                                 "!!#Invalid kvel chareacter: [%d] in command received: [%s].", static_cast<int>(byte),
+                                 SYS_DEBUG_MaskCommandLine(m_line));
+      m_refusing = true;
       *position = i;
       return 0;
     } else {
@@ -115,6 +118,7 @@ int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* posi
                                 "!!#Command over flow in command received: [%s] size[%d].",
                                 SYS_DEBUG_MaskCommandLine(m_line), m_lineLength);
         m_overflowed = true;
+        m_refusing = false;
         *position = i;
         ResetCommandParser();
         return 0;
@@ -122,6 +126,7 @@ int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* posi
       m_line[m_lineLength++] = static_cast<char>(byte);
     }
     m_previous = byte;
+    m_refusing = false;
   }
   *position = length;
   return 1;

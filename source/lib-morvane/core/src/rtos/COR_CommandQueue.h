@@ -20,9 +20,9 @@ class COR_CommandQueue_C {
  public:
   static constexpr int kSlotSize = 512;
   static constexpr int kMaxLineLength = kSlotSize - 1;
-  // One warning per refused byte and per over-long line, as a host's stray bytes need;
-  // but line noise, which may refuse every byte of a 115200-baud line, would write the
-  // log full: at most this many lines per 10 s and kind, then one summary line.
+  // One warning per run of refused bytes and per over-long line, as a host's stray
+  // bytes need; but line noise, refusing bytes all through a 115200-baud line, would
+  // write the log full: at most this many lines per 10 s and kind, then one summary line.
   static constexpr int kLogBurst = 32;
 
   COR_CommandQueue_C(unsigned short lineCount, unsigned short lowMark, unsigned short highMark);
@@ -60,6 +60,9 @@ class COR_CommandQueue_C {
   // The line under way has overflowed: its further parts overflow without a warning of
   // their own, so that a host's megabyte line is one warning, not one per 512 bytes.
   bool m_overflowed{false};
+  // The last byte was refused as a control byte: the rest of a run of them is dropped
+  // without a warning each, so a flood of them is one warning and read at full speed.
+  bool m_refusing{false};
   Utilities::SYS_DEBUG_Throttle_C m_invalidByteLog{kLogBurst};
   Utilities::SYS_DEBUG_Throttle_C m_overflowLog{kLogBurst};
 
