@@ -308,21 +308,68 @@ size_t countOf(const std::string& text, const std::string& part) {
 }  // namespace
 
 // Each refused byte of a host line is a warning of its own, with the partial line as
-// it stood.
+// it stood; a run of them, one straight after the other, is one warning: a host's
+// megabyte of them is read at full speed and leaves one line in the log.
 TEST(CommandQueueLog, EveryRefusedByteOfALineIsAWarningOfItsOwn) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> chunks;
+    std::vector<std::string> lines;
+    int refused;
+    std::vector<const char*> warnings;
+  };
+  const Case cases[] = {
+      {"bytes between characters",
+       {std::string("S\x02I\x03X\x04Y\r")},
+       {"Y"},
+       3,
+       {"!!#Invalid kvel chareacter: [2] in command received: [S].",
+        "!!#Invalid kvel chareacter: [3] in command received: [I].",
+        "!!#Invalid kvel chareacter: [4] in command received: [X]."}},
+      {"runs of bytes, across reads",
+       {std::string(1000, '\x02'), "\x03\x04S", "\x05\x06I\r\x07"},
+       {"I"},
+       1005,
+       {"!!#Invalid kvel chareacter: [2] in command received: [].",
+        "!!#Invalid kvel chareacter: [5] in command received: [S].",
+        "!!#Invalid kvel chareacter: [7] in command received: []."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Utilities::SYS_DEBUG_Throttle_C::InstallClock(&throttleNow);
+    COR_CommandQueue_C queue(8, 0, 8);
+    testing::internal::CaptureStdout();
+    const Fed fed = feed(queue, c.chunks);
+    const std::string console = testing::internal::GetCapturedStdout();
+    Utilities::SYS_DEBUG_Throttle_C::InstallClock(nullptr);
+    EXPECT_EQ(fed.lines, c.lines);
+    EXPECT_EQ(fed.refused, c.refused);
+    EXPECT_EQ(countOf(console, "Invalid kvel chareacter"), c.warnings.size()) << console;
+    for (const char* line : c.warnings) EXPECT_NE(console.find(line), std::string::npos) << line << "\n" << console;
+    EXPECT_EQ(console.find("more times"), std::string::npos) << console;
+  }
+}
+
+// A host's line of many kilobytes overflows every 512 bytes; it is one warning, and the
+// next over-long line, or the next peer's, is one of its own again.
+TEST(CommandQueueLog, AnOverlongLineIsOneWarningHoweverLong) {
   Utilities::SYS_DEBUG_Throttle_C::InstallClock(&throttleNow);
   COR_CommandQueue_C queue(8, 0, 8);
+  const std::string longLine(8 * COR_CommandQueue_C::kSlotSize + 7, 'x');
   testing::internal::CaptureStdout();
-  const Fed fed = feed(queue, {std::string("S\x02I\x03X\x04Y\r")});
-  const std::string console = testing::internal::GetCapturedStdout();
+  const Fed fed = feed(queue, {longLine.substr(0, 3000), longLine.substr(3000) + "\r", longLine + "\r"});
+  const std::string twoLines = testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  (void)feed(queue, {longLine.substr(0, 1000)});
+  queue.ResetForNewPeer();
+  (void)feed(queue, {longLine.substr(0, 1000)});
+  const std::string twoPeers = testing::internal::GetCapturedStdout();
   Utilities::SYS_DEBUG_Throttle_C::InstallClock(nullptr);
-  EXPECT_EQ(fed.lines, std::vector<std::string>{"Y"});
-  EXPECT_EQ(countOf(console, "Invalid kvel chareacter"), 3u) << console;
-  for (const char* line : {"!!#Invalid kvel chareacter: [2] in command received: [S].",
-                           "!!#Invalid kvel chareacter: [3] in command received: [I].",
-                           "!!#Invalid kvel chareacter: [4] in command received: [X]."})
-    EXPECT_NE(console.find(line), std::string::npos) << line << "\n" << console;
-  EXPECT_EQ(console.find("more times"), std::string::npos) << console;
+  EXPECT_EQ(countOf(twoLines, "Command over flow"), 2u) << twoLines;
+  EXPECT_EQ(countOf(twoPeers, "Command over flow"), 2u) << twoPeers;
+  // The parts of a line past each 512th byte are still lines of their own.
+  EXPECT_EQ(fed.lines, (std::vector<std::string>{std::string(7, 'x'), std::string(7, 'x')}));
+  EXPECT_EQ(fed.refused, 16);
 }
 
 // 4 kB of line noise once gave hundreds of warnings: now a line for each refused byte
@@ -340,18 +387,19 @@ TEST(CommandQueueLog, LineNoiseGivesABurstOfWarningsThenASummaryPerTenSeconds) {
   testing::internal::CaptureStdout();
   (void)feed(queue, {noise});
   g_throttleNowMs += 9999;
-  (void)feed(queue, {"\x02"});
+  // Each after a character: a run of refused bytes would be one warning.
+  (void)feed(queue, {"a\x02"});
   const std::string quiet = testing::internal::GetCapturedStdout();
   EXPECT_EQ(countOf(quiet, "Invalid kvel chareacter"), static_cast<size_t>(COR_CommandQueue_C::kLogBurst)) << quiet;
   EXPECT_EQ(countOf(quiet, "more times"), 0u);
 
   g_throttleNowMs += 1;
   testing::internal::CaptureStdout();
-  (void)feed(queue, {"\x03", "\x04"});
+  (void)feed(queue, {"a\x03", "a\x04"});
   const std::string summary = testing::internal::GetCapturedStdout();
   g_throttleNowMs += 10000;
   testing::internal::CaptureStdout();
-  (void)feed(queue, {"\x05"});
+  (void)feed(queue, {"a\x05"});
   const std::string calm = testing::internal::GetCapturedStdout();
   Utilities::SYS_DEBUG_Throttle_C::InstallClock(nullptr);
   // The next interval's first line sums up every refused byte not logged, itself
@@ -385,7 +433,9 @@ TEST(CommandQueueLog, TheCountHeldBackIsWrittenWhenItsIntervalEndsThoughNothingF
   {
     COR_CommandQueue_C queue(8, 0, 8);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(feed(queue, {std::string(kRefused, '\x01')}).refused, kRefused);
+    std::string noise;
+    for (int i = 0; i < kRefused; ++i) noise += "a\x01";
+    EXPECT_EQ(feed(queue, {noise}).refused, kRefused);
     (void)testing::internal::GetCapturedStdout();
     const std::string early = logged();
     EXPECT_EQ(countOf(early, "Invalid kvel chareacter"), static_cast<size_t>(COR_CommandQueue_C::kLogBurst)) << early;

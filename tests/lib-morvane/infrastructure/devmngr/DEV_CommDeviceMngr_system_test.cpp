@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "DevMngrTestSupport.h"
@@ -75,6 +76,22 @@ class Peer {
       if (n <= 0) return;
       sent += static_cast<size_t>(n);
     }
+  }
+  // As send, in pieces the channel takes while it takes them; false when the limit
+  // ran out first.
+  bool sendWithin(const std::string& text, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    size_t sent = 0;
+    while (sent < text.size()) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd p{m_fd, POLLOUT, 0};
+      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+      const ssize_t n = ::write(m_fd, text.data() + sent, std::min<size_t>(4096, text.size() - sent));
+      if (n <= 0) return false;
+      sent += static_cast<size_t>(n);
+    }
+    return true;
   }
   // The next line without its CR LF, or "<none>" after the limit.
   std::string line(std::chrono::milliseconds limit = 5000ms) {
@@ -182,6 +199,68 @@ TEST_F(HostChannels, AnOpenedGroupBelongsToItsConnectionAndItsPeer) {
   EXPECT_EQ(next.line(), "ES");
   next.send("XP0000 6381\r\n");
   EXPECT_EQ(next.line(), "XP0000 A");
+}
+
+// A host that sends a line of 1 MB, or 1 MB of bytes the line format refuses, holds the
+// port only while its bytes are read, and they are read as fast as they come: the next
+// host is served within a second of the last byte. Each is refused with one warning,
+// not one per 512 bytes or per byte.
+TEST_F(HostChannels, AFloodOfBytesThatMakeNoLineHoldsThePortOnlyWhileItIsRead) {
+  constexpr size_t kFlood = 1u << 20;
+  // Reading 1 MB takes a fraction of this even in the sanitizer tree on a loaded
+  // machine; at the pace of the polling tick it took 50 s.
+  constexpr auto kReadingSpeed = 10s;
+  const auto count = [](const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"an overlong line", std::string(kFlood, 'S') + "\r\n", "Command over flow in command received"},
+      {"refused bytes", std::string(kFlood, '\x02') + "\r\n", "Invalid kvel chareacter"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // What GoogleTest reports while the log is captured would go with it: the steps
+    // are noted and judged after.
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    LogCapture log;
+    // Over TCP: the next host's connection waits in the backlog until the first leaves.
+    auto flood = std::make_unique<Peer>(connectTo(port));
+    Peer next(connectTo(port));
+    const bool connected = flood->valid() && next.valid();
+    const bool tcpRead = connected && flood->sendWithin(c.bytes, kReadingSpeed);
+    const auto sent = now();
+    flood.reset();
+    next.send("SI\r\n");
+    const std::string tcpReply = tcpRead ? next.line(5s) : "<not sent>";
+    const auto tcpHeld = now() - sent;
+
+    // Over the serial line the writer waits for the reader all along.
+    const bool serialRead = serialPeer->sendWithin(c.bytes + "SI\r\n", kReadingSpeed);
+    const auto written = now();
+    // The end of the flood is a line of its own (empty here), refused.
+    const std::string end = serialRead ? serialPeer->line(5s) : "<not sent>";
+    const std::string serialReply = serialRead ? serialPeer->line(5s) : "<not sent>";
+    const auto serialHeld = now() - written;
+    const std::string logged = log.take();
+
+    ASSERT_TRUE(connected);
+    EXPECT_TRUE(tcpRead) << "the TCP port read the flood at the tick's pace";
+    EXPECT_EQ(tcpReply, "SI A");
+    EXPECT_LT(tcpHeld, 1s) << "the TCP port was held after the last byte";
+    EXPECT_TRUE(serialRead) << "the serial line read the flood at the tick's pace";
+    EXPECT_EQ(end, "ES");
+    EXPECT_EQ(serialReply, "SI A");
+    EXPECT_LT(serialHeld, 1s) << "the serial line was held after the last byte";
+    EXPECT_EQ(count(logged, c.warning), 2u) << "one a channel";
+    if (HasFailure()) break;  // what is left unread would only slow the next case
+  }
 }
 
 // Ten clients come and go while the serial line keeps talking and another channel is

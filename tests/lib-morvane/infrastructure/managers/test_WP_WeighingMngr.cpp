@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +19,7 @@
 #include "weighing/WP_WeightMngr_C.h"
 
 using namespace PlatformCore;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -470,6 +472,100 @@ TEST_F(WeighingManager, ASilentStreamEndsItsLastWeightUntilTheNextRecord) {
   ASSERT_TRUE(weights.WaitFor(6));
   std::this_thread::sleep_for(quiet);
   EXPECT_EQ(statuses(), (std::vector<int>{5, 5, 5, kNoWeight, 5, kNoWeight}));
+}
+
+// The watch on the main stream's silence, against modules that stream as asked, slower
+// than asked, pause in standby or fall silent. Real time: the bound is seconds long.
+class StreamWatch : public WeighingManager {
+ protected:
+  static constexpr int kNoWeight = 7;
+  using Clock = std::chrono::steady_clock;
+
+  void SetUp() override {
+    WeighingManager::SetUp();
+    mngr = WP_WeighingMngr_C::Instance();
+    mngr->Init();
+    WP_WeightMngr_C::Instance()->Subscribe(&weights);
+  }
+  // count records, the first at once, then one a period.
+  void Stream(int count, std::chrono::milliseconds period) {
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) std::this_thread::sleep_for(period);
+      auto w = Weight(50);
+      mngr->HandleWeightUpdate(w);
+    }
+  }
+  size_t NoWeights() {
+    std::lock_guard<std::mutex> lock(weights.mutex);
+    size_t n = 0;
+    for (const auto& r : weights.records) n += r.status == kNoWeight ? 1 : 0;
+    return n;
+  }
+  // How long after the start the first record of no weight came; the limit if none did.
+  std::chrono::milliseconds UntilNoWeight(Clock::time_point start, std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(weights.mutex);
+    (void)weights.changed.wait_until(lock, start + limit, [&] {
+      return std::any_of(weights.records.begin(), weights.records.end(),
+                         [](const auto& r) { return r.status == kNoWeight; });
+    });
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::min(Clock::now() - start, Clock::duration(limit)));
+  }
+
+  WP_WeighingMngr_C* mngr{nullptr};
+};
+
+// The stream the terminal asks for: silent, it is no weight after ten of its 200 ms.
+TEST_F(StreamWatch, TheStreamAskedForIsNoWeightTwoSecondsAfterItFallsSilent) {
+  Stream(8, std::chrono::milliseconds(WP_WeighingMngr_C::kStreamPeriodMs));
+  const auto silent = Clock::now();
+  const int bound = static_cast<int>(mngr->GetStreamLostMs());
+  // Records a little late on a loaded machine may lengthen it by a little.
+  EXPECT_GE(bound, static_cast<int>(WP_WeighingMngr_C::kStreamLostMs));
+  EXPECT_LT(bound, 2500);
+  const auto after = UntilNoWeight(silent, 5s);
+  EXPECT_GE(after.count(), bound - 100);
+  EXPECT_LT(after.count(), bound + 1000) << "the stream's silence was not seen within its bound";
+}
+
+// A module that streams one record a second (a fifth of the rate asked) with one record
+// held up two seconds on its line is a healthy stream: its bound is ten of its own
+// periods, and only a silence that long is no weight.
+TEST_F(StreamWatch, AModuleAtOneRecordASecondIsWatchedOverTenOfItsPeriods) {
+  Stream(5, 1s);
+  std::this_thread::sleep_for(3s);
+  Stream(1, 0ms);
+  EXPECT_EQ(NoWeights(), 0u) << "a record three periods late was taken for a stopped stream";
+  const int bound = static_cast<int>(mngr->GetStreamLostMs());
+  EXPECT_GE(bound, 10 * 1000);
+  EXPECT_LT(bound, 10 * 1000 + 2500);
+  const auto silent = Clock::now();
+  const auto after = UntilNoWeight(silent, 20s);
+  EXPECT_GE(after.count(), bound - 100);
+  EXPECT_LT(after.count(), bound + 1000) << "the stream's silence was not seen within its bound";
+}
+
+// Told of standby, the module may pause its stream: no silence is no weight until the
+// balance leaves standby, and the stream's bound is counted from then on.
+TEST_F(StreamWatch, AModuleThatPausesInStandbyIsNotTakenForAStoppedOne) {
+  auto* balance = WP_BalanceMngr_C::Instance();
+  const auto standby = static_cast<PlatformCore::ChangeStateType>(1);
+  Stream(6, std::chrono::milliseconds(WP_WeighingMngr_C::kStreamPeriodMs));
+  EXPECT_EQ(balance->ChangeStateInfo(standby, 1), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(WP_WeighingMngr_C::kStreamLostMs + 1000));
+  EXPECT_EQ(NoWeights(), 0u) << "a module paused in standby was taken for a stopped one";
+  // Records in standby keep the weight current, as ever.
+  Stream(2, 1s);
+  EXPECT_EQ(balance->ChangeStateInfo(standby, 2), 0);
+  const auto awake = Clock::now();
+  // A module that does not stream again once it is awake is no weight within the bound
+  // of its stream before standby: the pause taught the bound nothing.
+  const int bound = static_cast<int>(mngr->GetStreamLostMs());
+  EXPECT_LT(bound, 2500) << "the pause was taken for the stream's period";
+  const auto after = UntilNoWeight(awake, 5s);
+  EXPECT_GE(after.count(), bound - 100) << "the bound was counted from before the standby";
+  EXPECT_LT(after.count(), bound + 1000);
+  EXPECT_EQ(NoWeights(), 1u);
 }
 
 TEST(BalanceProcedures, StateWordSetsOneFieldAndCallsOneNotice) {

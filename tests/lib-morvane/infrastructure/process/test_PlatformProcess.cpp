@@ -25,6 +25,7 @@
 #include "utilities/PLX_Process_C.h"
 #include "weighing/WP_BalanceMngr_C.h"
 #include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingMngr_C.h"
 #include "weighing/WP_WeighingUnit_I.h"
 #include "weighing/WP_WeightMngr_C.h"
 
@@ -68,6 +69,7 @@ class WeightCounter final : public PlatformCore::WP_WeightObserver_I {
   void On_AnyWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override {
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_count;
+    if (weight.status == kNoWeight) ++m_noWeights;
     m_last = weight;
     m_cond.notify_all();
   }
@@ -84,11 +86,18 @@ class WeightCounter final : public PlatformCore::WP_WeightObserver_I {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_last;
   }
+  // Records of no weight: the link or the stream was taken for lost.
+  uint64_t NoWeights() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_noWeights;
+  }
 
  private:
+  static constexpr int kNoWeight = 7;
   std::mutex m_mutex;
   std::condition_variable m_cond;
   uint64_t m_count{0};
+  uint64_t m_noWeights{0};
   Utilities::WP_WEIGHT_tWeight m_last{};
 };
 
@@ -458,6 +467,35 @@ class PlatformWeighing : public PlatformProcess {
   }
   BalanceStateRecorder states;
 };
+
+// The module as the simulator plays it, slower than asked and paused in standby: a
+// stream of a record a second with one held up three seconds on its line, and the
+// stream asked for paused for three seconds while the balance is in standby, are both
+// a module that lives; neither is taken for one that stopped.
+TEST_F(PlatformWeighing, AModuleSlowerThanAskedOrPausedInStandbyKeepsItsWeight) {
+  auto* watch = PlatformCore::WP_WeighingMngr_C::Instance();
+  Call("set_stream", "\"period_ms\": 1000");
+  ASSERT_TRUE(weights.WaitBeyond(weights.Count() + 5, 15s));
+  EXPECT_GE(watch->GetStreamLostMs(), 9000u) << "the bound did not follow the module's period";
+  Call("hold_weights", "\"on\": true");
+  std::this_thread::sleep_for(3s);
+  Call("hold_weights", "\"on\": false");
+  ASSERT_TRUE(weights.WaitBeyond(weights.Count(), 5s));
+  EXPECT_EQ(weights.NoWeights(), 0u) << "a record a second, one of them late, was taken for a stopped stream";
+
+  Call("set_stream", "\"period_ms\": 200");
+  Call("configure", "\"standby_pauses_stream\": true");
+  ASSERT_TRUE(weights.WaitBeyond(weights.Count() + 10, 10s));
+  EXPECT_LT(watch->GetStreamLostMs(), 2500u) << "the bound did not come back with the stream asked for";
+  auto* balance = PlatformCore::WP_BalanceMngr_C::Instance();
+  const auto standby = static_cast<PlatformCore::ChangeStateType>(1);
+  (void)balance->ChangeStateInfo(standby, 1);
+  ASSERT_TRUE(sim.WaitFor("\"dir\": \"in\", \"intf\": 272, \"proc\": 25, \"value\": 1"));
+  std::this_thread::sleep_for(3s);
+  (void)balance->ChangeStateInfo(standby, 2);
+  ASSERT_TRUE(weights.WaitBeyond(weights.Count(), 5s)) << "the stream did not come back after standby";
+  EXPECT_EQ(weights.NoWeights(), 0u) << "a module paused in standby was taken for a stopped one";
+}
 
 TEST_F(PlatformWeighing, AUnitChangeConvertsTheWeightWithTheUnitsStep) {
   Call("set_load", "\"grams\": 123.456, \"settle_ms\": 0");

@@ -82,6 +82,12 @@ void COR_CommandQueue_C::ResetCommandParser() {
   m_line[0] = '\0';
 }
 
+void COR_CommandQueue_C::ResetForNewPeer() {
+  ResetCommandParser();
+  m_overflowed = false;
+  m_refusing = false;
+}
+
 int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* position) {
   if (data == nullptr || position == nullptr || *position < 0 || *position > length) return 0;
   for (int i = *position; i < length; ++i) {
@@ -93,20 +99,26 @@ int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* posi
           SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_WARN, "failed to put the command [%s], size[%d]",
                             SYS_DEBUG_MaskCommandLine(m_line), static_cast<int>(m_level.load()));
         ResetCommandParser();
+        m_overflowed = false;
       }
     } else if (byte < 32 && byte != kEsc) {
       m_line[m_lineLength] = '\0';
-      m_invalidByteLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
-                               "!!#Invalid kvel chareacter: [%d] in command received: [%s].", static_cast<int>(byte),
-                               SYS_DEBUG_MaskCommandLine(m_line));
+      if (!m_refusing)
+        m_invalidByteLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                                 "!!#Invalid kvel chareacter: [%d] in command received: [%s].", static_cast<int>(byte),
+                                 SYS_DEBUG_MaskCommandLine(m_line));
+      m_refusing = true;
       *position = i;
       return 0;
     } else {
       if (m_lineLength >= kMaxLineLength) {
         m_line[m_lineLength] = '\0';
-        m_overflowLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
-                              "!!#Command over flow in command received: [%s] size[%d].",
-                              SYS_DEBUG_MaskCommandLine(m_line), m_lineLength);
+        if (!m_overflowed)
+          m_overflowLog.Message(kSrc, __LINE__, SYS_DEBUG_WARN,
+                                "!!#Command over flow in command received: [%s] size[%d].",
+                                SYS_DEBUG_MaskCommandLine(m_line), m_lineLength);
+        m_overflowed = true;
+        m_refusing = false;
         *position = i;
         ResetCommandParser();
         return 0;
@@ -114,6 +126,7 @@ int COR_CommandQueue_C::ParseCommandData(const char* data, int length, int* posi
       m_line[m_lineLength++] = static_cast<char>(byte);
     }
     m_previous = byte;
+    m_refusing = false;
   }
   *position = length;
   return 1;

@@ -20,9 +20,9 @@ class COR_CommandQueue_C {
  public:
   static constexpr int kSlotSize = 512;
   static constexpr int kMaxLineLength = kSlotSize - 1;
-  // One warning per refused byte and per over-long line, as a host's stray bytes need;
-  // but line noise, which may refuse every byte of a 115200-baud line, would write the
-  // log full: at most this many lines per 10 s and kind, then one summary line.
+  // One warning per run of refused bytes and per over-long line, as a host's stray
+  // bytes need; but line noise, refusing bytes all through a 115200-baud line, would
+  // write the log full: at most this many lines per 10 s and kind, then one summary line.
   static constexpr int kLogBurst = 32;
 
   COR_CommandQueue_C(unsigned short lineCount, unsigned short lowMark, unsigned short highMark);
@@ -41,7 +41,10 @@ class COR_CommandQueue_C {
   // 1 only when the line was shorter than size - 1. 0 when empty or size < 1.
   [[nodiscard]] int GetCommand(char* buffer, int size);
   void ClearCommandQueue();
+  // Drops the partial line (after a refused byte).
   void ResetCommandParser();
+  // A new peer on the channel: not even the over-long line of the last one goes on.
+  void ResetForNewPeer();
 
   uint16_t GetCommandQueueLevel() const { return m_level.load(); }
   uint16_t GetCommandQueueFreeSize() const { return static_cast<uint16_t>(m_lineCount - m_level.load()); }
@@ -54,6 +57,12 @@ class COR_CommandQueue_C {
   char m_line[kSlotSize]{};
   int m_lineLength{0};
   unsigned char m_previous{0};
+  // The line under way has overflowed: its further parts overflow without a warning of
+  // their own, so that a host's megabyte line is one warning, not one per 512 bytes.
+  bool m_overflowed{false};
+  // The last byte was refused as a control byte: the rest of a run of them is dropped
+  // without a warning each, so a flood of them is one warning and read at full speed.
+  bool m_refusing{false};
   Utilities::SYS_DEBUG_Throttle_C m_invalidByteLog{kLogBurst};
   Utilities::SYS_DEBUG_Throttle_C m_overflowLog{kLogBurst};
 

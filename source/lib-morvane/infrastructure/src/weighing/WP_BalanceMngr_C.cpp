@@ -9,6 +9,7 @@
 #include "utilities/PLX_BalanceStateMngr_C.h"
 #include "utilities/PLX_SubmoduleBase.h"
 #include "weighing/WP_DataParameterMngr_C.h"
+#include "weighing/WP_WeighingMngr_C.h"
 
 namespace PlatformCore {
 namespace {
@@ -256,7 +257,13 @@ int WP_BalanceMngr_C::SetPresetTareValue(bool flag, double value) {
 }
 
 int WP_BalanceMngr_C::ChangeStateInfo(ChangeStateType type, unsigned char value) {
+  // The module may pause its weights in standby: the watch on their silence pauses
+  // before the module hears of it, and starts again once it has.
+  constexpr unsigned kStandbyType = 1, kEnter = 1, kLeave = 2;
+  const bool standby = static_cast<unsigned>(type) == kStandbyType;
+  if (standby && value == kEnter) WP_WeighingMngr_C::Instance()->SetStandby(true);
   Module().ChangeStateInfo({type, value});
+  if (standby && value == kLeave) WP_WeighingMngr_C::Instance()->SetStandby(false);
   return 0;
 }
 

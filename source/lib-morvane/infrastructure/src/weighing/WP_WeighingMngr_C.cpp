@@ -1,5 +1,6 @@
 #include "weighing/WP_WeighingMngr_C.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "weighing/WP_BalanceMngr_C.h"
@@ -132,7 +133,12 @@ void WP_WeighingMngr_C::HandleWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight)
 bool WP_WeighingMngr_C::StoreLocked(const Utilities::WP_WEIGHT_tWeight& weight, bool fromStream, unsigned& slot) {
   // The current record, the watch and the slot change together, so that a silence
   // found at the same time can never come after the record that ended it.
-  if (fromStream) m_lastRecordMs.store(NowMs());
+  if (fromStream) {
+    const int64_t now = NowMs();
+    if (m_gapCounts && m_streamWatched.load()) NoteStreamGapLocked(now - m_lastRecordMs.load());
+    m_gapCounts = !m_standby.load();
+    m_lastRecordMs.store(now);
+  }
   m_streamWatched.store(fromStream);
   auto current = weight;
   WP_WeightMngr_C::Instance()->SetRawWeight(current);
@@ -175,10 +181,40 @@ void WP_WeighingMngr_C::HandleWeightLost() {
   if (queued) Send(slot);
 }
 
+void WP_WeighingMngr_C::NoteStreamGapLocked(int64_t gapMs) {
+  m_gaps[m_nextGap] = gapMs;
+  m_nextGap = (m_nextGap + 1) % kPeriodSamples;
+  if (m_gapCount < kPeriodSamples) ++m_gapCount;
+  // The median: one late record, or a burst of them after a hold-up, moves it not at all.
+  std::array<int64_t, kPeriodSamples> gaps = m_gaps;
+  const auto middle = gaps.begin() + static_cast<std::ptrdiff_t>((m_gapCount - 1) / 2);
+  std::nth_element(gaps.begin(), middle, gaps.begin() + static_cast<std::ptrdiff_t>(m_gapCount));
+  // A gap is never longer than the bound it was watched with, so the bound grows only
+  // as fast as the module really slows; the limit keeps it a finite wait.
+  constexpr int64_t kLongestPeriodMs = (COR_Semaphore_C::kInfinite - 1) / kStreamLostPeriods;
+  const int64_t period = std::clamp<int64_t>(*middle, kStreamPeriodMs, kLongestPeriodMs);
+  m_streamLostMs.store(static_cast<unsigned>(period) * kStreamLostPeriods);
+}
+
 unsigned WP_WeighingMngr_C::StreamWaitMs() const {
-  if (!m_streamWatched.load()) return COR_Semaphore_C::kInfinite;
+  if (!m_streamWatched.load() || m_standby.load()) return COR_Semaphore_C::kInfinite;
   const int64_t silent = NowMs() - m_lastRecordMs.load();
-  return silent >= static_cast<int64_t>(kStreamLostMs) ? 0u : static_cast<unsigned>(kStreamLostMs - silent);
+  const int64_t bound = m_streamLostMs.load();
+  return silent >= bound ? 0u : static_cast<unsigned>(bound - silent);
+}
+
+void WP_WeighingMngr_C::SetStandby(bool standby) {
+  {
+    std::lock_guard<std::mutex> lock(m_slotMutex);
+    if (m_standby.exchange(standby) == standby) return;
+    // Neither the pause nor the wait for the module's first record after it is a gap
+    // of its stream.
+    m_gapCounts = false;
+    if (!standby) m_lastRecordMs.store(NowMs());
+  }
+  // The thread waits without an end in standby: it is given the stream's bound again.
+  if (!standby)
+    if (auto* queue = GetMessageQueue()) (void)queue->SendMsgEvent(kMsgWake, 0);
 }
 
 void WP_WeighingMngr_C::StreamSilent() {
@@ -187,7 +223,9 @@ void WP_WeighingMngr_C::StreamSilent() {
   {
     std::lock_guard<std::mutex> lock(m_slotMutex);
     // A record that came while the wait ran out keeps the stream alive.
-    if (!m_streamWatched.load() || NowMs() - m_lastRecordMs.load() < static_cast<int64_t>(kStreamLostMs)) return;
+    if (!m_streamWatched.load() || m_standby.load() ||
+        NowMs() - m_lastRecordMs.load() < static_cast<int64_t>(m_streamLostMs.load()))
+      return;
     queued = StoreLocked(LostRecordLocked(), false, slot);
   }
   if (queued) Send(slot);

@@ -2,6 +2,7 @@
 // The weighing manager: takes the module's weights and balance state words off the RPC
 // threads and hands them on from its own thread, so no observer runs on the link.
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -31,10 +32,16 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   // The period of the module's main weight stream, as the terminal asks for it.
   static constexpr uint16_t kStreamPeriodMs = 200;
   // A stream silent for ten of its periods has stopped: its last weight is no longer
-  // current. Ten, not fewer: a record late on a loaded or paced line, or a module
-  // streaming at a fifth of the rate asked, never counts as a stop; and 2 s is far
-  // below the heartbeat's three missed answers 30 s apart.
-  static constexpr unsigned kStreamLostMs = 10u * kStreamPeriodMs;
+  // current. Ten, not fewer: a record late on a loaded or paced line never counts as a
+  // stop; and even at a record a second this is far below the heartbeat's three missed
+  // answers 30 s apart.
+  static constexpr unsigned kStreamLostPeriods = 10;
+  // The period is the one the module really keeps (the median of its last gaps), never
+  // less than the one asked: a module slower than asked is not taken for a stopped
+  // one, and records that come in a burst after a hold-up shorten nothing. So the
+  // stream asked for, and any faster one, has the least bound:
+  static constexpr unsigned kStreamLostMs = kStreamLostPeriods * kStreamPeriodMs;
+  static constexpr size_t kPeriodSamples = 8;
 
   static WP_WeighingMngr_C* Instance();
   // Stops the thread and destroys the manager with the weight and balance managers.
@@ -49,8 +56,13 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   void HandleImmediateWeightUpdate(Utilities::WP_WEIGHT_tWeight& weight) override;
   // The link to the module is lost: the weight held is no longer current. A record of no
   // valid weight takes its place, as a weight of the module's would, until its next one.
-  // A main stream silent for kStreamLostMs takes the same way.
+  // A main stream silent for its bound (GetStreamLostMs) takes the same way.
   void HandleWeightLost();
+  // The balance enters or leaves standby, in which the module may pause its stream: no
+  // silence is reported meanwhile, and after it the stream has its bound from then on.
+  void SetStandby(bool standby);
+  // How long the main stream may now be silent before its weight is no longer current.
+  unsigned GetStreamLostMs() const { return m_streamLostMs.load(); }
   void UpdateLevelingData(unsigned char* leveling) override;
   void UpdateAutoTareStatus(bool waiting) override;
   void HandleBalanceStateChange(unsigned short state);
@@ -76,6 +88,8 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   Utilities::WP_WEIGHT_tWeight LostRecordLocked();
   // How long the thread may wait for its next message before the stream counts as stopped.
   unsigned StreamWaitMs() const;
+  // With the slot lock held: a gap between two records of the running stream.
+  void NoteStreamGapLocked(int64_t gapMs);
   // The wait ran out: the stream stopped unless a record came meanwhile.
   void StreamSilent();
   // The five values that came with a state word, stored in the balance manager.
@@ -98,6 +112,14 @@ class WP_WeighingMngr_C : public runnable, public RPC_WeighingTarget_I {
   // the last one), ended when its silence has been reported or the link is lost.
   std::atomic<bool> m_streamWatched{false};
   std::atomic<int64_t> m_lastRecordMs{0};
+  std::atomic<unsigned> m_streamLostMs{kStreamLostMs};
+  std::atomic<bool> m_standby{false};
+  // The stream's last gaps (slot lock); a gap that began before the watch was armed, or
+  // in standby, is none of them.
+  std::array<int64_t, kPeriodSamples> m_gaps{};
+  size_t m_gapCount{0};
+  size_t m_nextGap{0};
+  bool m_gapCounts{false};
   std::atomic<bool> m_stopping{false};
   std::mutex m_plantMutex;
   WP_SignalPlantData_ST m_plant{0, 0, 0};

@@ -196,8 +196,10 @@ bool DEV_CommDeviceMngr_C::WaitForInput(int64_t tickEnd) {
 }
 
 void DEV_CommDeviceMngr_C::MuteIdleDescriptors() {
-  // A descriptor that woke the thread for nothing (a hung-up peer, a byte that ends no
-  // line) stays readable; until the next tick it is served at the tick's pace only.
+  // A descriptor that woke the thread for nothing (a hung-up peer, a read that took no
+  // byte) stays readable; until the next tick it is served at the tick's pace only. One
+  // whose bytes end no line is read on at once: a host's megabyte line, or a flood of
+  // bytes the line format refuses, is dropped as fast as it is read.
   for (size_t i = 0; i < m_wokenCount; ++i) {
     const auto [fd, id] = m_woken[i];
     if (!m_progress[static_cast<size_t>(id)] && m_mutedCount < m_muted.size()) m_muted[m_mutedCount++] = fd;
@@ -269,7 +271,7 @@ int DEV_CommDeviceMngr_C::Cycle() {
       }
       continue;
     }
-    if (RouteLines(entry) > 0) m_progress[slot] = true;
+    if (RouteLines(entry) > 0 || device->GetLastReadSize() > 0) m_progress[slot] = true;
   }
   // The copies let go of their device shares here, outside every lock.
   for (auto& entry : m_cycleList) entry.devicePointer.reset();

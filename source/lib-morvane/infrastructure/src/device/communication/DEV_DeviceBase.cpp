@@ -80,11 +80,13 @@ bool DEV_DeviceBase_C::InitializeRxQueue(unsigned short capacity) {
 }
 
 void DEV_DeviceBase_C::parserCommandData() {
+  m_lastReadSize = 0;
   if (GetCurrentState() != DEV_STATE_CONNECTED || !m_queue) return;
   char buffer[kReadSize + 1] = {};
   int received = ReceiveData(buffer, kReadSize);
   if (received <= 0) return;
   if (received > static_cast<int>(kReadSize)) received = kReadSize;  // a device must not claim more than asked
+  m_lastReadSize = received;
   buffer[received] = '\0';
   int position = 0;
   while (position < received) {
@@ -96,6 +98,7 @@ void DEV_DeviceBase_C::parserCommandData() {
 }
 
 void DEV_DeviceBase_C::parseFootSwitchCommandData() {
+  m_lastReadSize = 0;
   if (GetCurrentState() != DEV_STATE_CONNECTED || !m_queue) return;
   char buffer[kReadSize + 1] = {};
   int received = ReceiveData(buffer, kReadSize);
@@ -104,6 +107,7 @@ void DEV_DeviceBase_C::parseFootSwitchCommandData() {
                       "parseFootSwitchCommandData", received);
     return;
   }
+  m_lastReadSize = received;
   buffer[received] = '\0';
   if (m_queue->ParseFootSwitchCommandData(buffer, static_cast<unsigned>(received)) == 0) m_queue->ResetCommandParser();
 }

@@ -68,6 +68,10 @@ class DEV_DeviceBase_C {
   // so it may already be stale, which costs at most one early wake-up.
   virtual int GetPollDescriptor() const;
 
+  // The bytes the last line or foot-switch read took: a read that completed no line has
+  // still made progress while it took any. The polling thread's alone.
+  int GetLastReadSize() const { return m_lastReadSize; }
+
   QZ_DEVICE_EOL_E GetLineEnd() const { return m_lineEnd.load(); }
   void SetLineEnd(QZ_DEVICE_EOL_E lineEnd) { m_lineEnd.store(lineEnd); }
 
@@ -88,6 +92,7 @@ class DEV_DeviceBase_C {
   std::string m_deviceNodeName;
   static constexpr unsigned kReadSize = 200;
 
+  int m_lastReadSize{0};
   std::atomic<int> m_state{DEV_STATE_NOT_CONNECTED};
   std::atomic<int> m_stateWakeFd{-1};
   std::unique_ptr<COR_CommandQueue_C> m_queue;

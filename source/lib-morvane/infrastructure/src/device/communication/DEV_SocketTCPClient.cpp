@@ -201,7 +201,7 @@ int DEV_SocketTCPClient_C::GetPollDescriptor() const { return m_socket.load(); }
 void DEV_SocketTCPClient_C::ResetLine() {
   // Called on the polling thread, which owns the parser: a line cut by the lost
   // connection must not become the start of the first line after the reconnect.
-  if (Queue() != nullptr) Queue()->ResetCommandParser();
+  if (Queue() != nullptr) Queue()->ResetForNewPeer();
 }
 
 bool DEV_SocketTCPClient_C::SendData(const std::string& text) {

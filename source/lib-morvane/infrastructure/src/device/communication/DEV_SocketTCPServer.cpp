@@ -141,7 +141,7 @@ bool DEV_SocketTCPServer_C::ConnectDevice() {
   (void)::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
   m_clientSocket.store(client);
   // A line the previous client left unfinished must not start this client's first one.
-  if (Queue() != nullptr) Queue()->ResetCommandParser();
+  if (Queue() != nullptr) Queue()->ResetForNewPeer();
   SetState(DEV_STATE_CONNECTED);
   struct linger reset {
     1, 0
