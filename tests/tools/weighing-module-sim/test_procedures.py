@@ -185,6 +185,22 @@ class BalanceProcedures(Started):
         w = self.settled_weight(lambda w: abs(w["gross"]) < 1e-9)
         self.assertEqual(w["status"], 5)
 
+    def test_a_zeroed_steady_load_keeps_its_last_digit_through_the_noise(self):
+        # The factory noise; many records quickly. Raw samples of sd 0.002 g cross the
+        # rounding edge of d = 0.01 g every few dozen records; the filtered values do not.
+        self.sim.set_noise(sd=0.002)
+        self.sim.set_stream(period_ms=5)
+        self.call(4)
+        self.assertEqual(self.term.state_words(3)[1]["state"], 0x0401)
+        shown = [round(self.weight()["net"], 2) for _ in range(400)]
+        self.assertEqual([x for x in shown if x != 0.0], [])
+        self.sim.set_load(grams=40.0, settle_ms=0)
+        self.settled_weight(lambda w: w["stable"] and abs(w["gross"] - 40.0) < 0.005)
+        records = [self.weight() for _ in range(400)]
+        self.assertEqual([w["net"] for w in records if round(w["net"], 2) != 40.0], [])
+        # Still noisy below the last digit, as a real signal is.
+        self.assertGreater(len({w["net"] for w in records}), 1)
+
     def test_aborts_and_forced_outcomes(self):
         self.call(2)  # tare with nothing on the pan
         self.assertEqual([(w["state"], w["abort_code"]) for w in self.term.state_words(3)],
