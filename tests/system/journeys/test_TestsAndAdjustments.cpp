@@ -10,11 +10,14 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "ApplicationSteps.h"
 #include "DeviceSteps.h"
 #include "JourneyHarness.h"
 #include "SettingsSteps.h"
@@ -26,7 +29,8 @@ using namespace Journeys;
 // The lines of the settings printout of that title in the golden of a new balance's
 // settings printouts (its title, then what follows the opening block).
 std::vector<std::string> GoldenSettingsPrintout(const std::string& title) {
-  std::ifstream file(std::string(BELSORA_SOURCE_DIR) + "/tests/lib-business/setprint/golden/fresh-balance-settings.txt");
+  std::ifstream file(std::string(BELSORA_SOURCE_DIR) +
+                     "/tests/lib-business/setprint/golden/fresh-balance-settings.txt");
   std::vector<std::string> lines;
   bool in = false;
   for (std::string line; std::getline(file, line);) {
@@ -61,9 +65,23 @@ void PrintsItsSettingsAsTheGoldenHasThem(Screen& screen, const std::function<std
       << "[" << got() << "]";
 }
 
+// Whether the work page shows that weight, and only that, on every update for a while;
+// the first other weight it showed.
+testing::AssertionResult ShowsSteadily(Screen& screen, const QString& weight, std::chrono::milliseconds span) {
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) {
+    const QString shown = screen.Property(QStringLiteral("weightValue"), "text").toString();
+    if (shown != weight) return testing::AssertionFailure() << "showed " << shown.toStdString();
+    std::this_thread::sleep_for(40ms);
+  }
+  return testing::AssertionSuccess();
+}
+
 // The strategy that the work page's "Adjust" follows is chosen on the activity area; the
 // catalogue's weights in the module's range are offered, the choice is kept, and the
-// adjustment started from the work page runs with it to its result.
+// adjustment started from the work page runs with it to its result. The balance adjusted
+// reads its steady empty pan 0.00 g until its load changes, 40 g 40.00 g, and totaling
+// captures that load as 40.00 g.
 TEST_F(Journey, TheExternalAdjustmentFromTheQuickStartKeyRunsWithACatalogueWeight) {
   Run([&](Screen& screen) {
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
@@ -101,6 +119,26 @@ TEST_F(Journey, TheExternalAdjustmentFromTheQuickStartKeyRunsWithACatalogueWeigh
     ASSERT_TRUE(screen.WaitForPage(158, 120s));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed")));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("Balance adjusted")));
+
+    ASSERT_TRUE(screen.Press(QStringLiteral("Finish")));
+    ASSERT_TRUE(screen.WaitForPage(24));
+    ASSERT_TRUE(Load(0));
+    const auto settled = [&](const QString& weight) {
+      return WaitUntil([&] {
+        return screen.Property(QStringLiteral("weightValue"), "text").toString() == weight &&
+               !screen.Property(QStringLiteral("statusIcon46"), "visible").toBool();
+      });
+    };
+    ASSERT_TRUE(settled(QStringLiteral("0.00"))) << screen.Where(QStringLiteral("the empty pan"));
+    EXPECT_TRUE(ShowsSteadily(screen, QStringLiteral("0.00"), 15s)) << "the steady empty pan";
+    ASSERT_TRUE(Load(40));
+    ASSERT_TRUE(settled(QStringLiteral("40.00"))) << screen.Where(QStringLiteral("40 g"));
+    EXPECT_TRUE(ShowsSteadily(screen, QStringLiteral("40.00"), 15s)) << "40 g at rest";
+    ASSERT_TRUE(ChooseApp(screen, {"Totaling", 28}));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Start")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Place sample 1 and add result")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("\u03a3 = 40.00 g"))) << screen.Where(QStringLiteral("the capture"));
   });
 }
 

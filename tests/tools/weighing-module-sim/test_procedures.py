@@ -185,8 +185,48 @@ class BalanceProcedures(Started):
         w = self.settled_weight(lambda w: abs(w["gross"]) < 1e-9)
         self.assertEqual(w["status"], 5)
 
+    def test_a_tare_of_an_empty_pan_tares_to_zero_and_clears_the_tare(self):
+        # load after a tare of 10 g -> end state, abort code, tare and tare mode in the records
+        cases = [
+            (0.0, 0x0401, 0, 0.0, 0),
+            (0.005, 0x0401, 0, 0.0, 0),  # half a display step of d = 0.01 g
+            (-0.005, 0x0401, 0, 0.0, 0),
+            (0.02, 0x0401, 0, 0.02, 1),
+            (-0.006, 0x0402, 1, 10.0, 1),  # a negative weight is refused, the tare stays
+        ]
+        for load, end, abort_code, tare, tare_mode in cases:
+            with self.subTest(load=load):
+                self.sim.set_load(grams=10.0, settle_ms=0)
+                self.call(2)
+                self.assertEqual(self.term.state_words(3)[1]["state"], 0x0401)
+                self.sim.set_load(grams=load, settle_ms=0)
+                self.call(2)
+                words = self.term.state_words(3)
+                self.assertEqual([(w["state"], w["abort_code"]) for w in words[1:]],
+                                 [(end, abort_code), (0x0201, abort_code)])
+                w = self.settled_weight(lambda w: abs(w["gross"] - load) < 1e-9)
+                self.assertAlmostEqual(w["tare"], tare, places=9)
+                self.assertEqual(w["tare_mode"], tare_mode)
+
+    def test_a_zeroed_steady_load_keeps_its_last_digit_through_the_noise(self):
+        # The factory noise; many records quickly. Raw samples of sd 0.002 g cross the
+        # rounding edge of d = 0.01 g every few dozen records; the filtered values do not.
+        self.sim.set_noise(sd=0.002)
+        self.sim.set_stream(period_ms=5)
+        self.call(4)
+        self.assertEqual(self.term.state_words(3)[1]["state"], 0x0401)
+        shown = [round(self.weight()["net"], 2) for _ in range(400)]
+        self.assertEqual([x for x in shown if x != 0.0], [])
+        self.sim.set_load(grams=40.0, settle_ms=0)
+        self.settled_weight(lambda w: w["stable"] and abs(w["gross"] - 40.0) < 0.005)
+        records = [self.weight() for _ in range(400)]
+        self.assertEqual([w["net"] for w in records if round(w["net"], 2) != 40.0], [])
+        # Still noisy below the last digit, as a real signal is.
+        self.assertGreater(len({w["net"] for w in records}), 1)
+
     def test_aborts_and_forced_outcomes(self):
-        self.call(2)  # tare with nothing on the pan
+        self.sim.set_load(grams=-0.5, settle_ms=0)
+        self.call(2)  # tare of a negative weight
         self.assertEqual([(w["state"], w["abort_code"]) for w in self.term.state_words(3)],
                          [(0x0202, 0), (0x0402, 1), (0x0201, 1)])
         self.sim.set_timing(proc_timeout_s=0.3)

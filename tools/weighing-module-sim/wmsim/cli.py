@@ -70,6 +70,8 @@ def parse_args(argv):
     p.add_argument("--baud", type=int, default=115200, help="paced line speed, 8N1 (default 115200)")
     p.add_argument("--seed", type=int, default=1, help="noise generator seed (default 1)")
     p.add_argument("--noise", type=float, default=0.002, help="noise sd in grams (default 0.002)")
+    p.add_argument("--filter-samples", type=int, default=16,
+                   help="raw samples the module's filter averages (default 16; 1 reports the raw signal)")
     p.add_argument("--settle-ms", type=float, default=1500, help="settle time after a load change")
     p.add_argument("--capacity", type=float, default=220.0, help="capacity in grams (default 220)")
     p.add_argument("--readability", type=float, default=0.01, help="readability d in grams")
@@ -138,7 +140,8 @@ def main(argv=None):
     if args.stream_period_ms != "auto":
         cfg.stream_period_ms = float(args.stream_period_ms)
     model = Model(capacity=args.capacity, readability=args.readability, noise_sd=args.noise,
-                  settle_s=args.settle_ms / 1000.0, temperature=args.temperature, seed=args.seed)
+                  settle_s=args.settle_ms / 1000.0, temperature=args.temperature, seed=args.seed,
+                  filter_samples=args.filter_samples)
     model.set_load(args.load, 0.0)
 
     log_file = open(args.log, "a", encoding="utf-8") if args.log else None

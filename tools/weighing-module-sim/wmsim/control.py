@@ -49,8 +49,10 @@ class Commands:
             raise CommandError("ramp takes from (or start), to (or end) and ms")
         self.sim.model.set_ramp(float(start), float(end), float(ms) / 1000.0)
 
-    def set_noise(self, sd):
+    def set_noise(self, sd, filter_samples=None):
         self.sim.model.noise_sd = max(0.0, float(sd))
+        if filter_samples is not None:
+            self.sim.model.set_filter(filter_samples)
 
     def set_settle(self, ms):
         self.sim.model.settle_s = max(0.0, float(ms) / 1000.0)

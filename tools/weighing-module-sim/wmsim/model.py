@@ -9,7 +9,7 @@ from .loop import now
 
 class Model:
     def __init__(self, capacity=220.0, readability=0.01, noise_sd=0.002, settle_s=1.5,
-                 temperature=22.0, seed=1):
+                 temperature=22.0, seed=1, filter_samples=16):
         self.capacity = capacity
         self.readability = readability
         self.noise_sd = noise_sd
@@ -34,6 +34,7 @@ class Model:
         self.zero_range_fraction = 0.02
         self.samples = collections.deque(maxlen=5)
         self.last_gross = 0.0
+        self.set_filter(filter_samples)
 
     # -- test controls ----------------------------------------------------
 
@@ -54,6 +55,12 @@ class Model:
         self.change_t = t + max(0.0, seconds)
         self.change_settle = self.settle_s
         self.samples.clear()
+
+    def set_filter(self, samples):
+        """The module's signal filter: the values are the running mean of the last
+        `samples` raw draws of the noise."""
+        n = max(1, int(samples))
+        self.draws = collections.deque((self.rng.gauss(0.0, 1.0) for _ in range(n)), maxlen=n)
 
     # -- derived values ---------------------------------------------------
 
@@ -76,7 +83,10 @@ class Model:
 
     def sample(self, t=None):
         t = now() if t is None else t
-        noise = self.rng.gauss(0.0, self.noise_sd) if self.noise_sd > 0 else 0.0
+        # A real module reports its filtered signal: the raw noise averages out, so a steady
+        # load keeps its last digit, and a zero or tare takes a settled value.
+        self.draws.append(self.rng.gauss(0.0, 1.0))
+        noise = self.noise_sd * sum(self.draws) / len(self.draws) if self.noise_sd > 0 else 0.0
         gross = self.true_load(t) - self.zero_offset + noise
         self.samples.append(gross)
         self.last_gross = gross

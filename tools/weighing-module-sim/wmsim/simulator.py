@@ -1060,11 +1060,16 @@ class Simulator:
             return
         gross = self.model.sample()
         if tare:
-            if gross <= 0 and mode != "done":
+            # An empty pan (within half a display step of zero) tares to zero and so clears
+            # a tare; only a negative weight below that is refused.
+            half_step = self.model.readability / 2
+            if gross < -half_step and mode != "done":
                 self._end_procedure(False, 1)
                 return
-            self.model.tare = gross
-            self.model.tare_mode = 1
+            if abs(gross) <= half_step:
+                self.model.tare, self.model.tare_mode = 0.0, 0
+            else:
+                self.model.tare, self.model.tare_mode = gross, 1
         else:
             if mode != "done" and abs(gross) > self.model.zero_range():
                 self._end_procedure(False, 2 if gross > 0 else 3)
