@@ -61,12 +61,6 @@ constexpr Step kDown = GUI_QMLDefinitions_C::QML_PickerKey_E_Decrease;
 constexpr uint16_t kItem = 60023;
 constexpr size_t kSize = 208;
 
-// Each read of the commit's monotonic clock 90 s after the one before.
-std::atomic<int> g_monotonicReads{0};
-std::chrono::steady_clock::time_point SteppedClock() {
-  return std::chrono::steady_clock::time_point{} + std::chrono::seconds(1000 + 90 * g_monotonicReads.fetch_add(1));
-}
-
 struct Record {
   uint8_t zoneOn{0};
   uint8_t syncOn{0};
@@ -113,8 +107,6 @@ class DateTimeLanguagePages : public GuiTest::UserScreens {
     doubles.settings.recordedWrites.insert(kItem);
     doubles.settings.clock = Clock(2024, 6, 1, 12, 0);
     doubles.settings.clockCall = [] { return true; };
-    g_monotonicReads = 0;
-    SCR_DateTimeLanguageSnapshot_C::SetMonotonicNowForTest(&SteppedClock);
     HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(30000);
     Store(Record{});
     Interfaces(true);
@@ -126,10 +118,8 @@ class DateTimeLanguagePages : public GuiTest::UserScreens {
     GuiTest::Flush();
     // A commit still out comes back before the doubles go.
     QDeadlineTimer deadline(10000);
-    while (Snapshots()->isCommitPending() && !deadline.hasExpired())
-      GuiTest::AwaitEvents(20);
+    while (Snapshots()->isCommitPending() && !deadline.hasExpired()) GuiTest::AwaitEvents(20);
     Snapshots()->dropParameterSnapshotArray();
-    SCR_DateTimeLanguageSnapshot_C::SetMonotonicNowForTest(nullptr);
     HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
     UserScreens::TearDown();
   }
@@ -176,8 +166,7 @@ class DateTimeLanguagePages : public GuiTest::UserScreens {
   }
   bool WaitForPage(int page, int ms) {
     QDeadlineTimer deadline(ms);
-    while (manager->getCurrentScreenID() != page && !deadline.hasExpired())
-      GuiTest::AwaitEvents(20);
+    while (manager->getCurrentScreenID() != page && !deadline.hasExpired()) GuiTest::AwaitEvents(20);
     GuiTest::Flush();
     return manager->getCurrentScreenID() == page;
   }
@@ -321,12 +310,15 @@ TEST_F(DateTimeLanguagePages, TheCommitRunsInTheOrderTheChangeAsksFor) {
     Edit edit;
     Strings expected;
   } cases[] = {
-      // The clock set back to 12:00 as read at the start, 90 s later.
-      {"date format only",
+      // Neither date nor time set: the clock is left running.
+      {"date format and language",
        0,
        0,
-       [](SCR_DateTimeLanguageSnapshot_C& s) { s.setDateFormat(BalanceInterface::DateFormat_E(4)); },
-       {"UpdateDateTimeSettings 0 0", "SetSystemDateTime 2024-06-01 12:01:30 4 0 0 0"}},
+       [](SCR_DateTimeLanguageSnapshot_C& s) {
+         s.setDateFormat(BalanceInterface::DateFormat_E(4));
+         s.setLanguageMode(BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E(1));
+       },
+       {"UpdateDateTimeSettings 0 0"}},
       {"format with zone and sync on",
        1,
        1,
@@ -357,7 +349,6 @@ TEST_F(DateTimeLanguagePages, TheCommitRunsInTheOrderTheChangeAsksFor) {
     record.zoneOn = c.zone;
     record.syncOn = c.sync;
     Store(record);
-    g_monotonicReads = 0;
     ASSERT_NE(OpenList(), nullptr);
     ASSERT_NE(Level(1), nullptr);
     c.edit(*Level(1));
@@ -426,8 +417,7 @@ TEST_F(DateTimeLanguagePages, TheWatchdogEndsABlockedCommitAndItsLateEndReachesN
   // The busy page's release waited for its worker; the late end dropped every level,
   // page 172 stays and nothing else is shown.
   QDeadlineTimer deadline(10000);
-  while (Snapshots()->isCommitPending() && !deadline.hasExpired())
-    GuiTest::AwaitEvents(20);
+  while (Snapshots()->isCommitPending() && !deadline.hasExpired()) GuiTest::AwaitEvents(20);
   EXPECT_FALSE(Snapshots()->isCommitPending());
   GuiTest::Flush();
   EXPECT_EQ(Snapshots()->getCurrentSnapshotLevel(), 0);
