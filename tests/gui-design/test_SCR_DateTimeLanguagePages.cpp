@@ -31,6 +31,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/busy/SCR_BusyApplyJob.h"
+#include "screens/settingscreens/generalsettings/datetimelanguage/SCR_ClockFollower.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimeLangApplyPresenter.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimeLangTopLevelPresenter.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
@@ -298,6 +299,67 @@ TEST_F(DateTimeLanguagePages, ConfirmWithoutTheGeneralSettingsRightStaysAndKeeps
   EXPECT_EQ(manager->getCurrentScreenID(), 290);
   ASSERT_NE(Level(1), nullptr);
   EXPECT_TRUE(Level(1)->isModified());
+}
+
+// Open over midnight, the list, the format list and the time picker show the clock as
+// it runs; a time the user set stays as set while the date moves on.
+TEST_F(DateTimeLanguagePages, TheClockShownFollowsTheRunningClockExceptWhatTheUserSet) {
+  doubles.settings.clock = Clock(2024, 6, 1, 23, 58);
+  auto* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(RowOf(1), "createLabelValueNewItem|1|Time|23:58|0");
+  doubles.settings.clock = Clock(2024, 6, 2, 0, 1);
+  rows.calls.clear();
+  list->followClock();
+  EXPECT_EQ(GuiTest::Lines(rows), (Strings{"updateValueText|0|02.06.2024", "updateValueText|1|00:01"}));
+  rows.calls.clear();
+  list->followClock();
+  EXPECT_EQ(GuiTest::Lines(rows), Strings{}) << "nothing moved, nothing written";
+
+  auto* formats = OpenEdit<HMI::SCR_SettingsDateFormatPresenter_C>(6);
+  ASSERT_NE(formats, nullptr);
+  formats->createContentItems(&rows, kTab1);
+  doubles.settings.clock = Clock(2024, 6, 3, 0, 2);
+  rows.calls.clear();
+  formats->followClock();
+  const Strings written = GuiTest::Lines(rows);
+  EXPECT_EQ(written.size(), 7U);
+  EXPECT_NE(std::find(written.begin(), written.end(), "updateRightValueText|2|03.06.2024"), written.end());
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+
+  auto* time = OpenEdit<HMI::SCR_SettingsTimePresenter_C>(1);
+  ASSERT_NE(time, nullptr);
+  EXPECT_EQ(Data()->pickerItem2Value().toStdString(), "02");
+  doubles.settings.clock = Clock(2024, 6, 3, 0, 3);
+  time->followClock();
+  EXPECT_EQ(Data()->pickerItem2Value().toStdString(), "03");
+  time->handlePickerKeyClicked(kColumn2, kUp);
+  doubles.settings.clock = Clock(2024, 6, 3, 0, 9);
+  time->followClock();
+  EXPECT_EQ(Data()->pickerItem2Value().toStdString(), "04") << "the time stepped by the user stays";
+  Press(kConfirm);
+
+  ASSERT_EQ(manager->getCurrentScreenID(), 290);
+  list = List();
+  ASSERT_NE(list, nullptr);
+  doubles.settings.clock = Clock(2024, 6, 4, 0, 10);
+  rows.calls.clear();
+  list->followClock();
+  EXPECT_EQ(GuiTest::Lines(rows), (Strings{"updateValueText|0|04.06.2024", "updateValueText|1|00:04"}));
+}
+
+// The follower wakes just past the next minute, or the next second where the seconds
+// show, from wherever the clock stands in it.
+TEST(ClockFollower, WakesJustPastTheNextChange) {
+  const struct {
+    int second, hundredths;
+    bool seconds;
+    int ms;
+  } cases[] = {
+      {0, 0, false, 60050}, {59, 99, false, 60}, {30, 50, false, 29550}, {30, 50, true, 550}, {12, 0, true, 1050}};
+  for (const auto& c : cases)
+    EXPECT_EQ(HMI::SCR_ClockFollower_C::DelayToNext(c.second, c.hundredths, c.seconds), c.ms)
+        << c.second << "." << c.hundredths << (c.seconds ? " seconds" : "");
 }
 
 // ---------------------------------------------------------------- the commit behind page 303

@@ -196,6 +196,25 @@ void SCR_DateTimeLanguageSnapshot_C::restoreAfterDrop() {
 
 // ---- Accessors ----
 
+bool SCR_DateTimeLanguageSnapshot_C::followClock() {
+  if (m_settingAccess == nullptr || !m_loaded || (m_dateChanged && m_timeChanged)) return false;
+  SystemDateTime_ST now{};
+  if (!m_settingAccess->GetSystemDateTime(now)) return false;
+  auto& held = m_clock.clock;
+  bool moved = false;
+  const auto& date = now.clock.date;
+  if (!m_dateChanged && (held.date.day != date.day || held.date.month != date.month || held.date.year != date.year)) {
+    held.date = now.clock.date;
+    moved = true;
+  }
+  if (!m_timeChanged) {
+    moved = moved || held.time.hour != now.clock.time.hour || held.time.minute != now.clock.time.minute ||
+            held.time.second != now.clock.time.second;
+    held.time = now.clock.time;
+  }
+  return moved;
+}
+
 void SCR_DateTimeLanguageSnapshot_C::getBalanceDate(Utilities::SYS_Date_ST& date) const { date = m_clock.clock.date; }
 void SCR_DateTimeLanguageSnapshot_C::setBalanceDate(const Utilities::SYS_Date_ST& date) {
   m_clock.clock.date = date;

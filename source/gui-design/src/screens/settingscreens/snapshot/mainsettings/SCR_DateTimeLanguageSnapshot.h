@@ -53,6 +53,11 @@ class SCR_DateTimeLanguageSnapshot_C : public SCR_BasicSnapshot_C {
   void restoreAfterDrop() override;
   ApplyJob takeApplyJob() override;
 
+  // The clock read again for what the user has not set (the date, the time or both):
+  // a page open over a new minute or a midnight shows the clock as it runs. Marks
+  // nothing changed; true when what it holds moved.
+  bool followClock();
+
   void getBalanceDate(Utilities::SYS_Date_ST& date) const;
   void setBalanceDate(const Utilities::SYS_Date_ST& date);
   void getBalanceTime(Utilities::SYS_Time_ST& time) const;
