@@ -88,21 +88,13 @@ void SCR_SettingsDateTimeLangTopLevelPresenter_C::followClock() {
 QString SCR_SettingsDateTimeLangTopLevelPresenter_C::dateText(const SCR_DateTimeLanguageSnapshot_C& snapshot) const {
   BalanceInterface::DateFormat_E format{};
   snapshot.getDateFormat(format);
-  Utilities::SYS_Date_ST date{};
-  snapshot.getBalanceDate(date);
-  std::string text;
-  if (m_settingAccess != nullptr) (void)m_settingAccess->FormatDateToString(text, date, format);
-  return QString::fromStdString(text);
+  return BalanceDateText(m_settingAccess, snapshot, format);
 }
 
 QString SCR_SettingsDateTimeLangTopLevelPresenter_C::timeText(const SCR_DateTimeLanguageSnapshot_C& snapshot) const {
   BalanceInterface::TimeFormat_E format{};
   snapshot.getTimeFormat(format);
-  Utilities::SYS_Time_ST time{};
-  snapshot.getBalanceTime(time);
-  std::string text;
-  if (m_settingAccess != nullptr) (void)m_settingAccess->FormatTimeToString(text, time, format, false);
-  return QString::fromStdString(text);
+  return BalanceTimeText(m_settingAccess, snapshot, format);
 }
 
 void SCR_SettingsDateTimeLangTopLevelPresenter_C::setContentTitle() {

@@ -61,6 +61,24 @@ void ShowTimePickerTexts(const SCR_TimePicker_C& picker) {
   data->set_pickerBarAMPMText(picker.getAMPMText());
 }
 
+QString BalanceDateText(BalanceInterface::UI_SettingAccess_I* access, const SCR_DateTimeLanguageSnapshot_C& snapshot,
+                        BalanceInterface::DateFormat_E format) {
+  Utilities::SYS_Date_ST date{};
+  snapshot.getBalanceDate(date);
+  std::string text;
+  if (access != nullptr) (void)access->FormatDateToString(text, date, format);
+  return QString::fromStdString(text);
+}
+
+QString BalanceTimeText(BalanceInterface::UI_SettingAccess_I* access, const SCR_DateTimeLanguageSnapshot_C& snapshot,
+                        BalanceInterface::TimeFormat_E format) {
+  Utilities::SYS_Time_ST time{};
+  snapshot.getBalanceTime(time);
+  std::string text;
+  if (access != nullptr) (void)access->FormatTimeToString(text, time, format, false);
+  return QString::fromStdString(text);
+}
+
 SCR_SettingsDateTimeEditBase_C::SCR_SettingsDateTimeEditBase_C(int page)
     : SCR_SettingBasePresenter_C(page, 2, SettingsType_E_DateTimeLanguage, false) {}
 
@@ -271,12 +289,7 @@ QString SCR_SettingsDateFormatPresenter_C::formatText(int format) const {
 
 QString SCR_SettingsDateFormatPresenter_C::sampleText(const SCR_DateTimeLanguageSnapshot_C& snapshot,
                                                       int format) const {
-  Utilities::SYS_Date_ST date{};
-  snapshot.getBalanceDate(date);
-  std::string text;
-  if (m_settingAccess != nullptr)
-    (void)m_settingAccess->FormatDateToString(text, date, static_cast<BalanceInterface::DateFormat_E>(format));
-  return QString::fromStdString(text);
+  return BalanceDateText(m_settingAccess, snapshot, static_cast<BalanceInterface::DateFormat_E>(format));
 }
 
 void SCR_SettingsDateFormatPresenter_C::saveInSnapshot() {
@@ -304,12 +317,7 @@ QString SCR_SettingsTimeFormatPresenter_C::formatText(int format) const {
 
 QString SCR_SettingsTimeFormatPresenter_C::sampleText(const SCR_DateTimeLanguageSnapshot_C& snapshot,
                                                       int format) const {
-  Utilities::SYS_Time_ST time{};
-  snapshot.getBalanceTime(time);
-  std::string text;
-  if (m_settingAccess != nullptr)
-    (void)m_settingAccess->FormatTimeToString(text, time, static_cast<BalanceInterface::TimeFormat_E>(format), false);
-  return QString::fromStdString(text);
+  return BalanceTimeText(m_settingAccess, snapshot, static_cast<BalanceInterface::TimeFormat_E>(format));
 }
 
 void SCR_SettingsTimeFormatPresenter_C::saveInSnapshot() {

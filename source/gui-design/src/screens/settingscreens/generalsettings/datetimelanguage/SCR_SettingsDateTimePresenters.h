@@ -25,6 +25,12 @@ SCR_DateTimeLanguageSnapshot_C* DateTimeLanguageSnapshot(SCR_BasicSnapshot_C* sn
 void SetDateTimeLanguageTitleBar();
 // A time picker's columns, dot and AM/PM text on RegularScreenData.
 void ShowTimePickerTexts(const SCR_TimePicker_C& picker);
+// The copy's date, or its time without seconds, written in a format; empty without the
+// setting access.
+QString BalanceDateText(BalanceInterface::UI_SettingAccess_I* access, const SCR_DateTimeLanguageSnapshot_C& snapshot,
+                        BalanceInterface::DateFormat_E format);
+QString BalanceTimeText(BalanceInterface::UI_SettingAccess_I* access, const SCR_DateTimeLanguageSnapshot_C& snapshot,
+                        BalanceInterface::TimeFormat_E format);
 
 // What the date, time and language edit pages share: level 2, area 11, the title bar;
 // a page that shows the clock follows it while it shows, except what the user set.
