@@ -87,10 +87,10 @@ class Adjustments : public GuiTest::WorkPresenter {
                                   "SCR_MessagePresenter_C::", "SCR_NotificationDataHandler_C::saveScheduler"});
   }
   QString Coaching() const { return work->coachingLayer(HMI::CoachingTextLayer_E_Application); }
-  void Weigh(uint32_t status) {
+  void Weigh(uint32_t status, const char* value = "0.0000") {
     BalanceBusiness::APP_WeighingInfo_ST record{};
     record.weightStatus = static_cast<Utilities::WP_WEIGHT_tWgtStatus>(status);
-    std::snprintf(record.mainValue, sizeof record.mainValue, "%s", "0.0000");
+    std::snprintf(record.mainValue, sizeof record.mainValue, "%s", value);
     std::snprintf(record.mainUnit, sizeof record.mainUnit, "%s", "g");
     record.mainDecimals = 4;
     record.displayFlag = 1;
@@ -425,6 +425,35 @@ TEST_F(ExternalAdjustment, TheResultStepLeavesNoButtonOnceTheLoadIsOff) {
     }
     EXPECT_EQ(work->weighingActionButtonLState(), K::State_IN);
     EXPECT_EQ(work->weighingActionButtonRState(), K::State_IN);
+  }
+}
+
+// While the run waits for the user at the pan (emptying it, placing the weight, taking
+// it off for the result) the live weight shows, as on the routine tests' pages; while
+// the module weighs the placed weight and adjusts, its request stands in its place.
+TEST_F(ExternalAdjustment, TheLiveWeightShowsWhileTheRunWaitsForTheUserAtThePan) {
+  doubles.balance.script.adjustmentTestWeights = {Weight("W1", true, true)};
+  ASSERT_TRUE(Open());
+  const struct {
+    uint32_t state;
+    int step;
+    uint32_t request;
+    bool weightShown;
+  } rows[] = {{1, 0, 0, true},   {4, 0, 0, true},   {5, 11, 0, true}, {5, 11, 2, true},
+              {5, 11, 3, false}, {5, 11, 4, false}, {5, 8, 0, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.state) + " " + std::to_string(row.step) + " " + std::to_string(row.request));
+    State(row.state);
+    const auto step = Procedure(row.step, row.request);
+    presenter->updateAdjustmentState(&step);
+    Weigh(5, "49.9000");
+    presenter->updateWeightValue();
+    EXPECT_EQ(work->getWeightRequestStatus(), !row.weightShown);
+    if (row.weightShown) {
+      EXPECT_EQ(work->getValuePanelWeightStatus(), HMI::GUI_QMLDefinitions_C::WeightStates_E_Available);
+      EXPECT_TRUE(work->getLastWeightValue().startsWith(QStringLiteral("49.9")))
+          << work->getLastWeightValue().toStdString();
+    }
   }
 }
 

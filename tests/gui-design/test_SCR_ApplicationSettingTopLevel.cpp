@@ -1730,6 +1730,21 @@ TEST_F(PresetTarePages, WithoutAReportedRangeOnlyZeroIsValidWhileOn) {
   EXPECT_EQ(Keys()->numberKeyBoardInputSubValue(), QStringLiteral("0.0000...0.0000"));
 }
 
+// The switch turns the keys and the title bar; a keyboard page has no list rows to grey
+// (in the program no container to reach, and the list call failed with a FAIL line).
+TEST_F(PresetTarePages, TheSwitchTurnsTheKeysAndReachesNoList) {
+  Range(0, 200);
+  auto* screen = Value(71, false, "0.00");
+  list.calls.clear();
+  screen->contentTitleOnOffSwitch(true);
+  EXPECT_TRUE(Keys()->numberKeyBoardIsActive());
+  EXPECT_TRUE(HMI::SCR_RegularScreenDataHandler_C::Instance()->titleBarActive());
+  screen->contentTitleOnOffSwitch(false);
+  EXPECT_FALSE(Keys()->numberKeyBoardIsActive());
+  EXPECT_FALSE(HMI::SCR_RegularScreenDataHandler_C::Instance()->titleBarActive());
+  EXPECT_EQ(GuiTest::Lines(list), std::vector<std::string>{});
+}
+
 TEST_F(PresetTarePages, TypedTextIsStoredAsTypedAndTooLongATextBlinks) {
   Range(0, 200);
   auto* screen = Value(71, true, "3 ", false);

@@ -31,6 +31,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
 #include "screens/settingscreens/busy/SCR_BusyApplyJob.h"
+#include "screens/settingscreens/generalsettings/datetimelanguage/SCR_ClockFollower.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimeLangApplyPresenter.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimeLangTopLevelPresenter.h"
 #include "screens/settingscreens/generalsettings/datetimelanguage/SCR_SettingsDateTimePresenters.h"
@@ -60,12 +61,6 @@ constexpr Step kUp = GUI_QMLDefinitions_C::QML_PickerKey_E_Increase;
 constexpr Step kDown = GUI_QMLDefinitions_C::QML_PickerKey_E_Decrease;
 constexpr uint16_t kItem = 60023;
 constexpr size_t kSize = 208;
-
-// Each read of the commit's monotonic clock 90 s after the one before.
-std::atomic<int> g_monotonicReads{0};
-std::chrono::steady_clock::time_point SteppedClock() {
-  return std::chrono::steady_clock::time_point{} + std::chrono::seconds(1000 + 90 * g_monotonicReads.fetch_add(1));
-}
 
 struct Record {
   uint8_t zoneOn{0};
@@ -113,8 +108,6 @@ class DateTimeLanguagePages : public GuiTest::UserScreens {
     doubles.settings.recordedWrites.insert(kItem);
     doubles.settings.clock = Clock(2024, 6, 1, 12, 0);
     doubles.settings.clockCall = [] { return true; };
-    g_monotonicReads = 0;
-    SCR_DateTimeLanguageSnapshot_C::SetMonotonicNowForTest(&SteppedClock);
     HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(30000);
     Store(Record{});
     Interfaces(true);
@@ -126,10 +119,8 @@ class DateTimeLanguagePages : public GuiTest::UserScreens {
     GuiTest::Flush();
     // A commit still out comes back before the doubles go.
     QDeadlineTimer deadline(10000);
-    while (Snapshots()->isCommitPending() && !deadline.hasExpired())
-      GuiTest::AwaitEvents(20);
+    while (Snapshots()->isCommitPending() && !deadline.hasExpired()) GuiTest::AwaitEvents(20);
     Snapshots()->dropParameterSnapshotArray();
-    SCR_DateTimeLanguageSnapshot_C::SetMonotonicNowForTest(nullptr);
     HMI::SCR_BusyApplyJob_C::SetWatchdogMsForTest(0);
     UserScreens::TearDown();
   }
@@ -176,8 +167,7 @@ class DateTimeLanguagePages : public GuiTest::UserScreens {
   }
   bool WaitForPage(int page, int ms) {
     QDeadlineTimer deadline(ms);
-    while (manager->getCurrentScreenID() != page && !deadline.hasExpired())
-      GuiTest::AwaitEvents(20);
+    while (manager->getCurrentScreenID() != page && !deadline.hasExpired()) GuiTest::AwaitEvents(20);
     GuiTest::Flush();
     return manager->getCurrentScreenID() == page;
   }
@@ -311,6 +301,67 @@ TEST_F(DateTimeLanguagePages, ConfirmWithoutTheGeneralSettingsRightStaysAndKeeps
   EXPECT_TRUE(Level(1)->isModified());
 }
 
+// Open over midnight, the list, the format list and the time picker show the clock as
+// it runs; a time the user set stays as set while the date moves on.
+TEST_F(DateTimeLanguagePages, TheClockShownFollowsTheRunningClockExceptWhatTheUserSet) {
+  doubles.settings.clock = Clock(2024, 6, 1, 23, 58);
+  auto* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(RowOf(1), "createLabelValueNewItem|1|Time|23:58|0");
+  doubles.settings.clock = Clock(2024, 6, 2, 0, 1);
+  rows.calls.clear();
+  list->followClock();
+  EXPECT_EQ(GuiTest::Lines(rows), (Strings{"updateValueText|0|02.06.2024", "updateValueText|1|00:01"}));
+  rows.calls.clear();
+  list->followClock();
+  EXPECT_EQ(GuiTest::Lines(rows), Strings{}) << "nothing moved, nothing written";
+
+  auto* formats = OpenEdit<HMI::SCR_SettingsDateFormatPresenter_C>(6);
+  ASSERT_NE(formats, nullptr);
+  formats->createContentItems(&rows, kTab1);
+  doubles.settings.clock = Clock(2024, 6, 3, 0, 2);
+  rows.calls.clear();
+  formats->followClock();
+  const Strings written = GuiTest::Lines(rows);
+  EXPECT_EQ(written.size(), 7U);
+  EXPECT_NE(std::find(written.begin(), written.end(), "updateRightValueText|2|03.06.2024"), written.end());
+  Press(GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Back);
+
+  auto* time = OpenEdit<HMI::SCR_SettingsTimePresenter_C>(1);
+  ASSERT_NE(time, nullptr);
+  EXPECT_EQ(Data()->pickerItem2Value().toStdString(), "02");
+  doubles.settings.clock = Clock(2024, 6, 3, 0, 3);
+  time->followClock();
+  EXPECT_EQ(Data()->pickerItem2Value().toStdString(), "03");
+  time->handlePickerKeyClicked(kColumn2, kUp);
+  doubles.settings.clock = Clock(2024, 6, 3, 0, 9);
+  time->followClock();
+  EXPECT_EQ(Data()->pickerItem2Value().toStdString(), "04") << "the time stepped by the user stays";
+  Press(kConfirm);
+
+  ASSERT_EQ(manager->getCurrentScreenID(), 290);
+  list = List();
+  ASSERT_NE(list, nullptr);
+  doubles.settings.clock = Clock(2024, 6, 4, 0, 10);
+  rows.calls.clear();
+  list->followClock();
+  EXPECT_EQ(GuiTest::Lines(rows), (Strings{"updateValueText|0|04.06.2024", "updateValueText|1|00:04"}));
+}
+
+// The follower wakes just past the next minute, or the next second where the seconds
+// show, from wherever the clock stands in it.
+TEST(ClockFollower, WakesJustPastTheNextChange) {
+  const struct {
+    int second, hundredths;
+    bool seconds;
+    int ms;
+  } cases[] = {
+      {0, 0, false, 60050}, {59, 99, false, 60}, {30, 50, false, 29550}, {30, 50, true, 550}, {12, 0, true, 1050}};
+  for (const auto& c : cases)
+    EXPECT_EQ(HMI::SCR_ClockFollower_C::DelayToNext(c.second, c.hundredths, c.seconds), c.ms)
+        << c.second << "." << c.hundredths << (c.seconds ? " seconds" : "");
+}
+
 // ---------------------------------------------------------------- the commit behind page 303
 
 TEST_F(DateTimeLanguagePages, TheCommitRunsInTheOrderTheChangeAsksFor) {
@@ -321,12 +372,15 @@ TEST_F(DateTimeLanguagePages, TheCommitRunsInTheOrderTheChangeAsksFor) {
     Edit edit;
     Strings expected;
   } cases[] = {
-      // The clock set back to 12:00 as read at the start, 90 s later.
-      {"date format only",
+      // Neither date nor time set: the clock is left running.
+      {"date format and language",
        0,
        0,
-       [](SCR_DateTimeLanguageSnapshot_C& s) { s.setDateFormat(BalanceInterface::DateFormat_E(4)); },
-       {"UpdateDateTimeSettings 0 0", "SetSystemDateTime 2024-06-01 12:01:30 4 0 0 0"}},
+       [](SCR_DateTimeLanguageSnapshot_C& s) {
+         s.setDateFormat(BalanceInterface::DateFormat_E(4));
+         s.setLanguageMode(BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E(1));
+       },
+       {"UpdateDateTimeSettings 0 0"}},
       {"format with zone and sync on",
        1,
        1,
@@ -357,7 +411,6 @@ TEST_F(DateTimeLanguagePages, TheCommitRunsInTheOrderTheChangeAsksFor) {
     record.zoneOn = c.zone;
     record.syncOn = c.sync;
     Store(record);
-    g_monotonicReads = 0;
     ASSERT_NE(OpenList(), nullptr);
     ASSERT_NE(Level(1), nullptr);
     c.edit(*Level(1));
@@ -426,8 +479,7 @@ TEST_F(DateTimeLanguagePages, TheWatchdogEndsABlockedCommitAndItsLateEndReachesN
   // The busy page's release waited for its worker; the late end dropped every level,
   // page 172 stays and nothing else is shown.
   QDeadlineTimer deadline(10000);
-  while (Snapshots()->isCommitPending() && !deadline.hasExpired())
-    GuiTest::AwaitEvents(20);
+  while (Snapshots()->isCommitPending() && !deadline.hasExpired()) GuiTest::AwaitEvents(20);
   EXPECT_FALSE(Snapshots()->isCommitPending());
   GuiTest::Flush();
   EXPECT_EQ(Snapshots()->getCurrentSnapshotLevel(), 0);

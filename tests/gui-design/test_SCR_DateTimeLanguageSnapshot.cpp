@@ -10,7 +10,6 @@
 
 #include <QQmlApplicationEngine>
 #include <QThread>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -54,12 +53,6 @@ class FixedClock final : public PlatformCore::SYS_ClockSource_I {
   timespec Now() override { return timespec{kNow, 0}; }
 };
 
-// Each read 90 s after the one before: the commit's own duration.
-std::atomic<int> g_monotonicReads{0};
-std::chrono::steady_clock::time_point SteppedClock() {
-  return std::chrono::steady_clock::time_point{} + std::chrono::seconds(1000 + 90 * g_monotonicReads.fetch_add(1));
-}
-
 // Zone and synchronisation switches, formats, language and zone name of an item.
 Bytes DateTime(uint8_t zoneOn, uint8_t syncOn, uint16_t dateFormat = 2, uint16_t timeFormat = 0, int32_t language = 0) {
   Bytes bytes(kSize, 0);
@@ -92,12 +85,9 @@ class SCR_DateTimeLanguageSnapshot : public MainSettingSnapshots {
     if (HasFatalFailure()) return;
     PlatformCore::SYS_RealTimeClock_I::SetClockSource(&m_clock);
     doubles.settings.recordClock = true;
-    g_monotonicReads = 0;
-    Snapshot::SetMonotonicNowForTest(&SteppedClock);
   }
   void TearDown() override {
     Manager()->dropParameterSnapshotArray();
-    Snapshot::SetMonotonicNowForTest(nullptr);
     BalanceBusiness::SYS_NetworkTime_C::Uninit();
     m_service.reset();
     m_timedated.reset();
@@ -135,7 +125,9 @@ TEST_F(SCR_DateTimeLanguageSnapshot, TheZoneSwitchedOnWithSyncOnStoresTheRecordA
   EXPECT_TRUE(m_timedated->calls("SetNTP").empty());
 }
 
-TEST_F(SCR_DateTimeLanguageSnapshot, SyncSwitchedOffAppliesTheSettingsAndSetsTheClockBackWithTheCommitsDuration) {
+// Neither date nor time edited: the settings reach timedated and the clock is left
+// running, never set back to a time read before.
+TEST_F(SCR_DateTimeLanguageSnapshot, SyncSwitchedOffAppliesTheSettingsAndLeavesTheClock) {
   StartTimeServices();
   Store(kItem, DateTime(1, 1));
   auto* snapshot = OpenDateTime();
@@ -144,11 +136,10 @@ TEST_F(SCR_DateTimeLanguageSnapshot, SyncSwitchedOffAppliesTheSettingsAndSetsThe
   EXPECT_TRUE(snapshot->isTimeSyncModified());
   EXPECT_EQ(Commit(), HMI::SaveResult_E_Saved);
   EXPECT_EQ(Stored(kItem, kSize)[17], 0);
-  // 12:00 as read before the store, 90 s on.
-  EXPECT_EQ(ClockCalls(), (Strings{"UpdateDateTimeSettings 1 0", "SetSystemDateTime 2024-06-01 12:01:30 2 0 0 0"}));
+  EXPECT_EQ(ClockCalls(), Strings{"UpdateDateTimeSettings 1 0"});
   EXPECT_EQ(m_timedated->calls("SetNTP"), Strings{"SetNTP False False"});
   EXPECT_EQ(m_timedated->calls("SetTimezone"), Strings{"SetTimezone \"Europe/Berlin\" False"});
-  EXPECT_EQ(m_timedated->calls("SetTime"), Strings{"SetTime 1717236090000000 False False"});
+  EXPECT_TRUE(m_timedated->calls("SetTime").empty());
 }
 
 // The time zone and synchronisation pages' edits reach the real network-time chain:
@@ -282,8 +273,7 @@ TEST_F(SCR_DateTimeLanguageSnapshot, ARefusedStoreSaysSoKeepsLevelOneAndSetsNoCl
   auto* messages = HMI::SCR_MessagePresenter_C::Instance();
   screens->onGlobalKeyPress(HMI::GUI_QMLDefinitions_C::QML_KeyEvent_E_Regular_Confirm);
   QDeadlineTimer deadline(60000);
-  while (!messages->isLevelVisible(HMI::kMsgLevelBottom) && !deadline.hasExpired())
-    GuiTest::AwaitEvents(50);
+  while (!messages->isLevelVisible(HMI::kMsgLevelBottom) && !deadline.hasExpired()) GuiTest::AwaitEvents(50);
   ASSERT_TRUE(messages->isLevelVisible(HMI::kMsgLevelBottom));
   EXPECT_EQ(HMI::SCR_NotificationDataHandler_C::Instance()->BottomLevelMessageTextTop(),
             QStringLiteral("The settings could not be saved."));

@@ -173,6 +173,45 @@ TEST(KeyboardCheckers, NumberKeySequences) {
   }
 }
 
+// A field that opens on a zero written out (a preset tare's "0.00") takes the first
+// digit or point in its place; after that first change, and after a delete, the keys
+// append as ever.
+TEST(KeyboardCheckers, AZeroTheFieldOpensOnGivesWayToTheFirstKey) {
+  const std::vector<Sequence> sequences = {
+      {"a value typed",
+       "0.00",
+       "220.00",
+       kHalf,
+       "0.00",
+       {{u'5', true, u"5"}, {u'0', true, u"50"}, {u'.', true, u"50."}}},
+      {"its point", "0.00", "220.00", kHalf, "0.00", {{u'.', true, u"0."}, {u'5', true, u"0.5"}}},
+      {"a zero typed grows as typed",
+       "0.00",
+       "220.00",
+       kHalf,
+       "0.00",
+       {{u'0', true, u"0"}, {u'.', true, u"0."}, {u'0', true, u"0.0"}, {u'5', true, u"0.05"}}},
+      {"deleted first", "0.00", "220.00", kHalf, "0.00", {{kDelNoCheck, true, u"0.0"}, {u'5', true, u"0.05"}}},
+      {"the sign keeps it", "-10.00", "10.00", kSymmetric, "0.00", {{u'~', true, u"-0.00"}, {u'3', true, u"-3"}}},
+      {"a refused first digit keeps it", "0.00", "3.00", kHalf, "0.00", {{u'5', false, u"0.00"}, {u'2', true, u"2"}}},
+      {"a lone zero as before", "0", "200", kHalf, "0", {{u'5', true, u"5"}, {u'0', true, u"50"}}},
+      {"another value appends", "0.00", "220.00", kHalf, "1.5", {{u'5', true, u"1.55"}, {u'1', false, u"1.55"}}},
+  };
+  for (const Sequence& s : sequences) {
+    SCR_NumberKeyboard_C checker(s.lower, s.upper, s.start, 0, s.kind);
+    Play(checker, s.steps, s.name);
+  }
+  // The limits and value given again, as a page does when it shows again.
+  SCR_NumberKeyboard_C again("0.00", "220.00", "12", 0, kHalf);
+  again.updateLowerUpperLimit("0.00", "220.00", "0.00 ");
+  Play(again, {{u'7', true, u"7"}}, "given again");
+  // A screen that refuses what the key made of the value puts the value back.
+  SCR_NumberKeyboard_C restored("0.00", "220.00", "0.00", 0, kHalf);
+  Play(restored, {{u'9', true, u"9"}}, "before the screen refused");
+  restored.setCurrentValue(QStringLiteral("0.00"));
+  Play(restored, {{u'4', true, u"4"}}, "put back");
+}
+
 struct Validity {
   const char* text;
   bool valid;

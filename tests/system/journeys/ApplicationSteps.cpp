@@ -74,7 +74,7 @@ testing::AssertionResult RunProcedure(Screen& screen, const std::function<bool(d
       }
       const auto asked = [&] {
         if (adjustment)
-          return !Drawn(screen, QStringLiteral("weightValue")) && Drawn(screen, QStringLiteral("weightRequest"));
+          return Drawn(screen, QStringLiteral("weightValue")) && !Drawn(screen, QStringLiteral("weightRequest"));
         return Drawn(screen, QStringLiteral("weightValue")) &&
                screen.Property(QStringLiteral("weightRequestBeside"), "text")
                    .toString()

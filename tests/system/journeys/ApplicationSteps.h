@@ -27,9 +27,8 @@ bool SeesPart(const Screen& screen, const QString& part);
 // What a routine test or the external adjustment asked for at its steps.
 struct Procedure {
   int placed = 0;  // test weights placed as the title named them
-  // Placements before which the weight field showed what the procedure gives: an
-  // adjustment its request in place of the digits, a test the live weight with the
-  // nominal it asks for over it.
+  // Placements before which the weight field showed what the procedure gives: the live
+  // weight, in a test with the nominal it asks for over it, in an adjustment alone.
   int shown = 0;
 };
 // Runs a test or the external adjustment as its user does, step by step by what the screen

@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Journeys, RoutineTestJourney,
 
 // The external adjustment, switched on as the adjustment strategy from its tile: at the
 // step that asks for the test weight the title names it and the weight field shows the
-// adjustment's request in place of the digits; the adjustment history's entry shows the
-// run after a restart.
-TEST_F(Journey, TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigitsAndReachesItsResultAndHistory) {
+// live weight the user places, as a routine test's does; the adjustment history's entry
+// shows the run after a restart.
+TEST_F(Journey, TheExternalAdjustmentShowsTheWeightPlacedForItAndReachesItsResultAndHistory) {
   if (Phase() == 1) {
     Run([&](Screen& screen) {
       ASSERT_TRUE(Weighing(screen));
@@ -136,7 +136,7 @@ TEST_F(Journey, TheExternalAdjustmentAsksForItsWeightInPlaceOfTheDigitsAndReache
       ASSERT_TRUE(RunProcedure(
           screen, [&](double g) { return Load(g); }, 158, true, seen));
       EXPECT_GT(seen.placed, 0);
-      EXPECT_EQ(seen.shown, seen.placed) << "the request in place of the digits at each placement";
+      EXPECT_EQ(seen.shown, seen.placed) << "the live weight at each placement";
       EXPECT_TRUE(screen.WaitForText(QStringLiteral("Passed"))) << screen.Where(QStringLiteral("the result page"));
       EXPECT_TRUE(screen.WaitForText(QStringLiteral("Balance adjusted")));
     });

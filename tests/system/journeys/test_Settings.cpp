@@ -1,14 +1,16 @@
 // Settings as their user meets them on a new balance: user management switched on, a
 // user with a password in a group with fewer rights added by touch, that user logged in
 // and kept from what the group may not change, the administrator back; test weights added
-// and kept over a restart; the language list's mark following each tap.
+// and kept over a restart; the language list's mark following each tap, and its save.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QString>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "JourneyHarness.h"
@@ -86,8 +88,18 @@ TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupM
   });
 }
 
-// The language list marks the language tapped, on its name or on its button, at once.
-TEST_F(Journey, TheLanguageListMarksEachLanguageTapped) {
+// The balance clock's offset from the machine's, as a clock set through timedated left
+// it; empty while none was set.
+std::string ClockOffset(const std::string& root) {
+  std::ifstream file(root + "/run/clock/offset-us");
+  std::string offset;
+  std::getline(file, offset);
+  return offset;
+}
+
+// The language list marks the language tapped, on its name or on its button, at once; a
+// language then chosen and saved leaves the clock as it runs.
+TEST_F(Journey, TheLanguageListMarksEachLanguageTappedAndItsSaveLeavesTheClock) {
   Run([&](Screen& screen) {
     ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
     ASSERT_TRUE(screen.Press(QStringLiteral("Date / Time / Language")));
@@ -107,6 +119,16 @@ TEST_F(Journey, TheLanguageListMarksEachLanguageTapped) {
     ASSERT_TRUE(screen.WaitForPage(290));
     EXPECT_TRUE(screen.Sees(QStringLiteral("English")));
     EXPECT_FALSE(screen.Sees(QStringLiteral("Deutsch")));
+    // German chosen and saved: neither the date nor the time was set, so the clock is not.
+    ASSERT_TRUE(screen.Press(QStringLiteral("System language")));
+    ASSERT_TRUE(screen.WaitForPage(293));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Deutsch")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("OK")));
+    ASSERT_TRUE(screen.WaitForPage(290));
+    const std::string before = ClockOffset(Root());
+    ASSERT_TRUE(screen.Press(QStringLiteral("Speichern")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Datum / Uhrzeit / Sprache"), 30s));
+    EXPECT_EQ(ClockOffset(Root()), before) << "the clock set by a save of the language";
   });
 }
 

@@ -1,5 +1,5 @@
 // Weighing as its user meets it on the work screen of basic weighing: the preset tare
-// switched on and off on its page; a tare cleared on the empty pan.
+// typed, switched on and off on its page; a tare cleared on the empty pan.
 
 #include <gtest/gtest.h>
 
@@ -40,32 +40,34 @@ TEST_F(Journey, APresetTareSwitchedOnAndOffOnItsPageTakesAndGivesBackTheNetWeigh
     ASSERT_TRUE(screen.WaitForPage(24, 120s));
     ASSERT_TRUE(Load(100.0));
     ASSERT_TRUE(screen.WaitForText(QStringLiteral("100.00")));
-    // On, with 10 g.
+    // On, with 50 g typed as a user types it: the first digit takes the place of the
+    // field's zero.
     ASSERT_TRUE(OpenThePresetTarePage(screen));
     ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
-    // The field holds the value before: emptied key by key, then typed.
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(screen.Press(QStringLiteral("deleteKey")));
-    ASSERT_TRUE(screen.Press(QStringLiteral("1")));
+    const auto field = [&] { return screen.Property(QStringLiteral("inputText"), "text").toString(); };
+    ASSERT_EQ(field(), QStringLiteral("0.00"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("5")));
     ASSERT_TRUE(screen.Press(QStringLiteral("0")));
-    ASSERT_TRUE(screen.WaitForText(QStringLiteral("10")));
+    ASSERT_TRUE(WaitUntil([&] { return field() == QStringLiteral("50"); }, 10s))
+        << screen.Where(QStringLiteral("50 typed"));
     ASSERT_TRUE(Save(screen));
     // The work screen offers the preset tare as a key of its value; the key's page
     // applies it.
-    ASSERT_TRUE(screen.Press(QStringLiteral("10 g")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("50 g")));
     ASSERT_TRUE(screen.WaitForPage(72));
     ASSERT_TRUE(screen.Press(QStringLiteral("Apply")));
     ASSERT_TRUE(screen.WaitForPage(24));
-    EXPECT_TRUE(screen.WaitForText(QStringLiteral("90.00"))) << "100 g less the preset tare of 10 g";
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("50.00"))) << "100 g less the preset tare of 50 g";
     // Off again on the same page.
-    ASSERT_TRUE(screen.Press(QStringLiteral("10 g")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("50 g")));
     ASSERT_TRUE(screen.WaitForPage(72));
     ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
     // Changed, the page offers to save it.
     ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
     ASSERT_TRUE(screen.WaitForPage(24));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("100.00"))) << "the preset tare cleared at the module";
-    EXPECT_FALSE(screen.Sees(QStringLiteral("90.00")));
-    EXPECT_FALSE(screen.Sees(QStringLiteral("10 g"))) << "no preset tare key while it is off";
+    EXPECT_FALSE(screen.Sees(QStringLiteral("50.00")));
+    EXPECT_FALSE(screen.Sees(QStringLiteral("50 g"))) << "no preset tare key while it is off";
   });
 }
 

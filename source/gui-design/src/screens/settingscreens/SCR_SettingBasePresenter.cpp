@@ -239,7 +239,7 @@ void SCR_SettingBasePresenter_C::notifyToChangeState() {
   auto* data = Data();
   data->SetContentOnoffChanged(m_contentOn);
   data->set_titleBarActive(m_contentOn);
-  updateAllListItemStatus(m_contentOn ? State_AE : State_IN);
+  if (hasContentList()) updateAllListItemStatus(m_contentOn ? State_AE : State_IN);
 }
 
 void SCR_SettingBasePresenter_C::getSortedFileName(std::vector<std::string>& names) { SortFileNames(names); }

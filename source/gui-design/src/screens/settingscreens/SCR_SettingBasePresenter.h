@@ -57,11 +57,15 @@ class SCR_SettingBasePresenter_C : public SCR_RegularBasePresenter_C {
   }
   // Non-zero blocks the save.
   virtual int checkAllValuesValid() { return 0; }
+  // False on a page whose content is no list (the keyboards).
+  virtual bool hasContentList() const { return true; }
 
   // Set on a lowest-level screen while the manager is above level 1.
   bool getLowestLevel() const;
   // A true flag is refused on a screen of level 0 or 1.
   void setLowestLevel(bool flag);
+  // The content switch's state on the switch and the title bar, and on the list's rows
+  // where the page has a list.
   void notifyToChangeState();
   static void getSortedFileName(std::vector<std::string>& names);
 

@@ -73,6 +73,22 @@ int64_t ReadIntegerLimit(const QString& text, bool isLower) {
 
 bool IsNumberDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// A zero written with more than a lone "0" ("0.00", "-0.0", "00"): the text of a
+// default value, not digits the user typed.
+QString OpeningZero(const QString& value) {
+  const QString digits = value.startsWith(u'-') ? value.mid(1) : value;
+  if (digits.size() < 2 || digits.count(u'.') > 1) return {};
+  bool zeroDigit = false;
+  for (const QChar c : digits) {
+    if (c == u'0') {
+      zeroDigit = true;
+    } else if (c != u'.') {
+      return {};
+    }
+  }
+  return zeroDigit ? value : QString();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- base
@@ -192,7 +208,8 @@ SCR_NumberKeyboard_C::SCR_NumberKeyboard_C(const QString& lower, const QString& 
       m_lowerLimit(lower),
       m_upperLimit(upper),
       m_lengthMode(lengthMode),
-      m_rangeType(rangeType) {
+      m_rangeType(rangeType),
+      m_openingZero(OpeningZero(value)) {
   buildValueRangeInfo();
 }
 
@@ -200,6 +217,7 @@ void SCR_NumberKeyboard_C::updateLowerUpperLimit(const QString& lower, const QSt
   m_lowerLimit = TrimmedRight(lower);
   m_upperLimit = TrimmedRight(upper);
   m_currentValue = TrimmedRight(value);
+  m_openingZero = OpeningZero(m_currentValue);
   buildValueRangeInfo();
 }
 
@@ -227,14 +245,31 @@ void SCR_NumberKeyboard_C::buildValueRangeInfo() {
 }
 
 bool SCR_NumberKeyboard_C::AddOneCharacter(QChar key, QString& shown) {
+  // Gone with the first change; a screen that puts the value back after refusing what a
+  // key made of it is still on its opening zero.
+  if (m_currentValue != m_openingZero) m_openingZero.clear();
   QString candidate;
   bool keyKnown = false;
+  if (!m_openingZero.isEmpty() && key != u'~') {
+    // The zero stands as a lone "0" (with its sign) for the first digit or point.
+    const QString zero = m_currentValue.startsWith(u'-') ? QStringLiteral("-0") : QStringLiteral("0");
+    if (SCR_NumberKeyCandidate(zero, key, candidate, keyKnown)) {
+      const bool valid = checkSyntaxValid(candidate);
+      if (valid) m_currentValue = candidate;
+      shown = m_currentValue;
+      return valid;
+    }
+  }
   if (!SCR_NumberKeyCandidate(m_currentValue, key, candidate, keyKnown)) {
     if (keyKnown) shown = m_currentValue;
     return false;
   }
   const bool valid = checkSyntaxValid(candidate);
-  if (valid) m_currentValue = candidate;
+  if (valid) {
+    // The sign toggled on the opening zero leaves it the opening zero.
+    if (!m_openingZero.isEmpty()) m_openingZero = candidate;
+    m_currentValue = candidate;
+  }
   shown = m_currentValue;
   return valid;
 }

@@ -83,9 +83,13 @@ class SCR_NumberKeyboard_C : public SCR_KeyboardBase_C {
   SCR_NumberKeyboard_C(const QString& lower, const QString& upper, const QString& value, int lengthMode,
                        NumKeyBoardRangeType_E rangeType);
 
+  // A field that opens on a zero written out ("0.00", a value's default) takes its
+  // first digit or point in its place, as a lone "0" takes a digit: "5" on "0.00" gives
+  // "5". Only the first key: a zero typed by the user grows as typed.
   bool AddOneCharacter(QChar key, QString& shown) override;
   bool checkSyntaxValid(QString text) override;
-  // Limits and value with trailing blanks removed; rebuilds the range information.
+  // Limits and value with trailing blanks removed; rebuilds the range information. The
+  // value counts as the one the field opens on.
   void updateLowerUpperLimit(const QString& lower, const QString& upper, const QString& value);
   bool checkSyntaxOnly(const QString& text);
   bool checkSematicsOnly(const QString& text);
@@ -117,6 +121,8 @@ class SCR_NumberKeyboard_C : public SCR_KeyboardBase_C {
   // deleted, the empty text is refused once. Kept per checker, so one input's sign
   // does not spoil another's on the screens with several inputs.
   QChar m_lastFirstCharacter{u' '};
+  // The zero the field opened on while it is still shown; empty once a key changed it.
+  QString m_openingZero;
 };
 
 // The four segments of an IP address, each between the lower and the upper limit.

@@ -33,6 +33,8 @@ class SCR_KeyboardScreen_T : public Base {
   void setActionBar() override;
   void showSaveMenu() override;
   void valueChanged() override;
+  // A keyboard's content is its input and keys: the content switch greys no list rows.
+  bool hasContentList() const override { return false; }
 
  protected:
   // The save button: the others' validity while the screen's own value is valid.

@@ -364,9 +364,15 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::updateActionBarRightButtonState(
 
 // ---------------------------------------------------------------- weight
 
+bool SCR_ExternalAdjustmentTestWorkPresenter_C::waitsForTheUser() const {
+  if (state() != kEmptyPan && state() != kStarted && state() != kRunning) return false;
+  // Step 11 with the load in range: the module weighs the test weight and adjusts.
+  return !(state() == kRunning && m_progressStep == 11 && (m_extLoadRequState == 3 || m_extLoadRequState == 4));
+}
+
 void SCR_ExternalAdjustmentTestWorkPresenter_C::updateValuePanelWeightStatus(WeightStatus status, bool brevolt) {
   auto* work = data();
-  if (work->getIsWorkflowStart()) {
+  if (work->getIsWorkflowStart() && !waitsForTheUser()) {
     SYS_DEBUG_Message(kSrc, __LINE__, SYS_DEBUG_INFO, "updateValuePanelWeightStatus, state:%d, status:%d, brevoltOn:%d",
                       static_cast<int>(state()), static_cast<int>(status), brevolt ? 1 : 0);
     work->sendWeightRequestChanged(QString(), true);
@@ -377,7 +383,7 @@ void SCR_ExternalAdjustmentTestWorkPresenter_C::updateValuePanelWeightStatus(Wei
 
 void SCR_ExternalAdjustmentTestWorkPresenter_C::updateWeightValue() {
   auto* work = data();
-  if (state() >= 1 && state() <= 11) {
+  if (state() >= 1 && state() <= 11 && !waitsForTheUser()) {
     BalanceBusiness::APP_WeighingInfo_ST record{};
     auto* weights = GUI_ModelManager_C::Instance()->GetWeighingModle();
     if (weights == nullptr || !weights->GetCurrentWeight(record)) {

@@ -3,8 +3,11 @@
 // weight, or a combination of test weights, of the balance's catalogue and the weighing
 // module adjusts to it. The presenter mirrors the adjustment's state record and the
 // load cell's requests into the title, coaching text and action bar, starts and cancels
-// the run, and opens the result page when it ends. The test weight always comes from the
-// catalogue: the state record carries the state only. Test-weight names are user data.
+// the run, and opens the result page when it ends. While the run waits for the user to
+// load or unload the pan the live weight shows, as on the routine tests' pages; while the
+// module adjusts, its request stands in the weight's place. The test weight always comes
+// from the catalogue: the state record carries the state only. Test-weight names are
+// user data.
 // GUI thread only; created by the page factory with its screen.
 
 #include <QString>
@@ -59,6 +62,8 @@ class SCR_ExternalAdjustmentTestWorkPresenter_C : public SCR_AdjustmentWorkPrese
   void refresh(bool duringProcess);
   void reloadTestWeights();
   QString placeText() const;
+  // The run waits for the user at the pan: the live weight shows.
+  bool waitsForTheUser() const;
 
   bool m_IsSampleTestWeight{true};
   QString m_testWeightName;

@@ -32,6 +32,8 @@ constexpr int kApplyPage = 303;
 // The edit pages of rows 0 to 7; row 5 (time synchronisation) is kept on the stack.
 constexpr int kRowPages[] = {291, 292, 293, 294, 297, 298, 295, 296};
 constexpr int kTimeSyncRow = 5;
+// The one time format that shows the seconds.
+constexpr auto kTimeWithSeconds = static_cast<BalanceInterface::TimeFormat_E>(4);
 
 SCR_RegularScreenDataHandler_C* Data() { return SCR_RegularScreenDataHandler_C::Instance(); }
 
@@ -58,7 +60,42 @@ void SCR_SettingsDateTimeLangTopLevelPresenter_C::initializeData() {
   }
 }
 
-void SCR_SettingsDateTimeLangTopLevelPresenter_C::setupScreen() { SCR_SettingBasePresenter_C::setupScreen(); }
+void SCR_SettingsDateTimeLangTopLevelPresenter_C::setupScreen() {
+  SCR_SettingBasePresenter_C::setupScreen();
+  auto* current = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot.get());
+  if (current == nullptr) return;
+  // Back from an edit page, the rows are built anew from a clock read now.
+  (void)current->followClock();
+  BalanceInterface::TimeFormat_E format{};
+  current->getTimeFormat(format);
+  m_clock.start(format == kTimeWithSeconds);
+}
+
+void SCR_SettingsDateTimeLangTopLevelPresenter_C::destoryContainerObject() {
+  m_clock.stop();
+  SCR_SettingBasePresenter_C::destoryContainerObject();
+}
+
+void SCR_SettingsDateTimeLangTopLevelPresenter_C::followClock() {
+  auto* current = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot.get());
+  if (current == nullptr || !current->followClock()) return;
+  QObject* rows = tabContainer(QML_KeyEvent_E_Regular_Tab1);
+  if (rows == nullptr) return;
+  updateListItemValueText(rows, 0, dateText(*current));
+  updateListItemValueText(rows, 1, timeText(*current));
+}
+
+QString SCR_SettingsDateTimeLangTopLevelPresenter_C::dateText(const SCR_DateTimeLanguageSnapshot_C& snapshot) const {
+  BalanceInterface::DateFormat_E format{};
+  snapshot.getDateFormat(format);
+  return BalanceDateText(m_settingAccess, snapshot, format);
+}
+
+QString SCR_SettingsDateTimeLangTopLevelPresenter_C::timeText(const SCR_DateTimeLanguageSnapshot_C& snapshot) const {
+  BalanceInterface::TimeFormat_E format{};
+  snapshot.getTimeFormat(format);
+  return BalanceTimeText(m_settingAccess, snapshot, format);
+}
 
 void SCR_SettingsDateTimeLangTopLevelPresenter_C::setContentTitle() {
   Data()->setContentTitleType(QML_ContentTitleType_E_Normal);
@@ -98,18 +135,8 @@ void SCR_SettingsDateTimeLangTopLevelPresenter_C::createContentItems(QObject* co
   BalanceInterface::TimeFormat_E timeFormat{};
   current->getDateFormat(dateFormat);
   current->getTimeFormat(timeFormat);
-  Utilities::SYS_Date_ST date{};
-  Utilities::SYS_Time_ST time{};
-  current->getBalanceDate(date);
-  current->getBalanceTime(time);
-  std::string dateText;
-  std::string timeText;
-  if (m_settingAccess != nullptr) {
-    (void)m_settingAccess->FormatDateToString(dateText, date, dateFormat);
-    (void)m_settingAccess->FormatTimeToString(timeText, time, timeFormat, false);
-  }
-  createLabelValueNewItem(container, 0, tr("Date"), QString::fromStdString(dateText), clockState);
-  createLabelValueNewItem(container, 1, tr("Time"), QString::fromStdString(timeText), clockState);
+  createLabelValueNewItem(container, 0, tr("Date"), dateText(*current), clockState);
+  createLabelValueNewItem(container, 1, tr("Time"), timeText(*current), clockState);
 
   QString language = GUI_ScreenUtility_C::getLanguageName(current->getLanguageMode());
   if (language.isEmpty()) language = QStringLiteral("English");

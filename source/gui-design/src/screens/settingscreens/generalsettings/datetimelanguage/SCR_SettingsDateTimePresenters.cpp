@@ -61,6 +61,24 @@ void ShowTimePickerTexts(const SCR_TimePicker_C& picker) {
   data->set_pickerBarAMPMText(picker.getAMPMText());
 }
 
+QString BalanceDateText(BalanceInterface::UI_SettingAccess_I* access, const SCR_DateTimeLanguageSnapshot_C& snapshot,
+                        BalanceInterface::DateFormat_E format) {
+  Utilities::SYS_Date_ST date{};
+  snapshot.getBalanceDate(date);
+  std::string text;
+  if (access != nullptr) (void)access->FormatDateToString(text, date, format);
+  return QString::fromStdString(text);
+}
+
+QString BalanceTimeText(BalanceInterface::UI_SettingAccess_I* access, const SCR_DateTimeLanguageSnapshot_C& snapshot,
+                        BalanceInterface::TimeFormat_E format) {
+  Utilities::SYS_Time_ST time{};
+  snapshot.getBalanceTime(time);
+  std::string text;
+  if (access != nullptr) (void)access->FormatTimeToString(text, time, format, false);
+  return QString::fromStdString(text);
+}
+
 SCR_SettingsDateTimeEditBase_C::SCR_SettingsDateTimeEditBase_C(int page)
     : SCR_SettingBasePresenter_C(page, 2, SettingsType_E_DateTimeLanguage, false) {}
 
@@ -75,6 +93,22 @@ SCR_DateTimeLanguageSnapshot_C* SCR_SettingsDateTimeEditBase_C::dateTimeSnapshot
   return DateTimeLanguageSnapshot(m_pCurrentSnapshot, function);
 }
 
+void SCR_SettingsDateTimeEditBase_C::startFollowingClock() {
+  if (auto* snapshot = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot.get()))
+    (void)snapshot->followClock();
+  m_clock.start();
+}
+
+void SCR_SettingsDateTimeEditBase_C::followClock() {
+  auto* snapshot = dynamic_cast<SCR_DateTimeLanguageSnapshot_C*>(m_pCurrentSnapshot.get());
+  if (snapshot != nullptr && snapshot->followClock()) showClock(*snapshot);
+}
+
+void SCR_SettingsDateTimeEditBase_C::destoryContainerObject() {
+  m_clock.stop();
+  SCR_SettingBasePresenter_C::destoryContainerObject();
+}
+
 // ---------------------------------------------------------------- 291 date
 
 SCR_SettingsDatePresenter_C::SCR_SettingsDatePresenter_C(int page) : SCR_SettingsDateTimeEditBase_C(page) {}
@@ -84,7 +118,13 @@ void SCR_SettingsDatePresenter_C::setupScreen() {
   SCR_SettingBasePresenter_C::setupScreen();
   Data()->set_pickerVisible(true);
   m_picker.setYearRange(kFirstYear, kLastYear);
+  startFollowingClock();
   setupDatePicker(&m_picker);
+}
+
+// Once stepped, the copy holds the stepped date, which the picker shows again.
+void SCR_SettingsDatePresenter_C::showClock(const SCR_DateTimeLanguageSnapshot_C& /*snapshot*/) {
+  if (!m_stepped) setupDatePicker(&m_picker);
 }
 
 void SCR_SettingsDatePresenter_C::setContentTitle() { setNormalTitle(tr("Date")); }
@@ -138,6 +178,12 @@ void SCR_SettingsTimePresenter_C::setupScreen() {
   setLowestLevel(true);
   SCR_SettingBasePresenter_C::setupScreen();
   Data()->set_pickerVisible(true);
+  startFollowingClock();
+  setupTimePicker(&m_picker);
+}
+
+// A stepped time is in the copy as the user set it: the copy no longer follows it.
+void SCR_SettingsTimePresenter_C::showClock(const SCR_DateTimeLanguageSnapshot_C& /*snapshot*/) {
   setupTimePicker(&m_picker);
 }
 
@@ -182,6 +228,18 @@ SCR_SettingsFormatListBase_C::SCR_SettingsFormatListBase_C(int page, int formats
 void SCR_SettingsFormatListBase_C::setupScreen() {
   setLowestLevel(true);
   SCR_SettingBasePresenter_C::setupScreen();
+  startFollowingClock();
+}
+
+void SCR_SettingsFormatListBase_C::showClock(const SCR_DateTimeLanguageSnapshot_C& snapshot) {
+  QObject* rows = tabContainer(QML_KeyEvent_E_Regular_Tab1);
+  if (rows == nullptr) return;
+  int current = 0;
+  unsigned short mask = 0;
+  readFormat(snapshot, current, mask);
+  for (int format = 0; format < m_formats; ++format) {
+    if ((mask & (1U << format)) != 0) updateListItemRightValueText(rows, format, sampleText(snapshot, format));
+  }
 }
 
 void SCR_SettingsFormatListBase_C::createContentItems(QObject* container, QML_KeyEvent_E tab) {
@@ -231,12 +289,7 @@ QString SCR_SettingsDateFormatPresenter_C::formatText(int format) const {
 
 QString SCR_SettingsDateFormatPresenter_C::sampleText(const SCR_DateTimeLanguageSnapshot_C& snapshot,
                                                       int format) const {
-  Utilities::SYS_Date_ST date{};
-  snapshot.getBalanceDate(date);
-  std::string text;
-  if (m_settingAccess != nullptr)
-    (void)m_settingAccess->FormatDateToString(text, date, static_cast<BalanceInterface::DateFormat_E>(format));
-  return QString::fromStdString(text);
+  return BalanceDateText(m_settingAccess, snapshot, static_cast<BalanceInterface::DateFormat_E>(format));
 }
 
 void SCR_SettingsDateFormatPresenter_C::saveInSnapshot() {
@@ -264,12 +317,7 @@ QString SCR_SettingsTimeFormatPresenter_C::formatText(int format) const {
 
 QString SCR_SettingsTimeFormatPresenter_C::sampleText(const SCR_DateTimeLanguageSnapshot_C& snapshot,
                                                       int format) const {
-  Utilities::SYS_Time_ST time{};
-  snapshot.getBalanceTime(time);
-  std::string text;
-  if (m_settingAccess != nullptr)
-    (void)m_settingAccess->FormatTimeToString(text, time, static_cast<BalanceInterface::TimeFormat_E>(format), false);
-  return QString::fromStdString(text);
+  return BalanceTimeText(m_settingAccess, snapshot, static_cast<BalanceInterface::TimeFormat_E>(format));
 }
 
 void SCR_SettingsTimeFormatPresenter_C::saveInSnapshot() {

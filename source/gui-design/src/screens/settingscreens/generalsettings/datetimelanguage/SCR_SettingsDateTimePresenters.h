@@ -11,6 +11,7 @@
 #include "screens/picker/SCR_DatePicker.h"
 #include "screens/picker/SCR_TimePicker.h"
 #include "screens/settingscreens/SCR_SettingBasePresenter.h"
+#include "screens/settingscreens/generalsettings/datetimelanguage/SCR_ClockFollower.h"
 
 namespace HMI {
 
@@ -24,19 +25,39 @@ SCR_DateTimeLanguageSnapshot_C* DateTimeLanguageSnapshot(SCR_BasicSnapshot_C* sn
 void SetDateTimeLanguageTitleBar();
 // A time picker's columns, dot and AM/PM text on RegularScreenData.
 void ShowTimePickerTexts(const SCR_TimePicker_C& picker);
+// The copy's date, or its time without seconds, written in a format; empty without the
+// setting access.
+QString BalanceDateText(BalanceInterface::UI_SettingAccess_I* access, const SCR_DateTimeLanguageSnapshot_C& snapshot,
+                        BalanceInterface::DateFormat_E format);
+QString BalanceTimeText(BalanceInterface::UI_SettingAccess_I* access, const SCR_DateTimeLanguageSnapshot_C& snapshot,
+                        BalanceInterface::TimeFormat_E format);
 
-// What the date, time and language edit pages share: level 2, area 11, the title bar.
+// What the date, time and language edit pages share: level 2, area 11, the title bar;
+// a page that shows the clock follows it while it shows, except what the user set.
 class SCR_SettingsDateTimeEditBase_C : public SCR_SettingBasePresenter_C {
   Q_OBJECT
 
  public:
   explicit SCR_SettingsDateTimeEditBase_C(int page);
   void setTitleBar() override;
+  // Hidden under another page or released: the clock is no longer followed.
+  void destoryContainerObject() override;
+  // The copy takes the clock as it runs now and the page shows it; the follower calls
+  // it at each change.
+  void followClock();
 
  protected:
   // The copy, or null with the FAIL line naming function.
   SCR_DateTimeLanguageSnapshot_C* dateTimeSnapshot(const char* function) const;
   void setNormalTitle(const QString& text);
+  // From setupScreen, before the page shows the copy's clock: the copy reads the clock
+  // now, then follows it.
+  void startFollowingClock();
+  // The copy's clock moved: the page shows it anew.
+  virtual void showClock(const SCR_DateTimeLanguageSnapshot_C& /*snapshot*/) {}
+
+ private:
+  SCR_ClockFollower_C m_clock{[this] { followClock(); }};
 };
 
 class SCR_SettingsDatePresenter_C : public SCR_SettingsDateTimeEditBase_C {
@@ -53,6 +74,9 @@ class SCR_SettingsDatePresenter_C : public SCR_SettingsDateTimeEditBase_C {
   void saveInSnapshot() override;
   void setupDatePicker(SCR_DatePicker_C* picker);
   const SCR_DatePicker_C& picker() const { return m_picker; }
+
+ protected:
+  void showClock(const SCR_DateTimeLanguageSnapshot_C& snapshot) override;
 
  private:
   void showPickerTexts();
@@ -73,6 +97,9 @@ class SCR_SettingsTimePresenter_C : public SCR_SettingsDateTimeEditBase_C {
   void saveInSnapshot() override;
   void setupTimePicker(SCR_TimePicker_C* picker);
   const SCR_TimePicker_C& picker() const { return m_picker; }
+
+ protected:
+  void showClock(const SCR_DateTimeLanguageSnapshot_C& snapshot) override;
 
  private:
   void showPickerTexts();
@@ -97,6 +124,8 @@ class SCR_SettingsFormatListBase_C : public SCR_SettingsDateTimeEditBase_C {
   virtual QString formatText(int format) const = 0;
   // The balance clock written in the format.
   virtual QString sampleText(const SCR_DateTimeLanguageSnapshot_C& snapshot, int format) const = 0;
+  // Each row's clock written anew.
+  void showClock(const SCR_DateTimeLanguageSnapshot_C& snapshot) override;
 
   const int m_formats;
   int m_chosen{-1};

@@ -1,6 +1,5 @@
 #include "screens/settingscreens/snapshot/mainsettings/SCR_DateTimeLanguageSnapshot.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstring>
 
@@ -12,7 +11,6 @@
 #include "screens/settingscreens/snapshot/mainsettings/SCR_ItemSnapshot.h"
 #include "screens/workscreens/SCR_ActivityAreaDataHandler.h"
 #include "system/SYS_Debug.h"
-#include "time/SYS_TimeManager_C.h"
 
 namespace HMI {
 
@@ -45,24 +43,6 @@ constexpr size_t kZone = offsetof(Record, timeZone);
 constexpr size_t kRegionScroll = offsetof(Record, regionScrollPosition);
 constexpr size_t kZoneScroll = offsetof(Record, zoneScrollPosition);
 
-std::atomic<SCR_DateTimeLanguageSnapshot_C::MonotonicNow> g_monotonicNow{nullptr};
-
-std::chrono::steady_clock::time_point Now() {
-  const auto now = g_monotonicNow.load();
-  return now != nullptr ? now() : std::chrono::steady_clock::now();
-}
-
-// clock plus elapsed, through the time manager's calendar (local time, as read).
-Utilities::SYS_Clock_ST Later(const Utilities::SYS_Clock_ST& clock, std::chrono::steady_clock::duration elapsed) {
-  auto* time = PlatformCore::SYS_TimeManager_C::Instance();
-  const auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10;
-  const long long total = clock.time.hundredths + (hundredths > 0 ? hundredths : 0);
-  Utilities::SYS_Clock_ST later{};
-  time->SecondsToClock(time->ClockToSeconds(&clock) + static_cast<unsigned int>(total / 100), later);
-  later.time.hundredths = static_cast<uint8_t>(total % 100);
-  return later;
-}
-
 void Fail(int line, const char* what, const char* function) {
   SYS_DEBUG_Message(kSrc, line, SYS_DEBUG_FAIL, "%s failed, function: %s", what, function);
 }
@@ -86,8 +66,6 @@ SCR_DateTimeLanguageSnapshot_C::SCR_DateTimeLanguageSnapshot_C() : m_record(std:
 }
 
 SCR_DateTimeLanguageSnapshot_C::~SCR_DateTimeLanguageSnapshot_C() = default;
-
-void SCR_DateTimeLanguageSnapshot_C::SetMonotonicNowForTest(MonotonicNow now) { g_monotonicNow = now; }
 
 // ---- Snapshot operations ----
 
@@ -168,12 +146,6 @@ int SCR_DateTimeLanguageSnapshot_C::RunCommit(const Commit& commit) {
     return 1;
   }
   auto* access = commit.access;
-  SystemDateTime_ST first{};
-  const auto started = Now();
-  if (!access->GetSystemDateTime(first)) {
-    Fail(__LINE__, "GetSystemDateTime", "applySnapshot");
-    return 0;
-  }
   auto value = std::make_unique<BALTypes>(commit.record);
   if (!I::Write(*access, {{kItem, value.get()}}, "applySnapshot", {kSrc, __LINE__})) return 0;
   const BALTypes& record = commit.record;
@@ -182,40 +154,32 @@ int SCR_DateTimeLanguageSnapshot_C::RunCommit(const Commit& commit) {
     Fail(__LINE__, "UpdateDateTimeSettings", "applySnapshot");
     return false;
   };
-  SystemDateTime_ST second{};
   if (commit.dateChanged || commit.timeChanged) {
     if ((commit.timeZoneChanged || commit.timeSyncChanged) && !updateTimeSettings()) return 0;
-    if (!access->GetSystemDateTime(second)) {
+    SystemDateTime_ST now{};
+    if (!access->GetSystemDateTime(now)) {
       Fail(__LINE__, "GetSystemDateTime", "applySnapshot");
       return 0;
     }
     if (commit.dateChanged) {
-      second.clock.date = commit.date;
-      second.dateFormat = static_cast<BalanceInterface::DateFormat_E>(F::Get<uint16_t>(record, kDateFormat));
+      now.clock.date = commit.date;
+      now.dateFormat = static_cast<BalanceInterface::DateFormat_E>(F::Get<uint16_t>(record, kDateFormat));
     }
     if (commit.timeChanged) {
-      second.clock.time = commit.time;
-      second.timeFormat = static_cast<BalanceInterface::TimeFormat_E>(F::Get<uint16_t>(record, kTimeFormat));
+      now.clock.time = commit.time;
+      now.timeFormat = static_cast<BalanceInterface::TimeFormat_E>(F::Get<uint16_t>(record, kTimeFormat));
     }
-    if (!access->SetSystemDateTime(second, true, false)) {
+    if (!access->SetSystemDateTime(now, true, false)) {
       Fail(__LINE__, "SetSystemDateTime", "applySnapshot");
       return 0;
     }
     return 1;
   }
+  // The clock stamps every result and the audit trail: without a date or time the user
+  // set, it is left running. Setting it back to the time read before would move it by
+  // what the reads and the set take, at every save.
   if (F::Switch(record, kSyncOn) && F::Switch(record, kZoneOn)) return 1;
-  if (!updateTimeSettings()) return 0;
-  if (!access->GetSystemDateTime(second)) {
-    Fail(__LINE__, "GetSystemDateTime", "applySnapshot");
-    return 0;
-  }
-  // The date and time the user saw, moved on by the time this commit took.
-  second.clock = Later(first.clock, Now() - started);
-  if (!access->SetSystemDateTime(second, false, false)) {
-    Fail(__LINE__, "SetSystemDateTime", "applySnapshot");
-    return 0;
-  }
-  return 1;
+  return updateTimeSettings() ? 1 : 0;
 }
 
 void SCR_DateTimeLanguageSnapshot_C::restoreAfterDrop() {
@@ -231,6 +195,25 @@ void SCR_DateTimeLanguageSnapshot_C::restoreAfterDrop() {
 }
 
 // ---- Accessors ----
+
+bool SCR_DateTimeLanguageSnapshot_C::followClock() {
+  if (m_settingAccess == nullptr || !m_loaded || (m_dateChanged && m_timeChanged)) return false;
+  SystemDateTime_ST now{};
+  if (!m_settingAccess->GetSystemDateTime(now)) return false;
+  auto& held = m_clock.clock;
+  bool moved = false;
+  const auto& date = now.clock.date;
+  if (!m_dateChanged && (held.date.day != date.day || held.date.month != date.month || held.date.year != date.year)) {
+    held.date = now.clock.date;
+    moved = true;
+  }
+  if (!m_timeChanged) {
+    moved = moved || held.time.hour != now.clock.time.hour || held.time.minute != now.clock.time.minute ||
+            held.time.second != now.clock.time.second;
+    held.time = now.clock.time;
+  }
+  return moved;
+}
 
 void SCR_DateTimeLanguageSnapshot_C::getBalanceDate(Utilities::SYS_Date_ST& date) const { date = m_clock.clock.date; }
 void SCR_DateTimeLanguageSnapshot_C::setBalanceDate(const Utilities::SYS_Date_ST& date) {

@@ -7,18 +7,17 @@
 // The commit runs on a worker of the snapshot manager: takeApplyJob hands out the
 // setting-access calls over copies of the record, the edited clock and the change
 // flags, so that a logout dropping this snapshot meanwhile changes nothing the worker
-// uses. In this order: read the clock; store the record (a failure ends the commit
-// with 0, before any clock change); then, when the date or the time was edited, the
-// time settings first if a switch changed too, and the edited date and/or time set
-// with an activity-log entry; when neither was, nothing with zone and synchronisation
-// both on, otherwise the time settings and the clock set back to what it was at the
-// start, plus the time the commit took. Each step's failure ends it with 0.
+// uses. In this order: store the record (a failure ends the commit with 0, before any
+// clock change); then, when the date or the time was edited, the time settings first
+// if a switch changed too, and the edited date and/or time set with an activity-log
+// entry; when neither was, nothing more with zone and synchronisation both on,
+// otherwise the time settings alone: the clock is set only with a date or time the
+// user set. Each step's failure ends it with 0.
 //
 // The record is kept whole: bytes no accessor touches are written back as stored.
 // Texts are kept up to their field's width in bytes of UTF-8, never cut inside a
 // character. GUI thread only, as the manager that owns it; the job runs on any thread.
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,8 +34,6 @@ namespace HMI {
 class SCR_DateTimeLanguageSnapshot_C : public SCR_BasicSnapshot_C {
  public:
   static constexpr uint16_t kItem = 60023;
-  // The monotonic clock the commit measures its own duration with; tests replace it.
-  using MonotonicNow = std::chrono::steady_clock::time_point (*)();
 
   SCR_DateTimeLanguageSnapshot_C();
   ~SCR_DateTimeLanguageSnapshot_C() override;
@@ -55,6 +52,11 @@ class SCR_DateTimeLanguageSnapshot_C : public SCR_BasicSnapshot_C {
   // decides the language.
   void restoreAfterDrop() override;
   ApplyJob takeApplyJob() override;
+
+  // The clock read again for what the user has not set (the date, the time or both):
+  // a page open over a new minute or a midnight shows the clock as it runs. Marks
+  // nothing changed; true when what it holds moved.
+  bool followClock();
 
   void getBalanceDate(Utilities::SYS_Date_ST& date) const;
   void setBalanceDate(const Utilities::SYS_Date_ST& date);
@@ -93,9 +95,6 @@ class SCR_DateTimeLanguageSnapshot_C : public SCR_BasicSnapshot_C {
   void setZoneScrollPosition(const double& position);
   BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E getLanguageMode() const;
   void setLanguageMode(BalanceBusiness::SYS_MUTIL_LANGUAGE_TYPE_E language);
-
-  // nullptr goes back to std::chrono::steady_clock::now.
-  static void SetMonotonicNowForTest(MonotonicNow now);
 
  private:
   struct Commit;
