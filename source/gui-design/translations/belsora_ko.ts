@@ -1809,7 +1809,7 @@ ability</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Out of level</source>
@@ -2021,7 +2021,7 @@ ment</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Out of level</source>
@@ -2608,7 +2608,7 @@ ment</source>
     <name>HMI::SCR_BackWeighingResultDetailsBase_C</name>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -3229,7 +3229,7 @@ ment</source>
     <name>HMI::SCR_DensityResultDetailsBase_C</name>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -3725,7 +3725,7 @@ ment</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -3974,7 +3974,7 @@ ment</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -4283,7 +4283,7 @@ ment</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -5899,7 +5899,7 @@ ment</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Net weight</source>
@@ -8506,7 +8506,7 @@ ment</source>
     <name>HMI::SCR_ResultSampleDetailsPresenter_C</name>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -8680,7 +8680,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Passed (Warning)</source>
@@ -10860,7 +10860,7 @@ ment</source>
     <name>HMI::SCR_TestsHistoryDetailsPresenter_C</name>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Out of level</source>

@@ -1809,7 +1809,7 @@ bilirlik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Out of level</source>
@@ -2021,7 +2021,7 @@ tim</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Out of level</source>
@@ -2608,7 +2608,7 @@ tim</translation>
     <name>HMI::SCR_BackWeighingResultDetailsBase_C</name>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -3229,7 +3229,7 @@ tim</translation>
     <name>HMI::SCR_DensityResultDetailsBase_C</name>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -3725,7 +3725,7 @@ tim</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -3974,7 +3974,7 @@ tim</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -4283,7 +4283,7 @@ tim</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -5899,7 +5899,7 @@ tim</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Net weight</source>
@@ -8506,7 +8506,7 @@ tim</translation>
     <name>HMI::SCR_ResultSampleDetailsPresenter_C</name>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -8680,7 +8680,7 @@ ve terazi kilitlenecek.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Passed (Warning)</source>
@@ -10860,7 +10860,7 @@ tim</translation>
     <name>HMI::SCR_TestsHistoryDetailsPresenter_C</name>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Out of level</source>

@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Outs.warn.limits</source>

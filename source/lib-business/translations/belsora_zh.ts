@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>确定</translation>
+        <translation>合格</translation>
     </message>
     <message>
         <source>Outs.warn.limits</source>
