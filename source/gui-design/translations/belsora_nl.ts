@@ -5736,7 +5736,7 @@ heer</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Invoeren</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -12478,7 +12478,7 @@ heer</translation>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Invoeren</translation>
     </message>
 </context>
 <context>
@@ -15550,7 +15550,7 @@ en wordt de weegschaal geblokkeerd.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Invoeren</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15573,7 +15573,7 @@ en wordt de weegschaal geblokkeerd.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Invoeren</translation>
     </message>
     <message>
         <source>More</source>

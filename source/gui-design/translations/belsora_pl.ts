@@ -5747,7 +5747,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Wprowadź</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -12498,7 +12498,7 @@ dzanie</translation>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Wprowadź</translation>
     </message>
 </context>
 <context>
@@ -15571,7 +15571,7 @@ i waga zostanie zablokowana.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Wprowadź</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15594,7 +15594,7 @@ i waga zostanie zablokowana.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Wprowadź</translation>
     </message>
     <message>
         <source>More</source>

@@ -5747,7 +5747,7 @@ ment</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Введите</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -12498,7 +12498,7 @@ ment</source>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Введите</translation>
     </message>
 </context>
 <context>
@@ -15571,7 +15571,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Введите</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15594,7 +15594,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Введите</translation>
     </message>
     <message>
         <source>More</source>

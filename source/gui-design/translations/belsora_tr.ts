@@ -5725,7 +5725,7 @@ tim</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Girin</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -12458,7 +12458,7 @@ tim</translation>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Girin</translation>
     </message>
 </context>
 <context>
@@ -15529,7 +15529,7 @@ ve terazi kilitlenecek.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Girin</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15552,7 +15552,7 @@ ve terazi kilitlenecek.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Girin</translation>
     </message>
     <message>
         <source>More</source>

@@ -5725,7 +5725,7 @@ ment</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>请输入</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -12458,7 +12458,7 @@ ment</source>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>请输入</translation>
     </message>
 </context>
 <context>
@@ -15529,7 +15529,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>请输入</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15552,7 +15552,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>请输入</translation>
     </message>
     <message>
         <source>More</source>
