@@ -1891,7 +1891,7 @@ va</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -5157,7 +5157,7 @@ va</translation>
     </message>
     <message>
         <source>Wrong cell data.</source>
-        <translation>Chybná data článku.</translation>
+        <translation>Chybná data snímače.</translation>
     </message>
     <message>
         <source>Clock related errors</source>
@@ -5201,7 +5201,7 @@ va</translation>
     </message>
     <message>
         <source>Cell data damaged.</source>
-        <translation>Data článku poškozena.</translation>
+        <translation>Data snímače poškozena.</translation>
     </message>
     <message>
         <source>Source %1, Event %2.</source>
@@ -5578,7 +5578,7 @@ va</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -6806,7 +6806,7 @@ va</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -6920,7 +6920,7 @@ va</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -8738,7 +8738,7 @@ a váha bude zablokována.</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Test start</source>
@@ -9428,7 +9428,7 @@ please wait...</source>
     </message>
     <message>
         <source>Cell ID</source>
-        <translation>ID článku</translation>
+        <translation>ID snímače</translation>
     </message>
     <message>
         <source>MAC address</source>
@@ -10170,7 +10170,7 @@ please wait...</source>
     </message>
     <message>
         <source>Error 5 - Wrong cell data</source>
-        <translation>Chyba 5 - chybná data článku</translation>
+        <translation>Chyba 5 - chybná data snímače</translation>
     </message>
     <message>
         <source>Error 6 - No standard calibration</source>
@@ -10910,7 +10910,7 @@ va</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Test start</source>
@@ -12898,7 +12898,7 @@ va</translation>
     </message>
     <message>
         <source>Wrong cell data.</source>
-        <translation>Chybná data článku.</translation>
+        <translation>Chybná data snímače.</translation>
     </message>
     <message>
         <source>No standard adjustment.</source>

@@ -1891,7 +1891,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -5157,7 +5157,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Wrong cell data.</source>
-        <translation>Nieprawidłowe dane celi.</translation>
+        <translation>Nieprawidłowe dane czujnika.</translation>
     </message>
     <message>
         <source>Clock related errors</source>
@@ -5169,7 +5169,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Wrong load cell brand.</source>
-        <translation>Nieprawidłowa marka celi obciążnikowej.</translation>
+        <translation>Nieprawidłowa marka czujnika wagowego.</translation>
     </message>
     <message>
         <source>Wrong type data set.</source>
@@ -5201,7 +5201,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell data damaged.</source>
-        <translation>Uszkodzone dane celi.</translation>
+        <translation>Uszkodzone dane czujnika.</translation>
     </message>
     <message>
         <source>Source %1, Event %2.</source>
@@ -5578,7 +5578,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -6806,7 +6806,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -6920,7 +6920,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -8738,7 +8738,7 @@ i waga zostanie zablokowana.</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Test start</source>
@@ -9396,7 +9396,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation>Cyfrowa cela obciążnikowa</translation>
+        <translation>Cyfrowy czujnik wagowy</translation>
     </message>
     <message>
         <source>Leveling module</source>
@@ -9428,7 +9428,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Cell ID</source>
-        <translation>ID celi</translation>
+        <translation>ID czujnika</translation>
     </message>
     <message>
         <source>MAC address</source>
@@ -9902,7 +9902,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation>Cyfrowa cela obciążnikowa</translation>
+        <translation>Cyfrowy czujnik wagowy</translation>
     </message>
     <message>
         <source>Leveling module</source>
@@ -9936,7 +9936,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation>Cyfrowa cela obciążnikowa</translation>
+        <translation>Cyfrowy czujnik wagowy</translation>
     </message>
     <message>
         <source>Leveling module</source>
@@ -9979,7 +9979,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation>Cyfrowa cela obciążnikowa</translation>
+        <translation>Cyfrowy czujnik wagowy</translation>
     </message>
     <message>
         <source>Levelling module</source>
@@ -10002,7 +10002,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation>Cyfrowa cela obciążnikowa</translation>
+        <translation>Cyfrowy czujnik wagowy</translation>
     </message>
     <message>
         <source>Leveling module</source>
@@ -10170,7 +10170,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Error 5 - Wrong cell data</source>
-        <translation>Błąd 5 - nieprawidłowe dane celi</translation>
+        <translation>Błąd 5 - nieprawidłowe dane czujnika</translation>
     </message>
     <message>
         <source>Error 6 - No standard calibration</source>
@@ -10186,7 +10186,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Error - Load cell brand defect</source>
-        <translation>Błąd - wada marki celi obciążnikowej</translation>
+        <translation>Błąd - wada marki czujnika wagowego</translation>
     </message>
     <message>
         <source>Error - Wrong type data set</source>
@@ -10910,7 +10910,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Test start</source>
@@ -12898,7 +12898,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Wrong cell data.</source>
-        <translation>Nieprawidłowe dane celi.</translation>
+        <translation>Nieprawidłowe dane czujnika.</translation>
     </message>
     <message>
         <source>No standard adjustment.</source>
@@ -12914,7 +12914,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Wrong load cell brand.</source>
-        <translation>Nieprawidłowa marka celi obciążnikowej.</translation>
+        <translation>Nieprawidłowa marka czujnika wagowego.</translation>
     </message>
     <message>
         <source>Wrong type data set.</source>
