@@ -2114,7 +2114,7 @@ tión</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Fuera de los límites de advertencia</translation>
+        <translation>Fuera de límites de advertencia</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -6893,7 +6893,7 @@ tión</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Fuera de los límites de advertencia</translation>
+        <translation>Fuera de límites de advertencia</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -8703,7 +8703,7 @@ y la balanza se bloqueará.</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Fuera de los límites de advertencia</translation>
+        <translation>Fuera de límites de advertencia</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -11029,7 +11029,7 @@ tión</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Fuera de los límites de advertencia</translation>
+        <translation>Fuera de límites de advertencia</translation>
     </message>
 </context>
 <context>

@@ -2115,7 +2115,7 @@ ment</source>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Вне предупредительных пределов</translation>
+        <translation>Вне предела предупреждения</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -2324,7 +2324,7 @@ ment</source>
     </message>
     <message>
         <source>Dynamic weighing</source>
-        <translation>Динамическое взвешивание</translation>
+        <translation>Динамич. взвешивание</translation>
     </message>
     <message>
         <source>Density</source>
@@ -2332,11 +2332,11 @@ ment</source>
     </message>
     <message>
         <source>Differential weighing</source>
-        <translation>Дифференциальное взвешивание</translation>
+        <translation>Дифф. взвешивание</translation>
     </message>
     <message>
         <source>Check weighing</source>
-        <translation>Контрольное взвешивание</translation>
+        <translation>Контр. взвешивание</translation>
     </message>
     <message>
         <source>Totaling</source>
@@ -6904,7 +6904,7 @@ ment</source>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Вне предупредительных пределов</translation>
+        <translation>Вне предела предупреждения</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -8718,7 +8718,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Вне предупредительных пределов</translation>
+        <translation>Вне предела предупреждения</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -11046,7 +11046,7 @@ ment</source>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Вне предупредительных пределов</translation>
+        <translation>Вне предела предупреждения</translation>
     </message>
 </context>
 <context>
