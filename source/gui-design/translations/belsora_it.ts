@@ -859,6 +859,21 @@ Stampanti</translation>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profilo 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profilo 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>

@@ -858,6 +858,21 @@ Printers</source>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>プロファイル 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>プロファイル 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>

@@ -859,6 +859,21 @@ printers</translation>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profiel 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profiel 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>

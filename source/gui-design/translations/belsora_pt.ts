@@ -859,6 +859,21 @@ Impressoras</translation>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Perfil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Perfil 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>

@@ -858,6 +858,21 @@ Printers</source>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>配置 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>配置 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
