@@ -9,6 +9,7 @@
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QStringList>
+#include <QTranslator>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -25,6 +26,7 @@
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfileRows.h"
 #include "screens/settingscreens/generalsettings/weighingoptions/SCR_WeighingOptionsPresenters.h"
 #include "screens/settingscreens/generalsettings/weighingoptions/weighingprofile/SCR_WeighingProfileCalibrationPresenters.h"
 #include "screens/settingscreens/generalsettings/weighingoptions/weighingprofile/SCR_WeighingProfileSmallestNetPresenters.h"
@@ -497,6 +499,57 @@ TEST_F(WeighingProfileScreens, TheTwentyThirdCharacterOfANameIsRefusedAndAnEmpty
   Level()->getProfileName(0, stored);
   EXPECT_EQ(stored, "ABCDEFGHIJKLMNOPQRSTUV");
   EXPECT_TRUE(Has(Rows(), "0|Name|ABCDEFGHIJKLMNOPQRSTUV|0"));
+}
+
+// A catalogue with the factory's names of the profiles in French.
+class FrenchProfileNames : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (qstrcmp(context, "HMI::ProfileRows") != 0) return {};
+    if (qstrcmp(source, "General") == 0) return QStringLiteral("G\u00e9n\u00e9ral");
+    if (qstrcmp(source, "Profile 3") == 0) return QStringLiteral("Profil 3");
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST_F(WeighingProfileScreens, TheFactorysNamesShowInTheUsersLanguageAndAreStoredAsTheFactoryGaveThem) {
+  FrenchProfileNames french;
+  ASSERT_TRUE(QCoreApplication::installTranslator(&french));
+  StoreProfile(1, MakeProfile("General", true));  // a name a user gave the second slot
+  auto* editor = OpenEditor();
+  EXPECT_EQ(editor->valueText(HMI::WeighingProfileItem_Name), QStringLiteral("G\u00e9n\u00e9ral"));
+  Click(0);
+  ASSERT_EQ(manager->getCurrentScreenID(), 307);
+  EXPECT_EQ(keys->alphaKeyboardInputHeadValue(), QStringLiteral("G\u00e9n\u00e9ral"));
+  auto* name = Current<HMI::SCR_WeighingProfileNamePresenter_C>();
+  name->inputBarKeyHandle(2);  // cleared and typed again as it was shown
+  for (const QChar c : QStringLiteral("G\u00e9n\u00e9ral")) name->alphaKeyHandle(c);
+  EXPECT_TRUE(Level()->isModified());
+  Press(kConfirm);  // the factory's name stays in the record and the exports
+  ASSERT_EQ(manager->getCurrentScreenID(), 306);
+  std::string stored;
+  Level()->getProfileName(0, stored);
+  EXPECT_EQ(stored, "General");
+  editor = Current<HMI::SCR_WeighingProfileTopLevelPresenter_C>();
+  data->tabItemClicked(kTab2);
+  GuiTest::Flush();
+  EXPECT_EQ(editor->valueText(HMI::WeighingProfileItem_Name), QStringLiteral("General"));
+  data->tabItemClicked(kTab3);
+  GuiTest::Flush();
+  EXPECT_EQ(editor->valueText(HMI::WeighingProfileItem_Name), QStringLiteral("Profil 3"));
+  Click(0);
+  ASSERT_EQ(manager->getCurrentScreenID(), 307);
+  name = Current<HMI::SCR_WeighingProfileNamePresenter_C>();
+  Type(name, "A");  // a name of the user's own, in French, is stored as typed
+  Press(kConfirm);
+  ASSERT_EQ(manager->getCurrentScreenID(), 306);
+  Level()->getProfileName(2, stored);
+  EXPECT_EQ(stored, "Profil 3A");
+  // The same names wherever a profile is named: the lists of the applications' settings.
+  EXPECT_EQ(HMI::ProfileRows::ShownName(0, QStringLiteral("General")), QStringLiteral("G\u00e9n\u00e9ral"));
+  EXPECT_EQ(HMI::ProfileRows::ShownName(-1, QStringLiteral("General")), QStringLiteral("General"));
+  QCoreApplication::removeTranslator(&french);
 }
 
 // ---- The indicator (308, 309) ----

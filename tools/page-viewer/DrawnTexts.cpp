@@ -70,7 +70,8 @@ const char* Misfit(const QQuickItem* item, QPointF at) {
   const qreal needs = item->property("contentWidth").toReal();
   const bool wraps = item->property("wrapMode").toInt() != 0;
   if (item->property("truncated").toBool()) return "cut";
-  if (!wraps && needs > item->width() + 1) return "wider";
+  // A wrapped text is as wide as its widest line: wider than its item, a word ran past it.
+  if (needs > item->width() + 1) return "wider";
   if (item->height() > 0 && item->property("contentHeight").toReal() > item->height() + 2) return "taller";
   if (item->parentItem() == nullptr || wraps) return nullptr;
   // Drawn past the item that holds it: a label centred on a button wider than the button.

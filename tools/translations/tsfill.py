@@ -8,7 +8,8 @@
   tsfill.py reuse LANG > reused.jsonl            the translations a text already has in another
                                                  context, as lines for apply (review them first)
   tsfill.py check [LANG...]                      unfinished, obsolete, placeholders, printout widths,
-                                                 rows English lacks or has, texts left in English
+                                                 rows English lacks or has, texts left in English,
+                                                 texts keyed by context off the glossary's word
 
 The files are edited in place in the layout lupdate writes, so a later lupdate run changes only
 what it must. A translation whose placeholders or markup differ from its source is refused.
@@ -34,6 +35,12 @@ PLACEHOLDER = re.compile(r"%L?(?:[1-9][0-9]?|n)")
 # The texts a language writes as English does (names, codes, units, words spelt the same):
 # text, languages ("*" for all) and why, a tab between each.
 SAME_AS_ENGLISH = GUI_DIR / "glossary/same_as_english.tsv"
+# The balance's terms (term, meaning, and for a text whose sense goes by where it stands, the
+# contexts it has that sense in) and each language's word for them.
+TERMS = GUI_DIR / "glossary/terms.tsv"
+GLOSSARY = GUI_DIR / "glossary/belsora_{}.tsv"
+# A term keyed by context: the English text, then its sense in brackets ("OK (key)").
+KEYED_TERM = re.compile(r"^(.+) \(([^()]+)\)$")
 MARKUP = re.compile(r"<[^<>]*>")
 
 MESSAGE = re.compile(r"( *)<message( numerus=\"yes\")?>\n(.*?)\n\1</message>", re.S)
@@ -247,6 +254,56 @@ def read_same_as_english(path=SAME_AS_ENGLISH):
     return same
 
 
+def read_keyed_terms(path=TERMS):
+    """English text -> {context: term} of the texts whose sense goes by their context."""
+    keyed = {}
+    for n, line in enumerate(path.read_text(encoding="utf-8").splitlines()[1:], 2):
+        cells = line.split("\t")
+        if len(cells) < 3 or not cells[2].strip():
+            continue
+        found = KEYED_TERM.match(cells[0])
+        if not found:
+            raise SystemExit(f"{path}:{n}: a term with contexts is its text, then its sense in brackets")
+        senses = keyed.setdefault(found.group(1), {})
+        for context in cells[2].split():
+            if context in senses:
+                raise SystemExit(f"{path}:{n}: {context} is already the context of {senses[context]!r}")
+            senses[context] = cells[0]
+    return keyed
+
+
+def glossary_words(lang):
+    """term -> the language's word for it."""
+    path = Path(str(GLOSSARY).format(lang))
+    if not path.exists():
+        return {}
+    return {cells[0]: cells[1] for cells in (line.split("\t") for line in path.read_text(encoding="utf-8").splitlines()[1:])
+            if len(cells) >= 2}
+
+
+def off_glossary(lang, rows, keyed, words):
+    """The rows of a text keyed by context that are not the glossary's word for their sense, or
+    stand in a context no sense of the text names: (row, what is wrong)."""
+    found = []
+    for row, texts in rows.items():
+        _, context, source, _, numerus = row
+        if numerus or source not in keyed:
+            continue
+        term = keyed[source].get(context)
+        if term is None:
+            found.append((row, f"no sense of the text names this context (terms.tsv: {', '.join(sorted(set(keyed[source].values())))})"))
+        elif lang != "en" and term not in words:
+            found.append((row, f"the glossary of {lang} has no word for {term!r}"))
+        elif lang != "en" and texts[0] != words[term]:
+            found.append((row, f"{texts[0]!r}, where the glossary's word for {term!r} is {words[term]!r}"))
+    if lang == "en":
+        named = {(context, source) for source, senses in keyed.items() for context in senses}
+        present = {(row[1], row[2]) for row in rows}
+        found += [((None, context, source, "", False), "a context terms.tsv names holds no such text")
+                  for context, source in sorted(named - present)]
+    return found
+
+
 def has_words(text):
     """Whether a text holds letters of its own, outside its markup and placeholders."""
     bare = PLACEHOLDER.sub("", MARKUP.sub("", text))
@@ -264,10 +321,13 @@ def rows_of(lang):
     return rows
 
 
-def left_in_english(lang, english, same):
-    """The rows whose translation is the English one, though the language has its own words for it."""
+def left_in_english(lang, english, same, keyed=None):
+    """The rows whose translation is the English one, though the language has its own words for it;
+    a text keyed by context is the glossary's to judge."""
     found = []
     for row, texts in rows_of(lang).items():
+        if keyed and not row[4] and row[1] in keyed.get(row[2], {}):
+            continue
         for text, theirs in zip(texts, english.get(row, [])):
             if text == theirs and has_words(text) and (lang, text) not in same and ("*", text) not in same:
                 found.append((row, text))
@@ -279,6 +339,7 @@ def check(langs):
     ok = True
     english = rows_of("en")
     same = read_same_as_english()
+    keyed = read_keyed_terms()
     for lang in langs:
         unfinished = obsolete = bad = 0
         for path in files(lang):
@@ -298,12 +359,16 @@ def check(langs):
         for catalogue, context, source, _, _ in differ:
             where = "only English" if (catalogue, context, source) in {r[:3] for r in english} else "not in English"
             print(f"{lang}: {catalogue}: {context}: {source!r}: a row {where} has")
-        english_left = [] if lang == "en" else left_in_english(lang, english, same)
+        english_left = [] if lang == "en" else left_in_english(lang, english, same, keyed)
         for (catalogue, context, source, _, _), text in english_left:
             print(f"{lang}: {catalogue}: {context}: {source!r}: left in English ({text!r})")
+        off = off_glossary(lang, rows, keyed, glossary_words(lang))
+        for (catalogue, context, source, _, _), what in off:
+            print(f"{lang}: {catalogue or 'terms.tsv'}: {context}: {source!r}: {what}")
         print(f"{lang}: {unfinished} unfinished, {obsolete} obsolete, {bad} with problems, "
-              f"{len(differ)} rows unlike English's, {len(english_left)} left in English")
-        ok = ok and unfinished == obsolete == bad == len(differ) == len(english_left) == 0
+              f"{len(differ)} rows unlike English's, {len(english_left)} left in English, "
+              f"{len(off)} off the glossary")
+        ok = ok and unfinished == obsolete == bad == len(differ) == len(english_left) == len(off) == 0
     return ok
 
 

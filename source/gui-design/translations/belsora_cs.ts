@@ -860,6 +860,21 @@ tiskárny</translation>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>Obecný</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profil 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
@@ -1891,7 +1906,7 @@ va</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -5157,7 +5172,7 @@ va</translation>
     </message>
     <message>
         <source>Wrong cell data.</source>
-        <translation>Chybná data článku.</translation>
+        <translation>Chybná data snímače.</translation>
     </message>
     <message>
         <source>Clock related errors</source>
@@ -5201,7 +5216,7 @@ va</translation>
     </message>
     <message>
         <source>Cell data damaged.</source>
-        <translation>Data článku poškozena.</translation>
+        <translation>Data snímače poškozena.</translation>
     </message>
     <message>
         <source>Source %1, Event %2.</source>
@@ -5578,7 +5593,7 @@ va</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -5747,7 +5762,7 @@ va</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Zadejte</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -6806,7 +6821,7 @@ va</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -6920,7 +6935,7 @@ va</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -8738,7 +8753,7 @@ a váha bude zablokována.</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Test start</source>
@@ -9428,7 +9443,7 @@ please wait...</source>
     </message>
     <message>
         <source>Cell ID</source>
-        <translation>ID článku</translation>
+        <translation>ID snímače</translation>
     </message>
     <message>
         <source>MAC address</source>
@@ -10170,7 +10185,7 @@ please wait...</source>
     </message>
     <message>
         <source>Error 5 - Wrong cell data</source>
-        <translation>Chyba 5 - chybná data článku</translation>
+        <translation>Chyba 5 - chybná data snímače</translation>
     </message>
     <message>
         <source>Error 6 - No standard calibration</source>
@@ -10910,7 +10925,7 @@ va</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Teplota článku</translation>
+        <translation>Teplota snímače</translation>
     </message>
     <message>
         <source>Test start</source>
@@ -12498,7 +12513,7 @@ va</translation>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Zadejte</translation>
     </message>
 </context>
 <context>
@@ -12898,7 +12913,7 @@ va</translation>
     </message>
     <message>
         <source>Wrong cell data.</source>
-        <translation>Chybná data článku.</translation>
+        <translation>Chybná data snímače.</translation>
     </message>
     <message>
         <source>No standard adjustment.</source>
@@ -15571,7 +15586,7 @@ a váha bude zablokována.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Zadejte</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15594,7 +15609,7 @@ a váha bude zablokována.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Zadejte</translation>
     </message>
     <message>
         <source>More</source>

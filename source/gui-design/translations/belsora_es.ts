@@ -859,6 +859,21 @@ Impresoras</translation>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Perfil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Perfil 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
@@ -2114,7 +2129,7 @@ tión</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Fuera de los límites de advertencia</translation>
+        <translation>Fuera de límites de advertencia</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -5736,7 +5751,7 @@ tión</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Intro</translation>
+        <translation>Introducir</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -6893,7 +6908,7 @@ tión</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Fuera de los límites de advertencia</translation>
+        <translation>Fuera de límites de advertencia</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -8703,7 +8718,7 @@ y la balanza se bloqueará.</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Fuera de los límites de advertencia</translation>
+        <translation>Fuera de límites de advertencia</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -11029,7 +11044,7 @@ tión</translation>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Fuera de los límites de advertencia</translation>
+        <translation>Fuera de límites de advertencia</translation>
     </message>
 </context>
 <context>
@@ -12478,7 +12493,7 @@ tión</translation>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Intro</translation>
+        <translation>Introducir</translation>
     </message>
 </context>
 <context>
@@ -15550,7 +15565,7 @@ y la balanza se bloqueará.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Intro</translation>
+        <translation>Introducir</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15573,7 +15588,7 @@ y la balanza se bloqueará.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Intro</translation>
+        <translation>Introducir</translation>
     </message>
     <message>
         <source>More</source>

@@ -858,6 +858,21 @@ nyomtatók</translation>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>Általános</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profil 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
@@ -5725,7 +5740,7 @@ lés</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Megadás</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -12458,7 +12473,7 @@ lés</translation>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Megadás</translation>
     </message>
 </context>
 <context>
@@ -15529,7 +15544,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Megadás</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15552,7 +15567,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Megadás</translation>
     </message>
     <message>
         <source>More</source>

@@ -859,6 +859,21 @@ Stampanti</translation>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profilo 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profilo 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
@@ -5736,7 +5751,7 @@ ne</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Invio</translation>
+        <translation>Inserire</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -12478,7 +12493,7 @@ ne</translation>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Invio</translation>
+        <translation>Inserire</translation>
     </message>
 </context>
 <context>
@@ -15550,7 +15565,7 @@ e la bilancia verrà bloccata.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Invio</translation>
+        <translation>Inserire</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15573,7 +15588,7 @@ e la bilancia verrà bloccata.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Invio</translation>
+        <translation>Inserire</translation>
     </message>
     <message>
         <source>More</source>

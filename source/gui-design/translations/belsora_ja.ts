@@ -858,6 +858,21 @@ Printers</source>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>プロファイル 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>プロファイル 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
@@ -5725,7 +5740,7 @@ ment</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -12458,7 +12473,7 @@ ment</source>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>入力</translation>
     </message>
 </context>
 <context>
@@ -12755,51 +12770,51 @@ ment</source>
     <name>SCR_DatePicker_C</name>
     <message>
         <source>Jan</source>
-        <translation>1月</translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation>2月</translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation>3月</translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation>4月</translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>5月</translation>
+        <translation>May</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation>6月</translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation>7月</translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation>8月</translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation>9月</translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation>10月</translation>
+        <translation>Oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation>11月</translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation>12月</translation>
+        <translation>Dec</translation>
     </message>
 </context>
 <context>
@@ -15529,7 +15544,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15552,7 +15567,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>More</source>

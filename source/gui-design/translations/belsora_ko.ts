@@ -858,6 +858,21 @@ Printers</source>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>프로필 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>프로필 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
@@ -1809,7 +1824,7 @@ ability</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Out of level</source>
@@ -2021,7 +2036,7 @@ ment</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Out of level</source>
@@ -2608,7 +2623,7 @@ ment</source>
     <name>HMI::SCR_BackWeighingResultDetailsBase_C</name>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -3229,7 +3244,7 @@ ment</source>
     <name>HMI::SCR_DensityResultDetailsBase_C</name>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -3725,7 +3740,7 @@ ment</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -3974,7 +3989,7 @@ ment</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -4283,7 +4298,7 @@ ment</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -5725,7 +5740,7 @@ ment</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>입력</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -5899,7 +5914,7 @@ ment</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Net weight</source>
@@ -8506,7 +8521,7 @@ ment</source>
     <name>HMI::SCR_ResultSampleDetailsPresenter_C</name>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -8680,7 +8695,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Passed (Warning)</source>
@@ -10860,7 +10875,7 @@ ment</source>
     <name>HMI::SCR_TestsHistoryDetailsPresenter_C</name>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Out of level</source>
@@ -12458,7 +12473,7 @@ ment</source>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>입력</translation>
     </message>
 </context>
 <context>
@@ -12755,51 +12770,51 @@ ment</source>
     <name>SCR_DatePicker_C</name>
     <message>
         <source>Jan</source>
-        <translation>1월</translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation>2월</translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation>3월</translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation>4월</translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>5월</translation>
+        <translation>May</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation>6월</translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation>7월</translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation>8월</translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation>9월</translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation>10월</translation>
+        <translation>Oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation>11월</translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation>12월</translation>
+        <translation>Dec</translation>
     </message>
 </context>
 <context>
@@ -15529,7 +15544,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>입력</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15552,7 +15567,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>입력</translation>
     </message>
     <message>
         <source>More</source>

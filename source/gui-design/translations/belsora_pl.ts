@@ -860,6 +860,21 @@ drukarki</translation>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>Ogólny</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profil 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
@@ -1891,7 +1906,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -5157,7 +5172,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Wrong cell data.</source>
-        <translation>Nieprawidłowe dane celi.</translation>
+        <translation>Nieprawidłowe dane czujnika.</translation>
     </message>
     <message>
         <source>Clock related errors</source>
@@ -5169,7 +5184,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Wrong load cell brand.</source>
-        <translation>Nieprawidłowa marka celi obciążnikowej.</translation>
+        <translation>Nieprawidłowa marka czujnika wagowego.</translation>
     </message>
     <message>
         <source>Wrong type data set.</source>
@@ -5201,7 +5216,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell data damaged.</source>
-        <translation>Uszkodzone dane celi.</translation>
+        <translation>Uszkodzone dane czujnika.</translation>
     </message>
     <message>
         <source>Source %1, Event %2.</source>
@@ -5578,7 +5593,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -5747,7 +5762,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Wprowadź</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -6806,7 +6821,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -6920,7 +6935,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Level state</source>
@@ -8738,7 +8753,7 @@ i waga zostanie zablokowana.</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Test start</source>
@@ -9396,7 +9411,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation>Cyfrowa cela obciążnikowa</translation>
+        <translation>Cyfrowy czujnik wagowy</translation>
     </message>
     <message>
         <source>Leveling module</source>
@@ -9428,7 +9443,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Cell ID</source>
-        <translation>ID celi</translation>
+        <translation>ID czujnika</translation>
     </message>
     <message>
         <source>MAC address</source>
@@ -9902,7 +9917,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation>Cyfrowa cela obciążnikowa</translation>
+        <translation>Cyfrowy czujnik wagowy</translation>
     </message>
     <message>
         <source>Leveling module</source>
@@ -9936,7 +9951,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation>Cyfrowa cela obciążnikowa</translation>
+        <translation>Cyfrowy czujnik wagowy</translation>
     </message>
     <message>
         <source>Leveling module</source>
@@ -9979,7 +9994,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation>Cyfrowa cela obciążnikowa</translation>
+        <translation>Cyfrowy czujnik wagowy</translation>
     </message>
     <message>
         <source>Levelling module</source>
@@ -10002,7 +10017,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Digital load cell</source>
-        <translation>Cyfrowa cela obciążnikowa</translation>
+        <translation>Cyfrowy czujnik wagowy</translation>
     </message>
     <message>
         <source>Leveling module</source>
@@ -10170,7 +10185,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Error 5 - Wrong cell data</source>
-        <translation>Błąd 5 - nieprawidłowe dane celi</translation>
+        <translation>Błąd 5 - nieprawidłowe dane czujnika</translation>
     </message>
     <message>
         <source>Error 6 - No standard calibration</source>
@@ -10186,7 +10201,7 @@ proszę czekać...</translation>
     </message>
     <message>
         <source>Error - Load cell brand defect</source>
-        <translation>Błąd - wada marki celi obciążnikowej</translation>
+        <translation>Błąd - wada marki czujnika wagowego</translation>
     </message>
     <message>
         <source>Error - Wrong type data set</source>
@@ -10910,7 +10925,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Cell temperature</source>
-        <translation>Temperatura celi</translation>
+        <translation>Temperatura czujnika</translation>
     </message>
     <message>
         <source>Test start</source>
@@ -12498,7 +12513,7 @@ dzanie</translation>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Wprowadź</translation>
     </message>
 </context>
 <context>
@@ -12898,7 +12913,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Wrong cell data.</source>
-        <translation>Nieprawidłowe dane celi.</translation>
+        <translation>Nieprawidłowe dane czujnika.</translation>
     </message>
     <message>
         <source>No standard adjustment.</source>
@@ -12914,7 +12929,7 @@ dzanie</translation>
     </message>
     <message>
         <source>Wrong load cell brand.</source>
-        <translation>Nieprawidłowa marka celi obciążnikowej.</translation>
+        <translation>Nieprawidłowa marka czujnika wagowego.</translation>
     </message>
     <message>
         <source>Wrong type data set.</source>
@@ -15571,7 +15586,7 @@ i waga zostanie zablokowana.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Wprowadź</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15594,7 +15609,7 @@ i waga zostanie zablokowana.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Wprowadź</translation>
     </message>
     <message>
         <source>More</source>

@@ -859,6 +859,21 @@ Impressoras</translation>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Perfil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Perfil 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
@@ -5736,7 +5751,7 @@ mento</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Inserir</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -12478,7 +12493,7 @@ mento</translation>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Inserir</translation>
     </message>
 </context>
 <context>
@@ -15550,7 +15565,7 @@ e a balança será bloqueada.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Inserir</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15573,7 +15588,7 @@ e a balança será bloqueada.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Inserir</translation>
     </message>
     <message>
         <source>More</source>

@@ -860,6 +860,21 @@ Printers</source>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>Общий</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Профиль 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Профиль 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
@@ -2115,7 +2130,7 @@ ment</source>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Вне предупредительных пределов</translation>
+        <translation>Вне предела предупреждения</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -2324,7 +2339,7 @@ ment</source>
     </message>
     <message>
         <source>Dynamic weighing</source>
-        <translation>Динамическое взвешивание</translation>
+        <translation>Динамич. взвешивание</translation>
     </message>
     <message>
         <source>Density</source>
@@ -2332,11 +2347,11 @@ ment</source>
     </message>
     <message>
         <source>Differential weighing</source>
-        <translation>Дифференциальное взвешивание</translation>
+        <translation>Дифф. взвешивание</translation>
     </message>
     <message>
         <source>Check weighing</source>
-        <translation>Контрольное взвешивание</translation>
+        <translation>Контр. взвешивание</translation>
     </message>
     <message>
         <source>Totaling</source>
@@ -5747,7 +5762,7 @@ ment</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Введите</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -6904,7 +6919,7 @@ ment</source>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Вне предупредительных пределов</translation>
+        <translation>Вне предела предупреждения</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -8718,7 +8733,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Вне предупредительных пределов</translation>
+        <translation>Вне предела предупреждения</translation>
     </message>
     <message>
         <source>Cancelled</source>
@@ -11046,7 +11061,7 @@ ment</source>
     </message>
     <message>
         <source>Outside warning limits</source>
-        <translation>Вне предупредительных пределов</translation>
+        <translation>Вне предела предупреждения</translation>
     </message>
 </context>
 <context>
@@ -12498,7 +12513,7 @@ ment</source>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Введите</translation>
     </message>
 </context>
 <context>
@@ -15571,7 +15586,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Введите</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15594,7 +15609,7 @@ and the balance will be blocked.</source>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Введите</translation>
     </message>
     <message>
         <source>More</source>

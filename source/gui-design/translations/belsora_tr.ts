@@ -858,6 +858,21 @@ yazıcılar</translation>
     </message>
 </context>
 <context>
+    <name>HMI::ProfileRows</name>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation>Profil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation>Profil 3</translation>
+    </message>
+</context>
+<context>
     <name>HMI::SCR_AcceptanceRangeSettingPresenter_C</name>
     <message>
         <source>Acceptance range in ± %</source>
@@ -1809,7 +1824,7 @@ bilirlik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Out of level</source>
@@ -2021,7 +2036,7 @@ tim</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Out of level</source>
@@ -2608,7 +2623,7 @@ tim</translation>
     <name>HMI::SCR_BackWeighingResultDetailsBase_C</name>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -3229,7 +3244,7 @@ tim</translation>
     <name>HMI::SCR_DensityResultDetailsBase_C</name>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -3725,7 +3740,7 @@ tim</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -3974,7 +3989,7 @@ tim</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -4283,7 +4298,7 @@ tim</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Difference</source>
@@ -5725,7 +5740,7 @@ tim</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Girin</translation>
     </message>
     <message>
         <source>Server name</source>
@@ -5899,7 +5914,7 @@ tim</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Net weight</source>
@@ -8506,7 +8521,7 @@ tim</translation>
     <name>HMI::SCR_ResultSampleDetailsPresenter_C</name>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Not OK</source>
@@ -8680,7 +8695,7 @@ ve terazi kilitlenecek.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Passed (Warning)</source>
@@ -10860,7 +10875,7 @@ tim</translation>
     <name>HMI::SCR_TestsHistoryDetailsPresenter_C</name>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Out of level</source>
@@ -12458,7 +12473,7 @@ tim</translation>
     <name>KeyboardInputBar</name>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Girin</translation>
     </message>
 </context>
 <context>
@@ -15529,7 +15544,7 @@ ve terazi kilitlenecek.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Girin</translation>
     </message>
     <message>
         <source>A password reset will require contacting QUORBEL PRALDE service.&lt;br/&gt;&lt;br/&gt;Please enter the name of the user which needs a new password.</source>
@@ -15552,7 +15567,7 @@ ve terazi kilitlenecek.</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Enter</translation>
+        <translation>Girin</translation>
     </message>
     <message>
         <source>More</source>

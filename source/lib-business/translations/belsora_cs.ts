@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Cell temp.</source>
-        <translation>Tepl. článku</translation>
+        <translation>Tepl. snímače</translation>
     </message>
     <message>
         <source>Combined weight</source>

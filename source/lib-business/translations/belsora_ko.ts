@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>확인</translation>
+        <translation>적합</translation>
     </message>
     <message>
         <source>Outs.warn.limits</source>
@@ -1027,51 +1027,51 @@
     <name>PUB_DateTimeFormat_C</name>
     <message>
         <source>Jan</source>
-        <translation>1월</translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation>2월</translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation>3월</translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation>4월</translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>5월</translation>
+        <translation>May</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation>6월</translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation>7월</translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation>8월</translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation>9월</translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation>10월</translation>
+        <translation>Oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation>11월</translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation>12월</translation>
+        <translation>Dec</translation>
     </message>
 </context>
 </TS>

@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Cell temp.</source>
-        <translation>Temp. celi</translation>
+        <translation>Temp. czujnika</translation>
     </message>
     <message>
         <source>Combined weight</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>Load cell</source>
-        <translation>Cela obciążn.</translation>
+        <translation>Czujnik wag.</translation>
     </message>
     <message>
         <source>Leveling</source>

@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Tamam</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Outs.warn.limits</source>

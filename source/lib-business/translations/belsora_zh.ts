@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>确定</translation>
+        <translation>合格</translation>
     </message>
     <message>
         <source>Outs.warn.limits</source>
@@ -1027,51 +1027,51 @@
     <name>PUB_DateTimeFormat_C</name>
     <message>
         <source>Jan</source>
-        <translation>1月</translation>
+        <translation>Jan</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation>2月</translation>
+        <translation>Feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation>3月</translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation>4月</translation>
+        <translation>Apr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation>5月</translation>
+        <translation>May</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation>6月</translation>
+        <translation>Jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation>7月</translation>
+        <translation>Jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation>8月</translation>
+        <translation>Aug</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation>9月</translation>
+        <translation>Sep</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation>10月</translation>
+        <translation>Oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation>11月</translation>
+        <translation>Nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation>12月</translation>
+        <translation>Dec</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,7 @@ no set-up.
 
   check_gallery.py VIEWER PAGE_TABLE FOLDER [--notes NOTES] [--known-faults FILE]
                    [--own-texts DIR]... [--kept-english FILE] [--qml DIR] [--unseeded FILE]
-                   [SEEDS...]
+                   [--fit-only] [SEEDS...]
 
 The seeds files set pages up (records, a series, a weight) as the viewer's options do;
 the notes file's note of a page stands beside its picture. The English gallery is drawn
@@ -25,7 +25,9 @@ owners are mending (page, language, text, why); any other fault fails, and so do
 entry whose fault is gone. The kept-English file lists the texts the program shows in
 English in every language (text, the pages or "*", why). The translation sources in the --own-texts folders hold the
 program's own texts, among them those in which "undefined" is a word of the text, and
-the catalogues the texts left in English are found with.
+the catalogues the texts left in English are found with. With --fit-only only the pages not
+drawn and the texts drawn past their item or cut count: the fitting of a language whose other
+checks the translation sources cover.
 """
 import csv
 import glob
@@ -249,8 +251,8 @@ def read_known(path):
             for page, language, text, why in table_rows(path, 4, "page, language, text and why")}
 
 
-def text_faults(folder, rows, own, status_pages=frozenset()):
-    """(page, text, what is wrong) of every page drawn into the folder."""
+def fit_faults(folder):
+    """(page, text, what is wrong) of the texts drawn past their item or cut."""
     faults = []
     overflow = os.path.join(folder, "overflow.tsv")
     if os.path.exists(overflow):
@@ -259,6 +261,12 @@ def text_faults(folder, rows, own, status_pages=frozenset()):
                 page, kind, place, text = line.rstrip("\n").split("\t", 3)
                 faults.append((page, text, "drawn %s its item (%s)" % (
                     "cut by" if kind == "cut" else "outside" if kind == "outside" else kind + " than", place)))
+    return faults
+
+
+def text_faults(folder, rows, own, status_pages=frozenset()):
+    """(page, text, what is wrong) of every page drawn into the folder."""
+    faults = fit_faults(folder)
     shown = set()
     for r, page, item, text in drawn_texts(folder, rows):
         # Another module's parameters give another status line.
@@ -330,9 +338,12 @@ def check_folder(folder, expected, notes):
 def main(viewer, table, folder, *rest):
     rest = list(rest)
     notes, known_file, kept_file, own_folders, seeds, qml, unseeded_file = None, None, None, [], [], None, None
+    fit_only = False
     while rest:
         option = rest.pop(0)
-        if option == "--notes":
+        if option == "--fit-only":
+            fit_only = True
+        elif option == "--notes":
             notes = rest.pop(0)
         elif option == "--qml":
             qml = rest.pop(0)
@@ -382,9 +393,12 @@ def main(viewer, table, folder, *rest):
         faults += ["%s: %s" % (name, f) for f in folder_faults]
         catalogue = Catalogue(own_folders, name)
         # The set-ups are the same in every language.
-        if language == languages[0]:
+        if language == languages[0] and not fit_only:
             faults += seed_faults(rows, unseeded, unseeded_file)
-        found = text_faults(place, rows, own, status_pages) + untranslated_faults(place, rows, catalogue, kept)
+        if fit_only:
+            found = fit_faults(place)
+        else:
+            found = text_faults(place, rows, own, status_pages) + untranslated_faults(place, rows, catalogue, kept)
         # A text shown twice on a page is one fault.
         for page, text, what in dict.fromkeys(found):
             why = known.get((page, name, text))

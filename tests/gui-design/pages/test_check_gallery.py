@@ -63,7 +63,7 @@ def gallery(work_texts=None, settings_texts=None, settings_seed="", overflow="")
     return {"files": files, "overflow": overflow}
 
 
-def check(drawn, unseeded="172\topens in the factory state\n"):
+def check(drawn, unseeded="172\topens in the factory state\n", options=()):
     with tempfile.TemporaryDirectory() as root:
         def write(name, text):
             path = os.path.join(root, name)
@@ -79,7 +79,7 @@ def check(drawn, unseeded="172\topens in the factory state\n"):
         listed = write("unseeded.tsv", unseeded)
         env = dict(os.environ, GALLERY_DRAWN=write("drawn.json", json.dumps(drawn)), BELSORA_VIEWER_LANGUAGE="0")
         done = subprocess.run([sys.executable, CHECK, viewer, table, os.path.join(root, "gallery"),
-                               "--qml", os.path.join(root, "qml"), "--unseeded", listed],
+                               "--qml", os.path.join(root, "qml"), "--unseeded", listed, *options],
                               capture_output=True, text=True, env=env)
         return done.returncode, done.stdout
 
@@ -108,6 +108,15 @@ class GalleryChecks(unittest.TestCase):
                 code, out = check(drawn)
                 self.assertEqual(code, 1, out)
                 self.assertIn(message, out)
+
+    def test_the_fitting_alone_fails_on_a_cut_text_only(self):
+        raw = gallery(settings_texts=[("pageLoader/contentTitle/mainText", "%1 items")])
+        code, out = check(raw, unseeded="", options=["--fit-only"])
+        self.assertEqual(code, 0, out)
+        cut = gallery(overflow="2\tcut\t473,225 122x70 needs 102\tDynamic weighing\n")
+        code, out = check(cut, options=["--fit-only"])
+        self.assertEqual(code, 1, out)
+        self.assertIn('page 2: "Dynamic weighing": drawn cut by its item', out)
 
     def test_a_page_drawn_without_a_set_up_must_be_listed_as_needing_none(self):
         code, out = check(gallery(), unseeded="")

@@ -250,8 +250,8 @@ TEST_F(SelectedFormats, FollowTheSettings) {
 }
 
 // In the formats of the settings the month is the language's, from the business layer's
-// catalogue, whole however many bytes its letters take; an explicit pattern (the host
-// commands') keeps the English name.
+// catalogue, whole however many bytes its letters take (Chinese, Japanese and Korean keep
+// the English one); an explicit pattern (the host commands') keeps the English name.
 TEST(DateTimeFormat, TheSettingsFormatsWriteTheLanguagesMonth) {
   int argc = 1;
   char name[] = "test";
@@ -270,7 +270,10 @@ TEST(DateTimeFormat, TheSettingsFormatsWriteTheLanguagesMonth) {
       {"fr", Date(1, 8, 2025), 0, "1.ao\xc3\xbb.2025"},
       {"cs", Date(4, 3, 2025), 0, "4.b\xc5\x99\x65.2025"},  // three letters, four bytes
       {"ru", Date(1, 5, 2025), 1, "\xd0\xbc\xd0\xb0\xd0\xb9 1 2025"},
-      {"zh", Date(9, 10, 2025), 0, "9.10\xe6\x9c\x88.2025"},
+      // No three-letter month of their own: the month with its sign (10月) ran into the day.
+      {"zh", Date(9, 10, 2025), 0, "9.Oct.2025"},
+      {"ja", Date(2, 1, 2027), 0, "2.Jan.2027"},
+      {"ko", Date(2, 1, 2027), 1, "Jan 2 2027"},
       {"tr", Date(2, 2, 2025), 0, "2.\xc5\x9eub.2025"},
   };
   for (const auto& row : rows) {

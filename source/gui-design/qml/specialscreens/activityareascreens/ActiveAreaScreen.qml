@@ -219,6 +219,8 @@ Rectangle {
                     source: tile.modelData.bottom
                 }
                 Text {
+                    id: title
+
                     objectName: "title"
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 92
@@ -226,16 +228,28 @@ Rectangle {
                     height: parent.height - y - 8
                     horizontalAlignment: Text.AlignHCenter
                     // Words stay whole: a name with a word wider than the tile ("Dynamisches")
-                    // shrinks a little rather than break inside it.
+                    // shrinks a little rather than break inside it. Fit shrinks only for the
+                    // height (two lines that fit are kept, their long word cut), so the widest
+                    // word sets the size it starts from.
                     wrapMode: Text.WordWrap
                     fontSizeMode: Text.Fit
                     minimumPixelSize: 15
                     elide: Text.ElideRight
                     maximumLineCount: 2
                     textFormat: Text.PlainText
-                    font.pixelSize: 20
+                    font.pixelSize: {
+                        const widest = Math.max(...title.text.split(/\s+/).map(word => wordMetrics.advanceWidth(word)))
+                        return Math.max(minimumPixelSize, Math.min(20, Math.floor(20 * width / Math.max(1, widest))))
+                    }
                     color: tile.current ? "white" : "#001366"
                     text: tile.modelData.title
+
+                    FontMetrics {
+                        id: wordMetrics
+
+                        font.family: title.font.family
+                        font.pixelSize: 20
+                    }
                 }
                 Rectangle {
                     objectName: "testDueMarker"

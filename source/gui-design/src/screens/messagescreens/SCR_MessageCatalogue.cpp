@@ -22,6 +22,7 @@
 #include "models/GUI_ModelManager.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/messagescreens/SCR_NotificationDataHandler.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfileRows.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/usermanagement/SCR_UserManagerDataHandler.h"
 #include "screens/workscreens/SCR_LevelingAidPresenter.h"
@@ -1179,9 +1180,10 @@ void ProfileRows(unsigned char profile, MessageContent& content, Utilities::SYS_
   content.column1 = QStringList{MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Weighing profile name")),
                                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Calibration certificate ID")),
                                 MessageTr(QT_TRANSLATE_NOOP("SCR_MessagePresenter_C", "Next calibration date"))};
-  content.column2 = QStringList{Plain(FieldText(record->bytes + kProfileName, kProfileNameSize)),
-                                Plain(FieldText(record->bytes + kProfileCertificate, kProfileCertificateSize)),
-                                GUI_ScreenUtility_C::formatDateString(date)};
+  content.column2 = QStringList{
+      Plain(HMI::ProfileRows::ShownName(profile, FieldText(record->bytes + kProfileName, kProfileNameSize))),
+      Plain(FieldText(record->bytes + kProfileCertificate, kProfileCertificateSize)),
+      GUI_ScreenUtility_C::formatDateString(date)};
 }
 
 // The quality-management right, which a profile whose availability flag is set takes away.

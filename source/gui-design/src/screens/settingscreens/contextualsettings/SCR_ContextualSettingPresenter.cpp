@@ -11,6 +11,7 @@
 #include "models/GUI_Models.h"
 #include "models/GUI_UserManagement.h"
 #include "screens/settingscreens/contextualsettings/SCR_ContextualSettingDataHandler.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfileRows.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI {
@@ -135,7 +136,8 @@ void SCR_ContextualSettingPresenter_C::createProfileRows(const Profile& profile,
                                                          const QString& profileLabel, const QString& smallestLabel) {
   const uint8_t* bytes = profile.bytes;
   // Read within the fields, then cut to what the item shows.
-  const QString name = FieldText(bytes, Profile::kName, Profile::kNameField).left(kProfileNameLength);
+  const QString name = ProfileRows::ShownName(
+      ProfileRows::Number(profile), FieldText(bytes, Profile::kName, Profile::kNameField).left(kProfileNameLength));
   if (bytes[Profile::kTagOn] != 0) {
     const int32_t colour = FieldValue<int32_t>(bytes, Profile::kTagColor);
     const QByteArray icon =

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -201,7 +202,7 @@ void ProfileEntry(uint16_t index, uint8_t* e) {
   ModuleSettings(e);
   switch (index) {
     case 0:
-      PutText(e, 28, 89, "General");
+      PutText(e, 28, 89, SYS_UserDataDefaults::ProfileName(0));
       PutText(e, 272, 4, "Gen");
       e[1] = 1;
       e[117] = 1;
@@ -216,13 +217,13 @@ void ProfileEntry(uint16_t index, uint8_t* e) {
         PutU16(e, 122, 10);
         PutU32(e, 268, 1);
       } else {
-        PutText(e, 28, 89, "Profile 2");
+        PutText(e, 28, 89, SYS_UserDataDefaults::ProfileName(1));
         PutText(e, 272, 4, "Pro");
       }
       break;
     }
     case 2:
-      PutText(e, 28, 89, "Profile 3");
+      PutText(e, 28, 89, SYS_UserDataDefaults::ProfileName(2));
       PutText(e, 272, 4, "Pro");
       break;
     default:
@@ -338,6 +339,11 @@ void SYS_UserDataDefaults::SetSettingsDefault(uint16_t id, SYS_UserDataDefaultFi
 
 bool SYS_UserDataDefaults::HasSettingsDefault(uint16_t id) {
   return id >= kFirstSettings && id <= kLastSettings && g_settingsDefaults[id - kFirstSettings].load() != nullptr;
+}
+
+const char* SYS_UserDataDefaults::ProfileName(uint16_t index) {
+  static constexpr const char* kNames[] = {"General", "Profile 2", "Profile 3"};
+  return index < std::size(kNames) ? kNames[index] : nullptr;
 }
 
 int SYS_UserDataDefaults::SeriesValue(double limit) {

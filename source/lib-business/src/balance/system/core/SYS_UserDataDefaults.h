@@ -21,6 +21,10 @@ class SYS_UserDataDefaults {
   // The test-weight value of the factory catalogue and of the routine tests: the largest
   // of the 1-2-5 series from 1 to 50000 that does not exceed limit; 1 below 1.
   static int SeriesValue(double limit);
+  // The name the factory gives weighing profile `index` (user data 60032) where it is a word,
+  // which the screens show in the user's language: "General", "Profile 2" (named "10d" instead
+  // where the module offers that readability) and "Profile 3"; nullptr for another index.
+  static const char* ProfileName(uint16_t index);
 };
 
 }  // namespace BalanceBusiness

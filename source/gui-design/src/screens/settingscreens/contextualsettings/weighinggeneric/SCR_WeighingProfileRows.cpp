@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "balance/system/core/SYS_UserDataDefaults.h"
 #include "system/SYS_Debug.h"
 
 namespace HMI::ProfileRows {
@@ -13,6 +14,8 @@ namespace {
 constexpr const char* kSrc =
     "./source/gui-design/src/screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfileRows.cpp";
 constexpr const char* kContext = "HMI::SCR_WeighingProfileDetailsPresenter_C";
+// The factory's names of the profiles, shown wherever a profile is named.
+constexpr const char* kNamesContext = "HMI::ProfileRows";
 constexpr int kNameLength = 99;
 constexpr int kTagNameLength = 12;
 constexpr int kCertificateLength = 128;
@@ -49,7 +52,24 @@ int Number(const Profile& profile) {
 
 bool Active(const Profile& profile) { return On(profile, Profile::kActive); }
 
-QString Name(const Profile& profile) { return Field(profile, Profile::kName, kNameWidth).left(kNameLength); }
+QString ShownName(int slot, const QString& stored) {
+  // The catalogues' rows of the names the business layer gives the slots.
+  [[maybe_unused]] static const char* const kFactoryNames[] = {QT_TRANSLATE_NOOP("HMI::ProfileRows", "General"),
+                                                               QT_TRANSLATE_NOOP("HMI::ProfileRows", "Profile 2"),
+                                                               QT_TRANSLATE_NOOP("HMI::ProfileRows", "Profile 3")};
+  const char* factory =
+      slot >= 0 ? BalanceBusiness::SYS_UserDataDefaults::ProfileName(static_cast<uint16_t>(slot)) : nullptr;
+  if (factory == nullptr || stored != QLatin1String(factory)) return stored;
+  return QCoreApplication::translate(kNamesContext, factory);
+}
+
+QString StoredName(int slot, const QString& confirmed, const QString& stored) {
+  return ShownName(slot, stored) == confirmed ? stored : confirmed;
+}
+
+QString Name(const Profile& profile) {
+  return ShownName(Number(profile), Field(profile, Profile::kName, kNameWidth).left(kNameLength));
+}
 
 QString TagText(const Profile& profile) {
   if (!On(profile, Profile::kTagOn)) return {};

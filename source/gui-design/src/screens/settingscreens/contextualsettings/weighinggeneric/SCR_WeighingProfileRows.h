@@ -22,7 +22,13 @@ inline constexpr size_t kNameWidth = Profile::kWeighingMode - Profile::kName;
 // The record's profile number when it is 0 to 2; -1 otherwise.
 int Number(const Profile& profile);
 bool Active(const Profile& profile);
+// The name as shown: the factory's own name of a slot in the user's language, any other name
+// (one a user or a host gave) as stored.
 QString Name(const Profile& profile);
+QString ShownName(int slot, const QString& stored);
+// The name to store for one a user confirmed on a slot: the factory's own as stored when the
+// user kept its translation.
+QString StoredName(int slot, const QString& confirmed, const QString& stored);
 // The tag name as shown: at most 12 characters, empty while the tag is off.
 QString TagText(const Profile& profile);
 int32_t TagColour(const Profile& profile);

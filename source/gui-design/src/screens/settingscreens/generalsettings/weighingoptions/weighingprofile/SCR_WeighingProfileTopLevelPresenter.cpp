@@ -12,6 +12,7 @@
 #include "managers/GUI_ScreenManager.h"
 #include "screens/messagescreens/SCR_MessagePresenter.h"
 #include "screens/regularscreen/SCR_RegularScreenDataHandler.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfileRows.h"
 #include "screens/settingscreens/generalsettings/weighingoptions/weighingprofile/SCR_WeighingProfileScreens.h"
 #include "screens/settingscreens/snapshot/SCR_SnapshotManager.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_WeighingOptionsSettingSnapshot.h"
@@ -125,7 +126,7 @@ void SCR_WeighingProfileTopLevelPresenter_C::updateGenericContentData() {
   m_zeroDriftSwitchable = snapshot->isWeighingProfileZeroDriftCompensationEnabled();
   std::string name;
   snapshot->getProfileName(k, name);
-  m_values[WeighingProfileItem_Name] = WP::Text(name);
+  m_values[WeighingProfileItem_Name] = ProfileRows::ShownName(k, WP::Text(name));
 
   m_smallestOn = snapshot->isSmallestNetWeightOn(k);
   const uint32_t unit = snapshot->getSmallestNetWeightUnit(k);
@@ -404,7 +405,7 @@ void SCR_WeighingProfileTopLevelPresenter_C::ConfirmButtonHandler() {
   for (int k = 0; k < WP::kProfiles; ++k) {
     std::string name;
     snapshot->getProfileName(k, name);
-    names[k] = WP::Text(name);
+    names[k] = ProfileRows::ShownName(k, WP::Text(name));
   }
   (void)manager->saveCurrentParameterData();  // a deeper level is copied down, never refused
   m_pCurrentSnapshot = nullptr;

@@ -7,6 +7,7 @@
 #include "balanceinterface/UI_SettingAccess.h"
 #include "common/GUI_ScreenUtility.h"
 #include "managers/GUI_ScreenManager.h"
+#include "screens/settingscreens/contextualsettings/weighinggeneric/SCR_WeighingProfileRows.h"
 #include "screens/settingscreens/generalsettings/weighingoptions/weighingprofile/SCR_WeighingProfileScreens.h"
 #include "screens/settingscreens/keyboard/SCR_KeyboardDataHandler.h"
 #include "screens/settingscreens/snapshot/mainsettings/SCR_WeighingOptionsSettingSnapshot.h"
@@ -43,7 +44,8 @@ void SCR_WeighingProfileNamePresenter_C::setupScreen() {
   if (auto* snapshot = WP::Cast(m_pCurrentSnapshot, "setupScreen"); snapshot != nullptr)
     snapshot->getProfileName(m_profile, name);
   // Back from the full-text view the typed text stays.
-  const QString text = m_started ? m_entry.text() : WP::Text(name);
+  if (!m_started) m_opened = WP::Text(name);
+  const QString text = m_started ? m_entry.text() : ProfileRows::ShownName(m_profile, m_opened);
   m_started = true;
   m_entry.setText(text);  // the save button of the base set-up asks for it
   SCR_AlphaKeyboardBase_C::setupScreen();
@@ -87,7 +89,7 @@ void SCR_WeighingProfileNamePresenter_C::handleKeyEvent(QML_KeyEvent_E key) {
 void SCR_WeighingProfileNamePresenter_C::saveInSnapshot() {
   auto* snapshot = WP::Cast(m_pCurrentSnapshot, "saveInSnapshot");
   if (snapshot == nullptr) return;
-  snapshot->setProfileName(m_profile, WP::Utf8(m_entry.text()));
+  snapshot->setProfileName(m_profile, WP::Utf8(ProfileRows::StoredName(m_profile, m_entry.text(), m_opened)));
 }
 
 bool SCR_WeighingProfileNamePresenter_C::checkCurrentValueValid() { return !m_entry.text().isEmpty(); }

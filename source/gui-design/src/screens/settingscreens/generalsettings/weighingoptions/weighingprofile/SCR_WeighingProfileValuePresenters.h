@@ -39,6 +39,8 @@ class SCR_WeighingProfileNamePresenter_C : public SCR_AlphaKeyboardBase_C {
  private:
   int m_profile{0};
   bool m_started{false};
+  // The name stored when the page opened: the factory's is kept when its translation is.
+  QString m_opened;
   SCR_TextEntry_C m_entry;
 };
 
