@@ -1193,6 +1193,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "belsora-page-viewer: no user %s to log in\n", loginUser);
     return 1;
   }
+  // The work pages grey what the rights refuse from the screens' copy of them, which the
+  // login page brings up to date.
+  if (loginUser != nullptr) (void)HMI::SCR_WorkScreenDataHandler_C::Instance()->updateUserManagementAccess();
   if (history != nullptr) {
     auto* data = HMI::SCR_HistoryDataHandler_C::Instance();
     data->setFilterHistoryType(static_cast<BalanceBusiness::CFG_HistoryAndLogType_E>(historyKind));
