@@ -8,11 +8,13 @@ business layer, or changes the value VALUES names for it; a key that only repain
 dropped.
 
   check_sweep.py VIEWER FOLDER WITHOUT_MEANING [--jobs N] [--values VALUES]
-                 [--back-keys BACK_KEYS] [SEEDS...]
+                 [--back-keys BACK_KEYS] [--as USER --crawl PAGES] [SEEDS...]
 
 WITHOUT_MEANING has one line a key: the page (or * for every page), the key (the number
 it sends, "selected tab" for a tap on the tab already selected, or the name the sweep
 gives it) and why its page's Part gives it no meaning, a tab between each.
+USER and PAGES sweep as a user (a line of the viewer's options, logged in) the pages it
+reaches from the start pages, the keys and rows in their content too.
 BACK_KEYS names the page that a back or cancel key opens, as its page's flow gives it:
 the page, the key (named as above), the page it opens and the flow, a tab between each.
 Such a key that opens another page, or none, fails, and so does an entry that no key of
@@ -90,9 +92,12 @@ def main(viewer, folder, without_meaning, *rest):
     jobs = "12"
     values = []
     back_keys_file = None
-    while rest[:1] in (["--jobs"], ["--values"], ["--back-keys"]):
+    user = []
+    while rest[:1] in (["--jobs"], ["--values"], ["--back-keys"], ["--as"], ["--crawl"]):
         if rest[0] == "--jobs":
             jobs = rest[1]
+        elif rest[0] in ("--as", "--crawl"):
+            user += [rest[0], rest[1]]
         elif rest[0] == "--back-keys":
             back_keys_file = rest[1]
         else:
@@ -100,6 +105,8 @@ def main(viewer, folder, without_meaning, *rest):
         rest = rest[2:]
     back_keys = read_back_keys(back_keys_file)
     command = [viewer, "--sweep", folder, "--jobs", jobs] + values
+    if user:
+        command += user + ["--rows"]
     for f in rest:
         command += ["--seeds", f]
     started = time.monotonic()
@@ -152,7 +159,7 @@ def main(viewer, folder, without_meaning, *rest):
     print("%d pages, %d keys" % (sum(1 for r in rows if r["key"] == "title"), keys))
     if meaningless:
         print("dropped keys to which their pages' Parts give no meaning:\n  " + "\n  ".join(meaningless))
-    stale = sorted(set(known) - used)
+    stale = sorted(k for k in set(known) - used if k[0] in swept or k[0] == "*")
     if stale:
         print("listed without a meaning but not dropped now:\n  " +
               "\n  ".join("%s %s" % k for k in stale))
