@@ -167,6 +167,8 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
     std::optional<std::pair<Utilities::SYS_Clock_ST, unsigned short>> nextDue;
     // The mode screens' production zero in grams; unset: the real implementation's.
     std::optional<double> productionZero;
+    // The business thread held up: nothing posted is handled (unset: the real answer).
+    bool businessThreadHeld{false};
   };
   Script script;
 
@@ -174,6 +176,9 @@ class RecordingBalanceAccess final : public BalanceInterface::IMP_BalanceAccess_
   bool ActiveApplication(AppType type) override;
   AppType GetLastRealApplication() override { return script.lastRealApplication; }
   bool ExecuteProcessing(AppEvent event) override;
+  bool IsProcessingMarkHandled(uint64_t mark) override {
+    return !script.businessThreadHeld && IMP_BalanceAccess_C::IsProcessingMarkHandled(mark);
+  }
   BalanceBusiness::SYS_SystemState_E GetCurrentBalanceState() override { return script.state; }
   bool IsCriticalErrorOccured() const override { return script.criticalError; }
   bool GetOngoingProcessInfo(BalanceInterface::OngoingProcessType_E& kind) override;

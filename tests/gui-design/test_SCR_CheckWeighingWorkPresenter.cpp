@@ -417,6 +417,28 @@ TEST_F(CheckWeighing, ARefusedCaptureGivesTheResultsKeyAndTheActivityAreaBack) {
   }
 }
 
+// An add the business thread has not taken yet (held up by a slow storage write, say) may
+// still start its capture: the time-out leaves it guarded until the thread is past it,
+// and only then gives it up, unanswered.
+TEST_F(CheckWeighing, AnAskTheBusinessThreadHasNotTakenYetIsNotGivenUp) {
+  Identify({{3, {"Sample ID", "S-7", true}}});
+  Configure({.series = true});
+  ASSERT_TRUE(Open());
+  Weigh({});
+  State(6, 1);
+  doubles.balance.script.businessThreadHeld = true;
+  Key(presenter, K::QML_KeyEvent_E_WorkActionBarRightAddButton);
+  QTest::qWait(HMI::SCR_WorkPresenter_C::kCaptureAnswerMs + 500);
+  EXPECT_TRUE(presenter->captureRunning()) << "a capture still starting was given up";
+  Key(presenter, K::QML_KeyEvent_E_WorkTitleRightButton);
+  EXPECT_EQ(manager->getCurrentScreenID(), kPage) << "the results covered a capture still starting";
+  doubles.balance.script.businessThreadHeld = false;
+  const auto end = std::chrono::steady_clock::now() +
+                   std::chrono::milliseconds(HMI::SCR_WorkPresenter_C::kCaptureAnswerMs) + std::chrono::seconds(20);
+  while (presenter->captureRunning() && std::chrono::steady_clock::now() < end) QTest::qWait(50);
+  EXPECT_FALSE(presenter->captureRunning()) << "the ask taken and unanswered was never given up";
+}
+
 TEST_F(CheckWeighing, TheBarsTakeCheckWeighingsOwnRows) {
   Weigh({});
   Configure({.series = true});

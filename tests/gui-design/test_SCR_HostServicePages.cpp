@@ -233,8 +233,7 @@ class HostServicePages : public GuiTest::UserScreens {
   Strings Messages() { return calls.Starting("SCR_MessagePresenter_C::show"); }
   bool WaitFor(int page) {
     QDeadlineTimer deadline(20000);
-    while (manager->getCurrentScreenID() != page && !deadline.hasExpired())
-      GuiTest::AwaitEvents(20);
+    while (manager->getCurrentScreenID() != page && !deadline.hasExpired()) GuiTest::AwaitEvents(20);
     GuiTest::Flush();
     return manager->getCurrentScreenID() == page;
   }
@@ -294,6 +293,33 @@ TEST_F(HostServicePages, ThePortOfAnotherNetworkServiceIsRefusedOnSwitchAndConfi
   EXPECT_EQ(Messages(), Strings{"SCR_MessagePresenter_C::showPortInUseMessageScreen"});
   EXPECT_EQ(manager->getCurrentScreenID(), 198);
   EXPECT_EQ(Stored().kvelOn, 0);
+}
+
+// Ethernet off, as a new balance has it: the command service on the network still saves,
+// unchanged (switched off and on again) or switched on, and serves once the network is up.
+TEST_F(HostServicePages, WithTheNetworkDownTheServiceOnTheNetworkIsSaved) {
+  links().networkAvailable = false;
+  Store(kServicesItem, ServicesRecord({true, 2, 8001}));
+  auto* page = Open<HMI::SCR_QZKVELServiceSettingPresenter_C>(0, 198);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->networkAvailable());
+  EXPECT_TRUE(Data()->saveButtonActive());
+  Switch(false);
+  calls.Clear();
+  Switch(true);
+  EXPECT_EQ(Messages(), Strings{});
+  EXPECT_TRUE(Data()->saveButtonActive()) << "the factory's setting cannot be saved back";
+  Press(kConfirm);
+  ASSERT_TRUE(WaitFor(172));
+  EXPECT_EQ(Stored().kvelOn, 1);
+
+  Store(kServicesItem, ServicesRecord({false, 2, 8001}));
+  ASSERT_NE(Open<HMI::SCR_QZKVELServiceSettingPresenter_C>(0, 198), nullptr);
+  Switch(true);
+  EXPECT_TRUE(Data()->saveButtonActive());
+  Press(kConfirm);
+  ASSERT_TRUE(WaitFor(172));
+  EXPECT_EQ(Stored().kvelOn, 1);
 }
 
 TEST_F(HostServicePages, AHeldInterfaceNamesItsHolderAndKeepsConfirmOnThePage) {

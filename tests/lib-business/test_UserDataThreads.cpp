@@ -8,6 +8,7 @@
 
 #include "BusinessFixture.h"
 #include "HistoryFixture.h"
+#include "Hold.h"
 #include "RecordingObserver.h"
 #include "balance/system/core/SYS_BalanceExecute.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
@@ -21,6 +22,19 @@ namespace {
 class UserDataThreads : public BusinessFixture {};
 class UserDataThreadsLogged : public HistoryFixture {};
 }  // namespace
+
+// A poster's mark of its message: not handled while the message thread is held in an
+// earlier one, handled once the thread has come past it.
+TEST_F(UserDataThreads, AMarkTakenAfterAPostTellsWhetherTheMessageWasHandled) {
+  auto* thread = SYS_BalanceExecute_C::Instance();
+  Hold hold(m_standIns);
+  ASSERT_TRUE(thread->PushMessgeQueue(SYS_BalanceExecute_C::kKeyEvent, 32));
+  const uint64_t mark = thread->PostedCount();
+  EXPECT_FALSE(thread->IsHandled(mark));
+  hold.Release();
+  ASSERT_TRUE(thread->Flush());
+  EXPECT_TRUE(thread->IsHandled(mark));
+}
 
 // A user-interface writer, a host-command writer of slots, the message thread writing
 // behind and observers reading the store back on it.

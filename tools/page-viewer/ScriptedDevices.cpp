@@ -10,6 +10,19 @@
 
 namespace Viewer {
 
+namespace {
+
+// The device table the viewer was given; false when it cannot be read.
+bool ReadTable(BalanceBusiness::CFG_DeviceSettings_All_ST& table) {
+  auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
+  auto value = std::make_unique<BalanceBusiness::BALTypes>();
+  if (settings == nullptr || settings->GetUserSettingData(60025, *value) == 0) return false;
+  std::memcpy(&table, value->bytes, sizeof table);
+  return true;
+}
+
+}  // namespace
+
 ScriptedDevices::ScriptedDevices(bool network, bool bluetooth, int usbType)
     : m_network(network), m_bluetooth(bluetooth) {
   if (usbType <= 0) return;
@@ -34,11 +47,8 @@ bool ScriptedDevices::getDevicesServiceList(const Interface& interface, std::vec
     return IMP_DeviceAccess_C::getDevicesServiceList(interface, devices, services);
   devices.clear();
   services.clear();
-  auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
-  auto value = std::make_unique<BalanceBusiness::BALTypes>();
-  if (settings == nullptr || settings->GetUserSettingData(60025, *value) == 0) return false;
   BalanceBusiness::CFG_DeviceSettings_All_ST table{};
-  std::memcpy(&table, value->bytes, sizeof table);
+  if (!ReadTable(table)) return false;
   for (const auto& entry : table.entries) {
     if (entry.active != 0 && entry.interfaceType == BalanceBusiness::CFG_INTERFACE_BLUETOOTH)
       devices.push_back(static_cast<Device>(entry.deviceType));
@@ -51,13 +61,19 @@ bool ScriptedDevices::getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_
   return true;
 }
 
+bool ScriptedDevices::getDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) {
+  list.clear();
+  BalanceBusiness::CFG_DeviceSettings_All_ST table{};
+  if (!ReadTable(table)) return false;
+  for (const auto& entry : table.entries)
+    if (entry.active != 0) list.push_back(entry);
+  return true;
+}
+
 bool ScriptedDevices::getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) {
   info = BalanceBusiness::CFG_DeviceInfo_ST{};
-  auto* settings = BalanceInterface::UI_InterfaceProvider_C::Instance()->GetSettingAccessIface();
-  auto value = std::make_unique<BalanceBusiness::BALTypes>();
-  if (settings != nullptr && settings->GetUserSettingData(60025, *value) != 0) {
-    BalanceBusiness::CFG_DeviceSettings_All_ST table{};
-    std::memcpy(&table, value->bytes, sizeof table);
+  BalanceBusiness::CFG_DeviceSettings_All_ST table{};
+  if (ReadTable(table)) {
     for (const auto& entry : table.entries) {
       if (entry.active == 0 || entry.deviceType != type) continue;
       info = entry;

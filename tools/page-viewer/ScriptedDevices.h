@@ -23,6 +23,8 @@ class ScriptedDevices final : public BalanceInterface::IMP_DeviceAccess_C {
   bool getDevicesServiceList(const Interface& interface, std::vector<Device>& devices,
                              std::vector<Service>& services) override;
   bool getUSBDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
+  // The active entries of the device table the viewer was given: the configured devices.
+  bool getDeviceSettingsList(std::vector<BalanceBusiness::CFG_DeviceInfo_ST>& list) override;
   // The first active entry of the type in the device table the viewer was given, else
   // the plugged-in USB device of the type: as the business layer lists them.
   bool getDeviceSettings(Device type, BalanceBusiness::CFG_DeviceInfo_ST& info) override;

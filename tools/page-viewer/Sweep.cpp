@@ -77,6 +77,9 @@ struct Key {
   QString name;
 };
 
+// The bar name a row of the page's list takes in the report.
+const QString kRowBar = QStringLiteral("content");
+
 // The key's named items from the bar down, what it shows, and whether it is the tab
 // already selected.
 QString Describe(QQuickItem* key, const QQuickItem* bar) {
@@ -120,8 +123,60 @@ bool Pressable(QQuickWindow& window, QQuickItem* area, QPointF* centre) {
   return drawn != nullptr && Touch::Related(drawn, button);
 }
 
-// Every key a person can see and press in the bars of the shown page, in reading order.
-std::vector<Key> Keys(QQuickWindow& window) {
+// Keys in reading order.
+std::vector<Key> SortedByPlace(std::vector<Key> keys) {
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return qRound(a.centre.y()) != qRound(b.centre.y()) ? a.centre.y() < b.centre.y() : a.centre.x() < b.centre.x();
+  });
+  return keys;
+}
+
+// The nearest ancestor of the item for which pred holds, or nullptr.
+QQuickItem* Within(const QQuickItem* item, bool (*pred)(const QQuickItem*)) {
+  for (QQuickItem* p = item->parentItem(); p != nullptr; p = p->parentItem())
+    if (pred(p)) return p;
+  return nullptr;
+}
+
+bool IsKeyboard(const QQuickItem* item) {
+  return item->objectName().contains(QLatin1String("keyboard"), Qt::CaseInsensitive);
+}
+
+// A row of a list (the frame every row kind is drawn in), by the properties it has.
+bool IsRow(const QQuickItem* item) {
+  return item->property("itemIndex").isValid() && item->property("lookState").isValid() &&
+         item->property("reportsItem").isValid() && item->property("shownRightIcons").isValid();
+}
+
+// A row draws itself as pressable when it takes presses (its state and the key-control
+// mode let it) or draws a drill-down mark, which promises that it opens something.
+bool OffersAPress(QQuickItem* row) {
+  QVariant takes;
+  const bool asked = QMetaObject::invokeMethod(row, "takesClicks", Q_RETURN_ARG(QVariant, takes),
+                                               Q_ARG(QVariant, row->property("lookState")));
+  if (asked && takes.toBool() && row->property("reportsItem").toBool()) return true;
+  const QVariantList icons = row->property("shownRightIcons").toList();
+  return std::any_of(icons.begin(), icons.end(),
+                     [](const QVariant& icon) { return icon.toString().contains(QLatin1String("drill_down")); });
+}
+
+// The row's index and what it shows.
+QString DescribeRow(QQuickItem* row) {
+  QStringList texts;
+  std::vector<QQuickItem*> inside;
+  Touch::Collect(row, inside);
+  for (QQuickItem* item : inside) {
+    const QString text = Touch::PlainText(item);
+    if (!text.isEmpty() && !texts.contains(text)) texts << text;
+  }
+  QString name = QStringLiteral("row %1").arg(row->property("itemIndex").toInt());
+  if (!texts.isEmpty()) name += QStringLiteral(" \"%1\"").arg(texts.join(QLatin1Char(' ')));
+  return name.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// Every key a person can see and press in the bars of the shown page, and with rows the
+// rows of its lists drawn as pressable, in reading order.
+std::vector<Key> Keys(QQuickWindow& window, bool rows) {
   std::vector<QQuickItem*> all;
   Touch::Collect(window.contentItem(), all);
   std::vector<Key> keys;
@@ -137,10 +192,23 @@ std::vector<Key> Keys(QQuickWindow& window) {
       keys.push_back({item, centre, bar->objectName(), Describe(item, bar)});
     }
   }
-  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-    return qRound(a.centre.y()) != qRound(b.centre.y()) ? a.centre.y() < b.centre.y() : a.centre.x() < b.centre.x();
-  });
-  return keys;
+  if (!rows) return SortedByPlace(keys);
+  for (QQuickItem* item : all) {
+    // A keyboard's keys type, they are no page's keys; a list is dragged.
+    if (Touch::IsList(item) || !TakesKeyPresses(item) || Within(item, IsBar) || Within(item, IsKeyboard)) continue;
+    if (std::any_of(keys.begin(), keys.end(), [item](const Key& k) { return k.item == item; })) continue;
+    QPointF centre;
+    if (QQuickItem* row = Within(item, IsRow)) {
+      // A row counts once, by its body, and only when drawn as pressable.
+      if (item->objectName() != QStringLiteral("bodyArea") || item->parentItem() != row || !OffersAPress(row) ||
+          !Pressable(window, item, &centre))
+        continue;
+      keys.push_back({item, centre, kRowBar, DescribeRow(row)});
+    } else if (Pressable(window, item, &centre)) {
+      keys.push_back({item, centre, kRowBar, Describe(item, nullptr)});
+    }
+  }
+  return SortedByPlace(keys);
 }
 
 // A tab of a title bar drawn with neither a text nor an icon: one the page did not set,
@@ -231,8 +299,13 @@ struct State {
 
 class Press : public QObject {
  public:
-  Press(QQmlApplicationEngine& engine, QQuickWindow& window, int key, QString report, QString png)
-      : m_engine(engine), m_window(&window), m_key(key), m_report(std::move(report)), m_png(std::move(png)) {
+  Press(QQmlApplicationEngine& engine, QQuickWindow& window, int key, bool rows, QString report, QString png)
+      : m_engine(engine),
+        m_window(&window),
+        m_key(key),
+        m_rows(rows),
+        m_report(std::move(report)),
+        m_png(std::move(png)) {
     auto* screens = HMI::GUI_ScreenManager_C::Instance();
     const auto count = [this] { ++m_events; };
     connect(screens, &HMI::GUI_ScreenManager_C::showCurrentPage, this, count);
@@ -244,7 +317,7 @@ class Press : public QObject {
   }
 
   void start() {
-    m_keys = Keys(*m_window);
+    m_keys = Keys(*m_window, m_rows);
     m_lines << QStringLiteral("title\t%1").arg(TitleBarFaults(*m_window));
     m_lines << QStringLiteral("keys\t%1").arg(m_keys.size());
     for (size_t k = 0; k < m_keys.size(); ++k)
@@ -368,6 +441,7 @@ class Press : public QObject {
   QQmlApplicationEngine& m_engine;
   QPointer<QQuickWindow> m_window;
   int m_key;
+  bool m_rows;
   QString m_report;
   QString m_png;
   std::vector<Key> m_keys;
@@ -393,6 +467,7 @@ struct SweptKey {
 
 struct SweptPage {
   int number = 0;
+  int tab = -1;  // a tab the crawl reached, shown with --tab
   QString path;
   QString presenter;
   QStringList seed;
@@ -406,7 +481,13 @@ struct Job {
   int key;
 };
 
-bool ReadRows(const QString& table, QList<SweptPage>& pages) {
+// The picture of the page after a dropped key; a tab the crawl reached has its own.
+QString Picture(const QString& folder, const SweptPage& page, size_t key) {
+  const QString tab = page.tab >= 0 ? QStringLiteral("-tab-%1").arg(page.tab) : QString();
+  return folder + QStringLiteral("/page-%1%2-key-%3.png").arg(page.number, 3, 10, QLatin1Char('0')).arg(tab).arg(key);
+}
+
+bool ReadRows(const QString& table, std::deque<SweptPage>& pages) {
   QFile f(table);
   if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
   (void)f.readLine();
@@ -418,7 +499,7 @@ bool ReadRows(const QString& table, QList<SweptPage>& pages) {
     page.number = cells[0].toInt(&ok);
     page.path = cells[1];
     page.presenter = cells[2];
-    if (ok) pages.append(page);
+    if (ok) pages.push_back(page);
   }
   return true;
 }
@@ -518,7 +599,7 @@ QStringList KeyNames(const SweptKey& key) {
 }
 
 // A dropped key that changed the value it is meant to change did what it is there for.
-void CountValues(QList<SweptPage>& pages, const std::vector<KeyValue>& values, const QString& folder) {
+void CountValues(std::deque<SweptPage>& pages, const std::vector<KeyValue>& values, const QString& folder) {
   for (SweptPage& page : pages) {
     for (size_t k = 0; k < page.keys.size(); ++k) {
       SweptKey& key = page.keys[k];
@@ -531,7 +612,7 @@ void CountValues(QList<SweptPage>& pages, const std::vector<KeyValue>& values, c
           continue;
         key.outcome = QStringLiteral("handled");
         key.evidence = QStringLiteral("changed ") + value.property;
-        QFile::remove(folder + QStringLiteral("/page-%1-key-%2.png").arg(page.number, 3, 10, QLatin1Char('0')).arg(k));
+        QFile::remove(Picture(folder, page, k));
         break;
       }
     }
@@ -541,7 +622,7 @@ void CountValues(QList<SweptPage>& pages, const std::vector<KeyValue>& values, c
 // A tab counts by what its page then shows: its content changed, or another page or a
 // message came. A tab whose page's handler only selected it (and repainted, or asked the
 // business layer something on the way) is dropped, whatever else the press set off.
-void CountTabsByContent(QList<SweptPage>& pages) {
+void CountTabsByContent(std::deque<SweptPage>& pages) {
   for (SweptPage& page : pages) {
     for (SweptKey& key : page.keys) {
       if (!key.name.contains(QStringLiteral("tabs/tab")) || key.name.endsWith(QStringLiteral("(selected)"))) continue;
@@ -555,10 +636,43 @@ void CountTabsByContent(QList<SweptPage>& pages) {
   }
 }
 
+// A row answers a press by what its page then shows or keeps: a page or message, the
+// store, the business layer, or any value of the screens it changed (its mark, a value,
+// the action bar's save menu). A row the press left as it was did nothing.
+void CountRowsByChange(std::deque<SweptPage>& pages, const QString& folder) {
+  for (SweptPage& page : pages) {
+    for (size_t k = 0; k < page.keys.size(); ++k) {
+      SweptKey& key = page.keys[k];
+      if (key.bar != kRowBar || key.outcome != QStringLiteral("dropped") || key.changed.isEmpty()) continue;
+      key.outcome = QStringLiteral("handled");
+      key.evidence = QStringLiteral("changed ") + key.changed;
+      QFile::remove(Picture(folder, page, k));
+    }
+  }
+}
+
+// How a sweep goes over the pages: all of them, or the pages reached from the start pages
+// (each page a handled key or row opened, each tab a handled tab showed), each set up as
+// the gallery sets it up with the user's options after; with rows the lists' rows too.
+struct SweepPlan {
+  QList<int> crawl;  // the start pages; empty: every page chosen
+  QStringList user;  // options after every page's own (a user logged in)
+  bool rows = false;
+};
+
 class Sweeper {
  public:
-  Sweeper(QList<SweptPage>& pages, const QString& folder, int jobs) : m_folder(folder), m_jobs(jobs) {
-    for (SweptPage& page : pages) m_queue.push_back({&page, 0});
+  // Sweeps pages, or with a crawl the start pages found among them and what they reach,
+  // which it adds to pages.
+  Sweeper(std::deque<SweptPage>& pages, const SweepPlan& plan, const QString& folder, int jobs)
+      : m_pages(pages), m_plan(plan), m_folder(folder), m_jobs(jobs) {
+    if (m_plan.crawl.isEmpty()) {
+      for (SweptPage& page : m_pages) m_queue.push_back({&page, 0});
+      return;
+    }
+    for (const SweptPage& page : m_pages) m_table.insert(page.number, page);
+    m_pages.clear();
+    for (int number : m_plan.crawl) Reach(number, -1);
   }
 
   void start() {
@@ -574,8 +688,7 @@ class Sweeper {
     auto scratch = std::make_shared<QTemporaryDir>();
     const QString report = scratch->filePath(QStringLiteral("report.tsv"));
     const QString log = scratch->filePath(QStringLiteral("log.txt"));
-    const QString png =
-        m_folder + QStringLiteral("/page-%1-key-%2.png").arg(job.page->number, 3, 10, QLatin1Char('0')).arg(job.key);
+    const QString png = Picture(m_folder, *job.page, static_cast<size_t>(job.key));
     QFile::remove(png);
     auto* run = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -610,9 +723,11 @@ class Sweeper {
                        }
                        if (job.key == 0)
                          for (int k = 1; k < static_cast<int>(page.keys.size()); ++k) m_queue.push_back({&page, k});
+                       if (!m_plan.crawl.isEmpty() && job.key < static_cast<int>(page.keys.size()))
+                         Follow(page, page.keys[static_cast<size_t>(job.key)]);
                        run->deleteLater();
                        --m_running;
-                       next();
+                       while (m_running < m_jobs && !m_queue.empty()) next();
                        if (m_running == 0 && m_queue.empty()) QCoreApplication::quit();
                      });
     QObject::connect(run, &QProcess::errorOccurred, run, [run](QProcess::ProcessError error) {
@@ -623,11 +738,45 @@ class Sweeper {
     QStringList arguments{QString::number(job.page->number), png,
                           QStringLiteral("--sweep-press"),   QString::number(job.key),
                           QStringLiteral("--sweep-report"),  report};
+    if (m_plan.rows) arguments << QStringLiteral("--sweep-rows");
     if (job.page->presenter.isEmpty()) arguments << QStringLiteral("--stub");
     arguments << job.page->seed;
     run->start(QCoreApplication::applicationFilePath(), arguments);
   }
 
+  // A page of the table, or one of its tabs, swept once the crawl reaches it.
+  void Reach(int number, int tab) {
+    const auto row = m_table.constFind(number);
+    if (row == m_table.cend() || m_reached.contains({number, tab})) return;
+    m_reached.insert({number, tab});
+    SweptPage page = row.value();
+    page.tab = tab;
+    if (tab >= 0) page.seed << QStringLiteral("--tab") << QString::number(tab);
+    page.seed += m_plan.user;
+    m_pages.push_back(page);
+    m_queue.push_back({&m_pages.back(), 0});
+  }
+
+  // What a handled press reached: the page it opened, the tab it showed.
+  void Follow(const SweptPage& page, const SweptKey& key) {
+    // A tab that shows new content, or a row that changed anything, counts once the sweep
+    // is over; it is followed now.
+    const bool changed =
+        !key.changed.isEmpty() && (key.bar == kRowBar || key.changed.contains(QLatin1String("page.content")));
+    if (key.outcome != QStringLiteral("handled") && !changed) return;
+    static const QRegularExpression opened(QStringLiteral("^page (\\d+)"));
+    static const QRegularExpression tab(QStringLiteral("tabs/tab(\\d)"));
+    if (const auto m = opened.match(key.evidence); m.hasMatch()) Reach(m.captured(1).toInt(), -1);
+    // Each tab once, from the page as it opens.
+    if (const auto m = tab.match(key.name);
+        page.tab < 0 && m.hasMatch() && !key.name.endsWith(QStringLiteral("(selected)")))
+      Reach(page.number, 20 + m.captured(1).toInt());
+  }
+
+  std::deque<SweptPage>& m_pages;
+  const SweepPlan& m_plan;
+  QHash<int, SweptPage> m_table;
+  QSet<QPair<int, int>> m_reached;
   QString m_folder;
   int m_jobs = 1;
   std::deque<Job> m_queue;
@@ -638,7 +787,7 @@ QString Cell(QString text) {
   return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-bool WriteSweep(const QString& folder, const QList<SweptPage>& pages) {
+bool WriteSweep(const QString& folder, const std::deque<SweptPage>& pages) {
   QFile f(folder + QStringLiteral("/sweep.tsv"));
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
   QTextStream out(&f);
@@ -700,14 +849,46 @@ void LeaveAnotherPagesTitleBar() {
   }
 }
 
-void SweepPress(QQmlApplicationEngine& engine, QQuickWindow& window, int key, const QString& report,
+void SweepPress(QQmlApplicationEngine& engine, QQuickWindow& window, int key, bool rows, const QString& report,
                 const QString& png) {
-  auto* press = new Press(engine, window, key, report, png);
+  auto* press = new Press(engine, window, key, rows, report, png);
   press->setParent(&engine);
   press->start();
 }
 
+// The options of a sweep as a user (--as <file>: one line of viewer options, a tab
+// between each, '#' lines aside), of a crawl (--crawl <page,page,...>) and of the rows
+// (--rows), taken out of the arguments; false for bad ones.
+bool TakeSweepPlan(int& argc, char* argv[], SweepPlan& plan) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--rows") == 0) {
+      plan.rows = true;
+    } else if (std::strcmp(argv[i], "--crawl") == 0 && i + 1 < argc) {
+      for (const QByteArray& part : QByteArray(argv[++i]).split(',')) {
+        bool ok = false;
+        plan.crawl << part.toInt(&ok);
+        if (!ok) return false;
+      }
+    } else if (std::strcmp(argv[i], "--as") == 0 && i + 1 < argc) {
+      QFile f(QString::fromLocal8Bit(argv[++i]));
+      if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+      while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).remove(QLatin1Char('\n'));
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        plan.user += line.split(QLatin1Char('\t'));
+      }
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return true;
+}
+
 int RunSweep(int argc, char* argv[]) {
+  SweepPlan plan;
+  if (!TakeSweepPlan(argc, argv, plan)) return 2;
   BatchArguments arguments;
   if (!ParseBatchArguments(argc, argv, false, arguments)) return 2;
   std::vector<KeyValue> values;
@@ -721,19 +902,22 @@ int RunSweep(int argc, char* argv[]) {
   const int jobs = arguments.jobs;
   const QSet<int>& only = arguments.only;
   QCoreApplication application(argc, argv);
-  QList<SweptPage> pages;
+  std::deque<SweptPage> pages;
   if (!ReadRows((QString::fromUtf8(BELSORA_PAGES_DIR) + QStringLiteral("/GUI_PageTable.csv")), pages)) {
     std::fprintf(stderr, "belsora-page-viewer: the page table does not read\n");
     return 1;
   }
   QHash<int, QStringList> seeds;
   if (!ReadSeedFiles(arguments.seedFiles, seeds)) return 1;
-  QList<SweptPage> chosen;
+  std::deque<SweptPage> chosen;
   for (SweptPage& page : pages) {
     page.seed = seeds.value(page.number);
-    if (only.isEmpty() || only.contains(page.number)) chosen.append(page);
+    if (!plan.crawl.isEmpty() || only.isEmpty() || only.contains(page.number)) {
+      if (plan.crawl.isEmpty()) page.seed += plan.user;
+      chosen.push_back(page);
+    }
   }
-  if (chosen.isEmpty()) {
+  if (chosen.empty()) {
     std::fprintf(stderr, "belsora-page-viewer: no such page in the table\n");
     return 1;
   }
@@ -743,11 +927,12 @@ int RunSweep(int argc, char* argv[]) {
   }
   QElapsedTimer clock;
   clock.start();
-  Sweeper sweeper(chosen, folder, jobs);
+  Sweeper sweeper(chosen, plan, folder, jobs);
   QTimer::singleShot(0, &application, [&sweeper] { sweeper.start(); });
   QCoreApplication::exec();
   CountValues(chosen, values, folder);
   CountTabsByContent(chosen);
+  CountRowsByChange(chosen, folder);
   if (!WriteSweep(folder, chosen)) {
     std::fprintf(stderr, "belsora-page-viewer: cannot write the sweep\n");
     return 1;

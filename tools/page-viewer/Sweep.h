@@ -14,7 +14,12 @@ class QString;
 namespace Viewer {
 
 // belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...
-// [--values <file>]... (page or "*", key, property, why; a tab between each): writes
+// [--values <file>]... (page or "*", key, property, why; a tab between each)
+// [--as <file>] [--crawl <page,page,...>] [--rows]: as a user (the file's line of viewer
+// options after every page's own), over the pages reached from the start pages (each page
+// a handled press opened, each tab a handled tab showed), the lists' rows drawn as
+// pressable pressed too (a row counts handled when it changed anything the screens
+// hold); writes
 // <folder>/sweep.tsv (one line a key, and a line a page for its title bar) and a
 // picture of each page after a dropped key; 0 when every run ended, 1 when some did not
 // (their lines say why), 2 for bad arguments.
@@ -28,9 +33,10 @@ void ShowPageBelow(int page);
 void LeaveAnotherPagesTitleBar();
 
 // In a viewer run with --sweep-press <key>: lists the keys of the shown page into the
-// report, presses the one given (0 the first, in reading order) and reports what
-// followed; the picture after a dropped key goes to png. Quits the application when done.
-void SweepPress(QQmlApplicationEngine& engine, QQuickWindow& window, int key, const QString& report,
+// report (with --sweep-rows its lists' rows drawn as pressable too), presses the one given
+// (0 the first, in reading order) and reports what followed; the picture after a dropped
+// key goes to png. Quits the application when done.
+void SweepPress(QQmlApplicationEngine& engine, QQuickWindow& window, int key, bool rows, const QString& report,
                 const QString& png);
 
 }  // namespace Viewer

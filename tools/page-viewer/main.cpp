@@ -1,8 +1,9 @@
 // belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]...
 // [--notes <file>]...: every page of the page table with a path (or the pages listed), each
 // drawn as below, and index.html with each page's set-up and note.
-// belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--values <file>]...: the key sweep
-// (Sweep.h) over the same pages; each of its runs is a run as below with --sweep-press.
+// belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--values <file>]... [--as <file>]
+// [--crawl <page,page,...>] [--rows]: the key sweep (Sweep.h) over the same pages, or as a user over the pages
+// reached from some, their rows too; each of its runs is a run as below with --sweep-press (and --sweep-rows).
 // belsora-page-viewer <page> <file.png> [--stub] [--placeholder <path> <presenter>] [--message] [--list <position>]
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
@@ -440,7 +441,7 @@ int Usage() {
       "usage: belsora-page-viewer --gallery <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]..."
       " [--notes <file>]...\n"
       "       belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--seeds <file>]..."
-      " [--values <file>]...\n"
+      " [--values <file>]... [--as <file>] [--crawl <page,page,...>] [--rows]\n"
       "       belsora-page-viewer <page> <file.png> [--language <n>] [--stub] [--placeholder <path> <presenter>]"
       " [--message] [--list "
       "<position>] [--panel]"
@@ -700,6 +701,7 @@ int main(int argc, char* argv[]) {
   // The key sweep's run: the key to press and the report of it.
   int sweepKey = -1;
   const char* sweepReport = nullptr;
+  bool sweepRows = false;
   // The page shown after the page's content switch is turned off (SwitchThen.h).
   int switchThen = -1;
   for (int i = 3; i < argc; ++i) {
@@ -709,6 +711,8 @@ int main(int argc, char* argv[]) {
       sweepKey = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--sweep-report") == 0 && i + 1 < argc) {
       sweepReport = argv[++i];
+    } else if (std::strcmp(argv[i], "--sweep-rows") == 0) {
+      sweepRows = true;
     } else if (std::strcmp(argv[i], "--switch-then") == 0 && i + 1 < argc) {
       switchThen = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--texts") == 0 && i + 1 < argc) {
@@ -1199,6 +1203,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "belsora-page-viewer: no user %s to log in\n", loginUser);
     return 1;
   }
+  // The work pages grey what the rights refuse from the screens' copy of them, which the
+  // login page brings up to date.
+  if (loginUser != nullptr) (void)HMI::SCR_WorkScreenDataHandler_C::Instance()->updateUserManagementAccess();
   if (history != nullptr) {
     auto* data = HMI::SCR_HistoryDataHandler_C::Instance();
     data->setFilterHistoryType(static_cast<BalanceBusiness::CFG_HistoryAndLogType_E>(historyKind));
@@ -1499,7 +1506,7 @@ int main(int argc, char* argv[]) {
       return;
     }
     if (sweepReport != nullptr) {
-      Viewer::SweepPress(engine, *window, sweepKey, QString::fromLocal8Bit(sweepReport),
+      Viewer::SweepPress(engine, *window, sweepKey, sweepRows, QString::fromLocal8Bit(sweepReport),
                          QString::fromLocal8Bit(argv[2]));
       return;
     }

@@ -150,10 +150,10 @@ SeedResult SeedSandbox(const SeedOptions& options, std::string* failed) {
   if (options.agreementAccepted && !Edit(
                                        kAgreement, [](uint8_t* bytes, uint16_t) { bytes[0] = 1; }, 0))
     return fail("the end-user agreement");
-  // Ethernet on (DHCP, the default host name): the KVEL service is on the network, and a
-  // service on a network that is off could not be saved again on its page.
-  if (!Edit(
-          kInterfaces, [](uint8_t* bytes, uint16_t) { bytes[0] = 1; }, 0))
+  // Ethernet on (DHCP, the default host name): the KVEL service is on the network, whose
+  // host port only the network carries. Off, the interface settings keep their defaults.
+  if (options.ethernetOn && !Edit(
+                                kInterfaces, [](uint8_t* bytes, uint16_t) { bytes[0] = 1; }, 0))
     return fail("the Ethernet interface");
   const bool host = options.kvelPort == 0 || Edit(
                                                  kHostService,

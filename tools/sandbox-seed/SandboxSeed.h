@@ -8,8 +8,9 @@
 // identification (balance type, serial number, every application selectable, every date
 // and time format); the service dates of a balance just serviced at the factory; its
 // factory adjustment, passed, in the adjustment history; the end-user agreement accepted;
-// Ethernet on, by DHCP (the board's adapter is there); the KVEL service on the network
-// interface; the licence texts where the program looks for them.
+// Ethernet on, by DHCP (the board's adapter is there; or off, as the balance's own
+// factory state has it); the KVEL service on the network interface; the licence texts
+// where the program looks for them.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,9 @@ struct SeedOptions {
   uint16_t kvelPort{0};
   // false leaves the agreement for the user to accept.
   bool agreementAccepted{true};
+  // false leaves Ethernet off, as a new balance has it; the run command's balance has
+  // it on, since its host port is a network port.
+  bool ethernetOn{true};
   // The compressed licence texts to place below the root; empty: the build's own.
   std::string licenceArchive;
 };

@@ -8,11 +8,13 @@ business layer, or changes the value VALUES names for it; a key that only repain
 dropped.
 
   check_sweep.py VIEWER FOLDER WITHOUT_MEANING [--jobs N] [--values VALUES]
-                 [--back-keys BACK_KEYS] [SEEDS...]
+                 [--back-keys BACK_KEYS] [--as USER --crawl PAGES] [SEEDS...]
 
 WITHOUT_MEANING has one line a key: the page (or * for every page), the key (the number
 it sends, "selected tab" for a tap on the tab already selected, or the name the sweep
 gives it) and why its page's Part gives it no meaning, a tab between each.
+USER and PAGES sweep as a user (a line of the viewer's options, logged in) the pages it
+reaches from the start pages, the keys and rows in their content too.
 BACK_KEYS names the page that a back or cancel key opens, as its page's flow gives it:
 the page, the key (named as above), the page it opens and the flow, a tab between each.
 Such a key that opens another page, or none, fails, and so does an entry that no key of
@@ -52,9 +54,11 @@ def read_back_keys(path):
     return keys
 
 
-def back_key_faults(rows, back_keys):
+def back_key_faults(rows, back_keys, every_page=True):
     """Each back or cancel key of the list that opened another page than its flow's, or
-    none, and each entry of the list that no key matched."""
+    none, and each entry of the list that no key matched. A sweep over what a user reaches
+    (not every_page) answers only for the keys it pressed: the rest of the list is another
+    user's way."""
     faults, matched = [], set()
     for row in rows:
         if row["key"] == "title":
@@ -70,6 +74,8 @@ def back_key_faults(rows, back_keys):
                     row["page"], row["key"], row["name"], opened.group(0) if opened else "no page (%s: %s)" % (
                         row["outcome"], row["evidence"] or "nothing"), entry[0], entry[1]))
             break
+    if not every_page:
+        return faults
     reached = {row["page"] for row in rows if row["key"] == "title" and not row["evidence"]}
     for page, key in sorted(set(back_keys) - matched):
         if page not in reached:
@@ -94,9 +100,12 @@ def main(viewer, folder, without_meaning, *rest):
     jobs = "12"
     values = []
     back_keys_file = None
-    while rest[:1] in (["--jobs"], ["--values"], ["--back-keys"]):
+    user = []
+    while rest[:1] in (["--jobs"], ["--values"], ["--back-keys"], ["--as"], ["--crawl"]):
         if rest[0] == "--jobs":
             jobs = rest[1]
+        elif rest[0] in ("--as", "--crawl"):
+            user += [rest[0], rest[1]]
         elif rest[0] == "--back-keys":
             back_keys_file = rest[1]
         else:
@@ -104,6 +113,8 @@ def main(viewer, folder, without_meaning, *rest):
         rest = rest[2:]
     back_keys = read_back_keys(back_keys_file)
     command = [viewer, "--sweep", folder, "--jobs", jobs] + values
+    if user:
+        command += user + ["--rows"]
     for f in rest:
         command += ["--seeds", f]
     started = time.monotonic()
@@ -150,11 +161,11 @@ def main(viewer, folder, without_meaning, *rest):
             faults.append("%s%s dropped%s" % (key, sent, ended))
         else:
             meaningless.append("%s%s: %s" % (key, sent, why))
-    faults += back_key_faults(rows, back_keys)
+    faults += back_key_faults(rows, back_keys, every_page=not user)
     print("%d pages, %d keys" % (sum(1 for r in rows if r["key"] == "title"), keys))
     if meaningless:
         print("dropped keys to which their pages' Parts give no meaning:\n  " + "\n  ".join(meaningless))
-    stale = sorted(set(known) - used)
+    stale = sorted(k for k in set(known) - used if k[0] in swept or k[0] == "*")
     if stale:
         print("listed without a meaning but not dropped now:\n  " +
               "\n  ".join("%s %s" % k for k in stale))

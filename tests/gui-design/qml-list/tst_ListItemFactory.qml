@@ -138,6 +138,19 @@ Item {
             row.destroy()
         }
 
+        // A row shown but not selectable draws no drill-down mark, its other images it
+        // does; an inactive row keeps its mark, dimmed.
+        function test_aShownOnlyRowDrawsNoDrillDownMark() {
+            const drill = "qrc:///icons/drill_down_header", other = "qrc:///icons/counting_header"
+            const row = rowType.createObject(root, { "width": 640, "rightIcons": [other, drill] })
+            compare(shownImages(row), [other, drill])
+            row.currentState = QMLTypeDefinition.State_AN
+            compare(shownImages(row), [other])
+            row.currentState = QMLTypeDefinition.State_IN
+            compare(shownImages(row), [other, drill])
+            row.destroy()
+        }
+
         function test_noClickWhileTheKeyControlModeBlocksTheScreen() {
             const container = newContainer()
             ListFactory.labelValue(container, 3, "Label", "Value", QMLTypeDefinition.State_AE)

@@ -460,6 +460,57 @@ TEST_F(Weighing, ACaptureAnnouncedButNotStartedEndsAtOnce) {
   }
 }
 
+// A capture asked by key and refused before it was announced: a single capture with the
+// series on, an add while the identification prompt is open, an add while a sample is
+// under way. The first two end at once (131 alone), the third is left to the sample under
+// way, whose end answers it; the state stays. Asked by the automatic capture, the single
+// capture with the series on says nothing.
+TEST_F(Weighing, ACaptureRefusedBeforeItsAnnouncementIsAnsweredAtOnce) {
+  APP_AppIdentificationsData_ST ids{};
+  SetEntry(ids, 3, "Sample ID", "S1", true, false, true, 0);
+  const struct {
+    const char* what;
+    bool prompt;
+    bool underWay;
+    bool byKey;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"a single capture with the series on", false, false, true, {"OnBalanceEvent 131"}},
+      {"the same, asked by the automatic capture", false, false, false, {}},
+      {"an add with the prompt open", true, false, true, {"OnBalanceEvent 131"}},
+      {"an add with a sample under way", false, true, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Configure(0, true);
+    StoreIdentifications(c.prompt ? ids : APP_AppIdentificationsData_ST{});
+    Start();
+    Feed(5, true);
+    Event(13);
+    if (c.prompt) {
+      Event(32);
+      StableSample(12);
+      ASSERT_EQ(app->GetState(), APP_ApplicationState_E_Prompt);
+    }
+    if (c.underWay) {
+      Feed(5, false);
+      Event(32);
+      ASSERT_EQ(app->GetState(), APP_ApplicationState_E_SeriesSampling);
+    }
+    const auto before = app->GetState();
+    m_notices.Clear();
+    if (c.prompt || c.underWay) {
+      Event(32);
+    } else {
+      app->startCapture(c.byKey);
+    }
+    EXPECT_EQ(m_notices.Calls("OnBalanceEvent "), c.events);
+    EXPECT_EQ(app->GetState(), before);
+    procedures()->DoCancel();
+    app.reset();
+  }
+}
+
 TEST_F(Weighing, DiscardedSampleIsReported) {
   // An approved balance discards a gross value at or below -20 d; with the continuous
   // timer running the capture goes back to waiting, and that change is reported too.

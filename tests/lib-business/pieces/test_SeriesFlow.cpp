@@ -187,6 +187,8 @@ TEST_P(SeriesFlow, OutOfLevelNothingStartsAndNoSampleIsTaken) {
   EXPECT_EQ(app->GetState(), APP_ApplicationState_E_SeriesReady);
   EXPECT_EQ(app->getApplicationResultCounter(), 0U);
   EXPECT_EQ(Raised(130), 0U);
+  // The add is answered at once: the screen that guards it opens its keys again.
+  EXPECT_EQ(Raised(131), 1U);
   EXPECT_FALSE(SampleStored(0));
 }
 

@@ -97,6 +97,7 @@ std::string FactoryBalance::Start(const std::string& programDir, uint16_t kvelPo
       "--program-dir",    programDir,
       "--kvel-port",      std::to_string(kvelPort)};
   if (!paced) args.push_back("--sim-arg=--no-pacing");
+  if (m_ethernetOff) args.push_back("--ethernet-off");
   if (!program.empty()) {
     args.push_back("--program=" + program.front());
     for (size_t i = 1; i < program.size(); ++i) args.push_back("--program-arg=" + program[i]);

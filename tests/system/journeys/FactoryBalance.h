@@ -27,6 +27,9 @@ class FactoryBalance {
   // programEnv ("NAME=value") is added to the environment it inherits.
   std::string Start(const std::string& programDir, uint16_t kvelPort, bool paced,
                     const std::vector<std::string>& program = {}, const std::vector<std::string>& programEnv = {});
+  // Seeds the balance with Ethernet off, as a new balance has it (the run command's has it
+  // on); before Start.
+  void SeedEthernetOff() { m_ethernetOff = true; }
   // Its JSON ready line: the bus, the simulator's control socket, the KVEL port.
   const std::string& Ready() const { return m_ready; }
   // With a program: the balance's next line about it (started, ended); empty when none
@@ -41,6 +44,7 @@ class FactoryBalance {
   int m_output{-1};
   std::string m_buffer;
   std::string m_ready;
+  bool m_ethernetOff{false};
 };
 
 // A free TCP port on the loopback interface; 0 when none could be had.

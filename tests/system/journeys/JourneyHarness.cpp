@@ -166,6 +166,7 @@ void Journey::StartBalance() {
     program = {self, "--gtest_filter=" + std::string(test->test_suite_name()) + "." + test->name()};
     programEnv = {"BELSORA_JOURNEY_ROOT=" + m_root, TestSupport::CaseChildEnvironment()};
   }
+  if (EthernetOff()) m_balance.SeedEthernetOff();
   const std::string failed = m_balance.Start(programDir, m_kvelPort, Paced(), program, programEnv);
   ASSERT_TRUE(failed.empty()) << failed << "; see " << m_root << "/run/";
   m_ready = m_balance.Ready();

@@ -55,6 +55,9 @@ class Journey : public testing::Test {
   // The simulator paces its output like the real line, as under the run command; off,
   // the start-up and every exchange are quicker.
   virtual bool Paced() const { return false; }
+  // The balance seeded with Ethernet off, as a new balance has it; the run command's
+  // balance has it on.
+  virtual bool EthernetOff() const { return false; }
   // The whole restart, as under the run command: the balance starts this test in the
   // program's place and starts it again after each restart the program asks for through
   // the restart service. Its first phase only starts the balance and waits

@@ -426,9 +426,12 @@ TEST_F(Journey, DuringACheckWeighingCaptureTapsOnTheResultsKeyAndTheHandleOpenNo
 
 // An Add the balance cannot take, since a tare is under way and no wait for a stable
 // sample can begin: the add is refused, and once the tare has ended the results key
-// opens the series, which holds only the sample taken before.
+// opens the series, which holds only the sample taken before. A single capture refused
+// with the series on, and an Add refused while a sample is under way, leave the results
+// key answering within a second.
 TEST_F(Journey, AnAddRefusedDuringATareLeavesTheResultsKeyOpen) {
   constexpr int kAddKey = 70;
+  constexpr int kPublishKey = 3;
   const QString results = QStringLiteral("titleRightButton");
   Run([&](Screen& screen) {
     ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_noise", "\"sd\": 0")));
@@ -466,8 +469,39 @@ TEST_F(Journey, AnAddRefusedDuringATareLeavesTheResultsKeyOpen) {
         << screen.Where(QStringLiteral("the results key pressed within a second of the tare's end"));
     ASSERT_TRUE(screen.WaitForPage(100));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("101.00 g")));
+
+    // The refusals the application answers before announcing a capture: the results key
+    // answers within a second of each, pressed as a person would, again while nothing
+    // opened.
+    const auto resultsWithinASecond = [&](const QString& after) {
+      const auto start = std::chrono::steady_clock::now();
+      bool shown = false;
+      while (!shown && std::chrono::steady_clock::now() - start < 1s) {
+        if (screen.CanPress(results)) (void)screen.Press(results);
+        shown = WaitUntil([&] { return screen.Page() == 100; }, 200ms);
+      }
+      EXPECT_TRUE(shown) << screen.Where(QStringLiteral("the results within a second of ") + after);
+      screen.Key(Qt::Key_Home);
+      ASSERT_TRUE(screen.WaitForPage(26));
+    };
+    screen.Key(Qt::Key_Home);
+    ASSERT_TRUE(screen.WaitForPage(26));
+    // A single capture with the series on, as the publish key's line from QML.
+    SendFromQml(screen, QStringLiteral("ScreenManager.onGlobalKeyPress(%1)").arg(kPublishKey));
+    ASSERT_NO_FATAL_FAILURE(resultsWithinASecond(QStringLiteral("a single capture refused with the series on")));
+    // A second Add while a sample is under way: the sample's end answers it.
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": true")));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Add")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Capturing weight...")));
+    SendFromQml(screen, QStringLiteral("ScreenManager.onGlobalKeyPress(%1)").arg(kAddKey));
+    ASSERT_TRUE(seriallink_test::SimClient::Ok(Sim().Call("set_unstable", "\"on\": false")));
+    ASSERT_TRUE(screen.WaitUntilGone(QStringLiteral("Capturing weight..."), 30s))
+        << screen.Where(QStringLiteral("the sample under way taken"));
+    ASSERT_NO_FATAL_FAILURE(resultsWithinASecond(QStringLiteral("the sample under way taken")));
   });
   EXPECT_EQ(LoggedTimes(Root(), "capture announced but not taken"), 1);
+  EXPECT_EQ(LoggedTimes(Root(), "capture refused: the series on"), 1);
+  EXPECT_EQ(LoggedTimes(Root(), "capture ask unanswered, given up"), 0);
 }
 
 }  // namespace

@@ -220,11 +220,19 @@ TEST_F(Journey, ARefusedEthernetApplyIsToldAndLeavesStoredAndActiveSettingsAlike
   });
 }
 
-// The command service of a new balance, on the network the factory switched on, switched
-// off and on again on its page 198: the unchanged setting can be saved back, through the
-// apply page, and the host port answers SI with the weight afterwards.
-TEST_F(Journey, TheFactoryCommandServiceSwitchedOffAndOnAgainIsSavedAndAnswersOnTheHostPort) {
+// A balance in its own factory state: Ethernet off.
+class EthernetOffBalance : public Journey {
+ protected:
+  bool EthernetOff() const override { return true; }
+};
+
+// The command service of a new balance, on the network while Ethernet is off, switched
+// off and on again on its page 198: the unchanged setting is saved back. Then Ethernet is
+// switched on by touch and applied from off: the adapter is activated on DHCP, the
+// service's row shows the network, and the host port answers SI with the weight.
+TEST_F(EthernetOffBalance, TheCommandServiceSavedWithEthernetOffServesOnceEthernetIsSwitchedOn) {
   const QString service = QStringLiteral("QZ-KVEL service");
+  const std::string log = Path("/run/networkmanager.log");
   const auto si = [this] {
     const QStringList reply = Kvel("SI");
     return reply.isEmpty() ? std::string() : reply.front().toStdString();
@@ -234,8 +242,8 @@ TEST_F(Journey, TheFactoryCommandServiceSwitchedOffAndOnAgainIsSavedAndAnswersOn
     ASSERT_TRUE(Load(100.0));
     ASSERT_NO_FATAL_FAILURE(OpenSettings(screen));
     ASSERT_TRUE(screen.Press(QStringLiteral("Services")));
-    EXPECT_TRUE(WaitUntil([&] { return screen.TextBeside(service) == QStringLiteral("Network"); }, 10s))
-        << screen.Where(QStringLiteral("the factory's command service"));
+    EXPECT_TRUE(WaitUntil([&] { return screen.TextBeside(service) == QStringLiteral("Inactive"); }, 10s))
+        << screen.Where(QStringLiteral("the factory's command service, its network off"));
     ASSERT_TRUE(screen.Press(service));
     ASSERT_TRUE(screen.WaitForPage(198));
     ASSERT_TRUE(WaitUntil([&] { return SwitchOn(screen); }, 10s)) << screen.Where(QStringLiteral("the service on"));
@@ -250,8 +258,32 @@ TEST_F(Journey, TheFactoryCommandServiceSwitchedOffAndOnAgainIsSavedAndAnswersOn
     ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
     ASSERT_TRUE(screen.WaitForPage(172, 60s));
     EXPECT_FALSE(screen.Sees(QStringLiteral("The settings could not be saved.")));
+    EXPECT_TRUE(WaitUntil([&] { return screen.TextBeside(service) == QStringLiteral("Inactive"); }, 10s))
+        << screen.Where(QStringLiteral("the service's row after the save, its network still off"));
+
+    ASSERT_TRUE(screen.Press(QStringLiteral("Interfaces")));
+    ASSERT_TRUE(
+        WaitUntil([&] { return screen.TextBeside(QStringLiteral("Ethernet")) == QStringLiteral("Inactive"); }, 10s))
+        << screen.Where(QStringLiteral("the factory's Ethernet row"));
+    OpenEthernet(screen);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(SwitchOn(screen));
+    ASSERT_TRUE(screen.Press(QStringLiteral("titleSwitch")));
+    ASSERT_TRUE(WaitUntil([&] { return SwitchOn(screen); }, 10s)) << screen.Where(QStringLiteral("Ethernet on"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("Save")));
+    ASSERT_TRUE(screen.WaitForText(QStringLiteral("Applying settings, please wait...")));
+    ASSERT_TRUE(screen.WaitForPage(172, 60s));
+    EXPECT_FALSE(screen.Sees(QStringLiteral("Settings not applied")));
+    EXPECT_TRUE(WaitUntil([&] { return screen.TextBeside(QStringLiteral("Ethernet")) == QStringLiteral("DHCP"); }, 10s))
+        << screen.Where(QStringLiteral("the Ethernet row after the apply"));
+    const std::vector<std::string> commands = AdapterCommands(log);
+    ASSERT_FALSE(commands.empty()) << "the adapter was never switched on";
+    EXPECT_EQ(commands.back(), "ActivateConnection");
+    EXPECT_EQ(Method(EthernetProfile()), "auto");
+
+    ASSERT_TRUE(screen.Press(QStringLiteral("Services")));
     EXPECT_TRUE(WaitUntil([&] { return screen.TextBeside(service) == QStringLiteral("Network"); }, 10s))
-        << screen.Where(QStringLiteral("the service's row after the save"));
+        << screen.Where(QStringLiteral("the command service on the network now up"));
     std::string reply;
     EXPECT_TRUE(WaitUntil([&] { return (reply = si()).rfind("S ", 0) == 0; }, 30s)) << "SI: " << reply;
     EXPECT_NE(reply.find("100.00 g"), std::string::npos) << reply;

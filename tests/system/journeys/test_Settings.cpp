@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPointF>
 #include <QString>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,13 @@ const QString kRadioMark = QStringLiteral("radioMark");
 // The user management menu, its Users and Groups tabs, a group's rights toggled in
 // place and saved, a user added step by step with a password and a group; the new user
 // logged in finds the routine tests, the application's settings and the settings the group
-// may not change not offered; the administrator logs in again and has them.
+// may not change not offered, and the printer listed among the devices without a way into
+// its details; the administrator logs in again and has them.
 TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupMayNotChange) {
+  const QString printer = QStringLiteral("Printer");
   Run([&](Screen& screen) {
+    ASSERT_TRUE(screen.WaitForPage(24, 120s));
+    ASSERT_FALSE(AddedPrinter(screen).empty());
     ASSERT_NO_FATAL_FAILURE(SwitchUserManagementOn(screen));
     ASSERT_NO_FATAL_FAILURE(OpenUserManagement(screen));
     EXPECT_TRUE(screen.Sees(QStringLiteral("User management - General")));
@@ -68,6 +74,19 @@ TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupM
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("Screen / Sound")));
     for (const char* refused : {"Date / Time / Language", "General", "Weighing / Quality", "Publishing"})
       EXPECT_FALSE(screen.Sees(QString::fromUtf8(refused))) << refused << " offered to an operator";
+    // The devices are listed, but an operator may not change them: the printer's row draws
+    // no drill-down mark, and a tap on it opens nothing.
+    ASSERT_TRUE(screen.Press(QStringLiteral("tab2")));  // "Devices / Printers", on two lines
+    ASSERT_TRUE(screen.WaitForText(printer)) << screen.Where(QStringLiteral("the printer listed for Bert"));
+    EXPECT_EQ(screen.TextBeside(printer), QStringLiteral("USB-RS232 converter"));
+    EXPECT_FALSE(screen.DrawnBeside(printer, QStringLiteral("rightIcons")))
+        << screen.Where(QStringLiteral("the printer's row drawn as pressable for Bert"));
+    const std::optional<QPointF> row = screen.PlaceOf(printer);
+    ASSERT_TRUE(row) << screen.Where(QStringLiteral("the printer's row"));
+    screen.TapAt(*row);
+    EXPECT_FALSE(WaitUntil([&] { return screen.Page() != 172; }, 2s))
+        << screen.Where(QStringLiteral("the printer's details opened for Bert"));
+    ASSERT_TRUE(screen.Press(QStringLiteral("tab1")));
     ASSERT_TRUE(screen.Press(QStringLiteral("Screen / Sound")));
     ASSERT_TRUE(screen.WaitForPage(273));
     EXPECT_TRUE(screen.Sees(QStringLiteral("Screen / Sound")));
@@ -85,6 +104,15 @@ TEST_F(Journey, AUserWithAPasswordInAGroupWithFewerRightsIsKeptFromWhatTheGroupM
     ASSERT_TRUE(screen.Press(QStringLiteral("Menu")));
     ASSERT_TRUE(screen.WaitForPage(171));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("User management")));
+    // The administrator opens the printer's details from its row.
+    ASSERT_TRUE(screen.Press(QStringLiteral("Settings")));
+    ASSERT_TRUE(screen.WaitForPage(172));
+    ASSERT_TRUE(screen.Press(QStringLiteral("tab3")));  // "Devices / Printers", on two lines
+    ASSERT_TRUE(screen.WaitForText(printer));
+    EXPECT_TRUE(screen.DrawnBeside(printer, QStringLiteral("rightIcons")))
+        << screen.Where(QStringLiteral("the printer's drill-down mark for the administrator"));
+    ASSERT_TRUE(screen.Press(printer));
+    EXPECT_TRUE(screen.WaitForPage(173)) << screen.Where(QStringLiteral("the printer's details"));
   });
 }
 

@@ -359,6 +359,14 @@ bool IMP_BalanceAccess_C::ExecuteProcessing(AppEvent event) {
   return true;
 }
 
+uint64_t IMP_BalanceAccess_C::GetProcessingMark() {
+  return BalanceBusiness::SYS_BalanceExecute_C::Instance()->PostedCount();
+}
+
+bool IMP_BalanceAccess_C::IsProcessingMarkHandled(uint64_t mark) {
+  return BalanceBusiness::SYS_BalanceExecute_C::Instance()->IsHandled(mark);
+}
+
 bool IMP_BalanceAccess_C::ActiveApplication(AppType type) {
   BalanceBusiness::APP_ApplicationManager_C::Instance()->ActivateApplication(type, BalanceBusiness::APP_START_NORMAL);
   return true;

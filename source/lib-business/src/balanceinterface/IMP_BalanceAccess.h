@@ -24,6 +24,8 @@ class IMP_BalanceAccess_C : public UI_BalanceAccess_I {
 
   bool ExecuteProcessing(AppType type, AppEvent event) override;
   bool ExecuteProcessing(AppEvent event) override;
+  uint64_t GetProcessingMark() override;
+  bool IsProcessingMarkHandled(uint64_t mark) override;
   bool ActiveApplication(AppType type) override;
   bool ActiveNoneApplication() override;
   bool EnforceExecuteApplication(AppType type, BalanceBusiness::APP_StartMode_E mode) override;

@@ -97,6 +97,10 @@ class UI_BalanceAccess_I {
 
   virtual bool ExecuteProcessing(AppType type, AppEvent event) = 0;
   virtual bool ExecuteProcessing(AppEvent event) = 0;
+  // A mark taken right after ExecuteProcessing, and whether the business thread has come
+  // past it: an event it has not handled yet may still start what it asked for.
+  virtual uint64_t GetProcessingMark() = 0;
+  virtual bool IsProcessingMarkHandled(uint64_t mark) = 0;
   virtual bool ActiveApplication(AppType type) = 0;
   virtual bool ActiveNoneApplication() = 0;
   virtual bool EnforceExecuteApplication(AppType type, BalanceBusiness::APP_StartMode_E mode) = 0;

@@ -33,7 +33,9 @@ Item {
     property bool valueWraps: false
     property var rightIcons: []
     property bool rightIconsRotate: false
-    readonly property var shownRightIcons: row.rightIcons.filter(icon => icon !== "")
+    // A row shown but not selectable draws no drill-down mark: it opens nothing.
+    readonly property var shownRightIcons: row.rightIcons.filter(
+        icon => icon !== "" && !(row.lookState === QMLTypeDefinition.State_AN && icon.indexOf("drill_down") >= 0))
     property bool markCurrent: false
     // The control at the right end: "", "check", "radio", "onoff", "selectall" or "icon".
     property string control: ""

@@ -89,9 +89,7 @@ SCR_WorkPresenter_C::SCR_WorkPresenter_C(int page)
   m_cancelCaptureTimer.setSingleShot(true);
   m_captureAskTimer.setSingleShot(true);
   m_captureAskTimer.setInterval(kCaptureAnswerMs);
-  // An application that refuses a capture before announcing it says nothing: the ask
-  // is given up, and the keys it closed open again.
-  connect(&m_captureAskTimer, &QTimer::timeout, this, [this] { m_captureAsked = false; });
+  connect(&m_captureAskTimer, &QTimer::timeout, this, &SCR_WorkPresenter_C::captureAskTimedOut);
   m_postponedNotificationTimer.setSingleShot(true);
   m_postponedNotificationTimer.setInterval(kPostponedNotificationDelay);
   connect(&m_postponedNotificationTimer, &QTimer::timeout, this,
@@ -142,7 +140,20 @@ void SCR_WorkPresenter_C::captureAsked() {
   if (isLevelRestrictionActive()) return;
   m_captureAsked = true;
   m_captureAskedIn = m_lastWorkFlowState;
+  m_captureAskMark = m_balanceAccess != nullptr ? m_balanceAccess->GetProcessingMark() : 0;
   m_captureAskTimer.start();
+}
+
+void SCR_WorkPresenter_C::captureAskTimedOut() {
+  if (!m_captureAsked) return;
+  // A business thread held up (a slow storage write) has not taken the ask yet: the
+  // capture may still start.
+  if (m_balanceAccess != nullptr && !m_balanceAccess->IsProcessingMarkHandled(m_captureAskMark)) {
+    m_captureAskTimer.start();
+    return;
+  }
+  SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN, "capture ask unanswered, given up");
+  m_captureAsked = false;
 }
 
 void SCR_WorkPresenter_C::captureAnswered(uint32_t state, bool capturing) {

@@ -136,7 +136,9 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // and 131), while the application's state shows one, and from an add or publish this
   // screen passed on until the application answers it.
   bool captureRunning() const;
-  // How long an add or publish counts as a capture before the application's answer.
+  // How long an add or publish counts as a capture before the application's answer,
+  // once the business thread has taken the ask: every refusal answers at once, so this
+  // is the last resort for an answer that never came.
   static constexpr int kCaptureAnswerMs = 3000;
 
  public slots:
@@ -196,10 +198,13 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   // The screen's parts rebuilt from the state last read, in the order the parts need:
   // the work-flow flags first, the title buttons last.
   void refreshScreen();
-  // An add or publish that starts a capture went to the application: until the
-  // application answers, at most kCaptureAnswerMs, the screen counts as capturing.
+  // An add or publish that starts a capture went to the application (called after the
+  // call that passed it on): until the application answers, the screen counts as
+  // capturing; kCaptureAnswerMs after the business thread has taken the ask without an
+  // answer, it is given up.
   void captureAsked();
   void answerCaptureAsk();
+  void captureAskTimedOut();
   // The application's work-flow state arrived: one that shows a capture, or any other
   // than the state the ask went out in, answers the ask.
   void captureAnswered(uint32_t state, bool capturing);
@@ -227,6 +232,8 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   bool m_captureAsked{false};
   bool m_captureShown{false};
   uint32_t m_captureAskedIn{0};
+  // The business thread's mark of the ask: until it is past it, the ask waits.
+  uint64_t m_captureAskMark{0};
   uint32_t m_lastWorkFlowState{0};
   bool m_isDateTimeShown{false};
   WeightStatus m_weightStatus{0};
@@ -249,7 +256,7 @@ class SCR_WorkPresenter_C : public SCR_BasePresenter_C {
   QList<int> m_centerButtonKeyIds;
   int m_tareMode{0};
   QTimer m_cancelCaptureTimer;
-  // Ends an ask the application left unanswered (a capture refused before it started).
+  // Ends an ask the application took and left unanswered.
   QTimer m_captureAskTimer;
   int m_lastTareMode{0};
   uint32_t m_lastWeightStatus{0};

@@ -300,9 +300,31 @@ void APP_SeriesApplBase_C::AbandonCapture() {
   Event(kEventSamplingEnd);
 }
 
+void APP_SeriesApplBase_C::RefuseCapture(bool byKey, const char* why) {
+  if (!byKey) return;
+  Utilities::SYS_DEBUG_Message(m_source, __LINE__, Utilities::SYS_DEBUG_WARN, "capture refused: %s", why);
+  Event(kEventSamplingEnd);
+}
+
+bool APP_SeriesApplBase_C::MayCapture(bool byKey, const char* refusal) {
+  if (refusal == nullptr && CheckLevelingState() == APP_LevelingStatus_Fail) refusal = "out of level";
+  if (refusal == nullptr) return true;
+  RefuseCapture(byKey, refusal);
+  return false;
+}
+
+bool APP_SeriesApplBase_C::MayStartSingleCapture(bool byKey) {
+  return MayCapture(byKey, IsSeriesOn() ? "the series on" : nullptr);
+}
+
+bool APP_SeriesApplBase_C::MayAddSample(bool byKey) {
+  // A sample under way answers with its own end.
+  if (m_state == APP_ApplicationState_E_SeriesSampling) return false;
+  return MayCapture(byKey, m_state == APP_ApplicationState_E_Prompt ? "a prompt open" : nullptr);
+}
+
 void APP_SeriesApplBase_C::On_AddSample(bool byKey) {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
-  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  if (!MayAddSample(byKey)) return;
   if (StopWhenFull()) return;
   std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
   m_byKey = byKey;

@@ -148,6 +148,18 @@ class APP_SeriesApplBase_C : public APP_UserApplBase_C {
   // A capture announced and then refused (no wait for stability started, or nothing to
   // take): its end, event 131, so that the screen stops showing and guarding it.
   void AbandonCapture();
+  // A capture asked by key and refused before it was announced (out of level, the series
+  // on for a single capture, a prompt open): its end, event 131, at once, so that the
+  // screen that guards the ask opens its keys again. Nothing for an automatic ask.
+  void RefuseCapture(bool byKey, const char* why);
+  // Whether a single capture may start: not with the series on, nor out of level; a
+  // refusal is answered (RefuseCapture).
+  bool MayStartSingleCapture(bool byKey);
+  // Whether a series sample may start: not while one is under way (its end answers),
+  // with a prompt open or out of level; a refusal is answered (RefuseCapture).
+  bool MayAddSample(bool byKey);
+  // Refused for the reason given, or out of level; else true.
+  bool MayCapture(bool byKey, const char* refusal);
   // A series sample (TakeSample), unless sampling already, prompting, out of level or full.
   virtual void On_AddSample(bool byKey);
   // The current sample into the statistics and the series, then the next state.

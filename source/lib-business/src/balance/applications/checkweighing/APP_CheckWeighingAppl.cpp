@@ -115,8 +115,7 @@ bool APP_CheckWeighingAppl_C::On_Start() {
 }
 
 void APP_CheckWeighingAppl_C::On_AddSample(bool manual) {
-  if (m_state == APP_ApplicationState_E_SeriesSampling || m_state == APP_ApplicationState_E_Prompt) return;
-  if (CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  if (!MayAddSample(manual)) return;
   if (StopWhenFull()) return;
   std::memset(static_cast<void*>(m_currentSample.get()), 0, sizeof *m_currentSample);
   m_byKey = manual;
@@ -135,7 +134,7 @@ void APP_CheckWeighingAppl_C::On_AddSample(bool manual) {
 
 void APP_CheckWeighingAppl_C::startCapture(bool manual) {
   Entry entry(*this);
-  if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  if (!MayStartSingleCapture(manual)) return;
   m_byKey = manual;
   Event(kEventSampling);
   if (CaptureMode() == kModeImmediate) {

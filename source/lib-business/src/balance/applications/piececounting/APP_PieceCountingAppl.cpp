@@ -158,7 +158,7 @@ void APP_PieceCountingAppl_C::ActiveWeighingOption() {
 
 void APP_PieceCountingAppl_C::startCapture(bool manual) {
   Entry entry(*this);
-  if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  if (!MayStartSingleCapture(manual)) return;
   m_byKey = manual;
   Event(kEventSampling);
   TakeSample(APP_ApplicationState_E_SingleSampling);

@@ -148,7 +148,7 @@ void APP_WeighingAppl_C::StartByKey() {
 
 void APP_WeighingAppl_C::startCapture(bool byKey) {
   Entry entry(*this);
-  if (IsSeriesOn() || CheckLevelingState() == APP_LevelingStatus_Fail) return;
+  if (!MayStartSingleCapture(byKey)) return;
   m_byKey = byKey;
   Event(kEventSampling);
   switch (CaptureMode()) {

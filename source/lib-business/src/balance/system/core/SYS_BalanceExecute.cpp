@@ -70,6 +70,8 @@ void SYS_BalanceExecute_C::Uninit() {
   {
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_queue.reset();
+    // What was still queued is lost: no poster waits for it.
+    m_handled.store(m_posted);
   }
   // A flush waiting for the stopped thread gives up (the flush mutex is never taken
   // with the queue mutex held: Flush posts under it).
@@ -91,6 +93,7 @@ int SYS_BalanceExecute_C::run(void*) {
     if (queue->GetMsg(&message) != 1) break;
     if (m_stopping.load()) break;
     Handle(message);
+    m_handled.fetch_add(1);
   }
   return 0;
 }
@@ -99,8 +102,17 @@ bool SYS_BalanceExecute_C::IsMessageThread() const { return m_threadId.load() ==
 
 bool SYS_BalanceExecute_C::PushMessgeQueue(uint32_t type, uint32_t param) {
   std::lock_guard<std::mutex> lock(m_queueMutex);
-  return m_queue && m_queue->SendMsgEvent(type, param) == 1;
+  if (!m_queue || m_queue->SendMsgEvent(type, param) != 1) return false;
+  ++m_posted;
+  return true;
 }
+
+uint64_t SYS_BalanceExecute_C::PostedCount() {
+  std::lock_guard<std::mutex> lock(m_queueMutex);
+  return m_posted;
+}
+
+bool SYS_BalanceExecute_C::IsHandled(uint64_t mark) const { return !m_running.load() || m_handled.load() >= mark; }
 
 unsigned SYS_BalanceExecute_C::GetMessgeQueueSize() {
   std::lock_guard<std::mutex> lock(m_queueMutex);

@@ -51,6 +51,11 @@ class SYS_BalanceExecute_C : public PlatformCore::runnable {
 
   // true when queued. Refused before Init and when the queue is full.
   bool PushMessgeQueue(uint32_t type, uint32_t param);
+  // How many messages were queued so far: taken right after a post, a mark of it.
+  uint64_t PostedCount();
+  // Whether every message up to the mark was handled (or dropped, the thread stopped):
+  // a poster learns whether its message is still waiting, without waiting for it.
+  bool IsHandled(uint64_t mark) const;
   unsigned GetMessgeQueueSize();
   // Messages refused because the queue was full.
   uint64_t GetLostMessageCount();
@@ -86,6 +91,8 @@ class SYS_BalanceExecute_C : public PlatformCore::runnable {
   std::atomic<bool> m_stopping{false};
   std::atomic<bool> m_running{false};
   std::atomic<std::thread::id> m_threadId{};
+  uint64_t m_posted{0};  // guarded by m_queueMutex
+  std::atomic<uint64_t> m_handled{0};
 
   std::mutex m_flushMutex;
   std::condition_variable m_flushed;

@@ -314,6 +314,13 @@ void SCR_QZKVELServiceSettingPresenter_C::readState(const Snapshot& snapshot) {
 
 void SCR_QZKVELServiceSettingPresenter_C::writeSwitch(Snapshot& snapshot, bool on) { snapshot.setQZKVELEnable(on); }
 
+bool SCR_QZKVELServiceSettingPresenter_C::checkCurrentValueValid() {
+  // A new balance has the service on the network with Ethernet off: that setting must
+  // save back as it is, and the service starts with the network.
+  if (m_contentOn && static_cast<int>(m_interface) == VS::kNetwork) return m_portAvailable;
+  return SCR_HostServiceSettingBase_C::checkCurrentValueValid();
+}
+
 std::vector<SCR_HostServiceSettingBase_C::Row> SCR_QZKVELServiceSettingPresenter_C::rows(
     const Snapshot& snapshot) const {
   using U = GUI_ScreenUtility_C;

@@ -108,6 +108,9 @@ class SCR_QZKVELServiceSettingPresenter_C : public SCR_HostServiceSettingBase_C 
  public:
   explicit SCR_QZKVELServiceSettingPresenter_C(int page = 198);
 
+  // A network that is down does not grey Save: the service serves once it is up.
+  bool checkCurrentValueValid() override;
+
  protected:
   std::vector<Row> rows(const SCR_VoshServiceSettingSnapshot_C& snapshot) const override;
   QString title() const override;

@@ -166,9 +166,9 @@ bool SCR_WeighingWorkPresenter_C::handleApplicationKey(QML_KeyEvent_E key) {
         NullBalance(__LINE__, "startPublish");
         return true;
       }
-      // The outcome comes as a state.
-      captureAsked();
+      // The outcome comes as a state or an event.
       (void)m_balanceAccess->StartCapture(static_cast<BalanceBusiness::APP_ApplicationType_E>(m_application));
+      captureAsked();
       return true;
     case QML_KeyEvent_E_CancelCapture:
       execute(kCancel, "handleCancelCapture");
@@ -183,8 +183,8 @@ bool SCR_WeighingWorkPresenter_C::handleApplicationKey(QML_KeyEvent_E key) {
       SCR_MessagePresenter_C::Instance()->showWeighingWithIDstopButtonWarning();
       return true;
     case QML_KeyEvent_E_WorkActionBarRightAddButton:
-      if (m_balanceAccess != nullptr) captureAsked();
       execute(kAdd, "handleAddButton");
+      if (m_balanceAccess != nullptr) captureAsked();
       return true;
     case QML_KeyEvent_E_WorkActionBarRightContinueButton:
       execute(kContinue, "handleContinueButton");
