@@ -165,6 +165,7 @@ def main(viewer, folder, without_meaning, *rest):
     print("%d pages, %d keys" % (sum(1 for r in rows if r["key"] == "title"), keys))
     if meaningless:
         print("dropped keys to which their pages' Parts give no meaning:\n  " + "\n  ".join(meaningless))
+    swept = {r["page"] for r in rows}
     stale = sorted(k for k in set(known) - used if k[0] in swept or k[0] == "*")
     if stale:
         print("listed without a meaning but not dropped now:\n  " +
