@@ -294,7 +294,6 @@ struct State {
   QHash<QString, QString> properties;
   QSet<QString> content;
   QHash<QString, QString> files;
-  QImage picture;
 };
 
 class Press : public QObject {
@@ -342,10 +341,7 @@ class Press : public QObject {
                      state.properties);
     ReadProperties(QStringLiteral("presenter"), screens->getCurrentScreenPresenter(), state.properties);
     ReadFiles(state.files);
-    if (m_window) {
-      state.picture = m_window->grabWindow();
-      state.content = ShownContent(*m_window);
-    }
+    if (m_window) state.content = ShownContent(*m_window);
     return state;
   }
 
@@ -418,8 +414,9 @@ class Press : public QObject {
     for (const QString& call : BusinessCallsHeard())
       if (!question.match(call).hasMatch() && !orders.contains(call)) orders << call;
     if (!orders.isEmpty()) evidence << QStringLiteral("asked ") + orders.mid(0, 3).join(QLatin1Char(' '));
-    // A new picture alone is no evidence: a key that only repaints does nothing.
-    if (evidence.isEmpty() && m_window) (void)after.picture.save(m_png, "PNG");
+    // A new picture alone is no evidence: a key that only repaints does nothing. Drawn only
+    // for a key that did nothing (drawing the page is most of what a look at it costs).
+    if (evidence.isEmpty() && m_window) (void)m_window->grabWindow().save(m_png, "PNG");
     m_lines << QStringLiteral("pressed\t%1\t%2\t%3")
                    .arg(m_key)
                    .arg(evidence.join(QStringLiteral("; ")), properties.join(QLatin1Char(' ')));
