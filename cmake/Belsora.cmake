@@ -30,6 +30,14 @@ set(BELSORA_LAYER_PCH <string> <string_view> <vector> <memory> <atomic> <mutex> 
   <algorithm> <utility> <iterator> <cstring> <cstdint> <cstdio> <cmath> <thread> <chrono>
   <condition_variable> <deque> <list> <array> <map> <set> <unordered_map> <optional>
   <variant> <sstream> <fmt/format.h> <fmt/printf.h>)
+# The test programs' precompiled headers pay with clang (a test file's compile about halves)
+# and cost with gcc, whose loading of a header of 130 to 290 MB took longer than parsing
+# what it holds (test files 15 % slower): the plain tree's tests parse their headers.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(BELSORA_TEST_PCH ON)
+else()
+  set(BELSORA_TEST_PCH OFF)
+endif()
 function(belsora_layer_pch target)
   target_precompile_headers(${target} PRIVATE ${BELSORA_LAYER_PCH} ${ARGN})
 endfunction()
@@ -73,7 +81,8 @@ function(belsora_add_gtest)
   list(REMOVE_DUPLICATES fixtures)
   add_executable(${T_NAME} ${sources})
   target_link_libraries(${T_NAME} PRIVATE ${fixtures} ${T_LIBS} belsora-test-support GTest::gmock)
-  if(T_QT_PCH)
+  if(NOT BELSORA_TEST_PCH)
+  elseif(T_QT_PCH)
     target_precompile_headers(${T_NAME} REUSE_FROM belsora-test-pch-qt)
   elseif(NOT T_NO_PCH)
     target_precompile_headers(${T_NAME} REUSE_FROM belsora-test-pch)

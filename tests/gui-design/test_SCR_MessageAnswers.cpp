@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QQmlApplicationEngine>
+#include <QSignalSpy>
 #include <array>
 #include <cstring>
 #include <functional>

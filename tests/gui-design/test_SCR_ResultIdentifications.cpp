@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
+#include <QSignalSpy>
 #include <cstring>
 #include <functional>
 #include <map>

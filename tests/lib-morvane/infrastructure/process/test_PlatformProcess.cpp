@@ -2,6 +2,7 @@
 // simulator: the start-up phases in order, the business layer's callbacks, the first
 // weights, the waits when the module is silent and the ways back after a lost link.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
