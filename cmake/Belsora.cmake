@@ -24,6 +24,17 @@ function(belsora_add_all_subdirectories)
   endforeach()
 endfunction()
 
+# Every target defined in dir and the folders below it, into out.
+function(belsora_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    belsora_collect_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
 # The standard and fmt headers nearly every file of the layers includes, parsed once per
 # library instead of once per file (the logging header alone brings in fmt).
 set(BELSORA_LAYER_PCH <string> <string_view> <vector> <memory> <atomic> <mutex> <functional>

@@ -18,15 +18,6 @@
 
 set(BELSORA_UNITY_BATCH 8 CACHE STRING "Sources a unity batch holds (0 or 1: no unity build)")
 
-function(belsora_unity_targets dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subdirs)
-    belsora_unity_targets(${sub} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
 
 # The sources of target that may join a batch, as absolute paths, into out.
 function(belsora_unity_candidates target out)
@@ -82,7 +73,7 @@ function(belsora_unity_all root)
   if(BELSORA_UNITY_BATCH LESS 2)
     return()
   endif()
-  belsora_unity_targets(${root} targets)
+  belsora_collect_targets(${root} targets)
   set(eligible)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
