@@ -9,17 +9,23 @@
 
 namespace TestSupport {
 
+// A clock's fields as the C library's calendar takes them (the summer time left to it).
+inline std::tm CalendarFields(const Utilities::SYS_Clock_ST& clock) {
+  std::tm fields{};
+  fields.tm_year = clock.date.year - 1900;
+  fields.tm_mon = clock.date.month - 1;
+  fields.tm_mday = clock.date.day;
+  fields.tm_hour = clock.time.hour;
+  fields.tm_min = clock.time.minute;
+  fields.tm_sec = clock.time.second;
+  fields.tm_isdst = -1;
+  return fields;
+}
+
 class LocalClock final : public PlatformCore::SYS_ClockSource_I {
  public:
   LocalClock(const Utilities::SYS_Clock_ST& local, long nanoseconds) {
-    std::tm fields{};
-    fields.tm_year = local.date.year - 1900;
-    fields.tm_mon = local.date.month - 1;
-    fields.tm_mday = local.date.day;
-    fields.tm_hour = local.time.hour;
-    fields.tm_min = local.time.minute;
-    fields.tm_sec = local.time.second;
-    fields.tm_isdst = -1;
+    std::tm fields = CalendarFields(local);
     m_now = timespec{std::mktime(&fields), nanoseconds};
   }
   timespec Now() override { return m_now; }

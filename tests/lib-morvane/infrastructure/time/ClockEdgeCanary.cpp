@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "LocalClock.h"
 #include "SandboxRoot.h"
 #include "time/SYS_RealTimeClock_I.h"
 
@@ -20,13 +21,7 @@ namespace {
 long long SecondsPast(const std::string& edge, const Utilities::SYS_Clock_ST& clock) {
   std::tm at{};
   std::istringstream(edge) >> std::get_time(&at, "%Y-%m-%dT%H:%M:%S");
-  std::tm read{};
-  read.tm_year = clock.date.year - 1900;
-  read.tm_mon = clock.date.month - 1;
-  read.tm_mday = clock.date.day;
-  read.tm_hour = clock.time.hour;
-  read.tm_min = clock.time.minute;
-  read.tm_sec = clock.time.second;
+  std::tm read = TestSupport::CalendarFields(clock);
   return static_cast<long long>(::timegm(&read)) - static_cast<long long>(::timegm(&at));
 }
 
