@@ -49,6 +49,17 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 else()
   set(BELSORA_TEST_PCH OFF)
 endif()
+# The project's own headers a precompiled header may hold, or none: clang's names the headers
+# it holds by their absolute paths, so a clone in another folder that takes it from the
+# compiler cache includes its own copies of them again past their #pragma once (a compile
+# that missed the cache failed on redefinitions); gcc's tells once-only headers by content.
+function(belsora_own_pch_headers out)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(${out} "" PARENT_SCOPE)
+  else()
+    set(${out} ${ARGN} PARENT_SCOPE)
+  endif()
+endfunction()
 function(belsora_layer_pch target)
   target_precompile_headers(${target} PRIVATE ${BELSORA_LAYER_PCH} ${ARGN})
 endfunction()
