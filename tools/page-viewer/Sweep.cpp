@@ -657,6 +657,21 @@ struct SweepPlan {
   bool rows = false;
 };
 
+// The sanitizer's own line of a viewer that failed ("SUMMARY: AddressSanitizer:
+// heap-use-after-free … in <function>", or UndefinedBehaviorSanitizer's runtime error), so
+// that the sweep's fault says what the sanitizer found; empty for another failure.
+QString SanitizerSummary(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QString runtimeError;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.startsWith(QStringLiteral("SUMMARY: "))) return line.left(400);
+    if (runtimeError.isEmpty() && line.contains(QStringLiteral(": runtime error: "))) runtimeError = line.left(400);
+  }
+  return runtimeError;
+}
+
 class Sweeper {
  public:
   // Sweeps pages, or with a crawl the start pages found among them and what they reach,
@@ -694,12 +709,13 @@ class Sweeper {
     environment.insert(QStringLiteral("BELSORA_ROOT"), root);
     run->setProcessEnvironment(environment);
     run->setStandardOutputFile(log);
-    run->setStandardErrorFile(QProcess::nullDevice());
+    const QString errors = scratch->filePath(QStringLiteral("errors.txt"));
+    run->setStandardErrorFile(errors);
     auto* timer = new QTimer(run);
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, run, [run] { run->kill(); });
     QObject::connect(run, &QProcess::finished, run,
-                     [this, run, scratch, timer, job, report, log](int code, QProcess::ExitStatus status) {
+                     [this, run, scratch, timer, job, report, log, errors](int code, QProcess::ExitStatus status) {
                        const bool timedOut = !timer->isActive();
                        timer->stop();
                        SweptPage& page = *job.page;
@@ -711,6 +727,10 @@ class Sweeper {
                          failure = QStringLiteral("the viewer crashed");
                        else if (code != 0 || !read)
                          failure = QStringLiteral("the viewer ended with %1").arg(code);
+                       if (!failure.isEmpty()) {
+                         const QString why = SanitizerSummary(errors);
+                         if (!why.isEmpty()) failure += QStringLiteral(": ") + why;
+                       }
                        if (job.key < static_cast<int>(page.keys.size())) {
                          SweptKey& key = page.keys[static_cast<size_t>(job.key)];
                          ReadLog(log, job.key, key);
