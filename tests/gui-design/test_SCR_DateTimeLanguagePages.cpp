@@ -307,6 +307,7 @@ TEST_F(DateTimeLanguagePages, TheClockShownFollowsTheRunningClockExceptWhatTheUs
   doubles.settings.clock = Clock(2024, 6, 1, 23, 58);
   auto* list = OpenList();
   ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->clockFollower().isFollowing()) << "the list follows the clock once it shows";
   EXPECT_EQ(RowOf(1), "createLabelValueNewItem|1|Time|23:58|0");
   doubles.settings.clock = Clock(2024, 6, 2, 0, 1);
   rows.calls.clear();
@@ -318,6 +319,8 @@ TEST_F(DateTimeLanguagePages, TheClockShownFollowsTheRunningClockExceptWhatTheUs
 
   auto* formats = OpenEdit<HMI::SCR_SettingsDateFormatPresenter_C>(6);
   ASSERT_NE(formats, nullptr);
+  EXPECT_TRUE(formats->clockFollower().isFollowing()) << "the format list follows the clock";
+  EXPECT_FALSE(list->clockFollower().isFollowing()) << "the list hidden under it no longer does";
   formats->createContentItems(&rows, kTab1);
   doubles.settings.clock = Clock(2024, 6, 3, 0, 2);
   rows.calls.clear();
@@ -329,6 +332,7 @@ TEST_F(DateTimeLanguagePages, TheClockShownFollowsTheRunningClockExceptWhatTheUs
 
   auto* time = OpenEdit<HMI::SCR_SettingsTimePresenter_C>(1);
   ASSERT_NE(time, nullptr);
+  EXPECT_TRUE(time->clockFollower().isFollowing()) << "the time picker follows the clock";
   EXPECT_EQ(Data()->pickerItem2Value().toStdString(), "02");
   doubles.settings.clock = Clock(2024, 6, 3, 0, 3);
   time->followClock();
@@ -360,6 +364,19 @@ TEST(ClockFollower, WakesJustPastTheNextChange) {
   for (const auto& c : cases)
     EXPECT_EQ(HMI::SCR_ClockFollower_C::DelayToNext(c.second, c.hundredths, c.seconds), c.ms)
         << c.second << "." << c.hundredths << (c.seconds ? " seconds" : "");
+}
+
+// Started, the follower calls back at each change (here each second) until stopped.
+TEST(ClockFollower, CallsBackAtEachChangeUntilStopped) {
+  int changes = 0;
+  HMI::SCR_ClockFollower_C follower([&] { ++changes; });
+  follower.start(true);
+  EXPECT_TRUE(follower.isFollowing());
+  QDeadlineTimer deadline(10000);
+  while (changes < 2 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  EXPECT_GE(changes, 2) << "two seconds changed, the follower woke " << changes << " times";
+  follower.stop();
+  EXPECT_FALSE(follower.isFollowing());
 }
 
 // ---------------------------------------------------------------- the commit behind page 303

@@ -36,6 +36,7 @@ class SCR_SettingsDateTimeLangTopLevelPresenter_C : public SCR_SettingBasePresen
   void destoryContainerObject() override;
   // The Date and Time rows as the clock runs now; the follower calls it at each change.
   void followClock();
+  const SCR_ClockFollower_C& clockFollower() const { return m_clock; }
 
   // Row 4's main line (the city, "_" as blanks, Shanghai as "Beijing") and sub line
   // (the region) of a zone identifier.

@@ -45,6 +45,7 @@ class SCR_SettingsDateTimeEditBase_C : public SCR_SettingBasePresenter_C {
   // The copy takes the clock as it runs now and the page shows it; the follower calls
   // it at each change.
   void followClock();
+  const SCR_ClockFollower_C& clockFollower() const { return m_clock; }
 
  protected:
   // The copy, or null with the FAIL line naming function.
