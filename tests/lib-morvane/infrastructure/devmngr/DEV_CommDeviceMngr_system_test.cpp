@@ -203,7 +203,7 @@ TEST_F(HostChannels, AnOpenedGroupBelongsToItsConnectionAndItsPeer) {
 
 // A host that sends a line of 1 MB, or 1 MB of bytes the line format refuses, holds the
 // port only while its bytes are read, and they are read as fast as they come: the next
-// host is served within a second of the last byte. Each is refused with one warning,
+// host is served within a second of the last byte read. Each is refused with one warning,
 // not one per 512 bytes or per byte.
 TEST_F(HostChannels, AFloodOfBytesThatMakeNoLineHoldsThePortOnlyWhileItIsRead) {
   constexpr size_t kFlood = 1u << 20;
@@ -242,8 +242,12 @@ TEST_F(HostChannels, AFloodOfBytesThatMakeNoLineHoldsThePortOnlyWhileItIsRead) {
     const auto tcpHeld = now() - sent;
 
     // Over the serial line the writer waits for the reader all along.
+    const auto writing = now();
     const bool serialRead = serialPeer->sendWithin(c.bytes + "SI\r\n", kReadingSpeed);
     const auto written = now();
+    // The TCP flood's last bytes waited in the socket's buffers after its sender was done:
+    // reading them takes at most what reading the whole flood took the serial line.
+    const auto reading = written - writing;
     // The end of the flood is a line of its own (empty here), refused.
     const std::string end = serialRead ? serialPeer->line(5s) : "<not sent>";
     const std::string serialReply = serialRead ? serialPeer->line(5s) : "<not sent>";
@@ -253,7 +257,7 @@ TEST_F(HostChannels, AFloodOfBytesThatMakeNoLineHoldsThePortOnlyWhileItIsRead) {
     ASSERT_TRUE(connected);
     EXPECT_TRUE(tcpRead) << "the TCP port read the flood at the tick's pace";
     EXPECT_EQ(tcpReply, "SI A");
-    EXPECT_LT(tcpHeld, 1s) << "the TCP port was held after the last byte";
+    EXPECT_LT(tcpHeld, reading + 1s) << "the TCP port was held after its buffered bytes were read";
     EXPECT_TRUE(serialRead) << "the serial line read the flood at the tick's pace";
     EXPECT_EQ(end, "ES");
     EXPECT_EQ(serialReply, "SI A");
