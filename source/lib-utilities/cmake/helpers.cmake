@@ -31,6 +31,20 @@ get_filename_component(_helper_src ${_helper_dir} DIRECTORY)
 set(BELSORA_HELPER_LOG_SOURCES ${_helper_src}/system/SYS_Debug.cpp
   CACHE INTERNAL "The logging code, compiled with BELSORA_RELIABILITY_BUILD for the library's line sink")
 set(BELSORA_HELPER_INCLUDE_DIR ${_helper_src} CACHE INTERNAL "Include folder of the helper family headers")
+
+# The checksum runs over the reliability library's whole file at each registration with the
+# weighing module: in a sanitizer build that file is megabytes and the unoptimised loop
+# took a third of the processor time of the tests against the simulator. Optimised there
+# too (still instrumented); in the directory that compiles it (source properties are the
+# directory's), without the precompiled header, which is unoptimised.
+set(BELSORA_HELPER_CRC_SOURCE ${_helper_dir}/UTL_Crc.cpp CACHE INTERNAL "The checksum's source")
+function(belsora_optimise_checksum)
+  if(BELSORA_SANITIZE)
+    set_source_files_properties(${BELSORA_HELPER_CRC_SOURCE} PROPERTIES COMPILE_OPTIONS -O2
+      SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+belsora_optimise_checksum()
 unset(_helper_dir)
 unset(_helper_src)
 
@@ -41,6 +55,7 @@ unset(_helper_src)
 # leave a shared library made from it.
 function(belsora_add_helper_build target)
   add_library(${target} OBJECT ${BELSORA_HELPER_SOURCES})
+  belsora_optimise_checksum()
   target_compile_definitions(${target} PUBLIC BELSORA_RELIABILITY_BUILD)
   target_include_directories(${target} PUBLIC ${BELSORA_HELPER_INCLUDE_DIR})
   # The digest's log line needs the logging header and fmt.
