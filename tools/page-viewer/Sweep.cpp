@@ -13,8 +13,6 @@
 #include <QImage>
 #include <QMetaProperty>
 #include <QPointer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -32,6 +30,7 @@
 #include <memory>
 
 #include "DrawnTexts.h"
+#include "ForkServer.h"
 #include "Gallery.h"
 #include "RecordingCalls.h"
 #include "TouchTargets.h"
@@ -432,6 +431,13 @@ class Press : public QObject {
       out.flush();
       written = out.status() == QTextStream::Ok;
     }
+    // The sweep's own test plants a leak here, after the report: the exit's leak check
+    // must still fail the key.
+    if (qEnvironmentVariableIsSet("BELSORA_SWEEP_PLANTED_LEAK")) {
+      static char* volatile planted;
+      planted = new char[64];
+      planted = nullptr;
+    }
     QGuiApplication::exit(written ? 0 : 1);
   }
 
@@ -676,8 +682,8 @@ class Sweeper {
  public:
   // Sweeps pages, or with a crawl the start pages found among them and what they reach,
   // which it adds to pages.
-  Sweeper(std::deque<SweptPage>& pages, const SweepPlan& plan, const QString& folder, int jobs)
-      : m_pages(pages), m_plan(plan), m_folder(folder), m_jobs(jobs) {
+  Sweeper(std::deque<SweptPage>& pages, const SweepPlan& plan, const QString& folder, int jobs, ForkClient& server)
+      : m_pages(pages), m_plan(plan), m_folder(folder), m_jobs(jobs), m_server(server) {
     if (m_plan.crawl.isEmpty()) {
       for (SweptPage& page : m_pages) m_queue.push_back({&page, 0});
       return;
@@ -702,63 +708,55 @@ class Sweeper {
     const QString log = scratch->filePath(QStringLiteral("log.txt"));
     const QString png = Picture(m_folder, *job.page, static_cast<size_t>(job.key));
     QFile::remove(png);
-    auto* run = new QProcess;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString root = scratch->filePath(QStringLiteral("root"));
     (void)QDir().mkpath(root);
-    environment.insert(QStringLiteral("BELSORA_ROOT"), root);
-    run->setProcessEnvironment(environment);
-    run->setStandardOutputFile(log);
     const QString errors = scratch->filePath(QStringLiteral("errors.txt"));
-    run->setStandardErrorFile(errors);
-    auto* timer = new QTimer(run);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, run, [run] { run->kill(); });
-    QObject::connect(run, &QProcess::finished, run,
-                     [this, run, scratch, timer, job, report, log, errors](int code, QProcess::ExitStatus status) {
-                       const bool timedOut = !timer->isActive();
-                       timer->stop();
-                       SweptPage& page = *job.page;
-                       const bool read = ReadReport(report, page, job.key);
-                       QString failure;
-                       if (timedOut)
-                         failure = QStringLiteral("no answer within %1 s").arg(kRunTimeoutMs / 1000);
-                       else if (status != QProcess::NormalExit)
-                         failure = QStringLiteral("the viewer crashed");
-                       else if (code != 0 || !read)
-                         failure = QStringLiteral("the viewer ended with %1").arg(code);
-                       if (!failure.isEmpty()) {
-                         const QString why = SanitizerSummary(errors);
-                         if (!why.isEmpty()) failure += QStringLiteral(": ") + why;
-                       }
-                       if (job.key < static_cast<int>(page.keys.size())) {
-                         SweptKey& key = page.keys[static_cast<size_t>(job.key)];
-                         ReadLog(log, job.key, key);
-                         if (!failure.isEmpty() && key.outcome.isEmpty()) key.outcome = failure;
-                       } else if (!failure.isEmpty()) {
-                         page.failure = failure;
-                       }
-                       if (job.key == 0)
-                         for (int k = 1; k < static_cast<int>(page.keys.size()); ++k) m_queue.push_back({&page, k});
-                       if (!m_plan.crawl.isEmpty() && job.key < static_cast<int>(page.keys.size()))
-                         Follow(page, page.keys[static_cast<size_t>(job.key)]);
-                       run->deleteLater();
-                       --m_running;
-                       while (m_running < m_jobs && !m_queue.empty()) next();
-                       if (m_running == 0 && m_queue.empty()) QCoreApplication::quit();
-                     });
-    QObject::connect(run, &QProcess::errorOccurred, run, [run](QProcess::ProcessError error) {
-      if (error == QProcess::FailedToStart) emit run->finished(-1, QProcess::CrashExit);
-    });
-    ++m_running;
-    timer->start(kRunTimeoutMs);
     QStringList arguments{QString::number(job.page->number), png,
                           QStringLiteral("--sweep-press"),   QString::number(job.key),
                           QStringLiteral("--sweep-report"),  report};
     if (m_plan.rows) arguments << QStringLiteral("--sweep-rows");
     if (job.page->presenter.isEmpty()) arguments << QStringLiteral("--stub");
     arguments << job.page->seed;
-    run->start(QCoreApplication::applicationFilePath(), arguments);
+    auto timer = std::make_shared<QTimer>();
+    timer->setSingleShot(true);
+    ++m_running;
+    const int id = m_server.run(log, errors, root, arguments,
+                                [this, scratch, timer, job, report, log, errors](const ForkClient::Ended& ended) {
+                                  const bool timedOut = !timer->isActive();
+                                  timer->stop();
+                                  SweptPage& page = *job.page;
+                                  const bool read = ReadReport(report, page, job.key);
+                                  QString failure;
+                                  if (timedOut)
+                                    failure = QStringLiteral("no answer within %1 s").arg(kRunTimeoutMs / 1000);
+                                  else if (ended.crashed)
+                                    failure = QStringLiteral("the viewer crashed");
+                                  else if (ended.code != 0 || !read)
+                                    failure = QStringLiteral("the viewer ended with %1").arg(ended.code);
+                                  if (!failure.isEmpty()) {
+                                    const QString why = SanitizerSummary(errors);
+                                    if (!why.isEmpty()) failure += QStringLiteral(": ") + why;
+                                  }
+                                  if (job.key < static_cast<int>(page.keys.size())) {
+                                    SweptKey& key = page.keys[static_cast<size_t>(job.key)];
+                                    ReadLog(log, job.key, key);
+                                    // A run that failed after its press (a sanitizer's report at the exit, a hang)
+                                    // fails its key, whatever the press showed first.
+                                    if (!failure.isEmpty()) key.outcome = failure;
+                                  } else if (!failure.isEmpty()) {
+                                    page.failure = failure;
+                                  }
+                                  if (job.key == 0)
+                                    for (int k = 1; k < static_cast<int>(page.keys.size()); ++k)
+                                      m_queue.push_back({&page, k});
+                                  if (!m_plan.crawl.isEmpty() && job.key < static_cast<int>(page.keys.size()))
+                                    Follow(page, page.keys[static_cast<size_t>(job.key)]);
+                                  --m_running;
+                                  while (m_running < m_jobs && !m_queue.empty()) next();
+                                  if (m_running == 0 && m_queue.empty()) QCoreApplication::quit();
+                                });
+    QObject::connect(timer.get(), &QTimer::timeout, &m_server, [this, id] { m_server.kill(id); });
+    timer->start(kRunTimeoutMs);
   }
 
   // A page of the table, or one of its tabs, swept once the crawl reaches it.
@@ -798,6 +796,7 @@ class Sweeper {
   int m_jobs = 1;
   std::deque<Job> m_queue;
   int m_running = 0;
+  ForkClient& m_server;
 };
 
 QString Cell(QString text) {
@@ -944,7 +943,13 @@ int RunSweep(int argc, char* argv[]) {
   }
   QElapsedTimer clock;
   clock.start();
-  Sweeper sweeper(chosen, plan, folder, jobs);
+  ForkClient server;
+  if (!server.start()) {
+    std::fprintf(stderr, "belsora-page-viewer: the fork server did not start: %s\n",
+                 server.error().toLocal8Bit().constData());
+    return 1;
+  }
+  Sweeper sweeper(chosen, plan, folder, jobs, server);
   QTimer::singleShot(0, &application, [&sweeper] { sweeper.start(); });
   QCoreApplication::exec();
   CountValues(chosen, values, folder);

@@ -4,6 +4,7 @@
 // belsora-page-viewer --sweep <folder> [--jobs <n>] [--pages <n,n,...>] [--values <file>]... [--as <file>]
 // [--crawl <page,page,...>] [--rows]: the key sweep (Sweep.h) over the same pages, or as a user over the pages
 // reached from some, their rows too; each of its runs is a run as below with --sweep-press (and --sweep-rows).
+// belsora-page-viewer --fork-server: the sweep's starter of those runs (ForkServer.h).
 // belsora-page-viewer <page> <file.png> [--stub] [--placeholder <path> <presenter>] [--message] [--list <position>]
 // [--panel] [--date <format>] [--time12] [--keyboard] [--menu <type> <bar>]
 // [--raise <operation> <arguments>] [--item <id>[/<index>] <offset> <text>]
@@ -138,6 +139,7 @@
 #include <vector>
 
 #include "DrawnTexts.h"
+#include "ForkServer.h"
 #include "Gallery.h"
 #include "KeyboardDemo.h"
 #include "ListDemo.h"
@@ -563,7 +565,7 @@ void SetUpdatePhase(const QList<int>& phase) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+static int ViewerMain(int argc, char* argv[]) {
   constexpr long kActivitySelectionPage = 2;
   if (argc >= 3 && std::strcmp(argv[1], "--gallery") == 0) {
     const int result = Viewer::RunGallery(argc, argv);
@@ -1553,4 +1555,10 @@ int main(int argc, char* argv[]) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
   return result;
+}
+
+int main(int argc, char* argv[]) {
+  // Before anything else: the sweep's runs are forked from here, still alone.
+  if (argc == 2 && std::strcmp(argv[1], "--fork-server") == 0) return Viewer::RunForkServer(argc, argv, ViewerMain);
+  return ViewerMain(argc, argv);
 }
