@@ -16,10 +16,10 @@ import concurrent.futures
 import csv
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
+from fork_server import ForkServer
 from tab_lists import entries
 
 # The page opened after each switch, totaling's result overview, whose Summary and IDs
@@ -67,20 +67,21 @@ def read_seeds(files):
     return seeds
 
 
-def run(viewer, folder, page, seed):
+def run(server, folder, page, seed):
     png = os.path.join(folder, "after-page-%s.png" % page)
-    with tempfile.TemporaryDirectory(prefix="switch-%s-" % page) as root:
-        environment = dict(os.environ, BELSORA_ROOT=root)
-        try:
-            series = [] if OWN_BUSINESS.intersection(seed) else SERIES
-            done = subprocess.run([viewer, page, png] + seed + series + NEXT_PAGE, env=environment,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
-                                  timeout=TIMEOUT_S)
-        except subprocess.TimeoutExpired:
+    with tempfile.TemporaryDirectory(prefix="switch-%s-" % page) as scratch:
+        root = os.path.join(scratch, "root")
+        os.mkdir(root)
+        errors = os.path.join(scratch, "errors.txt")
+        series = [] if OWN_BUSINESS.intersection(seed) else SERIES
+        code = server.run([page, png] + seed + series + NEXT_PAGE, root, os.devnull, errors, TIMEOUT_S)
+        if code is None:
             return page, None, "no answer in %d s" % TIMEOUT_S
-    said = [l for l in done.stderr.splitlines() if l.startswith("belsora-page-viewer: page %s:" % page)]
-    text = said[-1].split(": ", 2)[-1] if said else done.stderr.strip()[-600:]
-    return page, done.returncode, text
+        with open(errors, encoding="utf-8", errors="replace") as f:
+            stderr = f.read()
+    said = [l for l in stderr.splitlines() if l.startswith("belsora-page-viewer: page %s:" % page)]
+    text = said[-1].split(": ", 2)[-1] if said else stderr.strip()[-600:]
+    return page, code, text
 
 
 def read_switches(path):
@@ -118,8 +119,10 @@ def main(viewer, table, qml_dir, folder, *rest):
             page, switches[page], "its QML (%s) draws no content switch" % paths[page] if page in paths
             else "the page table has no such page with a presenter"))
     os.makedirs(folder, exist_ok=True)
+    server = ForkServer(viewer)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        results = sorted(pool.map(lambda p: run(viewer, folder, p, seeds.get(p, [])), pages), key=lambda r: int(r[0]))
+        results = sorted(pool.map(lambda p: run(server, folder, p, seeds.get(p, [])), pages), key=lambda r: int(r[0]))
+    server.close()
     for page, code, text in results:
         listed = switches.get(page)
         if code == PASSED and listed is None:

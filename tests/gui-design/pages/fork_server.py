@@ -1,0 +1,62 @@
+"""Runs of the page viewer forked by its fork server (belsora-page-viewer --fork-server,
+tools/page-viewer/ForkServer.h): each a process of its own, without the start of a new
+program (under the sanitizer a quarter of a run)."""
+import os
+import signal
+import subprocess
+import threading
+
+
+class ForkServer:
+    def __init__(self, viewer):
+        self._server = subprocess.Popen([viewer, "--fork-server"], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self._lock = threading.Lock()
+        self._runs = {}  # id -> [event, pid, ended]
+        self._next = 1
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+
+    def run(self, arguments, env_root, stdout_path, stderr_path, timeout):
+        """The run's exit code (negative: the signal that ended it), or None past timeout."""
+        with self._lock:
+            run_id = self._next
+            self._next += 1
+            run = self._runs[run_id] = [threading.Event(), None, None]
+            fields = [str(run_id), stdout_path, stderr_path, env_root] + list(arguments)
+            self._server.stdin.write(b"".join(f.encode() + b"\0" for f in [str(len(fields))] + fields))
+            self._server.stdin.flush()
+        if run[0].wait(timeout):
+            return run[2]
+        while not run[0].is_set():
+            with self._lock:
+                if run[1] is not None and not run[0].is_set():
+                    os.kill(run[1], signal.SIGKILL)
+            run[0].wait(1)
+        return None
+
+    def close(self):
+        self._server.stdin.close()
+        self._server.wait()
+        self._reader.join()
+
+    def _read(self):
+        for line in self._server.stdout:
+            words = line.decode().split()
+            if len(words) < 3:
+                continue
+            with self._lock:
+                run = self._runs.get(int(words[1]))
+                if run is None:
+                    continue
+                if words[0] == "started":
+                    run[1] = int(words[2])
+                elif words[0] == "ended":
+                    run[2] = int(words[3]) if words[2] == "exit" else -int(words[3]) if words[2] == "signal" else -1
+                    del self._runs[int(words[1])]
+                    run[0].set()
+        # The server ended: what still runs is lost with it.
+        with self._lock:
+            for run in self._runs.values():
+                run[2] = -1
+                run[0].set()
+            self._runs.clear()
