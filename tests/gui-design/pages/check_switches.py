@@ -77,8 +77,11 @@ def run(server, folder, page, seed):
         code = server.run([page, png] + seed + series + NEXT_PAGE, root, os.devnull, errors, TIMEOUT_S)
         if code is None:
             return page, None, "no answer in %d s" % TIMEOUT_S
-        with open(errors, encoding="utf-8", errors="replace") as f:
-            stderr = f.read()
+        try:
+            with open(errors, encoding="utf-8", errors="replace") as f:
+                stderr = f.read()
+        except FileNotFoundError:
+            stderr = "the run did not start: the viewer's fork server ended"
     said = [l for l in stderr.splitlines() if l.startswith("belsora-page-viewer: page %s:" % page)]
     text = said[-1].split(": ", 2)[-1] if said else stderr.strip()[-600:]
     return page, code, text

@@ -13,9 +13,28 @@ import unittest
 SWITCHES_CHECK, SWEEP_CHECK = sys.argv.pop(1), sys.argv.pop(1)
 
 # A switch run: says its page's line and ends with the code the answers give the page
-# (0 switched, 3 no switch a person can press). A sweep run: writes the sweep's list.
+# (0 switched, 3 no switch a person can press). A sweep run: writes the sweep's list. The
+# fork server: starts each run asked for as a process of the stand-in, one at a time.
 VIEWER = r"""#!/usr/bin/python3
-import json, os, sys
+import json, os, subprocess, sys
+if sys.argv[1] == "--fork-server":
+    buffer = b""
+    while True:
+        chunk = os.read(0, 65536)
+        if not chunk:
+            sys.exit(0)
+        buffer += chunk
+        parts = buffer.split(b"\0")
+        while len(parts) >= 2 and len(parts) >= int(parts[0]) + 2:
+            count = int(parts[0])
+            fields = [part.decode() for part in parts[1:count + 1]]
+            parts = parts[count + 1:]
+            with open(fields[1], "w") as out, open(fields[2], "w") as err:
+                run = subprocess.Popen([sys.executable, sys.argv[0]] + fields[4:], stdout=out, stderr=err,
+                                       env=dict(os.environ, BELSORA_ROOT=fields[3]))
+                os.write(1, ("started %s %d\n" % (fields[0], run.pid)).encode())
+                os.write(1, ("ended %s exit %d\n" % (fields[0], run.wait())).encode())
+        buffer = b"\0".join(parts)
 answers = json.load(open(os.environ["STAND_IN_ANSWERS"], encoding="utf-8"))
 if sys.argv[1] == "--sweep":
     with open(os.path.join(sys.argv[2], "sweep.tsv"), "w", encoding="utf-8") as f:
