@@ -273,7 +273,9 @@ TEST_F(UpdateOverTcp, TheWeighingModulesFirmwareFromTheProgramsFiles) {
   EXPECT_EQ(client.Command("ZZ133 3"), Lines{"ZZ133 L"});
   EXPECT_EQ(client.Command("ZZ133 0", 120s), Lines{"ZZ133 A"});
   std::filesystem::remove_all(std::filesystem::path(folder).parent_path().parent_path());
-  EXPECT_TRUE(sim.WaitFor("\"dir\": \"sim\", \"phase\": \"boot_leave\""));
+  // The module loads the firmware after the answer: on two loaded cores under the sanitizer
+  // that took past the default 10 s.
+  EXPECT_TRUE(sim.WaitFor("\"dir\": \"sim\", \"phase\": \"boot_leave\"", 60));
   const std::string loaded = sim.Call("firmware");
   EXPECT_THAT(loaded, HasSubstr("\"lines\": " + submodule_test::JsonList(firmware))) << loaded;
 }
