@@ -93,8 +93,7 @@ bool Redirect(const std::string& path, int fd) {
 
 }  // namespace
 
-int RunForkServer(int argc, char* argv[], int (*entry)(int, char**)) {
-  (void)argc;
+int RunForkServer(const char* program, int (*entry)(int, char**)) {
   const int threads = ThreadCount();
   if (threads != 1) {
     std::fprintf(stderr, "belsora-page-viewer: the fork server runs %d threads, and a fork carries only one\n",
@@ -154,7 +153,7 @@ int RunForkServer(int argc, char* argv[], int (*entry)(int, char**)) {
         const pid_t pid = ::fork();
         if (pid == 0) {
           ::close(reaper);
-          BecomeRun(fields, argv[0], previous, entry);
+          BecomeRun(fields, program, previous, entry);
         }
         if (pid < 0) {
           Say("ended " + fields[0] + " failed " + std::to_string(errno) + "\n");

@@ -20,9 +20,10 @@
 
 namespace Viewer {
 
-// belsora-page-viewer --fork-server: serves runs of entry (the viewer's main). Refuses
-// (exit 3) when the process already runs another thread, which a fork would not carry.
-int RunForkServer(int argc, char* argv[], int (*entry)(int, char**));
+// belsora-page-viewer --fork-server: serves runs of entry (the viewer's main), each started
+// as program. Refuses (exit 3) when the process already runs another thread, which a fork
+// would not carry.
+int RunForkServer(const char* program, int (*entry)(int, char**));
 
 // The sweep's side: starts the server and hands it runs.
 class ForkClient : public QObject {

@@ -434,7 +434,7 @@ class Press : public QObject {
     // The sweep's own test plants a leak here, after the report: the exit's leak check
     // must still fail the key.
     if (qEnvironmentVariableIsSet("BELSORA_SWEEP_PLANTED_LEAK")) {
-      static char* volatile planted;
+      [[maybe_unused]] static char* volatile planted;
       planted = new char[64];
       planted = nullptr;
     }
@@ -724,39 +724,45 @@ class Sweeper {
                                 [this, scratch, timer, job, report, log, errors](const ForkClient::Ended& ended) {
                                   const bool timedOut = !timer->isActive();
                                   timer->stop();
-                                  SweptPage& page = *job.page;
-                                  const bool read = ReadReport(report, page, job.key);
-                                  QString failure;
-                                  if (timedOut)
-                                    failure = QStringLiteral("no answer within %1 s").arg(kRunTimeoutMs / 1000);
-                                  else if (ended.crashed)
-                                    failure = QStringLiteral("the viewer crashed");
-                                  else if (ended.code != 0 || !read)
-                                    failure = QStringLiteral("the viewer ended with %1").arg(ended.code);
-                                  if (!failure.isEmpty()) {
-                                    const QString why = SanitizerSummary(errors);
-                                    if (!why.isEmpty()) failure += QStringLiteral(": ") + why;
-                                  }
-                                  if (job.key < static_cast<int>(page.keys.size())) {
-                                    SweptKey& key = page.keys[static_cast<size_t>(job.key)];
-                                    ReadLog(log, job.key, key);
-                                    // A run that failed after its press (a sanitizer's report at the exit, a hang)
-                                    // fails its key, whatever the press showed first.
-                                    if (!failure.isEmpty()) key.outcome = failure;
-                                  } else if (!failure.isEmpty()) {
-                                    page.failure = failure;
-                                  }
-                                  if (job.key == 0)
-                                    for (int k = 1; k < static_cast<int>(page.keys.size()); ++k)
-                                      m_queue.push_back({&page, k});
-                                  if (!m_plan.crawl.isEmpty() && job.key < static_cast<int>(page.keys.size()))
-                                    Follow(page, page.keys[static_cast<size_t>(job.key)]);
-                                  --m_running;
-                                  while (m_running < m_jobs && !m_queue.empty()) next();
-                                  if (m_running == 0 && m_queue.empty()) QCoreApplication::quit();
+                                  Finish(job, report, log, errors, timedOut, ended);
                                 });
     QObject::connect(timer.get(), &QTimer::timeout, &m_server, [this, id] { m_server.kill(id); });
     timer->start(kRunTimeoutMs);
+  }
+
+  // What a run left: its key's outcome or its page's failure; then the page's other keys
+  // queued after its first run, what the press reached followed, and the next runs started.
+  void Finish(const Job& job, const QString& report, const QString& log, const QString& errors, bool timedOut,
+              const ForkClient::Ended& ended) {
+    SweptPage& page = *job.page;
+    const bool read = ReadReport(report, page, job.key);
+    QString failure;
+    if (timedOut)
+      failure = QStringLiteral("no answer within %1 s").arg(kRunTimeoutMs / 1000);
+    else if (ended.crashed)
+      failure = QStringLiteral("the viewer crashed");
+    else if (ended.code != 0 || !read)
+      failure = QStringLiteral("the viewer ended with %1").arg(ended.code);
+    if (!failure.isEmpty()) {
+      const QString why = SanitizerSummary(errors);
+      if (!why.isEmpty()) failure += QStringLiteral(": ") + why;
+    }
+    if (job.key < static_cast<int>(page.keys.size())) {
+      SweptKey& key = page.keys[static_cast<size_t>(job.key)];
+      ReadLog(log, job.key, key);
+      // A run that failed after its press (a sanitizer's report at the exit, a hang) fails
+      // its key, whatever the press showed first.
+      if (!failure.isEmpty()) key.outcome = failure;
+    } else if (!failure.isEmpty()) {
+      page.failure = failure;
+    }
+    if (job.key == 0)
+      for (int k = 1; k < static_cast<int>(page.keys.size()); ++k) m_queue.push_back({&page, k});
+    if (!m_plan.crawl.isEmpty() && job.key < static_cast<int>(page.keys.size()))
+      Follow(page, page.keys[static_cast<size_t>(job.key)]);
+    --m_running;
+    while (m_running < m_jobs && !m_queue.empty()) next();
+    if (m_running == 0 && m_queue.empty()) QCoreApplication::quit();
   }
 
   // A page of the table, or one of its tabs, swept once the crawl reaches it.

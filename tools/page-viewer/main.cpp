@@ -1559,6 +1559,6 @@ static int ViewerMain(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   // Before anything else: the sweep's runs are forked from here, still alone.
-  if (argc == 2 && std::strcmp(argv[1], "--fork-server") == 0) return Viewer::RunForkServer(argc, argv, ViewerMain);
+  if (argc == 2 && std::strcmp(argv[1], "--fork-server") == 0) return Viewer::RunForkServer(argv[0], ViewerMain);
   return ViewerMain(argc, argv);
 }
