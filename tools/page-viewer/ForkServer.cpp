@@ -1,6 +1,7 @@
 #include "ForkServer.h"
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -28,6 +29,14 @@ int ThreadCount() {
     if (entry->d_name[0] != '.') ++count;
   closedir(tasks);
   return count;
+}
+
+// The font library's configuration and font caches, read once here rather than in every
+// run (about 4 % of a run under the sanitizer). It starts no thread; Qt, which links it,
+// finds it set up in the run and only lists the fonts.
+void LoadFontConfiguration() {
+  using Init = int (*)();
+  if (const auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit"))) (void)init();
 }
 
 bool Say(const std::string& line) {
@@ -100,6 +109,7 @@ int RunForkServer(const char* program, int (*entry)(int, char**)) {
                  threads);
     return 3;
   }
+  LoadFontConfiguration();
   sigset_t childEnded, previous;
   sigemptyset(&childEnded);
   sigaddset(&childEnded, SIGCHLD);
