@@ -718,7 +718,9 @@ class IdentificationWorkScreen : public AutomationWorkScreen {
     ASSERT_TRUE(screen->Press(QStringLiteral("Sample ID")));
     ASSERT_TRUE(screen->WaitForPage(84));
     const auto on = [this] { return screen->Property(QStringLiteral("titleSwitch"), "isOn").toBool(); };
-    if (!on()) ASSERT_TRUE(screen->Press(QStringLiteral("titleSwitch")));
+    if (!on()) {
+      ASSERT_TRUE(screen->Press(QStringLiteral("titleSwitch")));
+    }
     ASSERT_TRUE(Journeys::WaitUntil(on, 10s)) << screen->Where(QStringLiteral("the sample ID on"));
     ASSERT_TRUE(screen->Press(QStringLiteral("Default value")));
     ASSERT_TRUE(screen->WaitForPage(86));
@@ -824,7 +826,9 @@ TEST_F(WorkScreen, TheCommandServiceSwitchedOnItsPageServesTheHostPortUntilSwitc
     ASSERT_TRUE(screen->Press(service));
     ASSERT_TRUE(screen->WaitForPage(198));
     ASSERT_TRUE(Journeys::WaitUntil([&] { return screen->CanPress(QStringLiteral("titleSwitch")); }, 10s));
-    if (shown() != on) ASSERT_TRUE(screen->Press(QStringLiteral("titleSwitch")));
+    if (shown() != on) {
+      ASSERT_TRUE(screen->Press(QStringLiteral("titleSwitch")));
+    }
     ASSERT_TRUE(Journeys::WaitUntil([&] { return shown() == on; }, 10s)) << screen->Where(QStringLiteral("the switch"));
     ASSERT_TRUE(screen->Press(QStringLiteral("Save")));
     ASSERT_TRUE(screen->WaitForPage(172, 60s));

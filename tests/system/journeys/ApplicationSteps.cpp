@@ -181,7 +181,9 @@ testing::AssertionResult Captured(Screen& screen) {
 }
 
 void ApplicationJourney::TearDown() {
-  if (!Root().empty()) EXPECT_EQ(LoggedTimes(Root(), "Snapshot is null!"), 0) << "in the program's log";
+  if (!Root().empty()) {
+    EXPECT_EQ(LoggedTimes(Root(), "Snapshot is null!"), 0) << "in the program's log";
+  }
   Journey::TearDown();
 }
 
