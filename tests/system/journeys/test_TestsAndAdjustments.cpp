@@ -258,14 +258,10 @@ TEST_F(Journey, ADensitySampleInWaterAtTwentyDegreesIsPrintedAndExported) {
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("7.98 g/cm3")));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("Distilled water")));
     EXPECT_TRUE(screen.WaitForText(QStringLiteral("20.0  °C")));
-    // The water's density is further down the list: pushed up a little at a time, as a
-    // finger would, until it shows (one long drag flicked past it on a loaded machine).
-    const QString water = QStringLiteral("Auxiliary liquid density");
-    const QString density = QStringLiteral("0.99820 g/cm3");
-    for (int drag = 0; drag < 10 && !(screen.Sees(water) && screen.Sees(density)); ++drag)
-      (void)screen.Drag(QPointF(300, 400), QPointF(300, 330));
-    EXPECT_TRUE(screen.WaitForText(density));
-    EXPECT_TRUE(screen.WaitForText(water));
+    // The water's density is further down the list: pushed up as a finger would.
+    ASSERT_TRUE(screen.Drag(QPointF(300, 400), QPointF(300, 150)));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("0.99820 g/cm3")));
+    EXPECT_TRUE(screen.WaitForText(QStringLiteral("Auxiliary liquid density")));
 
     // Printed at once: the liquid's lines of the application settings, 24 characters
     // each, the density too long for the water's line and put under it.
