@@ -103,13 +103,14 @@ bool Redirect(const std::string& path, int fd) {
 }  // namespace
 
 int RunForkServer(const char* program, int (*entry)(int, char**)) {
+  // Before the count of threads, so that a library that started one would be refused too.
+  LoadFontConfiguration();
   const int threads = ThreadCount();
   if (threads != 1) {
     std::fprintf(stderr, "belsora-page-viewer: the fork server runs %d threads, and a fork carries only one\n",
                  threads);
     return 3;
   }
-  LoadFontConfiguration();
   sigset_t childEnded, previous;
   sigemptyset(&childEnded);
   sigaddset(&childEnded, SIGCHLD);
