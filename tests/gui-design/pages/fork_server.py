@@ -7,11 +7,18 @@ import subprocess
 import threading
 
 
+class _Run:
+    def __init__(self):
+        self.ended = threading.Event()
+        self.pid = None  # once the server said it started
+        self.code = None  # its exit code, negative for the signal that ended it
+
+
 class ForkServer:
     def __init__(self, viewer):
         self._server = subprocess.Popen([viewer, "--fork-server"], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self._lock = threading.Lock()
-        self._runs = {}  # id -> [event, pid, ended]
+        self._runs = {}  # id -> _Run
         self._next = 1
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
@@ -21,17 +28,17 @@ class ForkServer:
         with self._lock:
             run_id = self._next
             self._next += 1
-            run = self._runs[run_id] = [threading.Event(), None, None]
+            run = self._runs[run_id] = _Run()
             fields = [str(run_id), stdout_path, stderr_path, env_root] + list(arguments)
             self._server.stdin.write(b"".join(f.encode() + b"\0" for f in [str(len(fields))] + fields))
             self._server.stdin.flush()
-        if run[0].wait(timeout):
-            return run[2]
-        while not run[0].is_set():
+        if run.ended.wait(timeout):
+            return run.code
+        while not run.ended.is_set():
             with self._lock:
-                if run[1] is not None and not run[0].is_set():
-                    os.kill(run[1], signal.SIGKILL)
-            run[0].wait(1)
+                if run.pid is not None and not run.ended.is_set():
+                    os.kill(run.pid, signal.SIGKILL)
+            run.ended.wait(1)
         return None
 
     def close(self):
@@ -49,14 +56,14 @@ class ForkServer:
                 if run is None:
                     continue
                 if words[0] == "started":
-                    run[1] = int(words[2])
+                    run.pid = int(words[2])
                 elif words[0] == "ended":
-                    run[2] = int(words[3]) if words[2] == "exit" else -int(words[3]) if words[2] == "signal" else -1
+                    run.code = int(words[3]) if words[2] == "exit" else -int(words[3]) if words[2] == "signal" else -1
                     del self._runs[int(words[1])]
-                    run[0].set()
+                    run.ended.set()
         # The server ended: what still runs is lost with it.
         with self._lock:
             for run in self._runs.values():
-                run[2] = -1
-                run[0].set()
+                run.code = -1
+                run.ended.set()
             self._runs.clear()
