@@ -39,6 +39,13 @@ void LoadFontConfiguration() {
   if (const auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit"))) (void)init();
 }
 
+// Given back as the server ends: the library keeps part of what it read where the leak
+// check finds nothing pointing at it.
+void FreeFontConfiguration() {
+  using Fini = void (*)();
+  if (const auto fini = reinterpret_cast<Fini>(::dlsym(RTLD_DEFAULT, "FcFini"))) fini();
+}
+
 bool Say(const std::string& line) {
   const char* at = line.data();
   size_t left = line.size();
@@ -175,6 +182,7 @@ int RunForkServer(const char* program, int (*entry)(int, char**)) {
       }
     }
   }
+  FreeFontConfiguration();
   return 0;
 }
 
@@ -185,9 +193,25 @@ ForkClient::ForkClient() {
 }
 
 ForkClient::~ForkClient() {
+  if (m_server.state() == QProcess::NotRunning) return;
   m_server.disconnect(this);
   m_server.closeWriteChannel();
   if (!m_server.waitForFinished(30000)) m_server.kill();
+}
+
+bool ForkClient::finish() {
+  if (m_server.state() == QProcess::NotRunning) return false;
+  m_server.disconnect(this);
+  m_server.closeWriteChannel();
+  if (!m_server.waitForFinished(30000)) {
+    m_server.kill();
+    m_server.waitForFinished(30000);
+    m_error = QStringLiteral("the fork server did not end");
+    return false;
+  }
+  if (m_server.exitStatus() == QProcess::NormalExit && m_server.exitCode() == 0) return true;
+  m_error = QStringLiteral("the fork server ended with %1").arg(m_server.exitCode());
+  return false;
 }
 
 bool ForkClient::start() {

@@ -43,6 +43,9 @@ class ForkClient : public QObject {
   int run(const QString& output, const QString& errors, const QString& root, const QStringList& arguments, Done done);
   // Ends a run that has started (a time-out); its done follows.
   void kill(int id);
+  // Closes the server's input once its runs are over and waits for it: true when it ended
+  // with 0 (under the sanitizer its own leak check is part of that).
+  bool finish();
 
  private:
   void read();

@@ -958,6 +958,9 @@ int RunSweep(int argc, char* argv[]) {
   Sweeper sweeper(chosen, plan, folder, jobs, server);
   QTimer::singleShot(0, &application, [&sweeper] { sweeper.start(); });
   QCoreApplication::exec();
+  const bool serverEnded = server.finish();
+  if (!serverEnded)
+    std::fprintf(stderr, "belsora-page-viewer: %s\n", server.error().toLocal8Bit().constData());
   CountValues(chosen, values, folder);
   CountTabsByContent(chosen);
   CountRowsByChange(chosen, folder);
@@ -975,7 +978,7 @@ int RunSweep(int argc, char* argv[]) {
   }
   std::fprintf(stderr, "belsora-page-viewer: swept %lld pages, %zu keys in %lld s\n",
                static_cast<long long>(chosen.size()), keys, static_cast<long long>(clock.elapsed() / 1000));
-  return failed ? 1 : 0;
+  return failed || !serverEnded ? 1 : 0;
 }
 
 }  // namespace Viewer

@@ -125,7 +125,9 @@ def main(viewer, table, qml_dir, folder, *rest):
     server = ForkServer(viewer)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         results = sorted(pool.map(lambda p: run(server, folder, p, seeds.get(p, [])), pages), key=lambda r: int(r[0]))
-    server.close()
+    ended = server.close()
+    if ended != 0:
+        faults.append("the fork server ended with %d" % ended)
     for page, code, text in results:
         listed = switches.get(page)
         if code == PASSED and listed is None:

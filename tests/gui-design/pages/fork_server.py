@@ -42,9 +42,12 @@ class ForkServer:
         return None
 
     def close(self):
+        """The server's exit code once its runs are over (under the sanitizer its own leak
+        check is part of it)."""
         self._server.stdin.close()
-        self._server.wait()
+        code = self._server.wait()
         self._reader.join()
+        return code
 
     def _read(self):
         for line in self._server.stdout:

@@ -14,7 +14,8 @@ SWITCHES_CHECK, SWEEP_CHECK = sys.argv.pop(1), sys.argv.pop(1)
 
 # A switch run: says its page's line and ends with the code the answers give the page
 # (0 switched, 3 no switch a person can press). A sweep run: writes the sweep's list. The
-# fork server: starts each run asked for as a process of the stand-in, one at a time.
+# fork server: starts each run asked for as a process of the stand-in, one at a time, and
+# ends with the code the answers give it (a leak check of its own that failed).
 VIEWER = r"""#!/usr/bin/python3
 import json, os, subprocess, sys
 if sys.argv[1] == "--fork-server":
@@ -22,7 +23,7 @@ if sys.argv[1] == "--fork-server":
     while True:
         chunk = os.read(0, 65536)
         if not chunk:
-            sys.exit(0)
+            sys.exit(json.load(open(os.environ["STAND_IN_ANSWERS"], encoding="utf-8")).get("server_exit", 0))
         buffer += chunk
         parts = buffer.split(b"\0")
         while len(parts) >= 2 and len(parts) >= int(parts[0]) + 2:
@@ -91,14 +92,14 @@ class Stand:
         return done.returncode, done.stdout + done.stderr
 
 
-def switches(answers, listed=SWITCH_LIST):
+def switches(answers, listed=SWITCH_LIST, server_exit=0):
     with tempfile.TemporaryDirectory() as root:
         stand = Stand(root)
         for name, text in QML.items():
             stand.write(os.path.join("qml", name), text)
         arguments = [stand.write("table.csv", TABLE), os.path.join(root, "qml"), os.path.join(root, "out"),
                      "--jobs", "2", "--switches", stand.write("switches.tsv", listed)]
-        return stand.run(SWITCHES_CHECK, arguments, {"switches": answers})
+        return stand.run(SWITCHES_CHECK, arguments, {"switches": answers, "server_exit": server_exit})
 
 
 def sweep(listing, back_keys=BACK_KEYS):
@@ -133,6 +134,12 @@ class SwitchChecks(unittest.TestCase):
                 code, out = switches(answers, listed)
                 self.assertEqual(code, 1, out)
                 self.assertIn(message, out)
+
+
+    def test_a_fork_server_that_ends_with_a_failure_fails(self):
+        code, out = switches({"198": SWITCHED, "251": NO_SWITCH, "309": SWITCHED}, server_exit=1)
+        self.assertEqual(code, 1, out)
+        self.assertIn("the fork server ended with 1", out)
 
 
 class SweepBackKeys(unittest.TestCase):
