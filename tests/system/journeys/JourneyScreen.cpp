@@ -339,7 +339,10 @@ bool Screen::Drag(QPointF from, QPointF to) {
       if (window == nullptr) return false;
       if (what == 0) QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
       if (what == 1) QTest::mouseMove(window, at);
-      if (what == 2) QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+      // Lifted after the finger was held still: the list takes the event's time, not the
+      // clock's, and a release within 100 ms of the last move would flick it on, as far as
+      // the drag's pace says and past the rows it was dragged to.
+      if (what == 2) QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at, 150);
       return true;
     });
   };
@@ -349,9 +352,6 @@ bool Screen::Drag(QPointF from, QPointF to) {
     std::this_thread::sleep_for(16ms);
     mouse(1, start + (stop - start) * i / kSteps);
   }
-  // Held still before lifting the finger: the list stops where it was dragged.
-  std::this_thread::sleep_for(150ms);
-  mouse(1, stop);
   mouse(2, stop);
   return true;
 }

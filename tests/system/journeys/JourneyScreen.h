@@ -76,7 +76,8 @@ class Screen {
   // A tap at a point of the window (from PlaceOf), whatever is drawn there now: a key a
   // person saw there a moment ago and taps again while it rests, say.
   void TapAt(QPointF at);
-  // A drag through the window from one point to another in page coordinates.
+  // A drag through the window from one point to another in page coordinates, the finger
+  // held still before it lifts: a list stops where it was dragged to.
   bool Drag(QPointF from, QPointF to);
   // Drags the list that holds the item of that text or name until the item shows in
   // it; false when no list holds one. Press does it by itself.
