@@ -213,6 +213,23 @@ TEST_F(Differential, AWeightWithAPresetTareIsTakenOverUpToTheAcceptState) {
   EXPECT_STREQ(Sample(1).initial.text, "* 10.00 g");
 }
 
+// The settings written while the application was suspended (another system state, a
+// triggered adjustment) reach its list of samples once it resumes, as they do while it
+// runs: a series started then takes the count the settings page shows.
+TEST_F(Differential, SettingsWrittenWhileSuspendedReachTheSamplesOnResume) {
+  Configure({.mode = 1, .samples = 3});
+  Feed(0);
+  Start();
+  ASSERT_EQ(app->GetSamples().size(), 3U);
+  Configure({.mode = 1, .samples = 2});
+  ASSERT_EQ(app->GetSamples().size(), 2U) << "written while it runs";
+  app->Suspend();
+  Configure({.mode = 1, .samples = 1, .backWeighings = 2});
+  app->Resume();
+  ASSERT_EQ(app->GetSamples().size(), 1U) << "written while it was suspended";
+  EXPECT_EQ(app->GetSamples()[0].finalCount, 2);
+}
+
 TEST_F(Differential, TheResultsAndTheListOfSamplesNotFinished) {
   Configure({.mode = 1, .samples = 3, .statistics = true});
   Feed(0);
