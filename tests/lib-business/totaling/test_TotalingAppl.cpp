@@ -109,6 +109,39 @@ TEST_F(Totaling, TheTotalOfARunAndOfItsLastSampleDeleted) {
   EXPECT_STREQ(result.sum, app->GetStateData().totalText);
 }
 
+// The sample identification written while the application was suspended (another
+// system state, a triggered adjustment) is the next sample's once it resumes, as it is
+// when written while it runs; one unchanged over a suspension stays as it was.
+TEST_F(Totaling, ASampleIdWrittenWhileSuspendedIsTheNextSamplesOnResume) {
+  const auto writeSampleId = [](const char* text) {
+    EditItem(61307, [&](uint8_t* b) {
+      APP_AppIdentificationsData_ST ids{};
+      std::memcpy(&ids, b, sizeof ids);
+      auto& sample = ids.entries[3];
+      sample.active = 1;
+      sample.timeStampDefault = 0;
+      std::memset(sample.value, 0, sizeof sample.value);
+      std::memcpy(sample.value, text, std::strlen(text));
+      std::memcpy(b, &ids, sizeof ids);
+    });
+  };
+  const auto nextSampleId = [&] { return std::string(app->GetSampleIdData().entries[3].value); };
+  writeSampleId("S-1");
+  Configure(1);
+  Feed(0, true);
+  Start();
+  ASSERT_EQ(nextSampleId(), "S-1");
+  writeSampleId("S-2");
+  ASSERT_EQ(nextSampleId(), "S-2") << "written while it runs";
+  app->Suspend();
+  writeSampleId("S-3");
+  app->Resume();
+  EXPECT_EQ(nextSampleId(), "S-3") << "written while it was suspended";
+  app->Suspend();
+  app->Resume();
+  EXPECT_EQ(nextSampleId(), "S-3") << "nothing written";
+}
+
 // The total text takes the main unit's decimals of range 1, or of range 0 once any
 // sample of the run was weighed there.
 TEST_F(Totaling, TheTotalTextTakesTheDecimalsOfTheRangesWeighed) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "balance/applications/applicationbase/APP_ApplicationManager.h"
 #include "balance/system/balanceprocedures/SYS_BalanceProcedureMngr.h"
@@ -91,18 +92,44 @@ void APP_UserApplBase_C::Suspend() {
   UTL_Suspendable_C::Suspend();
 }
 
+std::vector<uint16_t> APP_UserApplBase_C::HeardRecords() const {
+  bool withTargetTolerance = false;
+  std::vector<uint16_t> ids{ContextualSettingItem(GetApplicationType(), withTargetTolerance), kLevelingRestriction};
+  if (const uint16_t identifications = IdentificationItem(GetApplicationType()); identifications != 0)
+    ids.push_back(identifications);
+  return ids;
+}
+
+std::vector<uint8_t> APP_UserApplBase_C::StoredRecord(uint16_t id) {
+  auto record = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, *record, length)) return {};
+  return {record->bytes, record->bytes + sizeof record->bytes};
+}
+
 void APP_UserApplBase_C::On_Resume() {
   SYS_WeightMngr_C::Instance()->Subscribe(this);
   SYS_MemStorageMngr_C::Instance()->Subscribe(static_cast<SYS_NVDataObserver_I*>(this));
-  Entry entry(*this);
-  if (m_bHaveBeenDestructed.load() || m_targetCapture.load()) return;
-  AppContextualDataUpdated();
-  AppReportsDataUpdated();
-  ActiveWeighingOption();
-  BuildTargetToleranceBasePoints();
+  {
+    Entry entry(*this);
+    if (m_bHaveBeenDestructed.load() || m_targetCapture.load()) return;
+    AppContextualDataUpdated();
+    AppReportsDataUpdated();
+    ActiveWeighingOption();
+    BuildTargetToleranceBasePoints();
+  }
+  // The changes it did not hear, as it would have heard them; an unchanged record leaves
+  // what was built from it as it was shown (a time-stamped sample ID, say). The store is
+  // read without the lock: a writer delivering a change may be waiting for it.
+  for (const auto& [id, before] : m_heardAtSuspend)
+    if (StoredRecord(id) != before) On_NVDataChange(id);
 }
 
 void APP_UserApplBase_C::On_Suspend() {
+  // Before the store's changes stop coming: one written meanwhile is heard, and heard
+  // once more on resume.
+  m_heardAtSuspend.clear();
+  for (const uint16_t id : HeardRecords()) m_heardAtSuspend.emplace_back(id, StoredRecord(id));
   // Both wait for a delivery in progress, which may be waiting for this lock: unlocked.
   SYS_WeightMngr_C::Instance()->Unsubscribe(this);
   SYS_MemStorageMngr_C::Instance()->Unsubscribe(static_cast<SYS_NVDataObserver_I*>(this));

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "balance/applications/APP_ApplicationRecords.h"
@@ -374,6 +375,13 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   int m_depth{0};  // nesting of Entries on the owning thread
   std::vector<std::function<void()>> m_deferred;
   std::mutex m_suspendMutex;  // the counted suspension and the subscriptions
+  // A suspended application hears no change of the store. The records its change handler
+  // answers for every application (its settings, its identifications, the leveling
+  // restriction) are kept as they were at the suspension, and each that changed meanwhile
+  // is handed to the handler on resume (under m_suspendMutex).
+  std::vector<uint16_t> HeardRecords() const;
+  static std::vector<uint8_t> StoredRecord(uint16_t id);
+  std::vector<std::pair<uint16_t, std::vector<uint8_t>>> m_heardAtSuspend;
 };
 
 }  // namespace BalanceBusiness

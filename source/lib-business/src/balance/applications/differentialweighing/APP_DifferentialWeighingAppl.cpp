@@ -1,10 +1,8 @@
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingAppl.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -19,7 +17,6 @@
 #include "balance/system/core/SYS_CallRecorder.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/system/core/SYS_WeightMngr.h"
-#include "balance/utils/UTL_DataOwner.h"
 #include "balance/utils/UTL_Utilities.h"
 #include "balanceinterface/IMP_AppProcessingNotifier.h"
 #include "balanceinterface/IMP_BalanceEventNotifier.h"
@@ -38,11 +35,6 @@ using namespace APP_DifferentialWeighingDefs;
 using APP_WeightValues::GrossGrams;
 using APP_WeightValues::NetGrams;
 using APP_WeightValues::PutText;
-
-namespace {
-// The records the list of samples is built from, in the order of m_recordsAtSuspend.
-constexpr std::array<uint16_t, 2> kListRecords{kSettings, kIdentifications};
-}  // namespace
 
 APP_DifferentialWeighingAppl_C::APP_DifferentialWeighingAppl_C() {
   m_samples.reserve(kDifferentialMaxSamples);
@@ -1192,30 +1184,6 @@ void APP_DifferentialWeighingAppl_C::On_NVDataChange(uint16_t id) {
       APP_UserApplBase_C::On_NVDataChange(id);
       return;
   }
-}
-
-std::vector<uint8_t> APP_DifferentialWeighingAppl_C::StoredRecord(uint16_t id) {
-  auto record = std::make_unique<BALTypes>();
-  uint32_t length = 0;
-  if (!UTL_DataOwner_C::Instance()->GetUserDataOrDefault(id, *record, length)) return {};
-  return {record->bytes, record->bytes + sizeof record->bytes};
-}
-
-// Both run under the suspension's own lock, not the application's: the store is read
-// without it, as a writer may be delivering a change that waits for it.
-void APP_DifferentialWeighingAppl_C::On_Suspend() {
-  // Before the store's changes stop coming: one written meanwhile is heard, and heard
-  // once more on resume, which only builds the list again.
-  for (size_t i = 0; i < kListRecords.size(); ++i) m_recordsAtSuspend[i] = StoredRecord(kListRecords[i]);
-  APP_UserApplBase_C::On_Suspend();
-}
-
-void APP_DifferentialWeighingAppl_C::On_Resume() {
-  APP_UserApplBase_C::On_Resume();
-  // The changes it did not hear, as it would have heard them; an unchanged record keeps
-  // the list as it was shown (a time-stamped sample ID with it).
-  for (size_t i = 0; i < kListRecords.size(); ++i)
-    if (StoredRecord(kListRecords[i]) != m_recordsAtSuspend[i]) On_NVDataChange(kListRecords[i]);
 }
 
 void APP_DifferentialWeighingAppl_C::On_NVArrayDataChange(uint16_t id, uint16_t index) {

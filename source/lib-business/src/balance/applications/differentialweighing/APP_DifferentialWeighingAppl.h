@@ -18,7 +18,6 @@
 // The module's tare and zero calls are one-way and go out under the lock. The spill
 // timer is borrowed from the applications' pool and handed back without the lock.
 
-#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -117,10 +116,6 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C, public Platfor
                                  SYS_BalanceProcedureState_E status) override;
   void On_NVDataChange(uint16_t id) override;
   void On_NVArrayDataChange(uint16_t id, uint16_t index) override;
-  // A suspended application hears no change of the store: the records the list is built
-  // from are kept as they were, and the list is built again on resume if they changed.
-  void On_Suspend() override;
-  void On_Resume() override;
   void ActiveWeighingOption() override;
   void ExecuteAutomaticZero(const Utilities::WP_WEIGHT_tWeight& weight) override;
   void On_BalanceProcedureStart(Utilities::WP_STATE_tBalOperatingState type) override;
@@ -173,9 +168,6 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C, public Platfor
   bool IsZero(const Weight& weight) const;
   bool Changed(const Weight& weight) const;
   bool Removed(const Weight& weight) const;
-
-  // A stored record's bytes (its default where none is stored), empty when unreadable.
-  static std::vector<uint8_t> StoredRecord(uint16_t id);
 
   // The list.
   ADP_DifferentialWeighingSample_ST* Current();
@@ -278,9 +270,6 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C, public Platfor
   PlatformCore::SYS_Timer_C* m_spillTimer{nullptr};  // borrowed from the timer pool until Release
   uint16_t m_spillSample{0};                         // the sample that started it, 0 none
   bool m_released{false};
-  // The settings and the identifications, the records the list is built from, as the
-  // application was suspended.
-  std::array<std::vector<uint8_t>, 2> m_recordsAtSuspend;
 };
 
 }  // namespace BalanceBusiness
