@@ -192,12 +192,7 @@ ForkClient::ForkClient() {
   connect(&m_server, &QProcess::finished, this, [this] { serverEnded(); });
 }
 
-ForkClient::~ForkClient() {
-  if (m_server.state() == QProcess::NotRunning) return;
-  m_server.disconnect(this);
-  m_server.closeWriteChannel();
-  if (!m_server.waitForFinished(30000)) m_server.kill();
-}
+ForkClient::~ForkClient() { (void)finish(); }
 
 bool ForkClient::finish() {
   if (m_server.state() == QProcess::NotRunning) return false;
