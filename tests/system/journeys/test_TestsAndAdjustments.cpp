@@ -53,6 +53,7 @@ void PrintsItsSettingsAsTheGoldenHasThem(Screen& screen, const std::function<std
   std::string body;
   for (size_t i = 1; i < golden.size(); ++i) body += golden[i] + "\r\n";
   const size_t before = received().size();
+  const int page = screen.Page();
   ASSERT_TRUE(screen.Press(QStringLiteral("centerButton1")));  // the print key
   const auto got = [&] { return received().substr(before); };
   EXPECT_TRUE(WaitUntil(
@@ -63,6 +64,9 @@ void PrintsItsSettingsAsTheGoldenHasThem(Screen& screen, const std::function<std
       },
       180s))
       << "[" << got() << "]";
+  // The printer has it all before the busy page closes: a key pressed meanwhile goes to
+  // that page, which takes none.
+  EXPECT_TRUE(screen.WaitForPage(page));
 }
 
 // Whether the work page shows that weight, and only that, on every update for a while;
