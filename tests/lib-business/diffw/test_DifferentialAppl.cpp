@@ -16,6 +16,7 @@
 #include "balance/applications/differentialweighing/APP_DifferentialWeighingRecords.h"
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
+#include "balance/utils/UTL_DataOwner.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "printout/PublishedPrintout.h"
 
@@ -228,6 +229,34 @@ TEST_F(Differential, SettingsWrittenWhileSuspendedReachTheSamplesOnResume) {
   app->Resume();
   ASSERT_EQ(app->GetSamples().size(), 1U) << "written while it was suspended";
   EXPECT_EQ(app->GetSamples()[0].finalCount, 2);
+}
+
+// A start from the screen comes straight to the application, while the settings its
+// page saved just before reach it only once the business thread has stored them: the
+// series takes what readers of the settings already see, the count the page shows.
+TEST_F(Differential, AStartBeforeTheSavedSettingsAreDeliveredTakesThem) {
+  constexpr uint16_t kSettings = 61112;
+  Configure({.mode = 1, .samples = 3});
+  Feed(0);
+  Start();
+  ASSERT_EQ(app->GetSamples().size(), 3U);
+  auto value = std::make_unique<BALTypes>();
+  uint32_t length = 0;
+  ASSERT_EQ(UTL_DataOwner_C::Instance()->GetUserData(kSettings, *value, length), 1);
+  value->bytes[152] = 1;  // samples
+  value->bytes[153] = 2;  // back-weighings
+  // As a page's save leaves it until the business thread stores it: read, not heard.
+  UTL_DataOwner_C::Instance()->CacheUserData(kSettings, value.get(), length);
+  ASSERT_EQ(app->GetSamples().size(), 3U) << "nothing heard yet";
+  ASSERT_TRUE(app->startByIndex(1, true));
+  EXPECT_EQ(app->GetSamples().size(), 1U);
+  EXPECT_EQ(app->GetSamples()[0].finalCount, 2);
+  // Stored and delivered now, while the series runs: it keeps what it started with.
+  EditItem(kSettings, [](uint8_t* b) { b[152] = 1; });
+  EXPECT_EQ(app->GetSamples().size(), 1U);
+  BALApplicationResult result{};
+  ASSERT_TRUE(app->getApplicationResult(result));
+  EXPECT_EQ(result.applicationState, APP_DIFFERENTIAL_RUNNING);
 }
 
 TEST_F(Differential, TheResultsAndTheListOfSamplesNotFinished) {

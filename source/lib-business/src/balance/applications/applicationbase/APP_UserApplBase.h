@@ -288,6 +288,9 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   };
   // Inside an Entry only: runs after the outermost Entry released the lock.
   void Defer(std::function<void()> call);
+  // A record's bytes as readers see them now (written ones included, before their change
+  // is delivered); empty where it cannot be read.
+  static std::vector<uint8_t> StoredRecord(uint16_t id);
   // The settings buffer becomes the general setting (the contextual settings' loader).
   void UseGeneralSetting(bool on) { m_generalSetting = on ? &m_settings : nullptr; }
   bool HasGeneralSetting() const { return m_generalSetting != nullptr; }
@@ -380,7 +383,6 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   // restriction) are kept as they were at the suspension, and each that changed meanwhile
   // is handed to the handler on resume (under m_suspendMutex).
   std::vector<uint16_t> HeardRecords() const;
-  static std::vector<uint8_t> StoredRecord(uint16_t id);
   std::vector<std::pair<uint16_t, std::vector<uint8_t>>> m_heardAtSuspend;
 };
 

@@ -212,6 +212,21 @@ void APP_DifferentialWeighingAppl_C::RebuildList() {
   PutText(m_appStateInfo.initialStr, kNone);
   PutText(m_appStateInfo.diffStr, kNone);
   PutText(m_appStateInfo.finalStr, kNone);
+  NoteListRecords();
+}
+
+void APP_DifferentialWeighingAppl_C::NoteListRecords() {
+  m_listSettings = StoredRecord(kSettings);
+  m_listIdentifications = StoredRecord(kIdentifications);
+}
+
+void APP_DifferentialWeighingAppl_C::HearUndeliveredChanges() {
+  // The settings' handler builds the list again, with the identifications.
+  if (StoredRecord(kSettings) != m_listSettings) {
+    On_NVDataChange(kSettings);
+  } else if (StoredRecord(kIdentifications) != m_listIdentifications) {
+    On_NVDataChange(kIdentifications);
+  }
 }
 
 void APP_DifferentialWeighingAppl_C::ClearData(bool keepStopEvent) {
@@ -386,6 +401,7 @@ void APP_DifferentialWeighingAppl_C::Init(APP_StartMode_E mode) {
       (void)m_resultStatistic.AddSample({sample->statisticDifference, sample->statisticRange},
                                         sample->statisticDifference);
   }
+  NoteListRecords();
   std::memcpy(m_seriesTimes, record->times, sizeof m_seriesTimes);
   ActiveStoredWeighingOption(record->profile);
   if (AllInStates(APP_DIFF_SAMPLE_FINISHED, APP_DIFF_SAMPLE_FINISHED)) m_appState = APP_DIFFERENTIAL_PAUSED_FINISHED;
@@ -577,6 +593,9 @@ void APP_DifferentialWeighingAppl_C::ExecuteProcessingEvent(APP_OperationEvent_E
 bool APP_DifferentialWeighingAppl_C::startByIndex(uint16_t number, bool navigate) {
   Entry entry(*this);
   if (HaveBeenDestructed()) return false;
+  // The start comes straight from the screen, the settings saved there just before it
+  // through the business thread: the series takes what the page shows.
+  if (m_appState == APP_DIFFERENTIAL_IDLE) HearUndeliveredChanges();
   ADP_DifferentialWeighingSample_ST* sample = Find(number);
   if (sample == nullptr) {
     Utilities::SYS_DEBUG_Message(kSrc, __LINE__, Utilities::SYS_DEBUG_WARN,

@@ -177,6 +177,11 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C, public Platfor
   bool WriteBackup(const char* function);
   bool WriteBackup(bool stored, const char* function);
   void RebuildList();
+  // The records the list was built from, as they are now.
+  void NoteListRecords();
+  // At a start from idle: the records a page wrote whose change is not yet delivered (the
+  // business thread stores them in turn) go to the change handler first.
+  void HearUndeliveredChanges();
   void ClearData(bool keepStopEvent);
   void NewSample(ADP_DifferentialWeighingSample_ST& sample, uint16_t number);
   void SetPromptValues(const ADP_DifferentialWeighingSample_ST& sample);
@@ -251,6 +256,8 @@ class APP_DifferentialWeighingAppl_C : public APP_UserApplBase_C, public Platfor
   APP_DifferentialWeighingState_E m_savedAppState{APP_DIFFERENTIAL_IDLE};
   int32_t m_savedSampleState{0};
   std::vector<ADP_DifferentialWeighingSample_ST> m_samples;  // in number order, at most 200
+  std::vector<uint8_t> m_listSettings;                       // the records it was built from
+  std::vector<uint8_t> m_listIdentifications;
   size_t m_cursor{0};                                        // m_samples.size(): no current sample
   uint16_t m_currentNumber{1};
   uint16_t m_previousNumber{0};
