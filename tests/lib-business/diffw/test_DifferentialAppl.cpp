@@ -17,6 +17,7 @@
 #include "balance/system/core/SYS_BusinessPorts.h"
 #include "balance/system/core/SYS_MemStorageMngr.h"
 #include "balance/utils/UTL_DataOwner.h"
+#include "balance/utils/UTL_Utilities.h"
 #include "morvanewrapper/ADP_SystemParameter.h"
 #include "printout/PublishedPrintout.h"
 
@@ -229,6 +230,27 @@ TEST_F(Differential, SettingsWrittenWhileSuspendedReachTheSamplesOnResume) {
   app->Resume();
   ASSERT_EQ(app->GetSamples().size(), 1U) << "written while it was suspended";
   EXPECT_EQ(app->GetSamples()[0].finalCount, 2);
+}
+
+// A change of the reports written while the application was suspended is heard on resume:
+// the next export opens a new file, whose columns follow the new reports, rather than
+// adding rows of other columns to the old one.
+TEST_F(Differential, AReportsChangeWrittenWhileSuspendedStartsANewExportFileOnResume) {
+  constexpr uint16_t kReports = 61610;
+  Configure({.mode = 1, .samples = 1});
+  Feed(0);
+  Start();
+  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(false);
+  app->Suspend();
+  EditItem(kReports, [](uint8_t* b) { b[0] ^= 1; });
+  ASSERT_FALSE(UTL_Utilities_C::Instance()->isToCreateNewExportFile()) << "heard while suspended";
+  app->Resume();
+  EXPECT_TRUE(UTL_Utilities_C::Instance()->isToCreateNewExportFile());
+  // Nothing written meanwhile: nothing to hand on.
+  UTL_Utilities_C::Instance()->setIsToCreateNewExportFile(false);
+  app->Suspend();
+  app->Resume();
+  EXPECT_FALSE(UTL_Utilities_C::Instance()->isToCreateNewExportFile());
 }
 
 // A start from the screen comes straight to the application, while the settings its

@@ -97,6 +97,7 @@ std::vector<uint16_t> APP_UserApplBase_C::HeardRecords() const {
   std::vector<uint16_t> ids{ContextualSettingItem(GetApplicationType(), withTargetTolerance), kLevelingRestriction};
   if (const uint16_t identifications = IdentificationItem(GetApplicationType()); identifications != 0)
     ids.push_back(identifications);
+  if (const uint16_t reports = ReportsItem(GetApplicationType()); reports != 0) ids.push_back(reports);
   return ids;
 }
 

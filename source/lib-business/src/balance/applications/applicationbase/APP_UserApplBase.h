@@ -235,6 +235,8 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   [[nodiscard]] static int getIdNoChangePosition(const char* defaultValue);
   // The identification item of an application type, 0 for none.
   [[nodiscard]] static uint16_t IdentificationItem(APP_ApplicationType_E type);
+  // The reports item of an application type, 0 for none.
+  [[nodiscard]] static uint16_t ReportsItem(APP_ApplicationType_E type);
   [[nodiscard]] APP_AppSampleIdNeedPrompt_ST GetNeedPrompt();
 
   // Sample records and their publishing.
@@ -379,8 +381,8 @@ class APP_UserApplBase_C : public APP_ApplBase_C, public SYS_BalanceProcedureObs
   std::vector<std::function<void()>> m_deferred;
   std::mutex m_suspendMutex;  // the counted suspension and the subscriptions
   // A suspended application hears no change of the store. The records its change handler
-  // answers for every application (its settings, its identifications, the leveling
-  // restriction) are kept as they were at the suspension, and each that changed meanwhile
+  // answers for every application (its settings, identifications and reports, the
+  // leveling restriction) are kept as they were at the suspension, and each that changed meanwhile
   // is handed to the handler on resume (under m_suspendMutex).
   std::vector<uint16_t> HeardRecords() const;
   std::vector<std::pair<uint16_t, std::vector<uint8_t>>> m_heardAtSuspend;

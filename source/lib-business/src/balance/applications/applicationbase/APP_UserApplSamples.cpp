@@ -319,56 +319,46 @@ void APP_UserApplBase_C::CopyStatisticsTexts(const BALApplicationResult& texts, 
   copy(r.statistics.relativeDeviation, texts.relativeDeviation);
 }
 
+uint16_t APP_UserApplBase_C::ReportsItem(APP_ApplicationType_E type) {
+  switch (static_cast<uint32_t>(type)) {
+    case APP_TYPE_WEIGHING:
+      return 61600;
+    case APP_TYPE_CHECK_WEIGHING:
+      return 61601;
+    case APP_TYPE_TOTALING:
+      return 61602;
+    case APP_TYPE_PIECE_COUNTING:
+      return 61603;
+    case APP_TYPE_DYNAMIC_WEIGHING:
+      return 61606;
+    case APP_TYPE_FORMULATION:
+      return 61607;
+    case APP_TYPE_DENSITY:
+      return 61608;
+    case APP_TYPE_BACK_WEIGHING:
+      return 61609;
+    case APP_TYPE_DIFFERENTIAL_WEIGHING:
+      return 61610;
+    case APP_TYPE_INTERNAL_ADJUSTMENT:
+      return 61611;
+    case APP_TYPE_EXTERNAL_ADJUSTMENT:
+      return 61612;
+    case APP_TYPE_REPEATABILITY_TEST:
+      return 61615;
+    case APP_TYPE_SENSITIVITY_TEST:
+      return 61617;
+    case APP_TYPE_ECCENTRICITY_TEST:
+      return 61618;
+    default:
+      return 0;
+  }
+}
+
 void APP_UserApplBase_C::AppReportsDataUpdated() {
   Entry entry(*this);
   if (HaveBeenDestructed()) return;
-  uint16_t id = 0;
-  switch (static_cast<uint32_t>(GetApplicationType())) {
-    case APP_TYPE_WEIGHING:
-      id = 61600;
-      break;
-    case APP_TYPE_CHECK_WEIGHING:
-      id = 61601;
-      break;
-    case APP_TYPE_TOTALING:
-      id = 61602;
-      break;
-    case APP_TYPE_PIECE_COUNTING:
-      id = 61603;
-      break;
-    case APP_TYPE_DYNAMIC_WEIGHING:
-      id = 61606;
-      break;
-    case APP_TYPE_FORMULATION:
-      id = 61607;
-      break;
-    case APP_TYPE_DENSITY:
-      id = 61608;
-      break;
-    case APP_TYPE_BACK_WEIGHING:
-      id = 61609;
-      break;
-    case APP_TYPE_DIFFERENTIAL_WEIGHING:
-      id = 61610;
-      break;
-    case APP_TYPE_INTERNAL_ADJUSTMENT:
-      id = 61611;
-      break;
-    case APP_TYPE_EXTERNAL_ADJUSTMENT:
-      id = 61612;
-      break;
-    case APP_TYPE_REPEATABILITY_TEST:
-      id = 61615;
-      break;
-    case APP_TYPE_SENSITIVITY_TEST:
-      id = 61617;
-      break;
-    case APP_TYPE_ECCENTRICITY_TEST:
-      id = 61618;
-      break;
-    default:
-      return;
-  }
+  uint16_t id = ReportsItem(GetApplicationType());
+  if (id == 0) return;
   AppReportsDataUpdated(id);
 }
 
