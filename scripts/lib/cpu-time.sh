@@ -30,6 +30,13 @@ cpu_now() {
   done
   cpu=$(awk -v off=$((cpu_offset + early)) 'END { gsub(/[ms]/, " "); printf "%d", $1 * 60 + $2 + $3 * 60 + $4 - off }' "$cpu_file")
 }
+# At the end of a process beside the steps, into file: all its processes' figure, which
+# joins the starting shell's as it ends.
+write_own_cpu() {  # file
+  cpu_offset=0
+  cpu_now
+  echo "$cpu" > "$1"
+}
 # The process's figure is this shell's from now on: it has been waited for.
 beside_waited() {  # pid
   local entry pid file kept=()

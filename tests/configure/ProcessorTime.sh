@@ -9,12 +9,16 @@ cpu_file=$work/cpu
 # shellcheck source=scripts/lib/cpu-time.sh
 . "$1/scripts/lib/cpu-time.sh"
 
-# A fixed amount of work, about 3 processor-seconds (more on a slow machine).
+# Work of 3 processor-seconds and a little more, on a fast machine or a slow one.
 (
   ended_beside=()
-  awk 'BEGIN { for (i = 0; i < 1.3e8; i++) s += i }'
-  cpu_now
-  echo "$cpu" > "$work/total"
+  cpu_file=$work/cpu-beside  # its own: both read theirs at once
+  cpu=0
+  while [ "$cpu" -lt 3 ]; do
+    awk 'BEGIN { for (i = 0; i < 1e7; i++) s += i }'
+    cpu_now
+  done
+  write_own_cpu "$work/total"
 ) &
 pid=$!
 ended_beside+=("$pid $work/total")
@@ -30,13 +34,16 @@ beside_waited "$pid"
 cpu_now
 waited=$((cpu - c0))
 beside=$(cat "$work/total")
-times > "$cpu_file"
-whole=$(awk 'END { gsub(/[ms]/, " "); printf "%d", $1 * 60 + $2 + $3 * 60 + $4 }' "$cpu_file")
-echo "beside ${beside} s, the step it ended in ${step} s, the step that waited ${waited} s, the whole ${whole} s (with the offset $((cpu + cpu_offset)) s)"
+counted=$((cpu + cpu_offset))
+# The shell's own figure, nothing taken out.
+cpu_offset=0
+cpu_now
+whole=$cpu
+echo "beside ${beside} s, the step it ended in ${step} s, the step that waited ${waited} s, the whole ${whole} s (with the offset ${counted} s)"
 
 fail=0
 [ "$beside" -ge 2 ] || { echo "the work beside took under 2 processor-seconds: nothing to tell apart"; fail=1; }
 [ "$step" -le 1 ] || { echo "the step the process beside ended in counted its time"; fail=1; }
 if [ "$waited" -gt 1 ] || [ "$waited" -lt -1 ]; then echo "the step that waited for it counted ${waited} s"; fail=1; fi
-[ $((cpu + cpu_offset)) -eq "$whole" ] || { echo "the whole is not the shell's own figure"; fail=1; }
+[ "$counted" -eq "$whole" ] || { echo "the whole is not the shell's own figure"; fail=1; }
 exit $fail
